@@ -1,1 +1,38 @@
 #include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "platform/store/SqlitePrefs.h"
+
+namespace {
+
+// The data holder's start-up on an empty store: every record created and written.
+void BM_Startup_first_run(benchmark::State& state) {
+    const auto dir = BenchGame::freshDir("first");
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        state.ResumeTiming();
+        BenchGame game(std::make_unique<SqlitePrefs>(dir / "prefs.db"));
+        benchmark::DoNotOptimize(&game);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The same on a filled store: every record read back.
+void BM_Startup_later_run(benchmark::State& state) {
+    const auto dir = BenchGame::freshDir("later");
+    { BenchGame fill(std::make_unique<SqlitePrefs>(dir / "prefs.db")); }
+    for (auto _ : state) {
+        BenchGame game(std::make_unique<SqlitePrefs>(dir / "prefs.db"));
+        benchmark::DoNotOptimize(&game);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+BENCHMARK(BM_Startup_first_run)->Name("BM_Startup/first_run")->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Startup_later_run)->Name("BM_Startup/later_run")->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -1,0 +1,19 @@
+#include "scenes/GameScenes.h"
+
+#include "data/DataHolder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "scenes/StartSceneLoader.h"
+
+void GameScenes::registerAll() {
+    // Presses and releases last one frame, whoever fed them.
+    Engine::current().addStageHook(FrameStage::Draw, &Input::endFrame);
+    SceneManager::registerScene(startScene, [](Scene&) {
+        SceneManager::createObject("DataHolder").addComponent<DataHolder>();
+        SceneManager::createObject("StartSceneLoader").addComponent<StartSceneLoader>();
+    });
+    SceneManager::registerScene("MainMenu", [](Scene&) { SceneManager::createObject("MainMenu"); });
+}

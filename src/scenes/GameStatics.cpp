@@ -1,0 +1,13 @@
+#include "scenes/GameStatics.h"
+
+#include "data/DataHolder.h"
+#include "data/GameConfig.h"
+#include "data/GameSave.h"
+#include "platform/input/Input.h"
+
+void GameStatics::resetAll() {
+    GameSave::resetStatics();
+    GameConfig::resetStatics();
+    DataHolder::resetStatics();
+    Input::reset();
+}
