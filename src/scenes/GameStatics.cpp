@@ -3,6 +3,8 @@
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
+#include "level/CounterFather.h"
+#include "level/TutorialManager.h"
 #include "platform/input/Input.h"
 
 void GameStatics::resetAll() {
@@ -10,4 +12,6 @@ void GameStatics::resetAll() {
     GameConfig::resetStatics();
     DataHolder::resetStatics();
     Input::reset();
+    CounterFather::resetStatics();
+    TutorialManager::isTutorialing = false;
 }

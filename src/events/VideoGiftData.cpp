@@ -1,0 +1,44 @@
+#include "events/VideoGiftData.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace {
+// BADGES: the video-gift badge (VidGiftNotifier) is not built yet; its redraw goes here.
+void refreshVideoBadge() {
+}
+} // namespace
+
+void VideoGiftData::initFirstTime() {
+    status = {0, -1, -1, -1, -1, -1, -1};
+}
+
+bool VideoGiftData::canReward(int id) const {
+    return isValid(id) && status[id] == 0;
+}
+
+bool VideoGiftData::haveAReward() const {
+    return std::find(status.begin(), status.end(), 0) != status.end();
+}
+
+void VideoGiftData::reward(int id) {
+    if (!isValid(id)) {
+        Log::error("VideoGiftData.reward: no video gift " + std::to_string(id));
+        return;
+    }
+    status[id] = 1;
+    if (id + 1 < giftCount) status[id + 1] = 0;
+    refreshVideoBadge();
+    save();
+}
+
+void VideoGiftData::unlockNext(int id) {
+    if (!isValid(id)) {
+        Log::error("VideoGiftData.unlockNext: no video gift " + std::to_string(id));
+        return;
+    }
+    if (id + 1 < giftCount) status[id + 1] = 0;
+    refreshVideoBadge();
+    save();
+}

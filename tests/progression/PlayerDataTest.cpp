@@ -1,0 +1,196 @@
+#include <climits>
+#include <functional>
+
+#include "data/GameError.h"
+#include "events/AchievementData.h"
+#include "progression/ProgressionFixture.h"
+
+namespace {
+
+using PlayerDataTest = ProgressionTest;
+
+TEST_F(PlayerDataTest, FirstRunRecord) {
+    PlayerData& p = player();
+    EXPECT_EQ(p.gold, 1000);
+    EXPECT_EQ(p.ruby, 100);
+    EXPECT_EQ(p.energy, 100);
+    EXPECT_EQ(p.skip, 5);
+    EXPECT_EQ(p.level, 0);
+    EXPECT_EQ(p.armorSlot, "ARMOR-TITAN-WHITE|1");
+    EXPECT_EQ(p.gloverSlot, "GLOVER-TITAN-WHITE|6");
+    EXPECT_EQ(p.ringSlot, "RING-TITAN-WHITE|2");
+    EXPECT_EQ(p.amuletSlot, "AMULET-TITAN-WHITE|3");
+    EXPECT_EQ(p.pantsSlot, "PANTS-TITAN-WHITE|5");
+    EXPECT_EQ(p.shoeSlot, "SHOE-TITAN-WHITE|4");
+    EXPECT_EQ(p.firstDate, "03/10/2026");
+    EXPECT_EQ(p.curVip, -1);
+    // Start-up opened the first calendar day; the first growth gift needs a higher level.
+    EXPECT_EQ(p.getCanRewarDaily(), 0);
+    EXPECT_EQ(p.rewardGrownGift, (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_GE(p.hp, define().baseHp);
+    EXPECT_FALSE(storedPlayer().empty());
+}
+
+struct CurrencyCase {
+    const char* name;
+    std::function<void(PlayerData&, int)> add;
+    int PlayerData::*field;
+    const char* refusal;
+    CounterFather::Kind kind;
+};
+
+const CurrencyCase currencies[] = {
+    {"gold", [](PlayerData& p, int v) { p.addGold(v); }, &PlayerData::gold, "NOT_ENOUGHT_GOLD",
+     CounterFather::Kind::Gold},
+    {"ruby", [](PlayerData& p, int v) { p.addRuby(v); }, &PlayerData::ruby, "NOT_ENOUGHT_RUBY",
+     CounterFather::Kind::Ruby},
+    {"energy", [](PlayerData& p, int v) { p.addEnergy(v); }, &PlayerData::energy, "NOT_ENOUGHT_ENERGY",
+     CounterFather::Kind::Energy},
+    {"skip", [](PlayerData& p, int v) { p.addSkip(v); }, &PlayerData::skip, "NOT_ENOUGHT_SKIP",
+     CounterFather::Kind::Skip},
+};
+
+TEST_F(PlayerDataTest, CurrencySpendsAndRefusals) {
+    for (const CurrencyCase& c : currencies) {
+        SCOPED_TRACE(c.name);
+        PlayerData& p = player();
+        p.*c.field = 1000;
+        p.save();
+
+        // Spending more than owned changes neither the record nor its stored copy.
+        const std::string before = storedPlayer();
+        try {
+            c.add(p, -1001);
+            ADD_FAILURE() << "no refusal";
+        } catch (const GameError& e) {
+            EXPECT_STREQ(e.what(), c.refusal);
+        }
+        EXPECT_EQ(p.*c.field, 1000);
+        EXPECT_EQ(storedPlayer(), before);
+
+        // Spending exactly everything succeeds and is stored.
+        c.add(p, -1000);
+        EXPECT_EQ(p.*c.field, 0);
+        EXPECT_NE(storedPlayer(), before);
+
+        // Gains have no upper limit short of the int range, where they stop instead of wrapping.
+        c.add(p, 150);
+        EXPECT_EQ(p.*c.field, 150);
+        c.add(p, INT_MAX);
+        EXPECT_EQ(p.*c.field, INT_MAX);
+        c.add(p, 1);
+        EXPECT_EQ(p.*c.field, INT_MAX);
+        // The most negative spend is refused rather than overflowing the comparison.
+        p.*c.field = 5;
+        EXPECT_THROW(c.add(p, INT_MIN), GameError);
+        EXPECT_EQ(p.*c.field, 5);
+    }
+}
+
+TEST_F(PlayerDataTest, CurrencyChangesNotifyOnlyTheirCounterAndOnlyWithAHub) {
+    for (const CurrencyCase& c : currencies) {
+        SCOPED_TRACE(c.name);
+        CounterFather::resetStatics();
+        int calls[6] = {};
+        for (int k = 0; k < 6; ++k)
+            CounterFather::addListener(static_cast<CounterFather::Kind>(k), [&calls, k] { ++calls[k]; });
+
+        c.add(player(), 3); // no hub in this scene: nobody is told
+        EXPECT_EQ(calls[static_cast<int>(c.kind)], 0);
+
+        CounterFather hub;
+        c.add(player(), 3);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(calls[k], k == static_cast<int>(c.kind) ? 1 : 0) << k;
+    }
+}
+
+TEST_F(PlayerDataTest, SetNameSavesAndNotifies) {
+    CounterFather hub;
+    int names = 0;
+    CounterFather::addListener(CounterFather::Kind::PlayerName, [&names] { ++names; });
+    player().setName("Ann");
+    EXPECT_EQ(names, 1);
+    EXPECT_NE(storedPlayer().find("\"name\":\"Ann\""), std::string::npos);
+}
+
+TEST_F(PlayerDataTest, PlayTotalsStopAtTheTopOfTheRange) {
+    PlayerData& p = player();
+    p.addTotalKillMons(INT_MAX);
+    p.addTotalKillMons(1);
+    EXPECT_EQ(p.totalKillMons, INT_MAX);
+    p.addTotalPassLevel(INT_MAX);
+    p.addTotalPassLevel(5);
+    EXPECT_EQ(p.totalLevelPassed, INT_MAX);
+    p.setBestCombo(12);
+    p.setBestCombo(7);
+    EXPECT_EQ(p.bestCombo, 12);
+}
+
+TEST_F(PlayerDataTest, CanShowRate) {
+    const struct {
+        int playCount;
+        bool show;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, false}, {5, true}, {10, true}, {12, false}};
+    for (const auto& c : cases) {
+        player().playCount = c.playCount;
+        EXPECT_EQ(player().canShowRate(), c.show) << c.playCount;
+    }
+    player().playCount = 4;
+    player().increaPlayCount();
+    EXPECT_TRUE(player().canShowRate());
+}
+
+// A slot whose key names no piece keeps its key, counts as empty and breaks nothing.
+TEST_F(PlayerDataTest, SlotNamingNoPieceIsSkipped) {
+    flatCurve(1000, 100, 10);
+    player().armorSlot = "ARMOR-GONE|77";
+    EXPECT_EQ(player().getItemByType(MainItemType::ARMOR), nullptr);
+    player().reCalStat();
+    EXPECT_EQ(player().hp, 1000);
+    EXPECT_EQ(player().getDamageBonus(), 0);
+    EXPECT_EQ(player().armorSlot, "ARMOR-GONE|77");
+    EXPECT_TRUE(player().isEquipped(MainItemType::ARMOR, "ARMOR-GONE|77"));
+}
+
+TEST_F(PlayerDataTest, EquipAndUnequipRecomputeAndSave) {
+    flatCurve(1000, 100, 10);
+    const std::string key =
+        equipTestPiece(MainItemType::RING, {option(IncreaTarget::DEF, TypeBonus::ADD, 5)});
+    player().UnEquippItem(MainItemType::RING);
+    EXPECT_EQ(player().def, 10);
+
+    CounterFather hub;
+    int stats = 0;
+    CounterFather::addListener(CounterFather::Kind::PlayerStat, [&stats] { ++stats; });
+    player().equippItem(MainItemType::RING, key);
+    EXPECT_EQ(player().def, 15);
+    EXPECT_TRUE(player().isEquipped(MainItemType::RING, key));
+    EXPECT_FALSE(player().isEquipped(MainItemType::ARMOR, key));
+    EXPECT_EQ(stats, 1);
+
+    // Unequipping an empty slot still recomputes and saves.
+    player().UnEquippItem(MainItemType::RING);
+    player().def = 999;
+    player().UnEquippItem(MainItemType::RING);
+    EXPECT_EQ(player().ringSlot, "EMPTY");
+    EXPECT_EQ(player().def, 10);
+    EXPECT_NE(storedPlayer().find("\"def\":10"), std::string::npos);
+}
+
+// A cloud restore may bring arrays of any length and a tier index out of range.
+TEST_F(PlayerDataTest, RestoredRecordWithOddArraysStaysUsable) {
+    PlayerData& p = player();
+    ASSERT_TRUE(p.loadFromJson(R"({"dailyGift":[1,1],"rewardIAPStackGift":[1,1,1,1,1,1,1],"curVip":7})"));
+    EXPECT_EQ(p.dailyGift[0], 1);
+    EXPECT_EQ(p.dailyGift[1], 1);
+    EXPECT_EQ(p.getFirstLockGift(), 2);
+    EXPECT_FALSE(p.haveRewardIAPStack());
+    p.rewardDailyGift(40);
+    p.setRewardIAPStackGift(-1, 0);
+    p.rewardGrownUp(3);
+    EXPECT_FALSE(p.canRewardGrownUp(3));
+    EXPECT_GE(errorLines(), 3);
+}
+
+} // namespace
