@@ -1,0 +1,255 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/store/MemoryPrefs.h"
+#include "platform/store/PlayerPrefs.h"
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(EngineOptions options)
+    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      active_(std::make_unique<Scene>("Untitled")) {
+    if (current_) throw std::logic_error("Engine: another engine exists; destroy it first");
+    current_ = this;
+    try {
+        Time::reset();
+        Random::seed(options.seed);
+        PlayerPrefs::setBackend(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPrefs>());
+        for (const auto& reset : options.resetStatics)
+            if (reset) reset();
+    } catch (...) {
+        current_ = nullptr;
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    // Loads asked for from onDestroy are dropped; objects made there go in the next round.
+    flushing_ = true;
+    for (int round = 0; round < 16; ++round) {
+        std::vector<GameObject*> all = active_->objects();
+        for (GameObject* o : persistent_->objects())
+            all.push_back(o);
+        if (all.empty()) break;
+        destroyNow(all);
+    }
+    current_ = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!current_) throw std::logic_error("no engine: create an Engine first");
+    return *current_;
+}
+
+void Engine::addStageHook(FrameStage stage, std::function<void()> hook) {
+    hooks_.at(static_cast<std::size_t>(stage)).push_back(std::move(hook));
+}
+
+void Engine::runHooks(FrameStage stage) {
+    // By index: a hook may add hooks.
+    auto& hooks = hooks_.at(static_cast<std::size_t>(stage));
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+        hooks[i]();
+}
+
+void Engine::step(float dt) {
+    if (inFrame_) throw std::logic_error("Engine::step called from inside a frame");
+    if (!(dt > 0.0f)) dt = 0.0f;
+    Time::beginFrame(dt);
+    if (Clock::isFixed()) {
+        // Whole milliseconds only; the fractions carry over so 60 steps of 1/60 s make exactly 1000 ms.
+        clockCarryMillis_ += static_cast<double>(dt) * 1000.0;
+        const double whole = std::floor(clockCarryMillis_ + 1e-6);
+        clockCarryMillis_ -= whole;
+        Clock::advanceMillis(static_cast<int64_t>(whole));
+    }
+
+    inFrame_ = true;
+    deferJoins_ = true;
+    try {
+        runHooks(FrameStage::Input);
+        walkBehaviours([](Behaviour& b) {
+            if (b.started_) return;
+            b.started_ = true;
+            b.start();
+        });
+        walkBehaviours([](Behaviour& b) {
+            if (b.started_) b.update();
+        });
+        walkBehaviours([](Behaviour& b) { b.resumeRoutines(); });
+        runHooks(FrameStage::Tweens);
+        runHooks(FrameStage::Animation);
+        runHooks(FrameStage::Physics);
+        walkBehaviours([](Behaviour& b) {
+            if (b.started_) b.lateUpdate();
+        });
+        deferJoins_ = false;
+        flushDeferred();
+        tickAsyncLoad();
+        runHooks(FrameStage::Draw);
+    } catch (...) {
+        inFrame_ = false;
+        deferJoins_ = false;
+        throw;
+    }
+    inFrame_ = false;
+}
+
+void Engine::advance(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    // The slack keeps 1.0 / (1/60 as a float) = 59.99999... at 60 frames.
+    const auto frames = static_cast<long>(std::ceil(static_cast<double>(seconds) / fixedDeltaTime - 1e-4));
+    for (long i = 0; i < frames; ++i)
+        stepFixed();
+}
+
+template <class F> void Engine::walkBehaviours(F&& visit) {
+    // live_ cannot change during the walk (joins and removals wait for the safe point), but an object's
+    // components can grow, so both are walked by index.
+    ++walkDepth_;
+    try {
+        for (std::size_t i = 0; i < live_.size(); ++i) {
+            GameObject& obj = *live_[i];
+            if (!obj.activeInHierarchy()) continue;
+            for (std::size_t j = 0; j < obj.components_.size(); ++j) {
+                Behaviour& b = *obj.components_[j];
+                if (b.live_) visit(b);
+            }
+        }
+    } catch (...) {
+        --walkDepth_;
+        throw;
+    }
+    --walkDepth_;
+}
+
+void Engine::requireNotWalking() const {
+    if (walkDepth_ > 0) throw std::logic_error("Engine: object lists changed while a frame stage walks them");
+}
+
+GameObject& Engine::createObject(const std::string& name, GameObject* parent) {
+    if (parent && parent->destroyed_)
+        throw std::logic_error("createObject: parent '" + parent->name() + "' is being destroyed");
+    Scene& scene = parent ? *parent->scene_ : *active_;
+    auto owned = std::unique_ptr<GameObject>(new GameObject(name));
+    GameObject& obj = *owned;
+    obj.scene_ = &scene;
+    if (building_) {
+        obj.awaitingBuild_ = true;
+        built_.push_back(&obj);
+    }
+    scene.objects_.push_back(std::move(owned));
+    if (parent) obj.transform_.setParent(&parent->transform_, false);
+    if (deferJoins_) {
+        joining_.push_back(&obj);
+    } else {
+        requireNotWalking();
+        live_.push_back(&obj);
+    }
+    return obj;
+}
+
+void Engine::queueDestroy(GameObject& obj) {
+    destroyQueue_.push_back(&obj);
+}
+
+void Engine::moveTree(GameObject& top, Scene& to) {
+    std::vector<GameObject*> tree{&top};
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        for (Transform* child : tree[i]->transform_.children())
+            tree.push_back(&child->gameObject());
+    for (GameObject* obj : tree) {
+        Scene& from = *obj->scene_;
+        if (&from == &to) continue;
+        auto it = std::find_if(from.objects_.begin(), from.objects_.end(),
+                               [obj](const auto& owned) { return owned.get() == obj; });
+        to.objects_.push_back(std::move(*it));
+        from.objects_.erase(it);
+        obj->scene_ = &to;
+    }
+}
+
+void Engine::flushDeferred() {
+    if (flushing_) return;
+    flushing_ = true;
+    try {
+        for (;;) {
+            if (!destroyQueue_.empty()) {
+                const std::vector<GameObject*> queued = std::move(destroyQueue_);
+                destroyQueue_.clear();
+                destroyNow(queued);
+            } else if (!joining_.empty()) {
+                requireNotWalking();
+                for (GameObject* obj : joining_)
+                    live_.push_back(obj);
+                joining_.clear();
+            } else if (pendingLoad_) {
+                const std::string name = *std::exchange(pendingLoad_, std::nullopt);
+                applyLoad(name);
+            } else {
+                break;
+            }
+        }
+    } catch (...) {
+        flushing_ = false;
+        throw;
+    }
+    flushing_ = false;
+}
+
+void Engine::destroyNow(const std::vector<GameObject*>& targets) {
+    // Whole subtrees, parents before children. Marked first, so the hooks below see them all as going.
+    std::vector<GameObject*> dying;
+    for (GameObject* target : targets) {
+        if (target->destroyed_) continue;
+        const std::size_t first = dying.size();
+        target->destroyed_ = true;
+        dying.push_back(target);
+        for (std::size_t i = first; i < dying.size(); ++i)
+            for (Transform* child : dying[i]->transform_.children()) {
+                GameObject& c = child->gameObject();
+                if (c.destroyed_) continue;
+                c.destroyed_ = true;
+                dying.push_back(&c);
+            }
+    }
+
+    // By index throughout: the hooks may add components to living objects or queue more destroys.
+    for (GameObject* obj : dying)
+        for (std::size_t j = 0; j < obj->components_.size(); ++j) {
+            Behaviour& b = *obj->components_[j];
+            b.stopWhere(Behaviour::Which::Both);
+            if (b.live_) {
+                b.live_ = false;
+                b.onDisable();
+            }
+        }
+    for (GameObject* obj : dying)
+        for (std::size_t j = 0; j < obj->components_.size(); ++j) {
+            Behaviour& b = *obj->components_[j];
+            if (b.awoken_) b.onDestroy();
+            b.stopWhere(Behaviour::Which::Both);
+        }
+
+    for (GameObject* obj : dying) {
+        Transform* parent = obj->transform_.parent();
+        if (parent && !parent->gameObject().destroyed_) obj->transform_.detachFromParent();
+    }
+    requireNotWalking();
+    const auto gone = [](const GameObject* o) { return o->destroyed_; };
+    std::erase_if(live_, gone);
+    std::erase_if(joining_, gone);
+    std::erase_if(destroyQueue_, gone);
+    std::erase_if(built_, gone);
+    for (Scene* scene : {persistent_.get(), active_.get()})
+        std::erase_if(scene->objects_, [](const auto& owned) { return owned->destroyed_; });
+}

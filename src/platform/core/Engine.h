@@ -1,0 +1,94 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/EngineOptions.h"
+#include "platform/core/FrameStage.h"
+#include "platform/core/Scene.h"
+
+class Behaviour;
+class GameObject;
+
+// Owns the scenes, their objects and the frame. Exactly one exists at a time; creating one resets time,
+// random numbers, stored settings and the game's statics, so every test that makes its own starts clean.
+class Engine {
+  public:
+    static constexpr float fixedDeltaTime = 1.0f / 60.0f;
+
+    explicit Engine(EngineOptions options = {});
+    // Destroys every object (onDisable, onDestroy).
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Throws std::logic_error when there is none.
+    static Engine& current();
+    static bool exists() { return current_ != nullptr; }
+
+    // One frame of dt seconds (unscaled; game time moves dt * timeScale). Order:
+    //   Input hooks → pending start → update → routines → Tweens, Animation, Physics hooks →
+    //   lateUpdate → destroys, new objects joining, scene loads → Draw hooks.
+    // A fixed clock moves by dt too.
+    void step(float dt);
+    void stepFixed() { step(fixedDeltaTime); }
+    // Fixed frames until at least `seconds` have passed (advance(1) is 60 frames).
+    void advance(float seconds);
+    // Hooks of a stage run in the order they were added.
+    void addStageHook(FrameStage stage, std::function<void()> hook);
+    bool inFrame() const { return inFrame_; }
+
+  private:
+    friend class Behaviour;
+    friend class GameObject;
+    friend class Transform;
+    friend class SceneManager;
+
+    GameObject& createObject(const std::string& name, GameObject* parent);
+    void queueDestroy(GameObject& obj);
+    void moveTree(GameObject& top, Scene& to);
+
+    void registerScene(const std::string& name, std::function<void(Scene&)> builder);
+    void loadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
+    void requireScene(const std::string& name) const;
+    void dontDestroyOnLoad(GameObject& obj);
+    // Active scene first, then the persistent one; objects being destroyed left out.
+    std::vector<GameObject*> loadedObjects(bool includeInactive) const;
+
+    template <class F> void walkBehaviours(F&& visit);
+    void runHooks(FrameStage stage);
+    // The frame's safe point: applies queued destroys, joins and loads until none is left.
+    void flushDeferred();
+    void tickAsyncLoad();
+    void destroyNow(const std::vector<GameObject*>& targets);
+    void applyLoad(const std::string& name);
+    void requireNotWalking() const;
+
+    static Engine* current_;
+
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::vector<GameObject*> live_;    // walked by the frame, in join order
+    std::vector<GameObject*> joining_; // made during the frame; join at its safe point
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObject*> built_; // made by the scene builder now running
+    std::map<std::string, std::function<void(Scene&)>> builders_;
+    std::optional<std::string> pendingLoad_;
+    std::deque<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    std::array<std::vector<std::function<void()>>, 5> hooks_;
+    bool inFrame_ = false;
+    bool deferJoins_ = false;
+    bool flushing_ = false;
+    bool building_ = false;
+    int walkDepth_ = 0;
+    int hookDepth_ = 0; // hooks running outside the frame's stages (awake, onEnable, routine steps...)
+    double clockCarryMillis_ = 0.0;
+};

@@ -1,0 +1,54 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {
+}
+
+GameObject::~GameObject() {
+    // Handles go null before anything of the object is torn down.
+    life_.reset();
+    components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject().active_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    refreshTree();
+}
+
+void GameObject::destroy(GameObject* obj) {
+    if (!obj || obj->destroyQueued_ || obj->destroyed_) return;
+    obj->destroyQueued_ = true;
+    Engine::current().queueDestroy(*obj);
+}
+
+void GameObject::attach(std::unique_ptr<Behaviour> component) {
+    if (destroyed_) throw std::logic_error("addComponent on '" + name_ + "', which is being destroyed");
+    Behaviour* b = component.get();
+    b->gameObject_ = this;
+    components_.push_back(std::move(component));
+    b->syncState();
+}
+
+void GameObject::refreshTree() {
+    // By index and on a copy of the children: the hooks may add components or move children.
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->syncState();
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children)
+        if (child->parent() == &transform_) child->gameObject().refreshTree();
+}
+
+void GameObject::parentChanged() {
+    const Transform* parent = transform_.parent();
+    if (parent && parent->gameObject().scene_ != scene_)
+        Engine::current().moveTree(*this, *parent->gameObject().scene_);
+    refreshTree();
+}
