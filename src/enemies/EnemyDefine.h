@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "platform/store/RecordJson.h"
+
+// One enemy kind's statistics at level 0 and how they grow per enemy level.
+class EnemyDefine {
+  public:
+    std::string _name; // kind key; the code of the enemy objects of this kind
+    int hp = 0;
+    int damage = 0;
+    int defense = 0;
+    int exp = 0;
+    float speed = 0.0f;    // seconds of travel per unit of distance (larger is slower)
+    float increase = 1.0f; // growth factor per enemy level
+
+    void fields(RecordFields& f) {
+        f("_name", _name);
+        f("hp", hp);
+        f("damage", damage);
+        f("defense", defense);
+        f("exp", exp);
+        f("speed", speed);
+        f("increase", increase);
+    }
+
+    // Experience paid at that enemy level: exp grown by increase per level, truncated.
+    int getExp(int level) const;
+    // Any stat grown the same way: value x increase^level, truncated, stopping at the 32-bit range.
+    int grow(int value, int level) const;
+};
