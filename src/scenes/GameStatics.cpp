@@ -3,6 +3,7 @@
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
+#include "items/ItemFactory.h"
 #include "level/CounterFather.h"
 #include "level/TutorialManager.h"
 #include "platform/input/Input.h"
@@ -13,5 +14,6 @@ void GameStatics::resetAll() {
     DataHolder::resetStatics();
     Input::reset();
     CounterFather::resetStatics();
+    ItemFactory::resetStatics();
     TutorialManager::isTutorialing = false;
 }

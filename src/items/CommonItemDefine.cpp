@@ -1,0 +1,98 @@
+#include "items/CommonItemDefine.h"
+
+#include <charconv>
+
+#include "items/ItemFactory.h"
+#include "items/MainItemsDefine.h"
+#include "platform/store/ContentLoader.h"
+
+namespace Common {
+
+namespace {
+
+// The rarity index of a SCROLL_RANDOM code; -1 when the text is not a whole number.
+int rarityIndex(const std::string& code) {
+    int v = -1;
+    auto res = std::from_chars(code.data(), code.data() + code.size(), v);
+    if (res.ec != std::errc() || res.ptr != code.data() + code.size()) return -1;
+    return v;
+}
+
+const std::string* atIndex(const std::vector<std::string>& list, const std::string& code) {
+    const int i = rarityIndex(code);
+    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<size_t>(i)];
+}
+
+bool isCurrency(ItemTypeUI type) {
+    return type == ItemTypeUI::GOLD || type == ItemTypeUI::RUBY || type == ItemTypeUI::SKIP;
+}
+
+} // namespace
+
+void ItemDefine::load() {
+    loadContent(*this, "data/Common.ItemDefine");
+}
+
+const ItemDefine::Item* ItemDefine::getItem(ItemTypeUI type) const {
+    for (const Item& e : items)
+        if (e.type == type) return &e;
+    return nullptr;
+}
+
+std::string ItemDefine::getIcon(ItemTypeUI type, const std::string& code) const {
+    const MainItemsDefine* define = ItemFactory::catalogue();
+    const NItem* item = nullptr;
+    switch (type) {
+    case ItemTypeUI::RES:
+        item = define ? define->getResByCode(code) : nullptr;
+        break;
+    case ItemTypeUI::KEY:
+        item = define ? define->getAttrByCode(code) : nullptr;
+        break;
+    case ItemTypeUI::MAINITEM:
+        item = define ? define->getMainByCode(code) : nullptr;
+        break;
+    case ItemTypeUI::SCROLL_RANDOM: {
+        const std::string* icon = atIndex(scrollIcons, code);
+        return icon ? *icon : "";
+    }
+    default: {
+        const Item* entry = getItem(type);
+        return entry && isCurrency(entry->type) ? entry->icon : "";
+    }
+    }
+    return item ? item->icon : "";
+}
+
+std::string ItemDefine::getName(ItemTypeUI type, const std::string& code) const {
+    const MainItemsDefine* define = ItemFactory::catalogue();
+    const NItem* item = nullptr;
+    switch (type) {
+    case ItemTypeUI::RES:
+        item = define ? define->getResByCode(code) : nullptr;
+        break;
+    case ItemTypeUI::KEY:
+        item = define ? define->getAttrByCode(code) : nullptr;
+        break;
+    case ItemTypeUI::MAINITEM:
+        item = define ? define->getMainByCode(code) : nullptr;
+        break;
+    case ItemTypeUI::SCROLL_RANDOM: {
+        const std::string* name = atIndex(scrollName, code);
+        return name ? *name : "";
+    }
+    default: {
+        const Item* entry = getItem(type);
+        return entry && isCurrency(entry->type) ? entry->name : "";
+    }
+    }
+    return item ? item->name : "";
+}
+
+ItemDefine::Vector2 ItemDefine::getScale(ItemTypeUI type) const {
+    const Item* entry = getItem(type);
+    return entry ? entry->scale : Vector2{};
+}
+
+} // namespace Common

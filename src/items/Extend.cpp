@@ -1,0 +1,18 @@
+#include "items/Extend.h"
+
+#include "data/DataHolder.h"
+#include "data/GameError.h"
+#include "items/Inventory.h"
+#include "progression/PlayerData.h"
+
+bool Extend::buySlot(int number) {
+    DataHolder* holder = DataHolder::Instance();
+    try {
+        holder->playerData->addRuby(-getPrice(number));
+    } catch (const GameError& e) {
+        if (std::string(e.what()) == "NOT_ENOUGHT_RUBY") return false;
+        throw;
+    }
+    holder->inventory->extendSlot(type, number);
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <map>
+#include <string>
+
+// Material id (1..12, as level data names drops) to material code.
+class GetItemById {
+  public:
+    static const std::map<int, std::string>& getInstance();
+
+  private:
+    static std::map<int, std::string> itemDictionary;
+};
