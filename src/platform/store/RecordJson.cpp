@@ -1,26 +1,44 @@
 #include "platform/store/RecordJson.h"
 
+#include <algorithm>
+
+namespace {
+// Deepest nesting of objects and arrays in a JSON text, strings skipped; stops counting past the limit.
+int nestingDepth(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+} // namespace
+
 RecordJson::Parsed RecordJson::parseObject(const std::string& text) {
     Parsed result;
     if (text.size() > maxTextBytes) {
         result.error = "larger than 1 MiB";
         return result;
     }
-    bool tooDeep = false;
-    auto limitDepth = [&](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json&) {
-        if ((event == nlohmann::ordered_json::parse_event_t::object_start ||
-             event == nlohmann::ordered_json::parse_event_t::array_start) &&
-            depth >= maxDepth) {
-            tooDeep = true;
-        }
-        // Discarding what lies past the limit keeps the tree shallow while the parse runs out.
-        return !tooDeep;
-    };
-    result.value = nlohmann::ordered_json::parse(text, limitDepth, false);
-    if (tooDeep) {
-        result.value = nullptr;
+    // Checked before parsing, so the parser never builds a deep tree.
+    if (nestingDepth(text, maxDepth) > maxDepth) {
         result.error = "nested deeper than 64 levels";
-    } else if (result.value.is_discarded()) {
+        return result;
+    }
+    result.value = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (result.value.is_discarded()) {
         result.value = nullptr;
         result.error = "not valid JSON";
     } else if (!result.value.is_object()) {
