@@ -20,7 +20,7 @@ public:
         DateTime localTime{2026, 3, 10, 12, 0, 0};
         uint64_t seed = 1;
         // Share stored settings with an earlier engine (a second start of the game on one device).
-        std::shared_ptr<MemoryPrefs> prefs;
+        std::shared_ptr<MemoryPrefs> prefs = nullptr;
     };
 
     TestEngine();

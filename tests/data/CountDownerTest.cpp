@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "data/CountDowner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+TEST(CountDownerTest, CountsDownInGameSecondsThenFinishesOnce) {
+    TestEngine t(TestEngine::Options{.startGame = false});
+    GameObject& obj = SceneManager::createObject("Countdown");
+    Text& label = obj.addComponent<Text>();
+    CountDowner& countdown = obj.addComponent<CountDowner>();
+    countdown.labelTime = &label;
+    int finished = 0;
+    countdown.onFinish.addListener([&] { ++finished; });
+
+    countdown.startRoutine(countdown.countDownCor(3));
+    EXPECT_EQ(label.text(), "00:03");
+    t.advance(1.0f);
+    EXPECT_EQ(label.text(), "00:02");
+    // Paused game time holds the countdown.
+    Time::setTimeScale(0.0f);
+    t.advance(5.0f);
+    EXPECT_EQ(label.text(), "00:02");
+    Time::setTimeScale(1.0f);
+    t.advance(2.0f);
+    EXPECT_EQ(label.text(), "00:00");
+    EXPECT_EQ(finished, 1);
+    t.advance(3.0f);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(CountDownerTest, StartingAtZeroFinishesAtOnceAndHidingStopsIt) {
+    TestEngine t(TestEngine::Options{.startGame = false});
+    GameObject& obj = SceneManager::createObject("Countdown");
+    Text& label = obj.addComponent<Text>();
+    CountDowner& countdown = obj.addComponent<CountDowner>();
+    countdown.labelTime = &label;
+    int finished = 0;
+    countdown.onFinish.addListener([&] { ++finished; });
+    countdown.startRoutine(countdown.countDownCor(0));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(label.text(), "00:00");
+
+    countdown.startRoutine(countdown.countDownCor(5));
+    t.advance(1.0f);
+    obj.setActive(false); // leaving the screen stops its countdown
+    t.advance(10.0f);
+    EXPECT_EQ(label.text(), "00:04");
+    EXPECT_EQ(finished, 1);
+}
+
+} // namespace
