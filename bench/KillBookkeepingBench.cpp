@@ -1,0 +1,28 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "data/DataHolder.h"
+#include "events/AchievementData.h"
+#include "events/MissionData.h"
+#include "platform/store/SqlitePrefs.h"
+#include "progression/PlayerData.h"
+
+namespace {
+
+// The record work of one ordinary enemy kill, each record saved as it changes.
+void BM_KillBookkeeping(benchmark::State& state) {
+    const auto dir = BenchGame::freshDir("kill");
+    BenchGame game(std::make_unique<SqlitePrefs>(dir / "prefs.db"));
+    DataHolder& holder = *DataHolder::Instance();
+    for (auto _ : state) {
+        holder.playerData->addExp(12);
+        holder.playerData->addTotalKillMons(1);
+        holder.missionData->addDone("KILL-MONS");
+        holder.achievementData->addDone("KILL-MONSTER");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+BENCHMARK(BM_KillBookkeeping)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
