@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/physics/Collider2D.h"
+
+// A circle; the radius grows with the larger of the object's x and y scales.
+class CircleCollider2D : public Collider2D {
+  public:
+    CircleCollider2D() = default;
+    explicit CircleCollider2D(float circleRadius, bool trigger = false) : radius(circleRadius) {
+        isTrigger = trigger;
+    }
+
+    float radius = 0.5f;
+
+    Shape worldShape() const override;
+};

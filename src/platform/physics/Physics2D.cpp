@@ -1,0 +1,244 @@
+#include "platform/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody2D.h"
+
+std::weak_ptr<Physics2D> Physics2D::current_;
+
+namespace {
+const std::string platformTag = "platform";
+
+uint64_t pairKey(uint32_t a, uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+
+bool keyHas(uint64_t key, uint32_t id) {
+    return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id;
+}
+} // namespace
+
+Physics2D::Physics2D(Engine& engine) : engine_(&engine) {
+}
+
+Physics2D& Physics2D::install() {
+    Engine& engine = Engine::current();
+    if (auto world = current_.lock(); world && world->engine_ == &engine) return *world;
+    // The hook owns the world, so it ends with its engine and a later engine gets a fresh one.
+    auto world = std::make_shared<Physics2D>(engine);
+    current_ = world;
+    engine.addStageHook(FrameStage::Physics, [world] { world->step(Time::deltaTime()); });
+    return *world;
+}
+
+Physics2D* Physics2D::find() {
+    if (!Engine::exists()) return nullptr;
+    auto world = current_.lock();
+    return world && world->engine_ == &Engine::current() ? world.get() : nullptr;
+}
+
+void Physics2D::add(Collider2D& c) {
+    if (!c.world_.expired()) return;
+    colliders_.push_back(&c);
+    c.world_ = weak_from_this();
+}
+
+void Physics2D::remove(Collider2D& c) {
+    std::erase(colliders_, &c);
+    const uint32_t id = c.id_;
+    std::erase_if(touching_, [id](uint64_t key) { return keyHas(key, id); });
+    c.world_.reset();
+}
+
+void Physics2D::add(Rigidbody2D& b) {
+    if (!b.world_.expired()) return;
+    bodies_.push_back(&b);
+    b.world_ = weak_from_this();
+}
+
+void Physics2D::remove(Rigidbody2D& b) {
+    std::erase(bodies_, &b);
+    b.world_.reset();
+}
+
+bool Physics2D::takesPart(const Collider2D& c, Rigidbody2D*& body) {
+    if (!c.isActiveAndEnabled()) return false;
+    body = c.attachedRigidbody();
+    return !body || body->simulated;
+}
+
+void Physics2D::step(float dt) {
+    if (!(dt > 0.0f)) return;
+    gather();
+    for (Rigidbody2D* body : bodies_)
+        integrate(*body, dt);
+    findContacts();
+    report();
+}
+
+void Physics2D::gather() {
+    entries_.clear();
+    for (Collider2D* c : colliders_) {
+        Entry e;
+        if (!takesPart(*c, e.body)) continue;
+        e.collider = c;
+        e.object = &c->gameObject();
+        e.shape = c->worldShape();
+        e.trigger = c->isTrigger;
+        e.floor = !c->isTrigger && e.object->compareTag(platformTag);
+        entries_.push_back(e);
+    }
+}
+
+void Physics2D::integrate(Rigidbody2D& body, float dt) {
+    if (!body.simulated || !body.isActiveAndEnabled()) {
+        body.grounded_ = false;
+        return;
+    }
+    const bool freezeX = hasConstraint(body.constraints, RigidbodyConstraints2D::FreezePositionX);
+    const bool freezeY = hasConstraint(body.constraints, RigidbodyConstraints2D::FreezePositionY);
+    const bool freezeRotation = hasConstraint(body.constraints, RigidbodyConstraints2D::FreezeRotation);
+
+    Vec3 v = body.velocity;
+    if (!body.isKinematic) {
+        const float mass = body.mass > 0.0f ? body.mass : 1.0f;
+        v += gravity * (body.gravityScale * dt);
+        v += body.pendingForce_ * (dt / mass);
+    }
+    body.pendingForce_ = Vec3::zero();
+    if (freezeX) v.x = 0.0f;
+    if (freezeY) v.y = 0.0f;
+    if (freezeRotation) body.angularVelocity = 0.0f;
+
+    float dx = v.x * dt;
+    float dy = v.y * dt;
+    bool grounded = false;
+    if (!body.isKinematic && !freezeY && v.y <= 0.0f) {
+        // A body with no solid collider rests by its triggers, so a pickup that only has one still lands.
+        bool hasSolid = false;
+        for (const Entry& e : entries_)
+            if (e.body == &body && !e.trigger) hasSolid = true;
+        float lift = -std::numeric_limits<float>::infinity();
+        for (const Entry& e : entries_) {
+            if (e.body != &body || (hasSolid && e.trigger)) continue;
+            const float bottom = e.shape.minY();
+            const float newBottom = bottom + dy;
+            const float left = e.shape.minX() + dx;
+            const float right = e.shape.maxX() + dx;
+            for (const Entry& p : entries_) {
+                if (!p.floor || p.body == &body) continue;
+                if (right <= p.shape.minX() || left >= p.shape.maxX()) continue;
+                // Coming down onto the top, or sinking through it from inside: the top holds it.
+                // A body wholly below the platform passes.
+                const float top = p.shape.maxY();
+                if (newBottom > top || bottom < p.shape.minY()) continue;
+                grounded = true;
+                lift = std::max(lift, top - newBottom);
+            }
+        }
+        if (grounded) {
+            dy += lift;
+            v.y = 0.0f;
+        }
+    }
+    if (grounded && body.friction > 0.0f) {
+        const float slow = body.friction * std::fabs(gravity.y * body.gravityScale) * dt;
+        v.x = std::fabs(v.x) <= slow ? 0.0f : v.x - std::copysign(slow, v.x);
+    }
+    body.velocity.x = v.x;
+    body.velocity.y = v.y;
+    body.grounded_ = grounded;
+
+    Transform& t = body.transform();
+    if (dx != 0.0f || dy != 0.0f) {
+        Vec3 p = t.position();
+        p.x += dx;
+        p.y += dy;
+        t.setPosition(p);
+        for (Entry& e : entries_)
+            if (e.body == &body) {
+                e.shape.x += dx;
+                e.shape.y += dy;
+            }
+    }
+    if (body.angularVelocity != 0.0f) t.localEulerAngles.z += body.angularVelocity * dt;
+}
+
+void Physics2D::findContacts() {
+    found_.clear();
+    begun_.clear();
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Entry& a = entries_[i];
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Entry& b = entries_[j];
+            if (!a.trigger && !b.trigger) continue;
+            if (a.object == b.object || (a.body && a.body == b.body)) continue;
+            if (!a.shape.overlaps(b.shape)) continue;
+            const uint64_t key = pairKey(a.collider->id_, b.collider->id_);
+            found_.push_back(key);
+            if (!std::binary_search(touching_.begin(), touching_.end(), key))
+                begun_.emplace_back(a.collider, b.collider);
+        }
+    }
+    std::sort(found_.begin(), found_.end());
+    touching_.swap(found_);
+}
+
+void Physics2D::report() {
+    // By index, and nothing here is freed before the frame's end. A handler that switches off either
+    // collider of a later pair cancels that pair's report (a coin taken once is not taken again).
+    for (std::size_t k = 0; k < begun_.size(); ++k) {
+        Collider2D& a = *begun_[k].first;
+        Collider2D& b = *begun_[k].second;
+        Rigidbody2D* body = nullptr;
+        if (!takesPart(a, body) || !takesPart(b, body)) continue;
+        deliver(a, b);
+        deliver(b, a);
+    }
+}
+
+void Physics2D::deliver(Collider2D& self, Collider2D& other) {
+    for (Behaviour* b : self.gameObject().getComponents<Behaviour>())
+        if (b->isActiveAndEnabled()) b->onTriggerEnter2D(other);
+}
+
+std::vector<Collider2D*> Physics2D::query(const Collider2D::Shape& area) const {
+    std::vector<Collider2D*> hits;
+    for (Collider2D* c : colliders_) {
+        Rigidbody2D* body = nullptr;
+        if (takesPart(*c, body) && c->worldShape().overlaps(area)) hits.push_back(c);
+    }
+    return hits;
+}
+
+std::vector<Collider2D*> Physics2D::overlapBox(const Vec3& center, const Vec3& size) {
+    Collider2D::Shape area;
+    area.x = center.x;
+    area.y = center.y;
+    area.halfWidth = std::fabs(size.x) * 0.5f;
+    area.halfHeight = std::fabs(size.y) * 0.5f;
+    const Physics2D* world = find();
+    return world ? world->query(area) : std::vector<Collider2D*>{};
+}
+
+std::vector<Collider2D*> Physics2D::overlapCircle(const Vec3& center, float radius) {
+    Collider2D::Shape area;
+    area.circle = true;
+    area.x = center.x;
+    area.y = center.y;
+    area.radius = std::fabs(radius);
+    const Physics2D* world = find();
+    return world ? world->query(area) : std::vector<Collider2D*>{};
+}
+
+std::vector<Collider2D*> Physics2D::overlapPoint(const Vec3& point) {
+    return overlapCircle(point, 0.0f);
+}
