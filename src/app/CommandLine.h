@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,13 @@ struct CommandLine {
     bool printSave = false;
     int frames = 60;
     std::filesystem::path dataDir;
+    // The scripted pilot: plays one level and reports its result.
+    bool autoplay = false;
+    int map = 1;
+    int level = 1;
+    int difficulty = 0;
+    std::optional<uint64_t> seed;
+    std::string continueMode = "none"; // none, ruby or video
 
     // Parses argv; on --help, --version or a usage error it returns the exit code to leave with.
     static std::optional<int> parse(int argc, char** argv, CommandLine& out);
