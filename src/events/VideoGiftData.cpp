@@ -1,12 +1,13 @@
 #include "events/VideoGiftData.h"
 
+#include "ui/VidGiftNotifier.h"
 #include <algorithm>
 
 #include "platform/core/Log.h"
 
 namespace {
-// BADGES: the video-gift badge (VidGiftNotifier) is not built yet; its redraw goes here.
 void refreshVideoBadge() {
+    if (auto* b = VidGiftNotifier::Instance()) b->setUI();
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "items/MainItemInven.h"
 
+#include "ui/SoundManager.h"
 #include "data/DataHolder.h"
 #include "data/GameError.h"
 #include "events/AchievementData.h"
@@ -47,9 +48,8 @@ void reportUpgrade(const std::string& code) {
     }
 }
 
-// The menu sound manager plays the pay sounds once it exists in this tree.
 void playSound(const std::string& name) {
-    Log::info("upgrade sound " + name);
+    if (auto* s = SoundManager::Instance()) s->playAudio(name);
 }
 
 } // namespace

@@ -12,14 +12,24 @@
 #include "level/CounterFather.h"
 #include "platform/core/Log.h"
 #include "progression/PlayerDefine.h"
+#include "ui/EventNotifier.h"
+#include "ui/GrownGiftNotifier.h"
+#include "ui/SkillNotifer.h"
+#include "ui/UpgradeNotifier.h"
+#include "ui/VipGiftNotifier.h"
 
-// BADGES: the red badges (UpgradeNotifier, SkillNotifer, VipGiftNotifier, GrownGiftNotifier, EventNotifier)
-// come with the menu shell; until then these are where the player record asks them to redraw.
+// The red badges redraw only where the menu shows them.
 void PlayerData::redrawUpgradeAndSkillBadges() {
+    if (auto* b = UpgradeNotifier::Instance()) b->setUI();
+    if (auto* b = SkillNotifer::Instance()) b->setUI();
 }
 void PlayerData::redrawVipBadges() {
+    if (auto* b = VipGiftNotifier::Instance()) b->setUI();
+    if (auto* b = EventNotifier::Instance()) b->setUI();
 }
 void PlayerData::redrawGrownBadges() {
+    if (auto* b = GrownGiftNotifier::Instance()) b->setUI();
+    if (auto* b = EventNotifier::Instance()) b->setUI();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "progression/SkillSave.h"
 
+#include "ui/SkillNotifer.h"
+#include "ui/SoundManager.h"
 #include "data/DataHolder.h"
 #include "events/MissionData.h"
 #include "level/TutorialManager.h"
@@ -9,11 +11,11 @@
 #include "progression/SkillDefine.h"
 
 namespace {
-// SOUND: the menu sound manager is not built yet; "PayGold" / "PayRuby" are played here once it is.
-void playPaySound(const char* /*name*/) {
+void playPaySound(const char* name) {
+    if (auto* s = SoundManager::Instance()) s->playAudio(name);
 }
-// BADGES: the skill badge (SkillNotifer) is not built yet; its redraw goes here.
 void redrawSkillBadge() {
+    if (auto* b = SkillNotifer::Instance()) b->setUI();
 }
 
 const PlayerData* player() {

@@ -6,6 +6,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/GamePlayScene.h"
 #include "scenes/StartSceneLoader.h"
 
 void GameScenes::registerAll() {
@@ -15,5 +17,6 @@ void GameScenes::registerAll() {
         SceneManager::createObject("DataHolder").addComponent<DataHolder>();
         SceneManager::createObject("StartSceneLoader").addComponent<StartSceneLoader>();
     });
-    SceneManager::registerScene("MainMenu", [](Scene&) { SceneManager::createObject("MainMenu"); });
+    SceneManager::registerScene("MainMenu", buildMainMenuScene);
+    SceneManager::registerScene("GamePlay", buildGamePlayScene);
 }

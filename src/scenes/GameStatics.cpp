@@ -3,8 +3,10 @@
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
+#include "items/InventoryManager.h"
 #include "items/ItemFactory.h"
 #include "level/CounterFather.h"
+#include "level/Hero.h"
 #include "level/TutorialManager.h"
 #include "platform/input/Input.h"
 
@@ -15,5 +17,7 @@ void GameStatics::resetAll() {
     Input::reset();
     CounterFather::resetStatics();
     ItemFactory::resetStatics();
+    InventoryManager::resetStatics();
+    Hero::resetStatics();
     TutorialManager::isTutorialing = false;
 }

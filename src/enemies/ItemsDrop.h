@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Behaviour.h"
+
+class AudioSource;
+class GameObject;
+class WorldSprite;
+
+// The level's one recipe-scroll drop; gone after lifeTime unless the hero takes it.
+class ItemsDrop : public Behaviour {
+  public:
+    static constexpr float lifeTime = 5.0f;
+
+    WorldSprite* imgColor = nullptr;
+    WorldSprite* imgItem = nullptr;
+    std::string nameItem;
+    bool canEat = false;
+    GameObject* impact = nullptr;
+    GameObject* eff = nullptr;
+    AudioSource* _audio = nullptr;
+
+    void onShow(const std::string& code, float x);
+    void disable();
+    void onTriggerEnter2D(Collider2D& other) override;
+
+    // Built inactive under parent.
+    static ItemsDrop& build(GameObject* parent);
+};

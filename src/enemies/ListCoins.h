@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Vec3.h"
+
+class Coin;
+class GameObject;
+
+// The level's coins, reused as a ring: each burst takes the coins that were used longest ago.
+class ListCoins : public Behaviour {
+  public:
+    static ListCoins* ins;
+
+    std::vector<Coin*> coins;
+    int rd = 0; // coins in the current burst
+    Coin* coin = nullptr;
+
+    // 2 to 4 coins thrown from pos.
+    void showCoin(const Vec3& pos);
+
+    // A coin holder with `count` coins under parent (the level scene's builder places these).
+    static ListCoins& build(GameObject* parent, int count);
+
+    void awake() override;
+    void onDestroy() override;
+};

@@ -1,0 +1,76 @@
+#include "enemies/RubyEat.h"
+
+#include "data/GameConfig.h"
+#include "data/GameSave.h"
+#include "data/SafeMath.h"
+#include "enemies/Set_number_show.h"
+#include "enemies/WorldSprite.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/CircleCollider2D.h"
+
+namespace {
+void show(GameObject* obj, bool on) {
+    if (obj) obj->setActive(on);
+}
+} // namespace
+
+void RubyEat::OnReady(float x) {
+    gameObject().setActive(true);
+    cancelInvoke();
+    canEat = true;
+    show(eff, true);
+    show(_sprite, true);
+    show(effImpact, false);
+    value = 1;
+    rd = Random::range(0, 2);
+    transform().setPosition({x, rd == 0 ? 2.8f : -0.3f, 0.0f});
+    invoke([this] { disable(); }, lifeTime);
+}
+
+void RubyEat::disable() {
+    canEat = false;
+    show(eff, false);
+    show(effImpact, false);
+    show(_sprite, false);
+}
+
+void RubyEat::onTriggerEnter2D(Collider2D& other) {
+    if (!canEat || !other.gameObject().compareTag("hero")) return;
+    canEat = false;
+    show(eff, false);
+    show(_sprite, false);
+    show(effImpact, true);
+    GameSave::getRuby = addClamped(GameSave::getRuby, value);
+    if (number) {
+        number->setNumberPink(value);
+        number->show();
+    }
+    if (_audio && GameConfig::soundVolume > 0.0f) {
+        _audio->setVolume(GameConfig::soundVolume);
+        _audio->play();
+    }
+    cancelInvoke();
+}
+
+RubyEat& RubyEat::build(GameObject* parent) {
+    GameObject& obj = SceneManager::createObject("RubyEat", parent);
+    obj.setTag("ruby");
+    RubyEat& r = obj.addComponent<RubyEat>();
+    obj.addComponent<CircleCollider2D>(0.4f, true);
+    r._audio = &obj.addComponent<AudioSource>();
+    r._audio->clip = AudioClips::get("pickup/ruby");
+    r.eff = &SceneManager::createObject("eff", &obj);
+    r.effImpact = &SceneManager::createObject("effImpact", &obj);
+    r._sprite = &SceneManager::createObject("sprite", &obj);
+    r._sprite->addComponent<WorldSprite>().sprite = "icon/ruby";
+    GameObject& num = SceneManager::createObject("number", &obj);
+    num.transform().localPosition = {0.0f, 0.6f, 0.0f};
+    num.setActive(false);
+    r.number = &num.addComponent<Set_number_show>();
+    r.disable();
+    return r;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Vec3.h"
+
+class GameManager;
+class GameObject;
+class Hero;
+class SkeletonAnimation;
+
+// Drives the hero's skeleton and turns the events of its clips into hero state. Sits on the hero's
+// visual object, whose rotation (and mirrored scale) is the facing.
+class HeroAnimationsControl : public Behaviour {
+  public:
+    SkeletonAnimation* state = nullptr;
+    std::string idle = "idle";
+    std::string move = "move";
+    std::string punch1 = "punch1";
+    std::string punch2 = "punch2";
+    std::string punch3 = "punch3";
+    std::string punchCombo = "punchCombo";
+    std::string skill1 = "skill1";
+    std::string skill2 = "skill2";
+    std::string skill3 = "skill3";
+    std::string skill4 = "skill4";
+    std::string powerUp = "powerUp";
+    std::string jump = "jump";
+    std::string hit = "hit";
+    std::string start = "start";
+    std::string sortRotation = "sortRotation";
+    std::string longRotation = "longRotation";
+    std::string dead = "dead";
+    GameObject* boxFake = nullptr;     // punch, "heroAtt"
+    GameObject* boxLand = nullptr;     // landing
+    GameObject* boxRotation = nullptr; // spin, "tornado"
+    GameManager* _gameManager = nullptr;
+    Hero* hero = nullptr;
+    GameObject* moveControl = nullptr;
+
+    static constexpr const char* animationDone = "done";
+    static constexpr const char* idlePlaying = "start";
+    static constexpr const char* enableBox = "box_enable";
+    static constexpr const char* disableBox = "box_disable";
+    static constexpr const char* rotationStart = "rotation_start";
+    static constexpr const char* rotationEnd = "rotation_end";
+    static constexpr const char* strBoxLand = "box_land";
+    static constexpr const char* strCanMove = "can_move";
+    static constexpr const char* strCantMove = "cant_move";
+
+    void awake() override;
+
+    void play(const std::string& clip, bool loop);
+    // Facing: (0, 0, 0) right, (0, 180, 0) left. The visual's x scale follows so the attack objects
+    // under it swap sides with the figure.
+    void setRotation(const Vec3& euler);
+    Vec3 rotation() const;
+    bool facingRight() const;
+
+    // What the clip events do; public so the skeleton's listener and tests reach the same path.
+    void onAnimationEvent(const std::string& event);
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+// On a skill's attack object: each time the object is shown it hides itself again after showTime
+// seconds of game time, so the attack lasts as long as its clip. A flying blast under it that came back
+// while it was still shown is armed again when it hides.
+class HeroSkillEffect : public Behaviour {
+  public:
+    float showTime = 1.0f;
+
+    HeroSkillEffect() = default;
+    explicit HeroSkillEffect(float seconds) : showTime(seconds) {}
+
+    void onEnable() override;
+    void onDisable() override;
+};

@@ -1,0 +1,69 @@
+#include "level/MoveController.h"
+
+#include <algorithm>
+
+#include "level/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+
+Vec3 MoveController::posBefore = Vec3::zero();
+bool MoveController::isBtnLeftClick = false;
+
+void MoveController::start() {
+    // The areas are laid out by the screen's builder; only the knob's rest is recorded here.
+    if (isObjPardding && circleSprite) {
+        if (auto* knob = circleSprite->getComponent<RectTransform>())
+            posBefore = {knob->anchoredPosition().x, knob->anchoredPosition().y, 0.0f};
+    }
+}
+
+void MoveController::update() {
+    auto* area = gameObject().getComponent<RectTransform>();
+    if (!area) return;
+    const Vec3 p = Input::pointerPosition();
+    const bool over = area->contains({p.x, p.y});
+    if (Input::getPointerDown() && over) {
+        pressed_ = true;
+        onPointerEnter();
+    }
+    if (pressed_ && Input::getPointer() && over) onPointerOver(p.x);
+    if (pressed_ && Input::getPointerUp()) {
+        pressed_ = false;
+        onPointerUp();
+    }
+}
+
+void MoveController::onPointerEnter() {
+    if (!_gameManager) return;
+    if (isButtonLeft) {
+        _gameManager->moveLeft();
+        isBtnLeftClick = true;
+    } else {
+        _gameManager->moveRight();
+        isBtnLeftClick = false;
+    }
+}
+
+void MoveController::onPointerOver(float pointerX) {
+    if (!circleSprite) return;
+    auto* area = gameObject().getComponent<RectTransform>();
+    auto* knob = circleSprite->getComponent<RectTransform>();
+    if (!area || !knob) return;
+    // The knob follows the finger along x, never further than half the area's width from its rest.
+    const Transform* rest = circleSprite->transform().parent();
+    const float restX = rest ? RectTransform::rectOf(rest->gameObject()).center().x : area->rect().center().x;
+    const float limit = btnCircleDistance * area->rect().width;
+    const float offset = std::clamp(pointerX - restX, -limit, limit);
+    knob->setAnchoredPosition({offset, 0.0f});
+}
+
+void MoveController::onPointerUp() {
+    if (_gameManager) _gameManager->idle();
+    onUp();
+}
+
+void MoveController::onUp() {
+    if (!circleSprite) return;
+    if (auto* knob = circleSprite->getComponent<RectTransform>()) knob->setAnchoredPosition({0.0f, 0.0f});
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Vec3.h"
+
+class AudioSource;
+class GameManager;
+class GameObject;
+class SkeletonAnimation;
+
+// The support pet: flies in beside the hero, then sweeps the arena from door to door and back with its
+// beam (attack object tagged "Pet", damage GameSave.damagePet). Sits on the pet figure inside a holder
+// object that is moved and shown.
+class PetAnimation : public Behaviour {
+  public:
+    std::string attack = "attack";
+    std::string fly = "fly";
+    static constexpr const char* animationDone = "done";
+    SkeletonAnimation* skeletonAnimation = nullptr;
+    GameObject* effect = nullptr;
+    GameObject* boxFake = nullptr; // tag "Pet"
+    GameManager* _gameManager = nullptr;
+    Vec3 left;
+    Vec3 right;
+    GameObject* bem = nullptr;  // beam drawn while flying right
+    GameObject* bem1 = nullptr; // beam drawn while flying left
+    AudioSource* _audioPet = nullptr;
+    AudioSource* _audioLaser = nullptr;
+
+    static constexpr float sweepTime = 5.0f;
+    static constexpr float sweepWait = 5.1f;
+
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+
+    // The pet is called: placed beside the hero (x − 10), shown, flying in.
+    void playAnimationAttack();
+    void onAnimationEvent(const std::string& event);
+    // True from the call until the end of the sweep.
+    bool busy() const;
+
+  private:
+    GameObject& holder() const;
+    Routine sweep();
+    Routine delayedLaser(float delay);
+    void playSound(AudioSource* source);
+};

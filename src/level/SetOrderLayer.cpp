@@ -1,0 +1,5 @@
+#include "level/SetOrderLayer.h"
+
+void SetOrderLayer::start() {
+    sortingOrder = trailOrder;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/core/Behaviour.h"
+
+class Animator;
+class Canvas;
+class GameObject;
+class Text;
+class Transform;
+
+// The tutorial level's overlay: explains the controls one tap at a time, lifting each control above it.
+class TutorialGamePlay : public Behaviour {
+public:
+    static constexpr int lastPage = 7;
+    static constexpr int liftedOrder = 10;
+    static constexpr int restingOrder = 0;
+    static constexpr const char* readyText = "Are you ready?";
+
+    Text* txtContent = nullptr;
+    Animator* _animator = nullptr;
+    Canvas* joystick = nullptr;
+    Canvas* btnAtt = nullptr;
+    Canvas* btnJump = nullptr;
+    Canvas* btnSkill1 = nullptr;
+    Canvas* btnSkill2 = nullptr;
+    Canvas* btnSkill3 = nullptr;
+    Canvas* btnDragon = nullptr;
+    Canvas* btnPowerUp = nullptr;
+    int count = 0;
+    GameObject* handGamePlay = nullptr;
+
+    // Page 0, pointer hidden.
+    void start() override;
+    void tutorial();
+    // One tap on the overlay.
+    void touchToContinue();
+    // Asks "Are you ready?" with `ready` as the answer.
+    void skip();
+    // Hides the overlay, shows the pointer and starts the level timer.
+    void ready();
+
+    static const std::array<std::string, lastPage + 1>& pageTexts();
+    static const std::array<std::string, lastPage + 1>& pageStates();
+
+    // The overlay under the level's UI canvas, hidden until the level controller shows it (its
+    // tutorialGroup). The control layers are the level controller's; set them after it made them.
+    static GameObject& build(Transform& canvas);
+
+private:
+    void showPage(int page);
+    void setOrder(Canvas* layer, int order);
+};

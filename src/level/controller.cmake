@@ -1,0 +1,19 @@
+target_sources(talvorin_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AnimationEventObj.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoDeactive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackgroundControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BonusIconControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoxGameStart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CameraFollow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameManagerEnd.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameManagerInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameManagerSkills.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GamePausePopup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoveController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SetOrderLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkeletonEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Timer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TouchHold.cpp
+)

@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+
+class Button;
+class GameObject;
+class Image;
+class Skill;
+class SkillSave;
+class SkillSlotUI;
+class Text;
+
+// The skill tree screen: the nodes, and the detail panel of the selected skill with its buy buttons.
+class SkillTreeManager : public Behaviour {
+  public:
+    std::vector<SkillSlotUI*> skillSlotUIs;
+    Image* iconPreview = nullptr;
+    Text* name = nullptr;
+    Text* level = nullptr;
+    Text* des = nullptr;
+    Text* coolDown = nullptr;
+    Button* upGold = nullptr;
+    Text* goldCost = nullptr;
+    Button* upRuby = nullptr;
+    Text* rubyCost = nullptr;
+    Text* lvlReq = nullptr;
+    Button* restoreBtn = nullptr;
+    std::vector<GameObject*> skillLevelNode; // the 10 level pips
+    GameObject* waringSkillLine = nullptr;   // asks before a fork locks its other lines
+    SkillSave* curSkill = nullptr;
+    const Skill* sk = nullptr;
+    int typeUpgrade = 0; // 0 gold, 1 ruby
+
+    void onClick(SkillSave* skill);
+    // The buy buttons: 0 gold, 1 ruby. The first level of a fork's line asks first.
+    void callUpgardeSkill(int type);
+    // Buys one level; a shortfall shows the message popup and changes nothing.
+    void upgradeSkill();
+    void setUI();
+    void setSkillNode(int level);
+    void init();
+
+    void onEnable() override;
+
+  private:
+    void showRefusal(const char* refusal);
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+
+#include "platform/core/Behaviour.h"
+
+class GameObject;
+
+// The scene's ad companion: routes a completed rewarded video by the manager's typeAds.
+class AdsManager : public Behaviour {
+public:
+    static AdsManager* adsManager;
+    // Which ad the level asked for last (the level's continue sets 2).
+    static int AdNumbers;
+
+    std::function<void()> onDoneInterstitial;
+    std::function<void()> onDoneRewardVideo;
+
+    AdsManager();
+    ~AdsManager() override;
+    // Registers its callbacks with the ad manager.
+    void start() override;
+
+    void OnRewardComplete();
+    void OnInterClose();
+    // A rewarded video whose completion runs `action`.
+    void showRewardVideo(std::function<void()> action);
+    // A rewarded video for continuing after a defeat.
+    void showRewardVideo2();
+
+    // An always-active object with the companion, in the current scene.
+    static GameObject& build();
+};

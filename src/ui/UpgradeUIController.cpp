@@ -1,0 +1,10 @@
+#include "ui/UpgradeUIController.h"
+
+#include "ui/SubItemInUpgrade.h"
+
+SceneInstance<UpgradeUIController> UpgradeUIController::instance_;
+
+void UpgradeUIController::SetUI() {
+    for (SubItemInUpgrade* row : subItemInUpgrades)
+        if (row != nullptr) row->setUI();
+}

@@ -1,0 +1,19 @@
+target_sources(talvorin_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AccessoriesNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DailyGiftNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GrownGiftNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MissionNotifer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Notifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Setting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkillNotifer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpecialSoundManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SubItemInUpgrade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TreasureNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpgradeNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpgradeUIController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VidGiftNotifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VipGiftNotifier.cpp
+)

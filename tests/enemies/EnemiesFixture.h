@@ -1,0 +1,84 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/DataHolder.h"
+#include "data/GameConfig.h"
+#include "data/GameSave.h"
+#include "enemies/Enemies.h"
+#include "enemies/EnemiesAnimation.h"
+#include "enemies/EnemiesDefine.h"
+#include "enemies/EnemiesPooling.h"
+#include "enemies/EnemyFactory.h"
+#include "level/GameManager.h"
+#include "level/Hero.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "support/TestEngine.h"
+
+// A level without the level scene: a hero that only stands there (its object stays inactive, so none of
+// its own start-up runs), a level controller with two doors, and enemies made from their kind resources.
+class EnemiesFixture : public ::testing::Test {
+  protected:
+    TestEngine t;
+    Hero* hero = nullptr;
+    GameManager* gm = nullptr;
+    GameObject* doorLeft = nullptr;
+    GameObject* doorRight = nullptr;
+
+    void SetUp() override {
+        GameSave::gamePasue = false;
+        GameSave::endGame = false;
+        GameSave::heroOneHit = 15;
+        DataHolder::difficult = 0;
+        GameObject& heroObj = SceneManager::createObject("Hero");
+        heroObj.setActive(false);
+        heroObj.setTag("hero");
+        hero = &heroObj.addComponent<Hero>();
+        hero->HP = 100000;
+        hero->defend = 0;
+        GameObject& gmObj = SceneManager::createObject("GameManager");
+        gmObj.setActive(false);
+        gm = &gmObj.addComponent<GameManager>();
+        doorLeft = &SceneManager::createObject("doorLeft");
+        doorLeft->transform().setPosition({-10.0f, 0.0f, 0.0f});
+        doorRight = &SceneManager::createObject("doorRight");
+        doorRight->transform().setPosition({10.0f, 0.0f, 0.0f});
+        gm->doorLeft = doorLeft;
+        gm->doorRight = doorRight;
+        gm->tutorialDone = true;
+        GameManager::numGame = 0;
+    }
+
+    void placeHero(float x) { hero->gameObject().transform().setPosition({x, -0.3f, 0.0f}); }
+
+    // Made, configured as the level controller does, and placed at x, but not started.
+    Enemies& make(const std::string& code, float x, int level = 0, bool boss = false) {
+        Enemies& e = EnemyFactory::create(code);
+        e.hero = hero;
+        e._gamemanager = gm;
+        e.isBoss = boss;
+        const EnemyDefine* row = t.holder().enemiesDefine->getEnemies(code);
+        e.hasEnemyDefine = row != nullptr;
+        if (row) {
+            e._enemyDefine = *row;
+            e.speed = row->speed;
+        }
+        e.level = level;
+        e.gameObject().transform().setPosition({x, e.posYBefore, 0.0f});
+        e.gameObject().setActive(true);
+        return e;
+    }
+
+    // Made and started the way a release does; the entry walk is cancelled so tests decide themselves.
+    Enemies& spawn(const std::string& code, float x, int level = 0, bool boss = false) {
+        Enemies& e = make(code, x, level, boss);
+        e.resetObjStart();
+        return e;
+    }
+
+    static const std::string& clip(const Enemies& e) { return e._animations->skeleton->currentClip(); }
+};

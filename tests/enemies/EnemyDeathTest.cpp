@@ -1,0 +1,143 @@
+#include "EnemiesFixture.h"
+#include "enemies/Coin.h"
+#include "enemies/ListCoins.h"
+#include "events/AchievementData.h"
+#include "events/MissionData.h"
+#include "progression/PlayerData.h"
+
+namespace {
+
+class EnemyDeathTest : public EnemiesFixture {
+  protected:
+    int mission(const std::string& code) {
+        auto* m = t.holder().missionData->getMission(code);
+        return m ? m->done : 0;
+    }
+    int achievement(const std::string& code) {
+        auto* a = t.holder().achievementData->getAchievementSave(code);
+        return a ? a->done : 0;
+    }
+    static int shownCoins(const ListCoins& list) {
+        int n = 0;
+        for (const Coin* c : list.coins)
+            n += c->cantGetCoin ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThePool) {
+    placeHero(0.0f);
+    ListCoins& coins = ListCoins::build(nullptr, 10);
+    GameConfig::addExpDropBase = 50;
+    GameSave::getExp = 5;
+    PlayerData& player = *t.holder().playerData;
+    const int playerExp = player.exp;
+    const int kills = player.totalKillMons;
+    const int killMons = mission("KILL-MONS");
+    const int killMonster = achievement("KILL-MONSTER");
+    const int killBoss = mission("KILL-BOSS");
+
+    Enemies& e = spawn("BANDIT", 3.0f);
+    ASSERT_EQ(e.EXP, 12);
+    gm->enemiesPlaying = {&e};
+    e.HP = 5;
+    e.defend = 0;
+    Random::forceNext({99});
+    e.hit(10);
+    ASSERT_TRUE(e.isDie);
+    EXPECT_TRUE(gm->enemiesPlaying.empty()) << "checkGame took it out of play";
+    EXPECT_EQ(GameSave::getExp, 5 + 18);
+    EXPECT_EQ(player.exp, playerExp + 18);
+    EXPECT_EQ(player.totalKillMons, kills + 1);
+    EXPECT_EQ(mission("KILL-MONS"), killMons + 1);
+    EXPECT_EQ(achievement("KILL-MONSTER"), killMonster + 1);
+    EXPECT_EQ(mission("KILL-BOSS"), killBoss);
+    const int burst = shownCoins(coins);
+    EXPECT_GE(burst, 2);
+    EXPECT_LE(burst, 4);
+    ASSERT_NE(EnemiesPooling::instance(), nullptr);
+    EXPECT_EQ(EnemiesPooling::instance()->getEnemy("BANDIT"), &e);
+
+    // A dead enemy takes no more hits, so nothing is counted or handed to the controller twice.
+    gm->enemiesPlaying = {&e};
+    e.hit(100);
+    EXPECT_EQ(gm->enemiesPlaying.size(), 1u);
+    EXPECT_EQ(player.totalKillMons, kills + 1);
+
+    t.advance(2.9f);
+    EXPECT_TRUE(e.gameObject().activeSelf());
+    t.advance(0.2f);
+    EXPECT_FALSE(e.gameObject().activeSelf());
+}
+
+TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
+    placeHero(0.0f);
+    PlayerData& player = *t.holder().playerData;
+    const int kills = player.totalKillMons;
+    const int killMons = mission("KILL-MONS");
+    const int killMonster = achievement("KILL-MONSTER");
+    const int killBoss = mission("KILL-BOSS");
+    Enemies& boss = spawn("TYRANT", 3.0f, 0, true);
+    boss.die();
+    EXPECT_EQ(mission("KILL-BOSS"), killBoss + 1);
+    EXPECT_EQ(mission("KILL-MONS"), killMons);
+    EXPECT_EQ(achievement("KILL-MONSTER"), killMonster);
+    EXPECT_EQ(player.totalKillMons, kills);
+
+    ListCoins& coins = ListCoins::build(nullptr, 10);
+    gm->tutorialDone = false;
+    GameSave::getExp = 0;
+    const int playerExp = player.exp;
+    Enemies& e = spawn("BANDIT", 3.0f);
+    e.die();
+    EXPECT_EQ(GameSave::getExp, 0);
+    EXPECT_EQ(player.exp, playerExp);
+    EXPECT_EQ(shownCoins(coins), 0);
+    EXPECT_EQ(player.totalKillMons, kills + 1);
+}
+
+TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenItGoes) {
+    placeHero(0.0f);
+    Enemies& bandit = spawn("BANDIT", 3.0f);
+    Enemies& wolf = spawn("WOLF", 4.0f);
+    bandit.hadItem = true;
+    bandit.materialCodeDrop = 5;
+    bandit.materialNumDrop = 3;
+    bandit.die();
+    wolf.die();
+    EnemiesPooling& pool = *EnemiesPooling::instance();
+    bandit.hadItem = true;
+    bandit.materialCodeDrop = 5;
+    EXPECT_EQ(pool.getEnemy("WOLF"), &wolf);
+    EXPECT_EQ(pool.getEnemy("ORC"), nullptr);
+    pool.resetItemDrop();
+    EXPECT_FALSE(bandit.hadItem);
+    EXPECT_EQ(bandit.materialCodeDrop, 0);
+    EXPECT_EQ(bandit.materialNumDrop, 0);
+
+    SceneManager::registerScene("Elsewhere", [](Scene&) {});
+    SceneManager::loadScene("Elsewhere");
+    t.advance(0.1f);
+    // The enemies live on in the pool; what they held of the old scene reads as none.
+    EXPECT_EQ(pool.getEnemy("BANDIT"), &bandit);
+    EXPECT_FALSE(bandit.hero);
+    EXPECT_FALSE(bandit._gamemanager);
+    bandit.gameObject().setActive(true);
+    bandit.control(); // nothing to fight: no decision, no crash
+    bandit.isDie = false;
+    bandit.control();
+    EXPECT_TRUE(pool.removeObj(&bandit));
+    EXPECT_FALSE(pool.removeObj(&bandit));
+    EXPECT_EQ(pool.getEnemy("BANDIT"), nullptr);
+    pool.disableAll();
+    EXPECT_FALSE(wolf.gameObject().activeSelf());
+
+    // A second pool gives way to the first.
+    GameObject& other = SceneManager::createObject("SecondPool");
+    other.addComponent<EnemiesPooling>();
+    t.advance(0.1f);
+    EXPECT_EQ(EnemiesPooling::instance(), &pool);
+    EXPECT_EQ(SceneManager::findByName("SecondPool", true), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/DataHolder.h"
+#include "data/GameSave.h"
+#include "enemies/GameResult.h"
+#include "enemies/LevelUpPopup.h"
+#include "enemies/StarAudio.h"
+#include "events/AchievementData.h"
+#include "events/MissionData.h"
+#include "items/Inventory.h"
+#include "level/Timer.h"
+#include "level/TutorialData.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/UIBuilder.h"
+#include "progression/PlayerData.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+class GameResultTest : public ::testing::Test {
+protected:
+    TestEngine t;
+    GameResult* result = nullptr;
+    Timer* timer = nullptr;
+
+    void SetUp() override {
+        // A small level scene of its own: the result screen and the level clock, no level controller.
+        SceneManager::registerScene("ResultTest", [](Scene&) {
+            Canvas& canvas = UIBuilder::canvas("LevelUI");
+            GameResult::build(canvas.transform());
+            SceneManager::createObject("Timer").addComponent<Timer>();
+        });
+        SceneManager::loadScene("ResultTest");
+        t.advance(0.05f);
+        timer = Timer::ins;
+        ASSERT_NE(timer, nullptr);
+        result = GameResult::ins;
+        ASSERT_NE(result, nullptr);
+        GameSave::levelName = "1-3";
+        DataHolder::difficult = 0;
+        // No menu tour pending, so the win shows "Next".
+        for (auto& tour : t.holder().tutorialData->tutorials) tour.status = 1;
+    }
+    PlayerData& player() { return *t.holder().playerData; }
+    void seedRecord(int time, int stars) {
+        nlohmann::json entry = {{"levelName", "1-3"}, {"time", time}, {"numStar", stars}, {"difficult", 0}};
+        nlohmann::json data = {{"listHighScore", nlohmann::json::array({entry})}};
+        PlayerPrefs::setString("highScore", data.dump());
+    }
+    nlohmann::json record() {
+        const nlohmann::json data = nlohmann::json::parse(PlayerPrefs::getString("highScore"));
+        for (const auto& r : data["listHighScore"])
+            if (r["levelName"] == "1-3" && r["difficult"] == 0) return r;
+        return nullptr;
+    }
+};
+
+TEST_F(GameResultTest, StarsAndTheirBonusFollowTheTimeLeft) {
+    struct Case {
+        int secondsLeft;
+        int stars;
+        const char* state;
+        const char* bonus;
+    };
+    const std::vector<Case> cases = {
+        {61, 3, "threeStar", "+500"}, {60, 2, "twoStar", "+150"}, {31, 2, "twoStar", "+150"},
+        {30, 1, "oneStar", "+50"},    {0, 1, "oneStar", "+50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        PlayerPrefs::deleteKey("highScore");
+        timer->timeCount = c.secondsLeft;
+        const int gold = player().gold;
+        result->show(true);
+        EXPECT_EQ(result->numStar, c.stars);
+        EXPECT_EQ(result->starAnimator->currentState(), c.state);
+        EXPECT_EQ(result->txtBonus->text(), c.bonus);
+        // The star bonus is only shown.
+        EXPECT_EQ(player().gold, gold);
+    }
+    EXPECT_EQ(GameResult::numToTime(125), "2: 5");
+    EXPECT_EQ(GameResult::numToTime(60), "1: 0");
+    EXPECT_EQ(GameResult::numToTime(0), "0: 0");
+}
+
+TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
+    struct Case {
+        bool win;
+        int secondsLeft;
+        int storedTime;
+        int storedStars;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {true, 45, 50, 2, "0: 50"},
+        {true, 55, 55, 2, "0: 55"},
+        {true, 90, 90, 3, "1: 30"},
+        {false, 100, 50, 2, "0: 50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        seedRecord(50, 2);
+        timer->timeCount = c.secondsLeft;
+        result->show(c.win);
+        EXPECT_EQ(record()["time"], c.storedTime);
+        EXPECT_EQ(record()["numStar"], c.storedStars);
+        EXPECT_EQ(result->txtRecord->text(), c.shown);
+    }
+    // A level never won before gets its first record.
+    PlayerPrefs::deleteKey("highScore");
+    GameSave::levelName = "2-7";
+    timer->timeCount = 20;
+    result->show(true);
+    bool found = false;
+    const nlohmann::json data = nlohmann::json::parse(PlayerPrefs::getString("highScore"));
+    for (const auto& r : data["listHighScore"])
+        if (r["levelName"] == "2-7") found = r["time"] == 20 && r["numStar"] == 1;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
+    GameSave::getCoin = 120;
+    GameSave::getRuby = 4;
+    GameSave::getExp = 300;
+    GameSave::itemsEat[0] = 3;
+    GameSave::itemsEat[5] = 2;
+    result->itemEat = {"ARMOR-TITAN-GREEN-SCROLL"};
+    seedRecord(50, 2);
+    timer->timeCount = 100;
+    const int gold = player().gold, ruby = player().ruby, passed = player().totalLevelPassed;
+    const Inventory& inv = *t.holder().inventory;
+    const int vaiTho = inv.getAllResByCode("VAI-THO"), daVuTru = inv.getAllResByCode("DA-VU-TRU");
+    const std::size_t scrolls = inv.scrollItems.size();
+
+    result->show(false);
+    EXPECT_EQ(player().gold, gold + 120);
+    EXPECT_EQ(player().ruby, ruby + 4);
+    EXPECT_EQ(inv.getAllResByCode("VAI-THO"), vaiTho + 3);
+    EXPECT_EQ(inv.getAllResByCode("DA-VU-TRU"), daVuTru + 2);
+    ASSERT_EQ(inv.scrollItems.size(), scrolls + 1);
+    EXPECT_EQ(inv.scrollItems.back().code, "ARMOR-TITAN-GREEN-SCROLL");
+    EXPECT_EQ(result->scrollParrent->transform().childCount(), 3u);
+    EXPECT_EQ(player().totalLevelPassed, passed);
+    EXPECT_EQ(record()["time"], 50);
+    EXPECT_EQ(result->numStar, 0);
+    EXPECT_TRUE(result->groupLose->activeSelf());
+    EXPECT_FALSE(result->groupWin->activeSelf());
+    EXPECT_EQ(result->txtGold->text(), "+120");
+
+    // Continued, then won: only what came after the first result is paid.
+    GameSave::getCoin = 150;
+    GameSave::itemsEat[0] = 4;
+    result->show(true);
+    EXPECT_EQ(player().gold, gold + 150);
+    EXPECT_EQ(player().ruby, ruby + 4);
+    EXPECT_EQ(inv.getAllResByCode("VAI-THO"), vaiTho + 4);
+    EXPECT_EQ(inv.scrollItems.size(), scrolls + 1);
+    EXPECT_EQ(player().totalLevelPassed, passed + 1);
+    EXPECT_EQ(result->txtGold->text(), "+150");
+}
+
+TEST_F(GameResultTest, TheLevelUpRewardIsPaidOnceByTheNewLevel) {
+    LevelUpPopup::instance->cacheOldLevel = 3;
+    player().level = 5;
+    const int gold = player().gold, ruby = player().ruby;
+    result->show(false);
+    EXPECT_EQ(player().gold, gold + 750);
+    EXPECT_EQ(player().ruby, ruby + 50);
+    EXPECT_TRUE(LevelUpPopup::instance->group->activeSelf());
+    EXPECT_EQ(LevelUpPopup::instance->bef_level->text(), "4");
+    EXPECT_EQ(LevelUpPopup::instance->cur_level->text(), "6");
+    EXPECT_EQ(LevelUpPopup::instance->coin_bonus->text(), "750");
+
+    // The win after a continue ends its star animation with the same check.
+    result->show(true);
+    result->starAudio->activeClick();
+    EXPECT_EQ(player().gold, gold + 750);
+    EXPECT_EQ(player().ruby, ruby + 50);
+}
+
+TEST_F(GameResultTest, NoLevelUpNoReward) {
+    LevelUpPopup::instance->cacheOldLevel = player().level;
+    const int gold = player().gold;
+    result->checklevelUp();
+    EXPECT_EQ(player().gold, gold);
+    EXPECT_FALSE(LevelUpPopup::instance->group->activeSelf());
+}
+
+TEST_F(GameResultTest, NextLevelSelection) {
+    struct Case {
+        int map, level, nextMap, nextLevel;
+    };
+    const std::vector<Case> cases = {{2, 20, 3, 1}, {2, 7, 2, 8}, {1, 20, 2, 1}, {1, 19, 1, 20}, {1, 1, 1, 2}};
+    for (const Case& c : cases) {
+        DataHolder::selectedMap = c.map;
+        DataHolder::selectedlevel = c.level;
+        GameResult::selectNextLevel();
+        EXPECT_EQ(DataHolder::selectedMap, c.nextMap) << c.map << "-" << c.level;
+        EXPECT_EQ(DataHolder::selectedlevel, c.nextLevel) << c.map << "-" << c.level;
+    }
+}
+
+TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
+    DataHolder::selectedMap = 1;
+    DataHolder::selectedlevel = 7;
+    timer->timeCount = 70;
+    result->show(true);
+    EXPECT_FALSE(result->can_click);
+    result->btnNext();
+    EXPECT_EQ(DataHolder::selectedlevel, 7);
+    EXPECT_FALSE(GameSave::isNextGame);
+
+    // The star animation ends and arms the buttons; the star rule is explained on the first result.
+    t.advance(2.5f);
+    EXPECT_TRUE(result->can_click);
+    EXPECT_TRUE(result->panelTutorial->activeSelf());
+    result->btnNext();
+    EXPECT_EQ(DataHolder::selectedlevel, 8);
+    EXPECT_TRUE(GameSave::isNextGame);
+    t.advance(0.5f);
+    EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
+}
+
+TEST_F(GameResultTest, UpgradeShortcutsSetTheMenuFlagsWithoutWaiting) {
+    result->btnSkillTree();
+    EXPECT_TRUE(DataHolder::showUpgradeSkill);
+    EXPECT_FALSE(DataHolder::showUpgradeItem);
+}
+
+TEST_F(GameResultTest, WinButtonsAndUpgradePanelFollowThePendingMenuTour) {
+    for (bool pending : {false, true}) {
+        SCOPED_TRACE(pending);
+        for (auto& tour : t.holder().tutorialData->tutorials) tour.status = 1;
+        if (pending) t.holder().tutorialData->tutorials[0].status = 0;
+        timer->timeCount = 40;
+        result->show(true);
+        EXPECT_EQ(result->btnNextWin->gameObject().activeSelf(), !pending);
+        EXPECT_EQ(result->btnRateWin->gameObject().activeSelf(), pending);
+        EXPECT_EQ(result->groupUpgrade->activeSelf(), !pending);
+        EXPECT_EQ(result->stateUpgrade, !pending);
+    }
+}
+
+TEST_F(GameResultTest, TheStarRuleIsExplainedOnceInThreeTaps) {
+    const std::vector<std::string> texts = {
+        "If the time left is more 1 minutes , you will get 3 stars.",
+        "If the time left is more 30 seconds, you will get 2 star,",
+        "and  1 star if le time left is less 30 seconds.",
+    };
+    for (const std::string& text : texts) {
+        result->showTutorial();
+        EXPECT_TRUE(result->panelTutorial->activeSelf());
+        EXPECT_EQ(result->txtTutorial->text(), text);
+    }
+    result->showTutorial();
+    EXPECT_FALSE(result->panelTutorial->activeSelf());
+    EXPECT_EQ(PlayerPrefs::getInt("gameResultTutorial"), 1);
+    result->showTutorial();
+    EXPECT_FALSE(result->panelTutorial->activeSelf());
+    EXPECT_EQ(result->countTutorial, 4);
+}
+
+} // namespace

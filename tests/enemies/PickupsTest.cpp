@@ -1,0 +1,171 @@
+#include "EnemiesFixture.h"
+#include "enemies/Coin.h"
+#include "enemies/GameResult.h"
+#include "enemies/ItemsDrop.h"
+#include "enemies/ListCoins.h"
+#include "enemies/MaterialItems.h"
+#include "enemies/RubyEat.h"
+#include "enemies/Set_number_show.h"
+#include "enemies/WorldSprite.h"
+#include "items/MainItemsDefine.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace {
+
+// Pickups in a small arena: a floor tagged "platform" and a hero body that walks into them.
+class PickupsTest : public ::testing::Test {
+  protected:
+    TestEngine t;
+    GameObject* heroBody = nullptr;
+
+    void SetUp() override {
+        GameSave::gamePasue = false;
+        GameSave::getCoin = 0;
+        GameSave::getRuby = 0;
+        GameSave::itemsEat.fill(0);
+        GameObject& floor = SceneManager::createObject("Floor");
+        floor.setTag("platform");
+        floor.transform().setPosition({0.0f, -1.1f, 0.0f});
+        floor.addComponent<BoxCollider2D>(Vec3{200.0f, 1.0f, 1.0f}, false);
+        heroBody = &SceneManager::createObject("Hero");
+        heroBody->setTag("hero");
+        heroBody->transform().setPosition({-50.0f, -0.3f, 0.0f});
+        heroBody->addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 1.0f}, false).offset = {0.0f, 1.0f, 0.0f};
+    }
+    void walkHeroTo(float x) {
+        heroBody->transform().setPosition({x, -0.3f, 0.0f});
+        t.advance(0.05f);
+    }
+    void heroAway() {
+        heroBody->transform().setPosition({-50.0f, -0.3f, 0.0f});
+        t.advance(0.05f);
+    }
+};
+
+TEST_F(PickupsTest, CoinsFlyOutRestOnTheFloorAndCountOnceWithTheGoldBonus) {
+    ListCoins& list = ListCoins::build(nullptr, 6);
+    GameConfig::addGoldDropBase = 50;
+    // 3 coins: value, push x, push y each.
+    Random::forceNext({3, 9, 0, 400, 1, 50, 300, 5, -100, 499});
+    list.showCoin({10.0f, 1.0f, 0.0f});
+    EXPECT_EQ(list.rd, 3);
+    std::vector<Coin*> shown;
+    for (Coin* c : list.coins)
+        if (c->cantGetCoin) shown.push_back(c);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->getCoin, 13); // 9 + 9 x 50 / 100
+    EXPECT_EQ(shown[1]->getCoin, 1);
+    EXPECT_EQ(shown[2]->getCoin, 7);
+    EXPECT_EQ(list.coins.back(), shown[2]) << "the ring moves used coins to its end";
+    t.advance(3.0f);
+    for (Coin* c : shown) {
+        EXPECT_TRUE(c->rigid->isGrounded());
+        EXPECT_NEAR(c->transform().position().y, -0.6f + 0.25f, 0.05f);
+    }
+    for (Coin* c : shown) {
+        walkHeroTo(c->transform().position().x);
+        EXPECT_FALSE(c->cantGetCoin);
+        EXPECT_EQ(c->txtCoin->shownText(), std::to_string(c->getCoin));
+        heroAway();
+    }
+    EXPECT_EQ(GameSave::getCoin, 13 + 1 + 7);
+    walkHeroTo(shown[0]->transform().position().x);
+    EXPECT_EQ(GameSave::getCoin, 21) << "a second touch never counts twice";
+    t.advance(10.0f);
+    EXPECT_TRUE(shown[0]->gameObject().activeSelf()) << "coins have no time-out";
+}
+
+TEST_F(PickupsTest, RubyIsTakenOnceOrVanishesAfterFiveSeconds) {
+    RubyEat& ruby = RubyEat::build(nullptr);
+    Random::forceNext({1});
+    ruby.OnReady(4.0f);
+    EXPECT_TRUE(ruby.canEat);
+    EXPECT_FLOAT_EQ(ruby.transform().position().y, -0.3f);
+    walkHeroTo(4.0f);
+    EXPECT_EQ(GameSave::getRuby, 1);
+    EXPECT_FALSE(ruby.canEat);
+    EXPECT_TRUE(ruby.effImpact->activeSelf());
+    heroAway();
+
+    Random::forceNext({0});
+    ruby.OnReady(8.0f);
+    EXPECT_FLOAT_EQ(ruby.transform().position().y, 2.8f);
+    t.advance(4.9f);
+    EXPECT_TRUE(ruby.canEat);
+    t.advance(0.2f);
+    EXPECT_FALSE(ruby.canEat);
+    EXPECT_FALSE(ruby._sprite->activeSelf());
+    heroBody->transform().setPosition({8.0f, 2.0f, 0.0f});
+    t.advance(0.05f);
+    EXPECT_EQ(GameSave::getRuby, 1);
+}
+
+TEST_F(PickupsTest, MaterialsAddTheirCountToTheirTallyOrExpire) {
+    MaterialItems& m = MaterialItems::build(nullptr);
+    Random::forceNext({0.0});
+    m.OnShow(5, 3, 6.0f);
+    EXPECT_TRUE(m.canEat);
+    EXPECT_FALSE(m.spr->sprite.empty());
+    walkHeroTo(6.0f);
+    EXPECT_EQ(GameSave::itemsEat[4], 3);
+    EXPECT_EQ(m.setNumber->shownText(), "3");
+    EXPECT_TRUE(m.spr->sprite.empty());
+    heroAway();
+
+    Random::forceNext({0.0});
+    m.OnShow(2, 1, 12.0f);
+    t.advance(5.1f);
+    EXPECT_FALSE(m.canEat);
+    walkHeroTo(12.0f);
+    EXPECT_EQ(GameSave::itemsEat[1], 0);
+
+    m.OnShow(13, 1, 12.0f); // no such material: nothing shows
+    EXPECT_FALSE(m.canEat);
+}
+
+TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
+    GameObject& resultObj = SceneManager::createObject("GameResult");
+    resultObj.setActive(false);
+    GameResult& result = resultObj.addComponent<GameResult>();
+    GameResult::ins = &result;
+    ItemsDrop& drop = ItemsDrop::build(nullptr);
+    const std::string code = t.holder().mainItemsDefine->scrollItems.front().code;
+    Random::forceNext({1.0});
+    drop.onShow(code, 3.0f);
+    EXPECT_TRUE(drop.gameObject().activeSelf());
+    EXPECT_FALSE(drop.imgItem->sprite.empty());
+    walkHeroTo(4.0f);
+    ASSERT_EQ(result.itemEat.size(), 1u);
+    EXPECT_EQ(result.itemEat[0], code);
+    t.advance(1.1f);
+    EXPECT_FALSE(drop.gameObject().activeSelf());
+    heroAway();
+
+    drop.onShow(code, 20.0f);
+    t.advance(5.1f);
+    EXPECT_FALSE(drop.gameObject().activeSelf());
+    EXPECT_EQ(result.itemEat.size(), 1u);
+    GameResult::ins = nullptr;
+}
+
+TEST(NumberDisplayTest, DrawsDigitsMostSignificantFirstAndStopsAt99999) {
+    TestEngine t;
+    GameObject& obj = SceneManager::createObject("number");
+    Set_number_show& n = obj.addComponent<Set_number_show>();
+    struct Case {
+        int value;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{130, "130"}, Case{99999, "99999"}, Case{123456, "99999"},
+                          Case{-5, "0"}}) {
+        n.setNumberRed(c.value);
+        EXPECT_EQ(n.shownText(), c.text) << c.value;
+    }
+    n.setNumberGold(40);
+    EXPECT_EQ(n.Num[0], "number/gold/4");
+    EXPECT_EQ(n.Num[1], "number/gold/0");
+    EXPECT_TRUE(n.Num[2].empty());
+}
+
+} // namespace

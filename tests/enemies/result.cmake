@@ -1,0 +1,1 @@
+talvorin_test(enemies_result_tests ${CMAKE_CURRENT_LIST_DIR}/GameResultTest.cpp)

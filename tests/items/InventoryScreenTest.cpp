@@ -1,0 +1,199 @@
+#include <algorithm>
+
+#include "InventoryScreenFixture.h"
+#include "items/AttrItemInfoPanel.h"
+#include "items/ItemFactory.h"
+#include "items/MainItemInfoPanel.h"
+#include "items/ResItemInfoPanel.h"
+#include "items/ScrollItemInfoPanel.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+const std::vector<std::string> starters = {"ARMOR-TITAN-WHITE", "RING-TITAN-WHITE",  "AMULET-TITAN-WHITE",
+                                           "SHOE-TITAN-WHITE",  "PANTS-TITAN-WHITE", "GLOVER-TITAN-WHITE"};
+
+class InventoryScreenTest : public InventoryScreenFixture {};
+
+bool inside(const Rect& box, const Rect& area) {
+    return box.xMin() >= area.xMin() && box.yMin() >= area.yMin() && box.xMax() <= area.xMax() &&
+           box.yMax() <= area.yMax();
+}
+
+} // namespace
+
+TEST_F(InventoryScreenTest, BuiltHiddenWithEveryWidgetInsideTheCanvas) {
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(shown(root));
+    EXPECT_EQ(InventoryManager::onRefresh.listenerCount(), 0u);
+    const Rect whole = Canvas::referenceRect();
+    const std::vector<ScrollRect*> scrollViews =
+        canvas->gameObject().getComponentsInChildren<ScrollRect>(true);
+    ASSERT_EQ(scrollViews.size(), 3u);
+    std::vector<RectTransform*> widgets;
+    for (Transform* top : canvas->transform().children())
+        if (top->gameObject().name() != "NotificationPopup") // the shared popup is not built here
+            for (RectTransform* r : top->gameObject().getComponentsInChildren<RectTransform>(true))
+                widgets.push_back(r);
+    EXPECT_GT(widgets.size(), 100u);
+    for (RectTransform* r : widgets) {
+        // A scroll view's content and its cells move behind the view; the view itself must fit.
+        bool scrolls = false;
+        for (ScrollRect* view : scrollViews)
+            if (r->transform().isChildOf(view->content()->transform()) || r == view->content())
+                scrolls = true;
+        if (scrolls) continue;
+        SCOPED_TRACE(r->gameObject().name());
+        EXPECT_TRUE(inside(RectTransform::rectOf(r->gameObject()), whole));
+        // A popup's widgets sit on its panel.
+        for (Transform* p = r->transform().parent(); p; p = p->parent())
+            if (p->gameObject().name() == "Panel") {
+                EXPECT_TRUE(
+                    inside(RectTransform::rectOf(r->gameObject()), RectTransform::rectOf(p->gameObject())));
+                break;
+            }
+    }
+}
+
+TEST_F(InventoryScreenTest, GridsShowTheHeldItemsThenOpenThenLockedCells) {
+    inv().pickUpAItem(ItemFactory::makeAScrollItem("ARMOR-TITAN-GREEN-SCROLL"));
+    inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 130));
+    inv().pickUpAItem(ItemFactory::makeAAttrItem("SILVER-KEY", 3));
+    // A stack emptied by crafting and not cleared yet holds nothing and is not drawn.
+    inv().resourceItems.push_back(ItemFactory::makeAResItem("CAT", 1));
+    inv().resourceItems.back().number = 0;
+    openScreen();
+
+    // Equipment: the six starters in arrival order, all worn on a first start.
+    std::vector<ItemSlotUI*> pieces = filled(screen->mainGrid);
+    ASSERT_EQ(pieces.size(), starters.size());
+    for (size_t i = 0; i < starters.size(); ++i) {
+        SCOPED_TRACE(starters[i]);
+        EXPECT_EQ(pieces[i]->code, starters[i]);
+        EXPECT_EQ(pieces[i]->key, inv().mainItems[i].key);
+        EXPECT_EQ(pieces[i]->levelTxt->text(), "+0");
+        EXPECT_TRUE(pieces[i]->equippedMark->activeSelf());
+        EXPECT_EQ(pieces[i]->icon->sprite(), define().getMainByCode(starters[i])->icon);
+    }
+    EXPECT_EQ(countState(screen->mainGrid, ItemSlotUI::State::Open), 19 - 6);
+    EXPECT_EQ(countState(screen->mainGrid, ItemSlotUI::State::Locked), 52 - 19);
+    EXPECT_EQ(screen->mainGrid->slotTxt->text(), "6/19");
+    // The worn row shows the same six pieces, and the stats are the player's.
+    for (int slot = 0; slot < mainItemTypeCount; ++slot) {
+        const MainItemInven* worn = player().getItemByType(static_cast<MainItemType>(slot));
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(screen->equipSlots[slot]->key, worn->key);
+    }
+    EXPECT_EQ(screen->hpTxt->text(), std::to_string(player().hp));
+    EXPECT_EQ(screen->atkTxt->text(), std::to_string(player().atk));
+    EXPECT_EQ(screen->defTxt->text(), std::to_string(player().def));
+
+    // Materials: scrolls first, then the stacks.
+    ASSERT_TRUE(screen->matTabBtn->click());
+    EXPECT_TRUE(shown(screen->matGrid));
+    EXPECT_FALSE(shown(screen->mainGrid));
+    std::vector<ItemSlotUI*> mats = filled(screen->matGrid);
+    ASSERT_EQ(mats.size(), 3u);
+    EXPECT_EQ(mats[0]->code, "ARMOR-TITAN-GREEN-SCROLL");
+    EXPECT_EQ(mats[1]->numberTxt->text(), "100");
+    EXPECT_EQ(mats[2]->numberTxt->text(), "30");
+    EXPECT_EQ(countState(screen->matGrid, ItemSlotUI::State::Locked), 52 - 19);
+
+    ASSERT_TRUE(screen->attrTabBtn->click());
+    std::vector<ItemSlotUI*> keys = filled(screen->attrGrid);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0]->code, "SILVER-KEY");
+    EXPECT_EQ(keys[0]->numberTxt->text(), "3");
+    // Empty and locked cells cannot be tapped.
+    EXPECT_FALSE(screen->attrGrid->slots[1]->button->click());
+    EXPECT_FALSE(screen->attrGrid->slots[40]->button->click());
+}
+
+TEST_F(InventoryScreenTest, TappingACellOpensItsInfoPanel) {
+    inv().pickUpAItem(ItemFactory::makeAScrollItem("ARMOR-TITAN-GREEN-SCROLL"));
+    inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 12));
+    inv().mainItems[0].level = 2;
+    openScreen();
+
+    ASSERT_TRUE(screen->mainGrid->slots[0]->button->click());
+    MainItemInfoPanel* mainPop = manager->mainItemInfoPop;
+    ASSERT_TRUE(shown(mainPop));
+    const MainItem* armor = define().getMainByCode("ARMOR-TITAN-WHITE");
+    EXPECT_EQ(mainPop->nameTxt->text(), armor->name);
+    EXPECT_EQ(mainPop->rarityTxt->text(), "Common");
+    EXPECT_EQ(mainPop->levelTxt->text(), "+2");
+    EXPECT_EQ(mainPop->optionTxts[0]->text(), armor->optionItem[0].getOpDesRichText(2));
+    EXPECT_FALSE(shown(mainPop->optionTxts[1]));
+    EXPECT_EQ(mainPop->sellValueTxt->text(), "Sell for: 50");
+    EXPECT_EQ(labelOf(mainPop->equipBtn), "UnEquip");
+    ASSERT_TRUE(mainPop->closeBtn->click());
+    settle();
+    EXPECT_FALSE(shown(mainPop));
+    EXPECT_EQ(InventoryManager::onRefresh.listenerCount(), 2u) << "the screen and its shown grid";
+
+    screen->openMatTab();
+    ASSERT_TRUE(screen->matGrid->slots[0]->button->click());
+    ScrollItemInfoPanel* scrollPop = manager->scrollItemInfoPop;
+    ASSERT_TRUE(shown(scrollPop));
+    EXPECT_EQ(scrollPop->nameTxt->text(), define().getScrollByCode("ARMOR-TITAN-GREEN-SCROLL")->name);
+    // The recipe's first material is held (12 of the 10 needed): its line says so.
+    EXPECT_EQ(scrollPop->costTxts[0]->plainText(), "Cloth 12/10");
+    scrollPop->close();
+    settle();
+
+    ASSERT_TRUE(screen->matGrid->slots[1]->button->click());
+    ResItemInfoPanel* resPop = manager->resItemInfoPop;
+    ASSERT_TRUE(shown(resPop));
+    EXPECT_EQ(resPop->numberTxt->text(), "1/12");
+    EXPECT_EQ(resPop->sellValueTxt->text(), "Sell for :5");
+
+    // Nothing, or an item without a code, opens nothing.
+    manager->showAttritionItemInfoPop(nullptr);
+    AttritionItemInven blank;
+    manager->showAttritionItemInfoPop(&blank);
+    EXPECT_FALSE(shown(manager->attrItemInfoPop));
+
+    screen->close();
+    settle();
+    resPop->close();
+    settle();
+    EXPECT_EQ(InventoryManager::onRefresh.listenerCount(), 0u);
+}
+
+TEST_F(InventoryScreenTest, EquipToggleWearsAndRemovesAPieceAndTheStatsFollow) {
+    inv().pickUpAItem(ItemFactory::makeAMainItem("ARMOR-TITAN-GREEN"));
+    const std::string starterArmor = inv().mainItems[0].key;
+    const std::string greenArmor = inv().mainItems[6].key;
+    openScreen();
+    const std::string defBefore = screen->defTxt->text();
+
+    ASSERT_TRUE(screen->mainGrid->slots[0]->button->click());
+    MainItemInfoPanel* pop = manager->mainItemInfoPop;
+    ASSERT_EQ(labelOf(pop->equipBtn), "UnEquip");
+    ASSERT_TRUE(pop->equipBtn->click());
+    EXPECT_EQ(player().armorSlot, "EMPTY");
+    EXPECT_EQ(labelOf(pop->equipBtn), "Equip");
+    EXPECT_FALSE(screen->mainGrid->slots[0]->equippedMark->activeSelf());
+    EXPECT_EQ(screen->equipSlots[0]->state, ItemSlotUI::State::Open);
+    EXPECT_EQ(screen->defTxt->text(), std::to_string(player().def));
+    EXPECT_NE(screen->defTxt->text(), defBefore);
+
+    ASSERT_TRUE(pop->equipBtn->click());
+    EXPECT_EQ(player().armorSlot, starterArmor);
+    EXPECT_EQ(labelOf(pop->equipBtn), "UnEquip");
+    EXPECT_EQ(screen->defTxt->text(), defBefore);
+    pop->close();
+    settle();
+
+    // Wearing another armor replaces the one worn.
+    ASSERT_TRUE(screen->mainGrid->slots[6]->button->click());
+    ASSERT_EQ(labelOf(pop->equipBtn), "Equip");
+    ASSERT_TRUE(pop->equipBtn->click());
+    EXPECT_EQ(player().armorSlot, greenArmor);
+    EXPECT_FALSE(screen->mainGrid->slots[0]->equippedMark->activeSelf());
+    EXPECT_TRUE(screen->mainGrid->slots[6]->equippedMark->activeSelf());
+    EXPECT_EQ(screen->equipSlots[0]->key, greenArmor);
+    EXPECT_EQ(screen->defTxt->text(), std::to_string(player().def));
+    EXPECT_GT(std::stoi(screen->defTxt->text()), std::stoi(defBefore));
+}

@@ -1,0 +1,185 @@
+#include "data/DataHolder.h"
+#include "enemies/GameResult.h"
+#include "level/ControllerFixture.h"
+#include "level/GamePausePopup.h"
+#include "level/Hero.h"
+#include "level/Timer.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "progression/PlayerData.h"
+#include "ui/NotificationPopup.h"
+
+namespace {
+void setRuby(int value) {
+    PlayerData& p = *DataHolder::Instance()->playerData;
+    p.addRuby(value - p.ruby);
+}
+int ruby() {
+    return DataHolder::Instance()->playerData->ruby;
+}
+} // namespace
+
+TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    Timer& timer = *Timer::ins;
+    ASSERT_TRUE(timer.isRunning()) << "a normal level starts its clock after the opening";
+    timer.startTimeCountDown();
+    t->advance(1.01f);
+    EXPECT_EQ(timer.txtTime->text(), "2: 59");
+
+    struct Step {
+        int left;
+        std::string clock;
+        bool red, blinking, warning, dyingMusic;
+    };
+    const std::vector<Step> steps = {
+        {125, "2: 5", false, false, false, false}, {31, "0: 31", false, false, false, false},
+        {30, "0: 30", true, true, false, true},    {16, "0: 16", true, true, false, true},
+        {15, "0: 15", true, true, true, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.left);
+        t->advance(static_cast<float>(timer.getTimeRemaining() - s.left));
+        ASSERT_EQ(timer.getTimeRemaining(), s.left);
+        EXPECT_EQ(timer.txtTime->text(), s.clock);
+        EXPECT_EQ(timer.txtTime->color() == timer.shortTime, s.red);
+        EXPECT_EQ(timer._animator->enabled(), s.blinking);
+        EXPECT_EQ(timer.timeOut->activeSelf(), s.warning);
+        EXPECT_EQ(gm.isHeroDyingOut, s.dyingMusic);
+    }
+
+    // At 0 the level is lost, in slow motion, and the defeat popup follows 2 s of game time later.
+    timer.startTimeCountDown(2);
+    t->advance(2.05f);
+    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_FALSE(timer.isRunning());
+    EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
+    t->advance(6.8f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(GameResult::ins->popup->activeSelf());
+}
+
+TEST_F(ControllerFixture, TutorialEnemiesFallFromFifteenSecondsLeft) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6, true);
+    gm.startGame();
+    t->advance(0.5f);
+    ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
+    Timer::ins->startTimeCountDown(17);
+    t->advance(1.02f); // 16 left
+    EXPECT_EQ(gm.enemiesPlaying.size(), 1u);
+    EXPECT_FALSE(GameSave::endGame);
+    t->advance(1.0f); // 15: the one in play falls, the last one enters
+    EXPECT_EQ(gm.enemiesPlaying.size(), 1u);
+    EXPECT_TRUE(gm.enemiesTurn1.empty());
+    t->advance(1.0f); // 14: it falls too, which ends the tutorial before the clock can
+    EXPECT_TRUE(gm.enemiesPlaying.empty());
+    EXPECT_EQ(PlayerPrefs::getInt("theFirstGamePlay"), 1);
+    EXPECT_FALSE(Timer::ins->isRunning());
+}
+
+TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
+    writeLevel(1, turns(4, 2, 2));
+    GameManager& gm = play(1, 8);
+    gm.startGame();
+    t->advance(1.5f);
+    setRuby(1000);
+    const std::vector<int> costs = {30, 60, 150, 0};
+    for (size_t i = 0; i < costs.size(); ++i) {
+        SCOPED_TRACE(i);
+        gm.hero->HP = 7;
+        gm.gameLose();
+        ASSERT_TRUE(GameSave::endGame);
+        const int before = ruby();
+        gm.continueRuby();
+        EXPECT_EQ(before - ruby(), costs[i]);
+        if (costs[i] == 0) {
+            EXPECT_TRUE(GameSave::endGame) << "a fourth ruby continue is refused";
+            EXPECT_EQ(gm.countRuby_playAgain, 3);
+            break;
+        }
+        EXPECT_FALSE(GameSave::endGame);
+        EXPECT_EQ(gm.hero->HP, gm.hero->HpBefore / 2) << "half of full health, not of what was left";
+        EXPECT_EQ(Timer::ins->getTimeRemaining(), GameManager::continueTime);
+        EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
+        t->advance(7.0f);
+    }
+}
+
+TEST_F(ControllerFixture, RubyContinueWithoutEnoughRubyOffersTheShop) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    setRuby(29);
+    gm.gameLose();
+    gm.continueRuby();
+    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_EQ(ruby(), 29);
+    EXPECT_EQ(gm.countRuby_playAgain, 0);
+    NotificationPopup* popup = NotificationPopup::instance;
+    ASSERT_TRUE(popup->isShowing());
+    EXPECT_EQ(popup->txtContent->text(), "You need");
+    EXPECT_EQ(popup->txtValue->text(), "30");
+    ASSERT_TRUE(popup->btnOk->click());
+    EXPECT_TRUE(gm.shop->activeSelf());
+}
+
+TEST_F(ControllerFixture, OneVideoContinuePerLevel) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    gm.gameLose();
+    gm.watchVideo();
+    t->advance(7.0f);
+    EXPECT_FALSE(GameSave::endGame) << "the watched video continues the level";
+    EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
+
+    gm.gameLose();
+    gm.watchVideo();
+    t->advance(7.0f);
+    EXPECT_TRUE(GameSave::endGame);
+    // A late reward report does not give a second one either.
+    gm.watchVideoSuccess();
+    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
+}
+
+TEST_F(ControllerFixture, LeavingReturnsEveryHeldEnemyToThePool) {
+    writeLevel(1, turns(3, 2, 2), "[\"BANDIT\",\"2\",\"1\"]");
+    GameManager& gm = play(1, 9);
+    EnemiesPooling& pool = *EnemiesPooling::instance();
+    EXPECT_TRUE(pool.listEnemy.empty());
+    gm.startGame();
+    t->advance(0.5f);
+    ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
+    gm.loadScene("MainMenu");
+    gm.loadScene("MainMenu"); // a second press gives nothing twice
+    EXPECT_EQ(pool.listEnemy.size(), 9u);
+    for (Enemies* e : pool.listEnemy)
+        EXPECT_FALSE(e->gameObject().activeSelf());
+    t->advance(1.0f);
+    EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
+    EXPECT_EQ(EnemiesPooling::instance()->listEnemy.size(), 9u);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(ControllerFixture, PauseHoldsTheGameAndStoresTheVolumes) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    gm.openPopupGamePause();
+    t->advance(0.5f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    auto* popup = gm.popupGamePause->getComponent<GamePausePopup>();
+    popup->sliderSound->setValue(0.25f);
+    popup->sliderMusic->setValue(0.5f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 0.25f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 0.5f);
+    EXPECT_FLOAT_EQ(gm.bgAudio->volume(), 0.5f);
+    popup->btnResume();
+    t->advance(0.5f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(gm.popupGamePause->activeSelf());
+}

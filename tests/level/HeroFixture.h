@@ -1,0 +1,71 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/DataHolder.h"
+#include "data/GameConfig.h"
+#include "data/GameSave.h"
+#include "level/Hero.h"
+#include "level/HeroAnimationsControl.h"
+#include "level/HeroBuilder.h"
+#include "level/UIHeroInfo.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/UIBuilder.h"
+#include "progression/PlayerData.h"
+#include "progression/SkillData.h"
+#include "progression/SkillSave.h"
+#include "support/TestEngine.h"
+
+// An empty level-like scene with a floor, the hero panel and a hero built the way the level scene
+// builds it, without the level controller.
+class HeroFixture : public ::testing::Test {
+  protected:
+    TestEngine t;
+    Hero* hero = nullptr;
+    UIHeroInfo* panel = nullptr;
+
+    void SetUp() override {
+        SceneManager::registerScene("HeroTest", [](Scene&) {});
+        SceneManager::loadScene("HeroTest");
+        Physics2D::install();
+        Hero::resetStatics();
+        PlayerPrefs::setInt("theFirstGamePlay", 1); // past the tutorial level
+        GameSave::gamePasue = false;
+        GameSave::endGame = false;
+        GameConfig::soundVolume = 1.0f;
+        player().hp = 1000;
+        player().atk = 50;
+        player().def = 30;
+        GameObject& floor = SceneManager::createObject("Floor");
+        floor.setTag("platform");
+        floor.transform().localPosition = {0.0f, -0.5f, 0.0f};
+        floor.addComponent<BoxCollider2D>(Vec3{200.0f, 1.0f, 0.0f});
+    }
+
+    // Call after setting the record and skills the test needs.
+    Hero& build() {
+        Canvas& canvas = UIBuilder::canvas("HUD");
+        panel = &HeroBuilder::buildHeroPanel(canvas.gameObject());
+        hero = &HeroBuilder::buildHero(nullptr, {0.0f, 0.0f, 0.0f});
+        t.engine().stepFixed();
+        return *hero;
+    }
+
+    PlayerData& player() { return *t.holder().playerData; }
+    SkillData& skills() { return *t.holder().skillData; }
+    void learn(const std::string& code, int level = 1) { skills().getASkill(code)->level = level; }
+    const std::string& clip() const { return hero->animations->state->currentClip(); }
+    // Plays the current clip's remaining frames (plus a frame) so its end events fire.
+    void finishClip() {
+        const SkeletonAnimation& s = *hero->animations->state;
+        t.advance(s.data()->find(s.currentClip())->length - s.currentTime() + 0.02f);
+    }
+};

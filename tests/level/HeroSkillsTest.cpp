@@ -1,0 +1,315 @@
+#include "level/HeroFixture.h"
+
+#include <vector>
+
+#include "level/BonusIconControl.h"
+#include "enemies/Enemies.h"
+#include "level/ButtonTimeCountDown.h"
+#include "level/FlyingBlast.h"
+#include "level/GameManager.h"
+#include "level/PetAnimation.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// Records each contact with an object of the tag, with the pet damage at that moment.
+class TagTarget : public Behaviour {
+  public:
+    std::string tag;
+    std::vector<int> blows;
+    void onTriggerEnter2D(Collider2D& other) override {
+        if (other.gameObject().compareTag(tag)) blows.push_back(GameSave::damagePet);
+    }
+};
+
+using HeroSkills = HeroFixture;
+
+TEST_F(HeroSkills, SpinShowsItsBoxForTheSpinAndEndsIt) {
+    Hero& h = build();
+    h.skill_rotation();
+    EXPECT_EQ(clip(), h.animations->longRotation);
+    EXPECT_TRUE(Hero::is_longRotation);
+    t.advance(0.15f);
+    EXPECT_TRUE(h.animations->boxRotation->activeSelf());
+    t.advance(3.6f);
+    EXPECT_FALSE(h.animations->boxRotation->activeSelf());
+    EXPECT_FALSE(Hero::is_longRotation);
+    finishClip();
+    EXPECT_EQ(clip(), h.animations->idle);
+    EXPECT_TRUE(Hero::heroCanAttack);
+}
+
+TEST_F(HeroSkills, PunchFlurryAndBeamVariantsShowTheirAttackObjectForTheirClip) {
+    struct Case {
+        int variant;
+        const char* clip;
+        GameObject* Hero::*object;
+    };
+    const std::vector<Case> cases = {
+        {0, "skill1", &Hero::fakeMutilAtt}, // the punch flurry
+        {1, "skill3", &Hero::fakeSkill3},
+        {2, "skill2", &Hero::fakeWave},
+        {3, "skill4", &Hero::fakeCircle},
+    };
+    Hero& h = build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        h.numSKillActive = c.variant;
+        if (c.variant == 0) h.skill_2();
+        else h.skill_3();
+        EXPECT_EQ(clip(), c.clip);
+        EXPECT_TRUE(h.skill_playing);
+        EXPECT_FALSE(Hero::animationDone);
+        GameObject* obj = h.*c.object;
+        EXPECT_TRUE(obj->activeSelf());
+        finishClip();
+        EXPECT_FALSE(obj->activeSelf());
+        EXPECT_FALSE(h.skill_playing);
+        EXPECT_TRUE(Hero::heroCanAttack);
+    }
+    h.numSKillActive = 0; // no beam learned: nothing starts that could never end
+    h.skill_3();
+    EXPECT_TRUE(Hero::heroCanAttack);
+    EXPECT_EQ(clip(), h.animations->idle);
+}
+
+TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
+    GameObject& icons = SceneManager::createObject("Icons");
+    BonusIconControl& bonus = icons.addComponent<BonusIconControl>();
+    bonus.att = &SceneManager::createObject("att", &icons);
+    bonus.def = &SceneManager::createObject("def", &icons);
+    bonus.att->setActive(false);
+    bonus.def->setActive(false);
+    Hero& h = build();
+    GameSave::damageSkill2 = 205;
+    GameSave::damageSkill3 = 301;
+    h.dameSkill = 205;
+    h.dameSkillOrb = 301;
+    const int att = GameSave::damageAtt;
+    h.defend = 31;
+    h.defenseBefore = 31;
+
+    h.PowerUp();
+    EXPECT_EQ(GameSave::damageAtt, att + static_cast<int>(att * 0.3));
+    EXPECT_EQ(GameSave::damageSkill2, 205 + 61);
+    EXPECT_EQ(GameSave::damageSkill3, 301 + 90);
+    EXPECT_EQ(h.defend, 31 + 15);
+    EXPECT_TRUE(h.is_powerUp);
+    EXPECT_TRUE(bonus.att->activeSelf());
+    EXPECT_TRUE(bonus.def->activeSelf());
+    t.advance(0.65f);
+    EXPECT_FALSE(h.auraEffect->activeSelf());
+    t.advance(0.1f);
+    EXPECT_TRUE(h.auraEffect->activeSelf());
+    EXPECT_TRUE(h.auraEffect2->activeSelf());
+    t.advance(Hero::powerUpLength - 0.15f);
+    EXPECT_TRUE(h.is_powerUp);
+    EXPECT_EQ(h.defend, 46);
+    t.advance(0.15f);
+    EXPECT_FALSE(h.is_powerUp);
+    EXPECT_FALSE(h.auraEffect->activeSelf());
+    EXPECT_EQ(GameSave::damageAtt, att);
+    EXPECT_EQ(GameSave::damageSkill2, 205);
+    EXPECT_EQ(GameSave::damageSkill3, 301);
+    EXPECT_EQ(h.defend, 31);
+    EXPECT_FALSE(bonus.att->activeSelf());
+}
+
+TEST_F(HeroSkills, CoolDownCountsDownInGameTimeAndHoldsUnderAPause) {
+    build();
+    Canvas& canvas = UIBuilder::canvas("Buttons");
+    Button& button = UIBuilder::button(canvas, "spin", RectTransformData::at(0, 0, 80, 80), "skill/tornado");
+    ButtonTimeCountDown& cd = HeroBuilder::addCoolDown(button, 4.0f);
+    t.engine().stepFixed();
+    EXPECT_TRUE(cd.ready());
+    EXPECT_EQ(cd.txt->text(), "");
+
+    cd.restart();
+    EXPECT_FALSE(cd.ready());
+    t.advance(1.0f);
+    EXPECT_NEAR(cd.ratio, 0.75f, 0.01f);
+    EXPECT_EQ(cd.txt->text(), "3.0");
+    EXPECT_NEAR(cd.img->fillAmount(), 0.75f, 0.01f);
+
+    Time::setTimeScale(0.0f);
+    t.advance(5.0f);
+    EXPECT_NEAR(cd.ratio, 0.75f, 0.01f);
+    Time::setTimeScale(0.5f);
+    t.advance(2.0f); // one second of game time
+    EXPECT_NEAR(cd.ratio, 0.5f, 0.01f);
+    Time::setTimeScale(1.0f);
+    t.advance(2.1f);
+    EXPECT_TRUE(cd.ready());
+    EXPECT_EQ(cd.txt->text(), "");
+    EXPECT_EQ(cd.img->fillAmount(), 0.0f);
+}
+
+// The level controller's skill handlers over the hero and its buttons, without running a level.
+class HeroSkillButtons : public HeroFixture {
+  protected:
+    GameManager* gm = nullptr;
+    std::array<ButtonTimeCountDown*, 5> buttons{};
+
+    void prepare() {
+        learn("TORNADO");
+        learn("FAST-PUNCH");
+        learn("FAST-SHOOT");
+        build();
+        GameObject& holder = SceneManager::createObject("Controller");
+        holder.setActive(false); // only its handlers are used
+        gm = &holder.addComponent<GameManager>();
+        gm->hero = hero;
+        Canvas& canvas = UIBuilder::canvas("Buttons");
+        for (int i = 0; i < 5; ++i) {
+            Button& b = UIBuilder::button(canvas, "skill" + std::to_string(i), RectTransformData::at(0, 0, 80, 80), "");
+            buttons[i] = &HeroBuilder::addCoolDown(b, HeroBuilder::skillCoolDowns[i]);
+            buttons[i]->isActive = true;
+            gm->btnTimeCountDowns[i] = buttons[i];
+        }
+        t.engine().stepFixed();
+    }
+};
+
+TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady) {
+    prepare();
+    for (bool paused : {true, false}) {
+        GameSave::gamePasue = paused;
+        GameSave::endGame = !paused;
+        gm->skillSingle();
+        gm->skillUpgrade();
+        gm->skillBeam();
+        gm->powerUp();
+        EXPECT_EQ(clip(), "");
+        EXPECT_FALSE(hero->is_powerUp);
+        for (ButtonTimeCountDown* b : buttons)
+            EXPECT_TRUE(b->ready());
+    }
+    GameSave::gamePasue = false;
+    GameSave::endGame = false;
+    gm->skillSingle();
+    EXPECT_EQ(clip(), hero->animations->longRotation);
+    EXPECT_FALSE(buttons[GameManager::spinButton]->ready());
+    gm->skillBeam(); // the hero is busy: refused, its cool-down untouched
+    EXPECT_TRUE(buttons[GameManager::beamButton]->ready());
+}
+
+TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
+    learn("SUMMON");
+    prepare();
+    GameObject& doorL = SceneManager::createObject("doorLeft");
+    doorL.transform().localPosition = {-10.0f, 0.0f, 0.0f};
+    GameObject& doorR = SceneManager::createObject("doorRight");
+    doorR.transform().localPosition = {10.0f, 0.0f, 0.0f};
+    gm->doorLeft = &doorL;
+    gm->doorRight = &doorR;
+    PetAnimation& pet = HeroBuilder::buildPet();
+    pet._gameManager = gm;
+    gm->_petAnim = &pet;
+
+    GameObject& enemy = SceneManager::createObject("Enemy");
+    enemy.transform().localPosition = {3.0f, 0.0f, 0.0f};
+    enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 0.0f}).offset = {0.0f, 1.0f, 0.0f};
+    Enemies& foe = enemy.addComponent<Enemies>();
+    foe.HP = 100000;
+    foe.defend = 0;
+    TagTarget& target = enemy.addComponent<TagTarget>();
+    target.tag = "Pet";
+    Random::forceNext({99, 99}); // no critical on either pass
+
+    gm->callPetSupport();
+    EXPECT_FALSE(buttons[GameManager::petButton]->ready());
+    GameObject& holder = pet.transform().parent()->gameObject();
+    EXPECT_TRUE(holder.activeSelf());
+    EXPECT_FLOAT_EQ(holder.transform().position().x, hero->transform().position().x - 10.0f);
+    EXPECT_EQ(GameSave::damagePet, skills().getDamageAskill("SUMMON"));
+    EXPECT_GT(GameSave::damagePet, 0);
+
+    t.advance(1.05f); // the fly-in ends: the sweep starts at the right door
+    EXPECT_TRUE(pet.boxFake->activeSelf());
+    EXPECT_NEAR(holder.transform().position().x, 15.0f, 0.5f);
+    EXPECT_EQ(pet.transform().localEulerAngles.y, 180.0f);
+    EXPECT_TRUE(pet.bem1->activeSelf());
+    t.advance(5.0f);
+    EXPECT_NEAR(holder.transform().position().x, -15.0f, 0.1f);
+    EXPECT_EQ(target.blows.size(), 1u);
+    t.advance(2.5f);
+    EXPECT_EQ(pet.transform().localEulerAngles.y, 0.0f);
+    EXPECT_TRUE(pet.bem->activeSelf());
+    t.advance(2.75f);
+    EXPECT_NEAR(holder.transform().position().x, 15.0f, 0.1f);
+    EXPECT_FALSE(holder.activeSelf());
+    EXPECT_FALSE(pet.busy());
+    ASSERT_EQ(target.blows.size(), 2u); // once each way
+    EXPECT_EQ(target.blows[0], skills().getDamageAskill("SUMMON"));
+    EXPECT_EQ(foe.HP, 100000 - 2 * GameSave::damagePet);
+    EXPECT_EQ(panel->count, 2);
+}
+
+TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
+    prepare();
+    hero->_gameManager = gm;
+    GameObject& music = SceneManager::createObject("Music");
+    gm->bgAudio = &music.addComponent<AudioSource>();
+    gm->_audioBgHeroDyingOut = AudioClips::get("music/dying");
+    Random::forceNext({50, 0});
+    hero->hit(800 + 30); // 200 left: above 15 %
+    EXPECT_FALSE(gm->isHeroDyingOut);
+    Random::forceNext({50, 0});
+    hero->hit(60 + 30); // 140 left: below 150
+    EXPECT_TRUE(gm->isHeroDyingOut);
+    EXPECT_EQ(gm->bgAudio->clip, gm->_audioBgHeroDyingOut);
+    Random::forceNext({50});
+    hero->hit(1000);
+    EXPECT_TRUE(hero->isDie);
+    EXPECT_TRUE(GameSave::endGame);
+    t.engine().stepFixed();
+    EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
+}
+
+TEST_F(HeroSkills, FlyingBlastLeavesTheHeroTheWayItFacesAndComesBack) {
+    Hero& h = build();
+    Transform& blastT = *h.fakeSkill3->transform().find("blast");
+    const Vec3 local = blastT.localPosition;
+    for (int facing : {1, -1}) {
+        SCOPED_TRACE(facing);
+        if (facing > 0) h.moveRight();
+        else h.moveLeft();
+        h.idle();
+        const float heroX = h.transform().position().x;
+        h.numSKillActive = 1;
+        h.skill_3();
+        EXPECT_EQ(blastT.parent(), nullptr);
+        const float startX = blastT.position().x;
+        t.advance(1.0f);
+        EXPECT_NEAR(blastT.position().x - startX, 20.0f * static_cast<float>(facing), 0.5f);
+        EXPECT_GT((blastT.position().x - heroX) * static_cast<float>(facing), 10.0f);
+        t.advance(1.1f);
+        EXPECT_EQ(blastT.parent(), &h.fakeSkill3->transform());
+        EXPECT_EQ(blastT.localPosition, local);
+        EXPECT_FALSE(blastT.gameObject().activeInHierarchy());
+        finishClip();
+    }
+}
+
+TEST_F(HeroSkills, AttackObjectThatIsItselfABlastGoesHomeWhenHiddenMidFlight) {
+    Hero& h = build();
+    GameObject& orb = *h.fakeCircle;
+    Transform& visual = h.animations->transform();
+    const Vec3 local = orb.transform().localPosition;
+    orb.addComponent<FlyingBlast>().hero = &visual;
+    h.numSKillActive = 3;
+    h.skill_3();
+    EXPECT_EQ(orb.transform().parent(), nullptr);
+    t.advance(0.5f);
+    Random::forceNext({50});
+    h.hit(100000); // the death hides every attack object
+    EXPECT_FALSE(orb.activeSelf());
+    EXPECT_EQ(orb.transform().parent(), &visual);
+    EXPECT_EQ(orb.transform().localPosition, local);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "platform/input/Input.h"
+#include "data/GameSave.h"
+#include "level/ButtonTimeCountDown.h"
+#include "level/ControllerFixture.h"
+#include "level/Hero.h"
+#include "level/MoveController.h"
+#include "level/PetAnimation.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
+
+TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
+    writeLevel(1, turns(2, 2, 2));
+    PlayerPrefs::setInt("theFirstGamePlay", 1);
+    poolEnemies(6);
+    DataHolder::selectedMap = 9;
+    DataHolder::selectedlevel = 1;
+    SceneManager::loadScene("GamePlay");
+    t->advance(0.2f);
+    GameManager& gm = *GameManager::Instance;
+    ASSERT_TRUE(GameSave::gamePasue);
+    // Still loading: the direction is only remembered.
+    Input::press(KeyCode::RightArrow);
+    t->advance(1.0f / 60.0f);
+    EXPECT_EQ(gm.joytickArrow, 1);
+    EXPECT_EQ(gm.hero->arrow, 0);
+    Input::release(KeyCode::RightArrow);
+    t->advance(2.0f);
+    ASSERT_FALSE(GameSave::gamePasue);
+
+    Input::press(KeyCode::LeftArrow);
+    t->advance(1.0f / 60.0f);
+    EXPECT_EQ(gm.hero->arrow, -1);
+    EXPECT_EQ(gm.joytickArrow, -1);
+    Input::release(KeyCode::LeftArrow);
+    t->advance(1.0f / 60.0f);
+    EXPECT_EQ(gm.joytickArrow, 0);
+    EXPECT_EQ(gm.hero->arrow, 0);
+
+    Input::press(KeyCode::V);
+    t->advance(1.0f / 60.0f);
+    EXPECT_TRUE(Hero::is_loopCombo);
+    Input::release(KeyCode::V);
+    t->advance(1.0f / 60.0f);
+    EXPECT_FALSE(Hero::is_loopCombo);
+
+    Input::press(KeyCode::UpArrow);
+    t->advance(1.0f / 60.0f);
+    EXPECT_TRUE(Hero::jumpLoop);
+    Input::release(KeyCode::UpArrow);
+    t->advance(1.0f / 60.0f);
+    EXPECT_FALSE(Hero::jumpLoop) << "letting go of the key ends the held jump";
+
+    Input::press(KeyCode::Escape);
+    t->advance(0.5f);
+    EXPECT_TRUE(gm.popupGamePause->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    Input::release(KeyCode::Escape);
+    t->advance(1.0f / 60.0f);
+    Input::press(KeyCode::Escape);
+    t->advance(0.5f);
+    EXPECT_FALSE(gm.popupGamePause->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+// The on-screen controls: a move area walks the hero while held and its knob stays near its rest; the
+// attack button keeps the combo going while held.
+TEST_F(ControllerFixture, TouchControlsWalkAndHold) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    GameObject* right = gm.btnControl->transform().find("moveRight")
+                            ? &gm.btnControl->transform().find("moveRight")->gameObject()
+                            : nullptr;
+    ASSERT_NE(right, nullptr);
+    auto* area = right->getComponent<RectTransform>();
+    const Rect r = area->rect();
+    Input::setPointer(r.center().x, r.center().y, true);
+    t->advance(1.0f / 60.0f);
+    EXPECT_EQ(gm.hero->arrow, 1);
+    EXPECT_FALSE(MoveController::isBtnLeftClick);
+    // Far past the area's edge, the knob stops at half the area's width from its rest.
+    Input::setPointer(r.xMax() - 1.0f, r.center().y, true);
+    t->advance(1.0f / 60.0f);
+    auto* knob = gm.btnControl->transform().find("circle")->gameObject().getComponent<RectTransform>();
+    EXPECT_LE(knob->anchoredPosition().x, MoveController::btnCircleDistance * r.width + 0.01f);
+    EXPECT_GT(knob->anchoredPosition().x, 0.0f);
+    Input::setPointer(r.xMax() - 1.0f, r.center().y, false);
+    t->advance(1.0f / 60.0f);
+    EXPECT_EQ(gm.hero->arrow, 0);
+    EXPECT_EQ(knob->anchoredPosition().x, 0.0f);
+
+    GameObject& attack = gm.btnControl->transform().parent()->find("btnAttack")->gameObject();
+    const Rect a = attack.getComponent<RectTransform>()->rect();
+    Input::setPointer(a.center().x, a.center().y, true);
+    t->advance(1.0f / 60.0f);
+    EXPECT_TRUE(Hero::is_loopCombo);
+    Input::setPointer(a.center().x, a.center().y, false);
+    t->advance(1.0f / 60.0f);
+    EXPECT_FALSE(Hero::is_loopCombo);
+}
+
+TEST_F(ControllerFixture, SkillButtonsNeedReadinessAndShakeTheCamera) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    auto& buttons = gm.btnTimeCountDowns;
+    // Nothing learned: spin, punch and beam are unusable, the power-up needs no mark.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(buttons[i]->isActive) << i;
+    gm.skillSingle();
+    EXPECT_TRUE(buttons[0]->ready());
+    buttons[4]->isActive = false;
+    gm.powerUp();
+    EXPECT_TRUE(gm.hero->is_powerUp);
+    EXPECT_FALSE(buttons[4]->ready());
+    t->advance(3.0f);
+
+    // The beam by its variant: the orb shakes "cameraVibrate4" 1.2 s after the press.
+    buttons[2]->isActive = true;
+    gm.hero->numSKillActive = 3;
+    gm.skillBeam();
+    ASSERT_FALSE(buttons[2]->ready());
+    t->advance(1.1f);
+    EXPECT_NE(gm._animatorCamera->currentState(), "cameraVibrate4");
+    t->advance(0.2f);
+    EXPECT_EQ(gm._animatorCamera->currentState(), "cameraVibrate4");
+    // Pressed again during its cool-down: nothing.
+    const float counted = buttons[2]->timeCount;
+    gm.skillBeam();
+    EXPECT_GE(buttons[2]->timeCount, counted);
+
+    // The pet comes whatever the hero is doing.
+    buttons[3]->isActive = true;
+    gm.callPetSupport();
+    EXPECT_FALSE(buttons[3]->ready());
+    EXPECT_TRUE(gm._petAnim->busy());
+}

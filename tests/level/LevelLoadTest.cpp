@@ -1,0 +1,57 @@
+#include "enemies/EnemiesDefine.h"
+#include "level/ControllerFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/NotificationPopup.h"
+
+// A level that cannot be played says so and offers the way home, without a crash or a half-made level.
+TEST_F(ControllerFixture, UnplayableLevelShowsMessageAndReturnsHome) {
+    struct Case {
+        const char* name;
+        int level;
+        std::string content; // empty: no resource at all
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"missing", 50, "", {"Level data missing: 9-50"}},
+        {"malformed",
+         51,
+         "{\"code\":\"9-51\",\"turn1\":[\"BANDIT\",\"2\"],\"turn2\":[\"BANDIT\",\"2\",\"1\"],\"turn3\":[],"
+         "\"boss\":[],"
+         "\"scroll\":[1]}",
+         {"Level data missing: 9-51", "turn1"}},
+        {"not json", 52, "{\"code\": ", {"Level data missing: 9-52"}},
+        {"unknown kind",
+         53,
+         "{\"code\":\"9-53\",\"turn1\":[\"NOPE\",\"2\",\"1\"],\"turn2\":[\"BANDIT\",\"2\",\"1\"],\"turn3\":[]"
+         ","
+         "\"boss\":[],\"scroll\":[1]}",
+         {"Level data missing: 9-53", "turn1[0]", "NOPE"}},
+        {"kind with a row but nothing to build it from",
+         54,
+         "{\"code\":\"9-54\",\"turn1\":[\"BANDIT\",\"2\",\"1\"],\"turn2\":[\"GHOST\",\"2\",\"1\"],"
+         "\"turn3\":[],\"boss\":[],\"scroll\":[1]}",
+         {"Level data missing: 9-54", "GHOST"}},
+    };
+    EnemyDefine ghost;
+    ghost._name = "GHOST";
+    t->holder().enemiesDefine->list.push_back(ghost);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.content.empty()) writeRaw("9-" + std::to_string(c.level), c.content);
+        GameManager& gm = play(c.level, 2);
+        EXPECT_TRUE(gm.levelBroken());
+        EXPECT_TRUE(gm.enemiesTurn1.empty());
+        EXPECT_TRUE(gm.enemiesTurn2.empty());
+        t->advance(1.0f);
+        EXPECT_TRUE(GameSave::gamePasue) << "a broken level must not start";
+        NotificationPopup* popup = NotificationPopup::instance;
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->isShowing());
+        for (const std::string& part : c.shown)
+            EXPECT_NE(popup->txtContent->text().find(part), std::string::npos) << popup->txtContent->text();
+        ASSERT_TRUE(popup->btnOk->click());
+        t->advance(1.0f);
+        EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
+    }
+}

@@ -1,0 +1,90 @@
+#include <algorithm>
+
+#include "data/GameSave.h"
+#include "enemies/RubyEat.h"
+#include "level/ButtonTimeCountDown.h"
+#include "level/ControllerFixture.h"
+#include "level/Hero.h"
+#include "level/Timer.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/NotificationPopup.h"
+
+namespace {
+int rubiesShown(const GameManager& gm) {
+    return static_cast<int>(
+        std::count_if(gm._rubies.begin(), gm._rubies.end(), [](RubyEat* r) { return r->canEat; }));
+}
+} // namespace
+
+TEST_F(ControllerFixture, RubyDropsBelowThirtyOnAFreeRuby) {
+    writeLevel(1, turns(12, 2, 2));
+    GameManager& gm = play(1, 16);
+    ASSERT_EQ(gm._rubies.size(), 5u);
+    gm.startGame();
+    t->advance(3.5f);
+    struct Case {
+        double draw;
+        int shownAfter;
+    };
+    // 29 drops, 30 does not; the first free ruby is used.
+    for (const Case c : {Case{29, 1}, Case{30, 1}, Case{0, 2}, Case{99, 2}}) {
+        SCOPED_TRACE(c.draw);
+        ASSERT_FALSE(gm.enemiesPlaying.empty());
+        Random::forceNext({c.draw});
+        gm.enemiesPlaying.front()->die();
+        EXPECT_EQ(rubiesShown(gm), c.shownAfter);
+    }
+    EXPECT_TRUE(gm._rubies[0]->canEat);
+    EXPECT_TRUE(gm._rubies[1]->canEat);
+
+    // Every ruby lying: the drop is lost.
+    for (RubyEat* r : gm._rubies)
+        r->canEat = true;
+    Random::forceNext({0});
+    gm.enemiesPlaying.front()->die();
+    EXPECT_EQ(rubiesShown(gm), 5);
+}
+
+TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLevel) {
+    writeLevel(1, turns(3, 2, 2));
+    GameManager& gm = play(1, 7, true);
+    EXPECT_FALSE(gm.tutorialDone);
+    EXPECT_TRUE(gm.tutorialGroup->activeSelf());
+    EXPECT_FALSE(gm.hand->activeSelf());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(gm.btnTimeCountDowns[i]->isActive) << "button " << i;
+    EXPECT_EQ(gm.hero->numSKillActive, 1);
+    EXPECT_EQ(GameSave::damageSkill2, 2 * GameSave::damageAtt);
+    EXPECT_EQ(GameSave::damageSkill3, 3 * GameSave::damageAtt);
+    EXPECT_GE(gm.hero->HP, 999999) << "the tutorial hero cannot fall";
+
+    gm.startGame();
+    t->advance(0.5f);
+    while (!gm.enemiesPlaying.empty()) {
+        Random::forceNext({0});
+        gm.enemiesPlaying.front()->die();
+    }
+    EXPECT_EQ(rubiesShown(gm), 0);
+    EXPECT_EQ(PlayerPrefs::getInt("theFirstGamePlay"), 1);
+    EXPECT_EQ(GameManager::numGame, 1) << "turn 2 never opens in the tutorial";
+    EXPECT_FALSE(gm.boxGameStart->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+
+    t->advance(4.2f); // 2 s of game time at half speed
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    NotificationPopup* popup = NotificationPopup::instance;
+    ASSERT_TRUE(popup && popup->isShowing());
+    EXPECT_EQ(popup->txtContent->text(), GameManager::tutorialEndText);
+    ASSERT_TRUE(popup->btnOk->click());
+    t->advance(2.5f);
+
+    GameManager* next = GameManager::Instance;
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->tutorialDone);
+    EXPECT_FALSE(next->tutorialGroup->activeSelf());
+    EXPECT_TRUE(next->hand->activeSelf());
+    EXPECT_TRUE(Timer::ins->isRunning());
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level/Timer.h"
+#include "level/TutorialGamePlay.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/UIBuilder.h"
+#include "support/TestEngine.h"
+#include "ui/NotificationPopup.h"
+
+namespace {
+
+class TutorialGamePlayTest : public ::testing::Test {
+protected:
+    TestEngine t;
+    TutorialGamePlay* tut = nullptr;
+    GameObject* overlay = nullptr;
+    GameObject* hand = nullptr;
+    std::vector<Canvas*> layers; // joystick, att, jump, skill 1-3, dragon, power-up
+
+    void SetUp() override {
+        Canvas& canvas = UIBuilder::canvas("LevelUI");
+        NotificationPopup::build(canvas.transform());
+        overlay = &TutorialGamePlay::build(canvas.transform());
+        tut = overlay->getComponent<TutorialGamePlay>();
+        for (const char* name : {"Joystick", "Att", "Jump", "Skill1", "Skill2", "Skill3", "Dragon", "PowerUp"})
+            layers.push_back(&UIBuilder::canvas(name, 0, &canvas.gameObject()));
+        Canvas** fields[] = {&tut->joystick, &tut->btnAtt,    &tut->btnJump,   &tut->btnSkill1,
+                             &tut->btnSkill2, &tut->btnSkill3, &tut->btnDragon, &tut->btnPowerUp};
+        for (std::size_t i = 0; i < layers.size(); ++i) *fields[i] = layers[i];
+        hand = &SceneManager::createObject("HandGamePlay");
+        tut->handGamePlay = hand;
+        SceneManager::createObject("Timer").addComponent<Timer>();
+        // The level controller shows the overlay in the tutorial level.
+        overlay->setActive(true);
+        t.advance(0.05f);
+    }
+    std::vector<int> orders() const {
+        std::vector<int> o;
+        for (Canvas* c : layers) o.push_back(c->sortingOrder());
+        return o;
+    }
+};
+
+TEST_F(TutorialGamePlayTest, EachTapShowsTheNextPageAndLiftsItsControls) {
+    struct Page {
+        const char* state;
+        const char* text;
+        std::vector<int> orders;
+    };
+    const std::vector<Page> pages = {
+        {"tutorialGP", "Firstly  I will guide you how to fight agaiast.", {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"ttgp1", "You can use it to move, just drag left or right.", {10, 0, 0, 0, 0, 0, 0, 0}},
+        {"ttgp2", "The attack button to hit the enemy.", {0, 10, 0, 0, 0, 0, 0, 0}},
+        {"ttgp3", "The jump button to attack the enemy on air.", {0, 0, 10, 0, 0, 0, 0, 0}},
+        {"ttgp4", "These skills buttons with powerful attacks.", {0, 0, 0, 10, 10, 10, 0, 0}},
+        {"ttgp5", "You can summon the dragon to support.", {0, 0, 0, 0, 0, 0, 10, 0}},
+        {"ttgp6", "The special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
+         {0, 0, 0, 0, 0, 0, 0, 10}},
+        {"ttgp7", "Let's go ahead to defeat all enemy.", {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    EXPECT_FALSE(hand->activeSelf());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) tut->touchToContinue();
+        EXPECT_EQ(tut->count, static_cast<int>(i));
+        EXPECT_EQ(tut->_animator->currentState(), pages[i].state);
+        EXPECT_EQ(tut->txtContent->text(), pages[i].text);
+        EXPECT_EQ(orders(), pages[i].orders);
+    }
+    EXPECT_FALSE(NotificationPopup::instance->isShowing());
+}
+
+TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsTheFight) {
+    for (int i = 0; i < 8; ++i) tut->touchToContinue();
+    NotificationPopup& popup = *NotificationPopup::instance;
+    ASSERT_TRUE(popup.isShowing());
+    EXPECT_EQ(popup.txtContent->text(), "Are you ready?");
+    // The overlay's own text stays on its last page.
+    EXPECT_EQ(tut->txtContent->text(), "Let's go ahead to defeat all enemy.");
+    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_FALSE(Timer::ins->isRunning());
+
+    // Taps that reach the overlay meanwhile do not ask again.
+    tut->touchToContinue();
+    EXPECT_EQ(popup.btnOk->onClick.listenerCount(), 1u);
+
+    popup.btnOk->click();
+    EXPECT_FALSE(overlay->activeSelf());
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_TRUE(Timer::ins->isRunning());
+    EXPECT_EQ(Timer::ins->timeCount, 180);
+    t.advance(1.05f);
+    EXPECT_EQ(Timer::ins->timeCount, 179);
+}
+
+TEST_F(TutorialGamePlayTest, TappingTheOverlayTurnsThePage) {
+    Button* tap = overlay->transform().find("Tap")->gameObject().getComponent<Button>();
+    ASSERT_NE(tap, nullptr);
+    EXPECT_TRUE(tap->click());
+    EXPECT_EQ(tut->count, 1);
+}
+
+} // namespace

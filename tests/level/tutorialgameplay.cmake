@@ -1,0 +1,1 @@
+talvorin_test(level_tutorialgameplay_tests ${CMAKE_CURRENT_LIST_DIR}/TutorialGamePlayTest.cpp)

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/DataHolder.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/AdServices.h"
+#include "platform/services/Reachability.h"
+#include "platform/services/SimulatedAdProvider.h"
+#include "progression/PlayerData.h"
+#include "shop/AdsController.h"
+#include "shop/AdsManager.h"
+#include "shop/MyAdsManager.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using Outcome = SimulatedAdProvider::Outcome;
+
+class AdsTest : public ::testing::Test {
+protected:
+    TestEngine t;
+    MyAdsManager* ads = nullptr;
+    SimulatedAdProvider* service = nullptr;
+    int completed = 0;
+    int dismissed = 0;
+
+    void SetUp() override {
+        MyAdsManager::resetStatics();
+        Reachability::setReachable(true);
+        service = AdServices::simulated();
+        ASSERT_NE(service, nullptr);
+        ads = MyAdsManager::Instance();
+        ASSERT_NE(ads, nullptr);
+        // Started on its first frame, the first interstitial asked for 2 s later.
+        t.advance(2.1f);
+        ASSERT_TRUE(ads->isInited);
+    }
+    void listen() {
+        ads->OnRewardComplete = [this] { ++completed; };
+        ads->OnDismisReward = [this] { ++dismissed; };
+    }
+};
+
+TEST_F(AdsTest, StartsOnceWithTheShippedKeyAndPreloadsAnInterstitial) {
+    EXPECT_EQ(service->appKey(), "5fa2e94c6");
+    EXPECT_TRUE(ads->HaveReward());
+    EXPECT_TRUE(ads->isInterLoaded);
+    EXPECT_EQ(service->interLoadRequests(), 1);
+    ads->OnInit();
+    t.advance(3.0f);
+    EXPECT_EQ(service->interLoadRequests(), 1);
+    EXPECT_EQ(MyAdsManager::Instance(), ads);
+}
+
+TEST_F(AdsTest, EveryRewardedShowEndsInExactlyOneSlot) {
+    struct Case {
+        Outcome outcome;
+        int completed;
+        int dismissed;
+        bool availableAfter;
+    };
+    const std::vector<Case> cases = {
+        {Outcome::Complete, 1, 0, true},
+        {Outcome::Dismiss, 0, 1, true},
+        {Outcome::Fail, 0, 1, true},
+        {Outcome::Throttle, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        service->setRewardedAvailable(true);
+        completed = dismissed = 0;
+        listen();
+        service->queueRewardOutcome(c.outcome);
+        ads->ShowReward();
+        t.advance(3.5f);
+        if (c.outcome == Outcome::Complete || c.outcome == Outcome::Dismiss) {
+            // Still playing: nothing yet.
+            EXPECT_EQ(service->overlayText(), "Test ad \xE2\x80\x94 2 s");
+            EXPECT_EQ(completed + dismissed, 0);
+        }
+        t.advance(2.0f);
+        EXPECT_EQ(completed, c.completed);
+        EXPECT_EQ(dismissed, c.dismissed);
+        EXPECT_EQ(ads->HaveReward(), c.availableAfter);
+        EXPECT_FALSE(ads->isWatched);
+    }
+}
+
+TEST_F(AdsTest, TheLastRegisteredCallbackWins) {
+    int first = 0;
+    ads->OnRewardComplete = [&] { ++first; };
+    listen();
+    ads->ShowReward();
+    service->finishNow();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(AdsTest, NoVideoWithoutNetworkOrWithTheSwitchOff) {
+    Reachability::setReachable(false);
+    EXPECT_FALSE(ads->HaveReward());
+    Reachability::setReachable(true);
+    ads->EnableReward = false;
+    EXPECT_FALSE(ads->HaveReward());
+    ads->ShowReward();
+    EXPECT_EQ(service->rewardShows(), 0);
+}
+
+TEST_F(AdsTest, InterstitialsArePacedByTheRemoteInterval) {
+    ads->InterPeriod = 60000;
+    ads->ShowInter();
+    EXPECT_EQ(service->interShows(), 1);
+    t.advance(30.0f);
+    EXPECT_TRUE(ads->isInterLoaded); // the next one was preloaded when the first closed
+    EXPECT_FALSE(ads->InterCanShow());
+    ads->ShowInter();
+    EXPECT_EQ(service->interShows(), 1);
+    t.advance(31.0f);
+    EXPECT_TRUE(ads->InterCanShow());
+    ads->ShowInter();
+    EXPECT_EQ(service->interShows(), 2);
+}
+
+TEST_F(AdsTest, AFailedInterstitialLoadIsNotRetriedOnItsOwn) {
+    ads->isInterLoaded = false;
+    ads->interLoading = false;
+    service->setInterFill(false);
+    ads->LoadInter();
+    EXPECT_FALSE(ads->interLoading);
+    t.advance(10.0f);
+    EXPECT_EQ(service->interLoadRequests(), 2);
+    ads->EnableInter = false;
+    ads->LoadInter();
+    EXPECT_EQ(service->interLoadRequests(), 2);
+}
+
+TEST_F(AdsTest, BannerOnlyWhenSwitchedOn) {
+    EXPECT_FALSE(service->bannerLoaded());
+    ads->ShowBanner();
+    EXPECT_FALSE(service->bannerShown());
+    ads->EnableBanner = true;
+    ads->LoadBanner();
+    EXPECT_TRUE(service->bannerLoaded());
+    EXPECT_FALSE(service->bannerShown());
+    ads->ShowBanner();
+    EXPECT_TRUE(service->bannerShown());
+    ads->HideBanner();
+    EXPECT_FALSE(service->bannerShown());
+}
+
+class AdsRoutingTest : public AdsTest {
+protected:
+    AdsController* controller = nullptr;
+    void SetUp() override {
+        AdsTest::SetUp();
+        controller = &AdsController::build();
+        AdsManager::build();
+        t.advance(0.1f); // the companion registers when it starts
+    }
+};
+
+TEST_F(AdsRoutingTest, RewardVideoReachesTheCallersActionOrItsFailAction) {
+    int rewarded = 0, failed = 0;
+    ads->typeAds = TypeAds::Adnum1;
+    controller->showRewardVideo([&] { ++rewarded; }, [&] { ++failed; });
+    t.advance(5.5f);
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(failed, 0);
+
+    Reachability::setReachable(false);
+    controller->showRewardVideo([&] { ++rewarded; }, [&] { ++failed; });
+    EXPECT_EQ(failed, 1);
+    t.advance(6.0f);
+    EXPECT_EQ(rewarded, 1);
+}
+
+TEST_F(AdsRoutingTest, OnlyTheCallersTypeRunsItsAction) {
+    int rewarded = 0;
+    AdsManager::adsManager->onDoneRewardVideo = [&] { ++rewarded; };
+    for (TypeAds type : {TypeAds::Coin, TypeAds::Ruby, TypeAds::Adnum2}) {
+        ads->typeAds = type;
+        AdsManager::adsManager->showRewardVideo2();
+        service->finishNow();
+    }
+    EXPECT_EQ(rewarded, 0);
+    ads->typeAds = TypeAds::Adnum1;
+    AdsManager::adsManager->showRewardVideo2();
+    service->finishNow();
+    EXPECT_EQ(rewarded, 1);
+}
+
+TEST_F(AdsRoutingTest, ASecondControllerRemovesItself) {
+    GameObject& second = SceneManager::createObject("AdsController2");
+    second.addComponent<AdsController>();
+    t.advance(0.05f);
+    EXPECT_TRUE(second.isDestroyed() || SceneManager::findByName("AdsController2", true) == nullptr);
+    EXPECT_EQ(AdsController::Instance, controller);
+    EXPECT_EQ(&AdsController::build(), controller);
+}
+
+TEST_F(AdsRoutingTest, TheInterstitialAdPaysItsBonusOnlyWhenOneIsReady) {
+    PlayerData& player = *t.holder().playerData;
+    const int ruby = player.ruby;
+    controller->showAds();
+    EXPECT_EQ(player.ruby, ruby + 3);
+    EXPECT_TRUE(t.holder().willShow3Ruby);
+    EXPECT_EQ(service->interShows(), 1);
+
+    t.holder().willShow3Ruby = false;
+    ads->isInterLoaded = false;
+    ads->interLoading = true;
+    controller->showAds();
+    EXPECT_EQ(player.ruby, ruby + 3);
+    EXPECT_FALSE(t.holder().willShow3Ruby);
+}
+
+} // namespace

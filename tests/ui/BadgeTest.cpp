@@ -1,0 +1,138 @@
+#include "ui/MenuFixture.h"
+
+#include <functional>
+
+#include "events/AchievementData.h"
+#include "events/MissionData.h"
+#include "events/VideoGiftData.h"
+#include "progression/SkillData.h"
+#include "ui/AccessoriesNotifier.h"
+#include "ui/DailyGiftNotifier.h"
+#include "ui/EventNotifier.h"
+#include "ui/GrownGiftNotifier.h"
+#include "ui/MissionNotifer.h"
+#include "ui/SkillNotifer.h"
+#include "ui/TreasureNotifier.h"
+#include "ui/UpgradeNotifier.h"
+#include "ui/VidGiftNotifier.h"
+#include "ui/VipGiftNotifier.h"
+
+namespace {
+
+using Step = std::function<void(MenuTest&)>;
+
+void noGifts(MenuTest& m) {
+    PlayerData& p = *m.t.holder().playerData;
+    p.rewardGrownGift = {1, -1, -1};
+    p.dailyGift.fill(PlayerData::giftLocked);
+    p.curVip = -1;
+}
+
+void broke(MenuTest& m) {
+    m.t.holder().playerData->gold = 0;
+    m.t.holder().playerData->ruby = 0;
+}
+
+void noKeys(MenuTest& m) {
+    m.t.holder().inventory->attritionItems.clear();
+    m.t.holder().inventory->freeKey = {0, 0, 0};
+}
+
+struct BadgeCase {
+    const char* badge; // the badge object's path
+    Step light;
+    int litCounter;
+    Step clear;
+};
+
+class BadgeTest : public MenuTest {};
+
+TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
+    const BadgeCase cases[] = {
+        {"SkillsButton/Badge",
+         [](MenuTest& m) {
+             // Only the basic attack is open and affordable at the start.
+             m.t.holder().playerData->gold = 320;
+             m.t.holder().playerData->ruby = 0;
+         },
+         1, broke},
+        // Rings and amulets are affordable too, yet only the four watched slots count.
+        {"UpgradeButton/Badge", [](MenuTest& m) { m.t.holder().playerData->gold = 100; }, 4, broke},
+        {"InventoryButton/Badge", [](MenuTest& m) { m.t.holder().inventory->addFreeKey(1, 1); }, 1, noKeys},
+        {"TreasureButton/Badge", [](MenuTest& m) { m.t.holder().inventory->addFreeKey(0, 1); }, 1, noKeys},
+        {"MissionsButton/Badge",
+         [](MenuTest& m) {
+             m.t.holder().missionData->addDone("KILL-MONS", 50);
+             m.t.holder().achievementData->addDone("KILL-MONSTER", 100);
+         },
+         // Two missions (the kills, and one towards "COMPLETE-ALL" is not yet enough) and one achievement.
+         2,
+         [](MenuTest& m) {
+             m.t.holder().missionData->claim("KILL-MONS");
+             m.t.holder().achievementData->reward("KILL-MONSTER");
+         }},
+        {"EventsButton/Badge",
+         [](MenuTest& m) {
+             m.t.holder().playerData->rewardGrownGift = {1, 0, -1};
+         },
+         1, noGifts},
+        {"EventPop/DailyGiftTab/Badge", [](MenuTest& m) { m.t.holder().playerData->dailyGift[3] = 0; }, 1,
+         noGifts},
+        {"EventPop/VipGiftTab/Badge",
+         [](MenuTest& m) {
+             m.t.holder().playerData->curVip = 0;
+             m.t.holder().playerData->rewardIAPStackGift[0] = 0;
+         },
+         1, noGifts},
+        {"EventPop/GrownGiftTab/Badge",
+         [](MenuTest& m) {
+             m.t.holder().playerData->rewardGrownGift = {1, 0, -1};
+         },
+         1, noGifts},
+        {"EventPop/VideoGiftTab/Badge",
+         [](MenuTest& m) { m.t.holder().videoGiftData->status = {1, 0, -1, -1, -1, -1, -1}; }, 1,
+         [](MenuTest& m) { m.t.holder().videoGiftData->status.fill(1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.badge);
+        Notifier& badge = find<Notifier>(c.badge);
+        c.clear(*this);
+        badge.refresh();
+        EXPECT_EQ(badge.counter, 0);
+        EXPECT_FALSE(badge.redNote->activeSelf());
+        c.light(*this);
+        badge.refresh();
+        EXPECT_EQ(badge.counter, c.litCounter);
+        EXPECT_TRUE(badge.redNote->activeSelf());
+        c.clear(*this);
+        badge.refresh();
+        EXPECT_EQ(badge.counter, 0);
+        EXPECT_FALSE(badge.redNote->activeSelf());
+    }
+}
+
+TEST_F(BadgeTest, TheMissionBadgeFollowsReportsAndClaimsByItself) {
+    Notifier& badge = find<Notifier>("MissionsButton/Badge");
+    const int before = badge.counter;
+    t.holder().missionData->addDone("KILL-MONS", 50);
+    EXPECT_EQ(badge.counter, before + 1);
+    EXPECT_TRUE(badge.redNote->activeSelf());
+    t.holder().missionData->claim("KILL-MONS");
+    EXPECT_EQ(badge.counter, before);
+}
+
+TEST_F(BadgeTest, BadgesAreReachedThroughTheirInstances) {
+    EXPECT_EQ(UpgradeNotifier::Instance(), &find<UpgradeNotifier>("UpgradeButton/Badge"));
+    EXPECT_EQ(SkillNotifer::Instance(), &find<SkillNotifer>("SkillsButton/Badge"));
+    EXPECT_EQ(MissionNotifer::Instance(), &find<MissionNotifer>("MissionsButton/Badge"));
+    EXPECT_EQ(VidGiftNotifier::Instance(), &find<VidGiftNotifier>("EventPop/VideoGiftTab/Badge"));
+    // Searched ones are found even behind the closed events screen.
+    EXPECT_EQ(VipGiftNotifier::Instance(), &find<VipGiftNotifier>("EventPop/VipGiftTab/Badge"));
+    EXPECT_EQ(GrownGiftNotifier::Instance(), &find<GrownGiftNotifier>("EventPop/GrownGiftTab/Badge"));
+    EXPECT_EQ(DailyGiftNotifier::Instance(), &find<DailyGiftNotifier>("EventPop/DailyGiftTab/Badge"));
+    EXPECT_EQ(EventNotifier::Instance(), &find<EventNotifier>("EventsButton/Badge"));
+    EXPECT_EQ(AccessoriesNotifier::Instance(), &find<AccessoriesNotifier>("InventoryButton/Badge"));
+    EXPECT_EQ(TreasureNotifier::Instance(), &find<TreasureNotifier>("TreasureButton/Badge"));
+}
+
+} // namespace
