@@ -23,7 +23,12 @@ void GameManager::update() {
             popup->btnResume();
         }
     }
-    if (paused) return;
+    if (paused) {
+        // A key let go under the popup must not leave its hold running afterwards.
+        if (Input::getKeyUp(KeyCode::UpArrow)) jumpUp();
+        if (Input::getKeyUp(KeyCode::V)) attackUp();
+        return;
+    }
 
     if (Input::getKeyDown(KeyCode::LeftArrow))
         moveLeft();

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRaycaster.h"
 
 Vec3 MoveController::posBefore = Vec3::zero();
 bool MoveController::isBtnLeftClick = false;
@@ -22,7 +23,13 @@ void MoveController::update() {
     auto* area = gameObject().getComponent<RectTransform>();
     if (!area) return;
     const Vec3 p = Input::pointerPosition();
-    const bool over = area->contains({p.x, p.y});
+    bool over = area->contains({p.x, p.y});
+    if (over) {
+        // Not through what is drawn over the area (a popup, the tutorial's dimming panel).
+        const UIRaycaster::Hit hit = UIRaycaster::raycast({p.x, p.y});
+        over = !hit || hit.target() == &gameObject() || hit.target()->transform().isChildOf(transform()) ||
+               (circleSprite && hit.target() == circleSprite);
+    }
     if (Input::getPointerDown() && over) {
         pressed_ = true;
         onPointerEnter();

@@ -55,6 +55,11 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     t->advance(0.5f);
     EXPECT_TRUE(gm.popupGamePause->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    // Under the popup the keys do nothing.
+    Input::press(KeyCode::V);
+    t->advance(1.0f / 60.0f);
+    EXPECT_FALSE(Hero::is_loopCombo);
+    Input::release(KeyCode::V);
     Input::release(KeyCode::Escape);
     t->advance(1.0f / 60.0f);
     Input::press(KeyCode::Escape);

@@ -1,0 +1,22 @@
+#include "scenes/AutoplaySession.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameStatics.h"
+
+AutoPilot::Result AutoplaySession::run(std::unique_ptr<PrefsBackend> store, const Options& options) {
+    EngineOptions engineOptions;
+    engineOptions.seed = options.seed;
+    engineOptions.prefs = std::move(store);
+    engineOptions.resetStatics = GameStatics::resetHooks();
+    Engine engine(std::move(engineOptions));
+    GameScenes::registerAll();
+    SceneManager::loadScene(GameScenes::startScene);
+    // The data holder starts and the main menu opens, as on any start of the game.
+    engine.stepFixed();
+    engine.stepFixed();
+    AutoPilot::openLevel(options.map, options.level, options.difficulty);
+    AutoPilot pilot(options.continueMode);
+    return pilot.play(engine, options.maxFrames);
+}
