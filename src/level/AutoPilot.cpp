@@ -14,6 +14,7 @@
 #include "enemies/MaterialItems.h"
 #include "enemies/RubyEat.h"
 #include "level/ButtonTimeCountDown.h"
+#include "level/CameraFollow.h"
 #include "level/GameManager.h"
 #include "level/Hero.h"
 #include "level/HeroAnimationsControl.h"
@@ -36,6 +37,8 @@ constexpr float skillReach = 3.5f;
 constexpr uint64_t jumpEvery = 40;
 // Frames between two presses on a message or the tutorial overlay, about a player's pace.
 constexpr uint64_t pressPause = 30;
+// Frames of walking on the spot before the pilot gives up on a drop.
+constexpr int stuckLimit = 30;
 
 bool shown(const GameObject* obj) { return obj && obj->activeInHierarchy(); }
 
@@ -253,9 +256,17 @@ void AutoPilot::fight(GameManager& gm) {
     // Nothing to fight: step over what lies on the floor, then walk on into the next turn.
     float dropX = 0.0f;
     float dropBest = std::numeric_limits<float>::max();
+    // The hero walks no further than a few units past the camera's limits; drops beyond are lost.
+    float reachLeft = -std::numeric_limits<float>::max();
+    float reachRight = std::numeric_limits<float>::max();
+    if (CameraFollow* cam = CameraFollow::ins) {
+        reachLeft = cam->zoneLeft - Hero::distanceWithCam + 0.5f;
+        reachRight = cam->zoneRight + Hero::distanceWithCam - 0.5f;
+    }
     auto consider = [&](const Behaviour* pickup, bool onTheFloor) {
         if (!pickup || !onTheFloor || !pickup->gameObject().activeInHierarchy()) return;
         const float x = pickup->transform().position().x;
+        if (x < reachLeft || x > reachRight) return;
         const float d = std::fabs(x - heroPos.x);
         if (d < dropBest && d < 8.0f) {
             dropBest = d;
@@ -267,7 +278,11 @@ void AutoPilot::fight(GameManager& gm) {
     for (const RubyEat* ruby : gm._rubies) consider(ruby, ruby->canEat);
     for (const MaterialItems* material : gm._materials) consider(material, material->canEat);
     for (const ItemsDrop* item : gm._itemsDrop) consider(item, item->canEat);
-    if (dropBest < std::numeric_limits<float>::max()) {
+    // A drop the hero walks at without getting anywhere is left where it lies.
+    stuckFrames_ = (moving_ != 0 && std::fabs(heroPos.x - lastHeroX_) < 0.01f) ? stuckFrames_ + 1 : 0;
+    lastHeroX_ = heroPos.x;
+    if (stuckFrames_ > stuckLimit) ignoreDropsUntil_ = frames_ + 180;
+    if (dropBest < std::numeric_limits<float>::max() && frames_ >= ignoreDropsUntil_) {
         moveToward(gm, heroPos.x, dropX, 0.3f);
         return;
     }

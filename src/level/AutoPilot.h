@@ -59,5 +59,8 @@ private:
     bool continueTried_ = false;
     uint64_t lastJump_ = 0;
     uint64_t lastPress_ = 0;
+    float lastHeroX_ = 0.0f;
+    int stuckFrames_ = 0;
+    uint64_t ignoreDropsUntil_ = 0;
     const GameManager* level_ = nullptr;
 };

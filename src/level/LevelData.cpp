@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "data/SafeMath.h"
+#include "platform/core/Log.h"
 #include "platform/store/ContentLoader.h"
 
 namespace {
@@ -61,8 +62,15 @@ std::vector<std::unique_ptr<LevelData>> LevelData::loadAuthoredList() {
     std::vector<std::unique_ptr<LevelData>> list;
     list.reserve(mapCount * levelsPerMap);
     for (int map = 1; map <= mapCount; ++map) {
-        for (int level = 1; level <= levelsPerMap; ++level)
-            list.push_back(load(map, level));
+        for (int level = 1; level <= levelsPerMap; ++level) {
+            // One broken level must not keep the game from starting: it is reported here, and again
+            // when someone tries to play it.
+            try {
+                list.push_back(load(map, level));
+            } catch (const ContentError& e) {
+                Log::error(e.what());
+            }
+        }
     }
     return list;
 }
