@@ -17,7 +17,7 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
     app.set_version_flag("--version", std::string("talvorin ") + TALVORIN_VERSION);
     std::string dataDir;
     app.add_flag("--headless", out.headless, "Run without a window, stepping fixed 1/60 s frames");
-    app.add_option("--frames", out.frames, "Frames to step when headless")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", out.frames, "Frames to step (headless), or to run the window for")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/talvorin)");
     app.add_flag("--print-save", out.printSave, "Print every stored key as key<TAB>type<TAB>value and exit");
     std::string level;
@@ -43,6 +43,7 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    out.framesGiven = app.count("--frames") > 0;
     out.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
     if (!level.empty()) std::sscanf(level.c_str(), "%d-%d", &out.map, &out.level);
     if (seedOption->count() > 0) out.seed = seed;

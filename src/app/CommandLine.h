@@ -9,6 +9,8 @@ struct CommandLine {
     bool headless = false;
     bool printSave = false;
     int frames = 60;
+    // --frames was given: it then also bounds a window run.
+    bool framesGiven = false;
     std::filesystem::path dataDir;
     // The scripted pilot: plays one level and reports its result.
     bool autoplay = false;

@@ -1,14 +1,20 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/frontend/Frontend.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
 #include "platform/store/PrefsBackend.h"
 #include "platform/store/SqlitePrefs.h"
+#include "scenes/AutoplaySession.h"
 
 int main(int argc, char** argv) {
     CommandLine options;
     if (auto exitCode = CommandLine::parse(argc, argv, options)) return *exitCode;
+    // The game's content is read from the source tree it was built from, unless told otherwise.
+    if (const char* assets = std::getenv("TALVORIN_ASSETS"); assets && *assets) Resources::setRoot(assets);
 
     std::unique_ptr<PrefsBackend> store;
     try {
@@ -19,8 +25,24 @@ int main(int argc, char** argv) {
     }
     try {
         if (options.printSave) return HeadlessRunner::printSave(*store);
-        // The window comes later; until then the game runs headless and reports the player.
-        return HeadlessRunner::run(options, std::move(store), !options.headless);
+        if (options.autoplay) {
+            AutoplaySession::Options play;
+            play.map = options.map;
+            play.level = options.level;
+            play.difficulty = options.difficulty;
+            play.seed = options.seed ? *options.seed : static_cast<uint64_t>(Clock::utcMillis());
+            play.continueMode = options.continueMode == "ruby"    ? AutoPilot::Continue::Ruby
+                                : options.continueMode == "video" ? AutoPilot::Continue::Video
+                                                                  : AutoPilot::Continue::None;
+            const AutoPilot::Result result = AutoplaySession::run(std::move(store), play);
+            std::printf("%s\n", result.line().c_str());
+            return result.outcome == "error" ? 3 : 0;
+        }
+        if (options.headless) return HeadlessRunner::run(options, std::move(store), true);
+        Frontend::Options window;
+        window.dataDir = options.dataDir;
+        if (options.framesGiven) window.maxFrames = options.frames;
+        return Frontend(window).run(std::move(store));
     } catch (const StoreError& e) {
         std::fprintf(stderr, "talvorin: %s\n", e.what());
         return 2;

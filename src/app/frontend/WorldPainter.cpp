@@ -1,0 +1,361 @@
+#include "app/frontend/WorldPainter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "app/frontend/Shapes.h"
+#include "app/frontend/SpritePainter.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+using S = Shapes;
+constexpr float pi = std::numbers::pi_v<float>;
+constexpr float degToRad = pi / 180.0f;
+constexpr Color outlineColor{0.05f, 0.05f, 0.08f, 0.9f};
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+Vec2 rotate(Vec2 p, Vec2 pivot, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vec2 d = p - pivot;
+    return {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
+}
+
+// Forward along an angle from hanging straight down.
+Vec2 limb(Vec2 from, float degrees, float length) {
+    return {from.x + length * std::sin(degrees * degToRad), from.y - length * std::cos(degrees * degToRad)};
+}
+
+// Maps a figure's local units (u forward, v up, in heights from its feet) to the canvas, tipped by its fall.
+struct Space {
+    Vec2 feet;
+    float height;
+    float facing;
+    float fallRadians;
+    float shift;
+    Vec2 operator()(Vec2 local) const {
+        const Vec2 q = rotate(local, {shift, 0.0f}, fallRadians);
+        return {feet.x + facing * q.x * height, feet.y - q.y * height};
+    }
+};
+
+void ellipse(SDL_Renderer* r, Vec2 c, float rx, float ry, Color color) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 20; ++i) {
+        const float a = 2 * pi * static_cast<float>(i) / 20.0f;
+        pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
+    }
+    S::polygon(r, pts, color);
+}
+
+// Height of the hills at a canvas x, seen with the given parallax factor.
+float hill(float canvasX, float cameraX, float factor, float base, float amplitude, float phase) {
+    const float wx = (canvasX - Canvas::referenceWidth * 0.5f) / WorldView::pixelsPerUnit + cameraX * factor;
+    return base - amplitude * (0.6f * std::sin(wx * 0.33f + phase) + 0.3f * std::sin(wx * 0.87f + phase * 2.1f) +
+                               0.1f * std::sin(wx * 2.3f + phase * 0.7f));
+}
+
+Rect boxOf(const WorldView& view, const Collider2D::Shape& s) {
+    const Vec2 topLeft = view.toCanvas(s.minX(), s.maxY());
+    const Vec2 bottomRight = view.toCanvas(s.maxX(), s.minY());
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+bool offCanvas(const Rect& b) {
+    return b.xMax() < -50 || b.x > Canvas::referenceWidth + 50 || b.yMax() < -50 || b.y > Canvas::referenceHeight + 50;
+}
+
+} // namespace
+
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpritePainter* sprites) : r_(renderer), sprites_(sprites) {
+}
+
+Color WorldPainter::tintFor(const std::string& tag, bool boss) {
+    const std::string t = lower(tag);
+    if (t == "hero" || t == "player") return {0.25f, 0.5f, 0.95f, 1};
+    if (t.find("enemy") != std::string::npos || t.find("boss") != std::string::npos)
+        return boss ? Color{0.55f, 0.1f, 0.14f, 1} : Color{0.86f, 0.26f, 0.22f, 1};
+    return {0.62f, 0.48f, 0.9f, 1};
+}
+
+std::string WorldPainter::tagOf(const GameObject& obj) {
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+        if (t->gameObject().tag() != "Untagged") return t->gameObject().tag();
+    return "Untagged";
+}
+
+void WorldPainter::paint(const WorldView& view) {
+    background(view);
+    colliders(view);
+    figures(view);
+    effects();
+}
+
+void WorldPainter::background(const WorldView& view) {
+    const float w = Canvas::referenceWidth, h = Canvas::referenceHeight;
+    S::verticalGradient(r_, {0, 0, w, h * 0.62f}, {0.16f, 0.2f, 0.4f, 1}, {0.86f, 0.62f, 0.52f, 1});
+    S::rect(r_, {0, h * 0.62f, w, h * 0.38f}, {0.2f, 0.26f, 0.27f, 1});
+    const float camX = view.camera.x;
+    S::circle(r_, {930.0f - camX * 0.02f * WorldView::pixelsPerUnit, 210.0f}, 58.0f, {1.0f, 0.88f, 0.62f, 0.85f});
+    std::vector<Vec2> far, mid, near;
+    for (float x = -16.0f; x <= w + 16.0f; x += 16.0f) {
+        far.push_back({x, hill(x, camX, 0.12f, 360.0f, 80.0f, 0.4f)});
+        mid.push_back({x, hill(x, camX, 0.3f, 430.0f, 50.0f, 2.2f)});
+        near.push_back({x, hill(x, camX, 0.55f, 490.0f, 30.0f, 4.1f)});
+    }
+    S::skyline(r_, far, h, {0.36f, 0.32f, 0.5f, 1}, {0.3f, 0.28f, 0.42f, 1});
+    S::skyline(r_, mid, h, {0.25f, 0.33f, 0.38f, 1}, {0.2f, 0.27f, 0.3f, 1});
+    S::skyline(r_, near, h, {0.18f, 0.3f, 0.24f, 1}, {0.14f, 0.22f, 0.18f, 1});
+}
+
+void WorldPainter::colliders(const WorldView& view) {
+    std::vector<std::pair<Rect, std::string>> effects;
+    for (Collider2D* c : SceneManager::findObjectsOfType<Collider2D>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        const std::string& tag = c->gameObject().tag();
+        const Rect b = boxOf(view, c->worldShape());
+        if (offCanvas(b)) continue;
+        if (tag == "platform") {
+            // A floor wider than the view is the ground itself: it goes down to the bottom edge.
+            const Rect body = b.width > Canvas::referenceWidth ? Rect{b.x, b.y, b.width, std::max(b.height, Canvas::referenceHeight - b.y)} : b;
+            S::verticalGradient(r_, body, {0.3f, 0.22f, 0.16f, 1}, {0.16f, 0.12f, 0.09f, 1});
+            S::rect(r_, {b.x, b.y, b.width, std::min(10.0f, b.height)}, {0.3f, 0.55f, 0.25f, 1});
+            S::rect(r_, {b.x, b.y + std::min(10.0f, b.height), b.width, std::min(4.0f, b.height)}, {0.2f, 0.38f, 0.17f, 1});
+            // Stones every world unit, fixed to the world so they scroll with it.
+            const float step = WorldView::pixelsPerUnit;
+            const float first = b.x + std::fmod(step - std::fmod(b.x - view.toCanvas(0, 0).x, step), step);
+            for (float x = first; x < b.xMax(); x += step)
+                S::rect(r_, {x, b.y + 22, step * 0.45f, 6}, {0.22f, 0.16f, 0.12f, 1});
+        } else if (tag == "coin") {
+            sprites_->draw("icon/gold", b, Color::white());
+        } else if (tag == "ruby") {
+            sprites_->draw("icon/ruby", b, Color::white());
+        } else if (tag == "item") {
+            sprites_->draw("item/drop", b, Color::white());
+        } else if (tag == "material") {
+            const Vec2 c0 = b.center();
+            const float s = std::min(b.width, b.height) * 0.5f;
+            S::polygon(r_, {{c0.x, c0.y - s}, {c0.x + s * 0.6f, c0.y}, {c0.x, c0.y + s}, {c0.x - s * 0.6f, c0.y}},
+                       {0.3f, 0.85f, 0.75f, 1});
+            S::polygon(r_, {{c0.x, c0.y - s}, {c0.x + s * 0.6f, c0.y}, {c0.x, c0.y}}, {0.7f, 1.0f, 0.95f, 0.8f});
+        } else if (tag == "circle" || tag == "tornado" || tag == "mutilSkill" || tag == "Pet") {
+            effects.push_back({b, tag});
+        }
+    }
+    effects_ = std::move(effects);
+}
+
+void WorldPainter::effects() {
+    const float t = Time::unscaledTime();
+    for (const auto& [b, tag] : effects_) {
+        const Vec2 c = b.center();
+        if (tag == "tornado") {
+            for (int i = 0; i < 4; ++i) {
+                const float k = static_cast<float>(i) / 4.0f;
+                const float wobble = std::sin(t * 14.0f + static_cast<float>(i)) * b.width * 0.08f;
+                S::ring(r_, {c.x + wobble, b.y + b.height * (0.2f + 0.2f * static_cast<float>(i))},
+                        b.width * (0.5f - 0.08f * static_cast<float>(i)), 5.0f, {0.75f, 0.95f, 1.0f, 0.55f - 0.1f * k});
+            }
+        } else if (tag == "mutilSkill") {
+            for (int i = 0; i < 3; ++i) {
+                const float y = b.y + b.height * (0.25f + 0.25f * static_cast<float>(i));
+                S::line(r_, {b.x, y + 10}, {b.xMax(), y - 10}, 6.0f, {1.0f, 0.95f, 0.7f, 0.6f});
+            }
+        } else if (tag == "Pet") {
+            S::verticalGradient(r_, b, {0.8f, 0.6f, 1.0f, 0.15f}, {0.9f, 0.75f, 1.0f, 0.55f});
+        } else {
+            ellipse(r_, c, b.width * 0.5f, b.height * 0.5f, {0.45f, 0.85f, 1.0f, 0.35f});
+            ellipse(r_, c, b.width * 0.3f, b.height * 0.3f, {0.85f, 0.97f, 1.0f, 0.5f});
+        }
+    }
+    effects_.clear();
+}
+
+void WorldPainter::figures(const WorldView& view) {
+    std::vector<std::pair<float, Figure>> list;
+    for (SkeletonAnimation* s : SceneManager::findObjectsOfType<SkeletonAnimation>()) {
+        if (!s->isActiveAndEnabled()) continue;
+        GameObject& obj = s->gameObject();
+        const Vec3 pos = obj.transform().position();
+        // The body collider on the figure or a parent gives its size.
+        float height = 2.0f;
+        for (const Transform* t = &obj.transform(); t; t = t->parent()) {
+            const Collider2D* c = t->gameObject().getComponent<Collider2D>();
+            if (!c) continue;
+            const Collider2D::Shape shape = c->worldShape();
+            height = std::clamp(shape.maxY() - shape.minY(), 0.6f, 8.0f);
+            break;
+        }
+        const std::string tag = tagOf(obj);
+        const std::string rootName = lower(obj.transform().root().gameObject().name());
+        const std::string figureName = s->data() ? lower(s->data()->source()) : std::string();
+        const bool boss = rootName.find("boss") != std::string::npos || figureName.find("boss") != std::string::npos;
+        if (boss) height *= 1.15f;
+
+        float yaw = 0.0f;
+        for (const Transform* t = &obj.transform(); t; t = t->parent())
+            yaw += t->localEulerAngles.y;
+        const float facing = std::cos(yaw * degToRad) >= 0.0f ? 1.0f : -1.0f;
+
+        const std::string& clip = s->currentClip();
+        float length = 0.0f;
+        if (s->data())
+            if (const auto* c = s->data()->find(clip)) length = c->length;
+
+        Figure f;
+        f.feet = view.toCanvas(pos);
+        f.height = WorldView::pixels(height);
+        f.facing = facing;
+        f.tint = tintFor(tag, boss);
+        f.time = s->currentTime();
+        f.pose = FigurePose::of(clip, f.time, length);
+        f.build = Build::Humanoid;
+        for (const char* w : {"pet", "bat", "wyvern"})
+            if (figureName.find(w) != std::string::npos) f.build = Build::Winged;
+        if (figureName.find("wolf") != std::string::npos) f.build = Build::Beast;
+        if (f.pose.kind == FigurePose::Kind::Fly) f.build = Build::Winged;
+        if (f.feet.x < -f.height || f.feet.x > Canvas::referenceWidth + f.height) continue;
+        // Farther (larger z) first; the hero in front of enemies at the same depth.
+        const float order = -pos.z * 10.0f + (lower(tag) == "hero" ? 1.0f : 0.0f);
+        list.push_back({order, f});
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, f] : list)
+        drawFigure(f);
+}
+
+void WorldPainter::shadow(Vec2 feet, float width) {
+    ellipse(r_, feet, width * 0.5f, width * 0.1f, {0.0f, 0.0f, 0.0f, 0.28f});
+}
+
+void WorldPainter::drawFigure(const Figure& f) {
+    shadow(f.feet, f.height * (f.build == Build::Beast ? 0.8f : 0.45f));
+    switch (f.build) {
+    case Build::Humanoid:
+        drawHumanoid(f);
+        break;
+    case Build::Winged:
+        drawWinged(f);
+        break;
+    case Build::Beast:
+        drawBeast(f);
+        break;
+    }
+}
+
+void WorldPainter::drawHumanoid(const Figure& f) {
+    const FigurePose& p = f.pose;
+    float facing = f.facing;
+    // A spin reads as the figure turning round and round, arms out.
+    if (p.kind == FigurePose::Kind::Spin && std::cos(p.spin * degToRad) < 0.0f) facing = -facing;
+    const Space map{f.feet, f.height, facing, p.fall * degToRad, p.shift};
+
+    const Vec2 hip{p.shift, 0.46f + p.bob};
+    const Vec2 up{std::sin(p.lean * degToRad), std::cos(p.lean * degToRad)};
+    const Vec2 shoulder = hip + up * 0.3f;
+    const Vec2 head = hip + up * 0.43f;
+    const Vec2 backFoot = limb(hip, p.backLeg, 0.46f);
+    const Vec2 frontFoot = limb(hip, p.frontLeg, 0.46f);
+    const Vec2 backElbow = limb(shoulder, p.backArm + p.lean, 0.16f);
+    const Vec2 backHand = limb(backElbow, p.backArm + p.lean, 0.15f);
+    const Vec2 frontElbow = limb(shoulder, p.frontArm + p.lean, 0.16f);
+    const Vec2 frontHand = limb(frontElbow, p.frontArm + p.lean + p.frontElbow, 0.15f);
+
+    const float limbW = std::max(3.0f, f.height * 0.085f);
+    const float bodyW = std::max(5.0f, f.height * 0.14f);
+    const float headR = std::max(3.0f, f.height * 0.1f);
+    const Color back = S::shade(f.tint, 0.62f), front = S::shade(f.tint, 0.88f), skin = S::shade(f.tint, 1.4f);
+
+    auto seg = [&](Vec2 a, Vec2 b, float w, Color c) {
+        S::line(r_, map(a), map(b), w + 3.0f, outlineColor);
+        S::line(r_, map(a), map(b), w, c);
+    };
+    seg(hip, backFoot, limbW, back);
+    seg(shoulder, backElbow, limbW, back);
+    seg(backElbow, backHand, limbW, back);
+    // The torso widens from the hips to the shoulders.
+    {
+        const Vec2 side{up.y, -up.x};
+        const std::vector<Vec2> torso = {map(hip - side * 0.07f), map(hip + side * 0.07f),
+                                         map(shoulder + side * 0.1f + up * 0.02f), map(shoulder - side * 0.1f + up * 0.02f)};
+        std::vector<Vec2> rim;
+        const Vec2 c = (torso[0] + torso[2]) * 0.5f;
+        for (Vec2 p2 : torso) {
+            const Vec2 d = p2 - c;
+            const float len = d.magnitude();
+            rim.push_back(len > 0 ? c + d * ((len + 2.0f) / len) : p2);
+        }
+        S::polygon(r_, rim, outlineColor);
+        S::polygon(r_, torso, f.tint);
+        S::line(r_, map(hip), map(hip + up * 0.04f), bodyW * 1.0f, S::shade(f.tint, 0.7f)); // belt
+    }
+    S::circle(r_, map(head), headR + 1.5f, outlineColor);
+    S::circle(r_, map(head), headR, skin);
+    // An eye on the side it faces, so the facing reads at a glance.
+    S::circle(r_, map(head + Vec2{0.045f, 0.015f}), std::max(1.5f, headR * 0.2f), outlineColor);
+    seg(hip, frontFoot, limbW, front);
+    seg(shoulder, frontElbow, limbW, front);
+    seg(frontElbow, frontHand, limbW, front);
+    if (p.reach > 0.5f) {
+        const float k = (p.reach - 0.5f) * 2.0f;
+        S::circle(r_, map(frontHand + Vec2{0.06f, 0.0f}), f.height * 0.1f * k, {1.0f, 0.96f, 0.8f, 0.45f * k});
+    }
+}
+
+void WorldPainter::drawWinged(const Figure& f) {
+    const FigurePose& p = f.pose;
+    const Space map{f.feet, f.height, f.facing, p.fall * degToRad, p.shift};
+    const float flap = std::sin(f.time * 2 * pi / 0.35f);
+    const Vec2 body{p.shift, 0.55f + p.bob};
+    const Color back = S::shade(f.tint, 0.6f), skin = S::shade(f.tint, 1.35f);
+    const float bodyR = f.height * 0.18f;
+    S::polygon(r_, {map(body + Vec2{0.05f, 0.03f}), map(body + Vec2{-0.12f, -0.02f}),
+                    map(body + Vec2{-0.3f, 0.3f * flap + 0.12f})},
+               back);
+    S::circle(r_, map(body), bodyR + 1.5f, outlineColor);
+    S::circle(r_, map(body), bodyR, f.tint);
+    S::circle(r_, map(body + Vec2{0.2f, 0.08f}), f.height * 0.1f, skin);
+    S::circle(r_, map(body + Vec2{0.25f, 0.1f}), std::max(1.5f, f.height * 0.02f), outlineColor);
+    S::polygon(r_, {map(body + Vec2{0.08f, 0.05f}), map(body + Vec2{-0.08f, 0.0f}),
+                    map(body + Vec2{-0.18f, 0.34f * std::sin(f.time * 2 * pi / 0.35f + 0.5f) + 0.18f})},
+               S::shade(f.tint, 0.85f));
+    if (p.reach > 0.5f)
+        S::circle(r_, map(body + Vec2{0.35f, 0.05f}), f.height * 0.08f, {1.0f, 0.95f, 0.8f, 0.5f});
+}
+
+void WorldPainter::drawBeast(const Figure& f) {
+    const FigurePose& p = f.pose;
+    const Space map{f.feet, f.height, f.facing, p.fall * degToRad, p.shift};
+    const float bob = p.bob;
+    const Vec2 hind{-0.25f + p.shift, 0.45f + bob}, shoulders{0.22f + p.shift + p.reach * 0.1f, 0.48f + bob};
+    const float legW = std::max(3.0f, f.height * 0.08f);
+    const Color back = S::shade(f.tint, 0.62f), front = S::shade(f.tint, 0.88f);
+    auto seg = [&](Vec2 a, Vec2 b, float w, Color c) {
+        S::line(r_, map(a), map(b), w + 3.0f, outlineColor);
+        S::line(r_, map(a), map(b), w, c);
+    };
+    seg(hind, limb(hind, p.backLeg, 0.45f), legW, back);
+    seg(shoulders, limb(shoulders, p.frontLeg, 0.48f), legW, back);
+    seg(hind + Vec2{-0.05f, 0.05f}, hind + Vec2{-0.25f, 0.2f}, legW * 0.8f, f.tint);
+    seg(hind, shoulders, f.height * 0.22f, f.tint);
+    const Vec2 head = shoulders + Vec2{0.16f, 0.12f};
+    S::circle(r_, map(head), f.height * 0.13f + 1.5f, outlineColor);
+    S::circle(r_, map(head), f.height * 0.13f, S::shade(f.tint, 1.2f));
+    seg(head, head + Vec2{0.14f, -0.04f}, f.height * 0.08f, S::shade(f.tint, 1.2f));
+    S::circle(r_, map(head + Vec2{0.05f, 0.04f}), std::max(1.5f, f.height * 0.025f), outlineColor);
+    seg(hind, limb(hind, p.frontLeg, 0.45f), legW, front);
+    seg(shoulders, limb(shoulders, p.backLeg, 0.48f), legW, front);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/Vec3.h"
+#include "platform/ui/Vec2.h"
+
+// The camera's view of the world on the 1280x720 canvas: a fixed scale of 64 pixels per world unit
+// (20 units across), y up, the camera's point at the canvas centre.
+class WorldView {
+  public:
+    static constexpr float pixelsPerUnit = 64.0f;
+
+    Vec3 camera = Vec3::zero();
+    bool hasCamera = false;
+
+    // The object named "Main Camera", else the camera follower's object, else the origin; a camera
+    // animator playing a shake state moves the view a little.
+    static WorldView find();
+
+    Vec2 toCanvas(float x, float y) const;
+    Vec2 toCanvas(const Vec3& p) const { return toCanvas(p.x, p.y); }
+    Vec3 toWorld(Vec2 canvas) const;
+    static float pixels(float units) { return units * pixelsPerUnit; }
+};

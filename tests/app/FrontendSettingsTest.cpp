@@ -1,0 +1,88 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/frontend/FrontendSettings.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+class FrontendSettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ("talvorin-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Log::setSink([this](Log::Level, const std::string& line) { lines_.push_back(line); });
+    }
+    void TearDown() override {
+        Log::setSink(nullptr);
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path file() const { return FrontendSettings::fileIn(dir_); }
+    void write(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
+    bool logged(const std::string& part) const {
+        for (const auto& l : lines_)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::filesystem::path dir_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(FrontendSettingsTest, SavedSettingsComeBackAndAMissingFileGivesTheDefaults) {
+    const FrontendSettings none = FrontendSettings::load(file());
+    EXPECT_EQ(none.windowWidth, 1280);
+    EXPECT_EQ(none.windowHeight, 720);
+    EXPECT_FALSE(none.fullscreen);
+    EXPECT_FLOAT_EQ(none.masterVolume, 1.0f);
+    EXPECT_TRUE(lines_.empty());
+
+    FrontendSettings s;
+    s.windowWidth = 1600;
+    s.windowHeight = 900;
+    s.fullscreen = true;
+    s.masterVolume = 0.25f;
+    ASSERT_TRUE(s.save(file()));
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+    const FrontendSettings back = FrontendSettings::load(file());
+    EXPECT_EQ(back.windowWidth, 1600);
+    EXPECT_EQ(back.windowHeight, 900);
+    EXPECT_TRUE(back.fullscreen);
+    EXPECT_FLOAT_EQ(back.masterVolume, 0.25f);
+}
+
+TEST_F(FrontendSettingsTest, ABrokenFileIsNamedKeptAsideAndTheDefaultsUsed) {
+    for (const char* text : {"{ \"windowWidth\": 1600, \"full", "[1, 2]", "", "\xff\xfe garbage"}) {
+        SCOPED_TRACE(text);
+        lines_.clear();
+        std::filesystem::remove(file().string() + ".corrupt");
+        write(text);
+        const FrontendSettings s = FrontendSettings::load(file());
+        EXPECT_EQ(s.windowWidth, 1280);
+        EXPECT_TRUE(logged(file().string())) << "the report does not name the file";
+        EXPECT_FALSE(std::filesystem::exists(file()));
+        std::ifstream kept(file().string() + ".corrupt", std::ios::binary);
+        ASSERT_TRUE(kept.good());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text);
+    }
+}
+
+TEST_F(FrontendSettingsTest, AMemberOutOfRangeOrOfTheWrongTypeKeepsItsDefaultAlone) {
+    write(R"({"windowWidth": 5, "windowHeight": 1000, "fullscreen": "yes", "masterVolume": 3.5, "extra": 1})");
+    const FrontendSettings s = FrontendSettings::load(file());
+    EXPECT_EQ(s.windowWidth, 1280);
+    EXPECT_EQ(s.windowHeight, 1000);
+    EXPECT_FALSE(s.fullscreen);
+    EXPECT_FLOAT_EQ(s.masterVolume, 1.0f);
+    EXPECT_TRUE(logged("windowWidth"));
+    EXPECT_TRUE(logged("masterVolume"));
+    EXPECT_TRUE(std::filesystem::exists(file())) << "a readable file is not set aside";
+}
+
+} // namespace

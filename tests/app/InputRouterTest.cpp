@@ -1,0 +1,216 @@
+#include <cstring>
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/frontend/InputRouter.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIBuilder.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+class InputRouterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        canvas_ = &UIBuilder::canvas("C");
+        button_ = &UIBuilder::button(*canvas_, "Ok", RectTransformData::at(100, 100, 200, 80), "ui/button", "OK");
+        button_->onClick.addListener([this] { ++clicks_; });
+        other_ = &UIBuilder::button(*canvas_, "Other", RectTransformData::at(400, 100, 200, 80), "ui/button");
+        other_->onClick.addListener([this] { ++otherClicks_; });
+        slider_ = &UIBuilder::slider(*canvas_, "Volume", RectTransformData::at(100, 300, 400, 30), 0.0f, 1.0f, 0.5f);
+        field_ = &UIBuilder::inputField(*canvas_, "Name", RectTransformData::at(100, 400, 400, 50), "Your name", 8);
+    }
+
+    static SDL_Event key(SDL_Keycode sym, bool down) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+        return e;
+    }
+    static SDL_Event text(const char* utf8) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        return e;
+    }
+    static SDL_Event pad(Uint8 button, bool down) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = 0;
+        e.cbutton.button = button;
+        return e;
+    }
+    static SDL_Event stick(Uint8 axis, Sint16 value) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = axis;
+        e.caxis.value = value;
+        return e;
+    }
+
+    TestEngine t{TestEngine::Options{.startGame = false}};
+    InputRouter router;
+    Canvas* canvas_ = nullptr;
+    Button* button_ = nullptr;
+    Button* other_ = nullptr;
+    Slider* slider_ = nullptr;
+    InputField* field_ = nullptr;
+    int clicks_ = 0;
+    int otherClicks_ = 0;
+};
+
+TEST_F(InputRouterTest, ATapPressesTheButtonOnlyWhenPressAndReleaseLandOnIt) {
+    struct Case {
+        const char* name;
+        Vec2 down, up;
+        int clicks, otherClicks;
+    };
+    const Case cases[] = {
+        {"press and release on it", {150, 130}, {250, 160}, 1, 0},
+        {"slid off before the release", {150, 130}, {700, 500}, 0, 0},
+        {"slid onto another button", {150, 130}, {450, 130}, 0, 0},
+        {"pressed elsewhere, released on it", {700, 500}, {150, 130}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks_ = otherClicks_ = 0;
+        router.pointerDown(c.down);
+        EXPECT_TRUE(Input::getPointer());
+        router.pointerMove(c.up);
+        router.pointerUp(c.up);
+        EXPECT_FALSE(Input::getPointer());
+        EXPECT_EQ(Input::pointerPosition(), (Vec3{c.up.x, c.up.y, 0.0f}));
+        EXPECT_EQ(clicks_, c.clicks);
+        EXPECT_EQ(otherClicks_, c.otherClicks);
+    }
+    // Not interactable: no press.
+    button_->setInteractable(false);
+    clicks_ = 0;
+    router.pointerDown({150, 130});
+    router.pointerUp({150, 130});
+    EXPECT_EQ(clicks_, 0);
+}
+
+TEST_F(InputRouterTest, ASliderFollowsTheDragAndIsNoTap) {
+    const Rect bar = slider_->gameObject().getComponent<Graphic>()->rect();
+    router.pointerDown({bar.x + bar.width * 0.25f, bar.center().y});
+    EXPECT_NEAR(slider_->normalizedValue(), 0.25f, 0.02f);
+    // Dragging past the end and off the bar still moves it, clamped.
+    router.pointerMove({bar.x + bar.width * 0.9f, bar.y - 100});
+    EXPECT_NEAR(slider_->normalizedValue(), 0.9f, 0.02f);
+    router.pointerMove({bar.xMax() + 300, bar.center().y});
+    EXPECT_FLOAT_EQ(slider_->normalizedValue(), 1.0f);
+    router.pointerUp({bar.xMax() + 300, bar.center().y});
+    // A move with nothing pressed leaves it alone.
+    router.pointerMove({bar.x, bar.center().y});
+    EXPECT_FLOAT_EQ(slider_->normalizedValue(), 1.0f);
+}
+
+TEST_F(InputRouterTest, ATappedFieldTakesTheTypingAndKeysEditItInsteadOfSteering) {
+    std::string ended;
+    field_->onEndEdit.addListener([&](std::string s) { ended = s; });
+    router.handle(text("lost")); // nothing focused: goes nowhere
+    EXPECT_EQ(field_->text(), "");
+    router.pointerDown({150, 425});
+    router.pointerUp({150, 425});
+    ASSERT_TRUE(field_->isFocused());
+    router.handle(text("Aria"));
+    router.handle(text("nna-long")); // the limit is 8 characters
+    EXPECT_EQ(field_->text(), "Arianna-");
+    router.handle(key(SDLK_BACKSPACE, true));
+    router.handle(key(SDLK_BACKSPACE, false));
+    EXPECT_EQ(field_->text(), "Arianna");
+    // V types, it does not attack.
+    router.handle(key(SDLK_v, true));
+    EXPECT_FALSE(Input::getKey(KeyCode::V));
+    router.handle(key(SDLK_v, false));
+    router.handle(key(SDLK_RETURN, true));
+    EXPECT_FALSE(field_->isFocused());
+    EXPECT_EQ(ended, "Arianna");
+    EXPECT_FALSE(Input::getKey(KeyCode::Return)) << "the Return that ends an edit is not the game's";
+    router.handle(key(SDLK_RETURN, false));
+
+    // A press elsewhere ends the edit too.
+    router.pointerDown({150, 425});
+    router.pointerUp({150, 425});
+    ASSERT_TRUE(field_->isFocused());
+    router.pointerDown({700, 600});
+    EXPECT_FALSE(field_->isFocused());
+    router.pointerUp({700, 600});
+}
+
+TEST_F(InputRouterTest, KeyboardAndControllerHoldTheSameKeysUntilBothLetGo) {
+    struct Case {
+        const char* name;
+        SDL_Event down, up;
+        KeyCode key;
+    };
+    const Case cases[] = {
+        {"left arrow", key(SDLK_LEFT, true), key(SDLK_LEFT, false), KeyCode::LeftArrow},
+        {"up arrow jumps", key(SDLK_UP, true), key(SDLK_UP, false), KeyCode::UpArrow},
+        {"V attacks", key(SDLK_v, true), key(SDLK_v, false), KeyCode::V},
+        {"3 is the third skill", key(SDLK_3, true), key(SDLK_3, false), KeyCode::Alpha3},
+        {"escape pauses", key(SDLK_ESCAPE, true), key(SDLK_ESCAPE, false), KeyCode::Escape},
+        {"pad A jumps", pad(SDL_CONTROLLER_BUTTON_A, true), pad(SDL_CONTROLLER_BUTTON_A, false), KeyCode::UpArrow},
+        {"pad X attacks", pad(SDL_CONTROLLER_BUTTON_X, true), pad(SDL_CONTROLLER_BUTTON_X, false), KeyCode::V},
+        {"pad left shoulder is the first skill", pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true),
+         pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false), KeyCode::Alpha1},
+        {"pad start pauses", pad(SDL_CONTROLLER_BUTTON_START, true), pad(SDL_CONTROLLER_BUTTON_START, false),
+         KeyCode::Escape},
+        {"stick left", stick(SDL_CONTROLLER_AXIS_LEFTX, -30000), stick(SDL_CONTROLLER_AXIS_LEFTX, 0), KeyCode::LeftArrow},
+        {"stick right", stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), stick(SDL_CONTROLLER_AXIS_LEFTX, 0), KeyCode::RightArrow},
+        {"right trigger is the fifth skill", stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32000),
+         stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0), KeyCode::Alpha5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        router.handle(c.down);
+        EXPECT_TRUE(Input::getKey(c.key));
+        EXPECT_TRUE(Input::getKeyDown(c.key));
+        router.handle(c.up);
+        EXPECT_FALSE(Input::getKey(c.key));
+        EXPECT_TRUE(Input::getKeyUp(c.key));
+        Input::endFrame();
+    }
+
+    // Keyboard and d-pad both on left: letting go of one keeps it held.
+    router.handle(key(SDLK_LEFT, true));
+    router.handle(pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
+    router.handle(key(SDLK_LEFT, false));
+    EXPECT_TRUE(Input::getKey(KeyCode::LeftArrow));
+    router.handle(pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false));
+    EXPECT_FALSE(Input::getKey(KeyCode::LeftArrow));
+
+    // A stick resting just inside the press point does not flicker the key.
+    router.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 20000));
+    router.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 14000));
+    EXPECT_TRUE(Input::getKey(KeyCode::RightArrow));
+    router.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 2000));
+    EXPECT_FALSE(Input::getKey(KeyCode::RightArrow));
+}
+
+TEST_F(InputRouterTest, LosingFocusLetsGoOfEverythingWithoutATap) {
+    router.handle(key(SDLK_RIGHT, true));
+    router.handle(pad(SDL_CONTROLLER_BUTTON_X, true));
+    router.pointerDown({150, 130});
+    router.releaseAll();
+    EXPECT_FALSE(Input::getKey(KeyCode::RightArrow));
+    EXPECT_FALSE(Input::getKey(KeyCode::V));
+    EXPECT_FALSE(Input::getPointer());
+    router.pointerUp({150, 130});
+    EXPECT_EQ(clicks_, 0);
+    // Keys pressed again afterwards work as usual.
+    router.handle(key(SDLK_RIGHT, false));
+    router.handle(key(SDLK_RIGHT, true));
+    EXPECT_TRUE(Input::getKey(KeyCode::RightArrow));
+}
+
+} // namespace

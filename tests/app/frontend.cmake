@@ -1,0 +1,11 @@
+# The SDL front-end: drawing (software renderer on a surface, no display needed), input, settings, sound.
+talvorin_test(app_frontend_tests
+  ${CMAKE_CURRENT_LIST_DIR}/FrontendScreenshotTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputRouterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrontendSettingsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FigurePoseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundSynthTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SdlMixerTest.cpp
+)
+target_link_libraries(app_frontend_tests PRIVATE talvorin_frontend)
