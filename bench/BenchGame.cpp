@@ -16,8 +16,8 @@ BenchGame::BenchGame(std::unique_ptr<PrefsBackend> store) {
     options.resetStatics = GameStatics::resetHooks();
     engine_ = std::make_unique<Engine>(std::move(options));
     GameScenes::registerAll();
+    // Loading the first scene runs the data holder's start-up; the main menu is not opened.
     SceneManager::loadScene(GameScenes::startScene);
-    engine_->stepFixed();
 }
 
 BenchGame::~BenchGame() {

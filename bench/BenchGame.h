@@ -6,7 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/store/PrefsBackend.h"
 
-// A started game on a given store, for benchmarks: engine, scenes, the data holder's start-up done.
+// A started game on a given store, for benchmarks: engine, scenes, the data holder's start-up done
+// (the first scene loaded, the main menu not yet opened).
 class BenchGame {
 public:
     explicit BenchGame(std::unique_ptr<PrefsBackend> store);

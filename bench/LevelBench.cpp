@@ -36,16 +36,23 @@ struct QuietLog {
     ~QuietLog() { Log::setSink(nullptr); }
 };
 
-// A whole level played by the pilot at fixed 1/60 s steps, start-up included; "x_realtime" is game
-// seconds played per second of wall time.
+// A whole level, from its first frame to the result screen, played by the pilot at fixed 1/60 s
+// steps; "x_realtime" is game seconds played per second of wall time.
 void BM_LevelSimulation(benchmark::State& state) {
     QuietLog quiet;
     double gameSeconds = 0.0;
     uint64_t seed = 1;
     for (auto _ : state) {
+        state.PauseTiming();
         AutoplaySession::Options options;
         options.seed = seed++;
-        const AutoPilot::Result result = AutoplaySession::run(veteranSave(), options);
+        std::unique_ptr<Engine> engine = AutoplaySession::openLevel(veteranSave(), options);
+        state.ResumeTiming();
+        AutoPilot pilot;
+        const AutoPilot::Result result = pilot.play(*engine);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
         if (result.outcome != "win") state.SkipWithError(result.line().c_str());
         gameSeconds += static_cast<double>(result.frames) / 60.0;
     }

@@ -18,7 +18,6 @@
 #include "level/GameManager.h"
 #include "level/Hero.h"
 #include "level/HeroAnimationsControl.h"
-#include "level/TutorialGamePlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -129,15 +128,14 @@ bool AutoPilot::pressMessages() {
         return true;
     }
     // The tutorial overlay turns its pages on a tap anywhere.
-    if (TutorialGamePlay* overlay = SceneManager::findObjectOfType<TutorialGamePlay>()) {
-        if (overlay->gameObject().activeInHierarchy()) {
-            if (frames_ < lastPress_ + pressPause) return true;
-            for (Transform* child : overlay->transform().children())
-                if (pressButtonOn(&child->gameObject())) {
-                    lastPress_ = frames_;
-                    return true;
-                }
-        }
+    GameManager* gm = GameManager::Instance;
+    if (gm && shown(gm->tutorialGroup)) {
+        if (frames_ < lastPress_ + pressPause) return true;
+        for (Transform* child : gm->tutorialGroup->transform().children())
+            if (pressButtonOn(&child->gameObject())) {
+                lastPress_ = frames_;
+                return true;
+            }
     }
     return false;
 }

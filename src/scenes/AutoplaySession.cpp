@@ -5,18 +5,23 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
 
-AutoPilot::Result AutoplaySession::run(std::unique_ptr<PrefsBackend> store, const Options& options) {
+std::unique_ptr<Engine> AutoplaySession::openLevel(std::unique_ptr<PrefsBackend> store, const Options& options) {
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.prefs = std::move(store);
     engineOptions.resetStatics = GameStatics::resetHooks();
-    Engine engine(std::move(engineOptions));
+    auto engine = std::make_unique<Engine>(std::move(engineOptions));
     GameScenes::registerAll();
     SceneManager::loadScene(GameScenes::startScene);
     // The data holder starts and the main menu opens, as on any start of the game.
-    engine.stepFixed();
-    engine.stepFixed();
+    engine->stepFixed();
+    engine->stepFixed();
     AutoPilot::openLevel(options.map, options.level, options.difficulty);
+    return engine;
+}
+
+AutoPilot::Result AutoplaySession::run(std::unique_ptr<PrefsBackend> store, const Options& options) {
+    std::unique_ptr<Engine> engine = openLevel(std::move(store), options);
     AutoPilot pilot(options.continueMode);
-    return pilot.play(engine, options.maxFrames);
+    return pilot.play(*engine, options.maxFrames);
 }

@@ -4,6 +4,7 @@
 
 #include "level/AutoPilot.h"
 
+class Engine;
 class PrefsBackend;
 
 // A whole headless game for the pilot: an engine on the given store, the start-up, the chosen level
@@ -20,4 +21,6 @@ public:
     };
 
     static AutoPilot::Result run(std::unique_ptr<PrefsBackend> store, const Options& options);
+    // The same game up to the first frame of the level, for callers that play it themselves.
+    static std::unique_ptr<Engine> openLevel(std::unique_ptr<PrefsBackend> store, const Options& options);
 };

@@ -5,6 +5,7 @@
 
 #include "data/DataHolder.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/AdServices.h"
 #include "platform/services/Reachability.h"
@@ -195,8 +196,11 @@ TEST_F(AdsRoutingTest, OnlyTheCallersTypeRunsItsAction) {
 TEST_F(AdsRoutingTest, ASecondControllerRemovesItself) {
     GameObject& second = SceneManager::createObject("AdsController2");
     second.addComponent<AdsController>();
+    // The object is freed once destroyed: only a handle may look at it afterwards.
+    Handle<GameObject> handle(&second);
     t.advance(0.05f);
-    EXPECT_TRUE(second.isDestroyed() || SceneManager::findByName("AdsController2", true) == nullptr);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(SceneManager::findByName("AdsController2", true), nullptr);
     EXPECT_EQ(AdsController::Instance, controller);
     EXPECT_EQ(&AdsController::build(), controller);
 }

@@ -81,6 +81,7 @@ void Behaviour::syncState() {
     if (wanted) {
         if (!live_) {
             live_ = true;
+            if (!started_ && Engine::exists()) Engine::current().startsPending_ = true;
             runHook([this] { onEnable(); });
         }
         return;

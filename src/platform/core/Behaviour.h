@@ -84,6 +84,8 @@ class Behaviour {
     void compact();
     // The routine stage of one behaviour.
     void resumeRoutines();
+    // Most behaviours never run a routine; the frame skips them without a call.
+    bool hasRoutines() const { return !routines_.empty(); }
     // Runs a hook or a routine step, telling the engine that user code is on the stack.
     template <class F> void runHook(F&& hook);
     // Brings the behaviour in line with its object's state: awake, onEnable or onDisable as due.

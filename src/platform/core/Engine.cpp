@@ -77,15 +77,21 @@ void Engine::step(float dt) {
     deferJoins_ = true;
     try {
         runHooks(FrameStage::Input);
-        walkBehaviours([](Behaviour& b) {
-            if (b.started_) return;
-            b.started_ = true;
-            b.start();
-        });
+        // Only when something became live since the last walk: most frames start nothing.
+        if (startsPending_) {
+            startsPending_ = false;
+            walkBehaviours([](Behaviour& b) {
+                if (b.started_) return;
+                b.started_ = true;
+                b.start();
+            });
+        }
         walkBehaviours([](Behaviour& b) {
             if (b.started_) b.update();
         });
-        walkBehaviours([](Behaviour& b) { b.resumeRoutines(); });
+        walkBehaviours([](Behaviour& b) {
+            if (b.hasRoutines()) b.resumeRoutines();
+        });
         runHooks(FrameStage::Tweens);
         runHooks(FrameStage::Animation);
         runHooks(FrameStage::Physics);

@@ -85,6 +85,8 @@ class Engine {
     std::deque<std::shared_ptr<AsyncOperation>> asyncLoads_;
     std::array<std::vector<std::function<void()>>, 5> hooks_;
     bool inFrame_ = false;
+    // A behaviour became live without having started; the next frame walks for starts.
+    bool startsPending_ = true;
     bool deferJoins_ = false;
     bool flushing_ = false;
     bool building_ = false;

@@ -11,12 +11,6 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_) return false;
-    return true;
-}
-
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
@@ -38,6 +32,8 @@ void GameObject::attach(std::unique_ptr<Behaviour> component) {
 }
 
 void GameObject::refreshTree() {
+    const Transform* parent = transform_.parent();
+    hierarchyActive_ = active_ && (!parent || parent->gameObject().hierarchyActive_);
     // By index and on a copy of the children: the hooks may add components or move children.
     for (std::size_t i = 0; i < components_.size(); ++i)
         components_[i]->syncState();

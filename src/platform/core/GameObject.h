@@ -28,7 +28,7 @@ class GameObject {
     void setActive(bool active);
     bool activeSelf() const { return active_; }
     // Active itself and every parent active.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return hierarchyActive_; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -103,6 +103,8 @@ class GameObject {
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
+    // active_ of this object and every ancestor; kept by refreshTree, read every frame by every walk.
+    bool hierarchyActive_ = true;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
     bool awaitingBuild_ = false; // made by a scene builder; its awake waits until the builder is done

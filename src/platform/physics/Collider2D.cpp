@@ -54,9 +54,15 @@ bool Collider2D::overlapPoint(const Vec3& point) const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (Rigidbody2D* body = t->gameObject().getComponent<Rigidbody2D>()) return body;
-    return nullptr;
+    if (bodyKnown_ && !world_.expired()) return body_;
+    Rigidbody2D* found = nullptr;
+    for (const Transform* t = &transform(); t && !found; t = t->parent())
+        found = t->gameObject().getComponent<Rigidbody2D>();
+    if (!world_.expired()) {
+        body_ = found;
+        bodyKnown_ = true;
+    }
+    return found;
 }
 
 void Collider2D::onEnable() {

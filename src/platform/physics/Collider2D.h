@@ -51,5 +51,10 @@ class Collider2D : public Behaviour {
     friend class Physics2D;
     uint32_t id_;
     std::weak_ptr<Physics2D> world_; // set while registered
+    // The attached body, looked up once while registered: the world asks for it every step. The world
+    // forgets it whenever a body joins or leaves (a collider moved under another body while enabled
+    // keeps the old answer until then).
+    mutable Rigidbody2D* body_ = nullptr;
+    mutable bool bodyKnown_ = false;
     static uint32_t nextId_;
 };

@@ -48,6 +48,7 @@ void Physics2D::add(Collider2D& c) {
     if (!c.world_.expired()) return;
     colliders_.push_back(&c);
     c.world_ = weak_from_this();
+    c.bodyKnown_ = false;
 }
 
 void Physics2D::remove(Collider2D& c) {
@@ -61,11 +62,17 @@ void Physics2D::add(Rigidbody2D& b) {
     if (!b.world_.expired()) return;
     bodies_.push_back(&b);
     b.world_ = weak_from_this();
+    forgetBodies();
 }
 
 void Physics2D::remove(Rigidbody2D& b) {
     std::erase(bodies_, &b);
     b.world_.reset();
+    forgetBodies();
+}
+
+void Physics2D::forgetBodies() {
+    for (Collider2D* c : colliders_) c->bodyKnown_ = false;
 }
 
 bool Physics2D::takesPart(const Collider2D& c, Rigidbody2D*& body) {

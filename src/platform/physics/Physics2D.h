@@ -45,6 +45,8 @@ class Physics2D : public std::enable_shared_from_this<Physics2D> {
     std::size_t bodyCount() const { return bodies_.size(); }
 
   private:
+    // Colliders look their body up again after a body joined or left.
+    void forgetBodies();
     friend class Collider2D;
     friend class Rigidbody2D;
 
