@@ -40,7 +40,11 @@ const ItemDefine::Item* ItemDefine::getItem(ItemTypeUI type) const {
     return nullptr;
 }
 
-std::string ItemDefine::getIcon(ItemTypeUI type, const std::string& code) const {
+// What getIcon and getName read: the item the catalogue holds for a material, key or piece, the
+// rarity's entry for a random scroll, and the table's own entry for currencies.
+template <class Field>
+std::string ItemDefine::describe(ItemTypeUI type, const std::string& code, const std::vector<std::string>& byRarity,
+                                 Field field) const {
     const MainItemsDefine* define = ItemFactory::catalogue();
     const NItem* item = nullptr;
     switch (type) {
@@ -54,40 +58,23 @@ std::string ItemDefine::getIcon(ItemTypeUI type, const std::string& code) const 
         item = define ? define->getMainByCode(code) : nullptr;
         break;
     case ItemTypeUI::SCROLL_RANDOM: {
-        const std::string* icon = atIndex(scrollIcons, code);
-        return icon ? *icon : "";
+        const std::string* text = atIndex(byRarity, code);
+        return text ? *text : "";
     }
     default: {
         const Item* entry = getItem(type);
-        return entry && isCurrency(entry->type) ? entry->icon : "";
+        return entry && isCurrency(entry->type) ? field(*entry) : "";
     }
     }
-    return item ? item->icon : "";
+    return item ? field(*item) : "";
+}
+
+std::string ItemDefine::getIcon(ItemTypeUI type, const std::string& code) const {
+    return describe(type, code, scrollIcons, [](const auto& e) { return e.icon; });
 }
 
 std::string ItemDefine::getName(ItemTypeUI type, const std::string& code) const {
-    const MainItemsDefine* define = ItemFactory::catalogue();
-    const NItem* item = nullptr;
-    switch (type) {
-    case ItemTypeUI::RES:
-        item = define ? define->getResByCode(code) : nullptr;
-        break;
-    case ItemTypeUI::KEY:
-        item = define ? define->getAttrByCode(code) : nullptr;
-        break;
-    case ItemTypeUI::MAINITEM:
-        item = define ? define->getMainByCode(code) : nullptr;
-        break;
-    case ItemTypeUI::SCROLL_RANDOM: {
-        const std::string* name = atIndex(scrollName, code);
-        return name ? *name : "";
-    }
-    default: {
-        const Item* entry = getItem(type);
-        return entry && isCurrency(entry->type) ? entry->name : "";
-    }
-    }
-    return item ? item->name : "";
+    return describe(type, code, scrollName, [](const auto& e) { return e.name; });
 }
 
 ItemDefine::Vector2 ItemDefine::getScale(ItemTypeUI type) const {

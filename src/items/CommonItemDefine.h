@@ -55,6 +55,11 @@ class ItemDefine {
     std::string getName(ItemTypeUI type, const std::string& code) const;
     // The entry's scale, (1, 1) when there is no entry.
     Vector2 getScale(ItemTypeUI type) const;
+
+private:
+    template <class Field>
+    std::string describe(ItemTypeUI type, const std::string& code, const std::vector<std::string>& byRarity,
+                         Field field) const;
 };
 
 } // namespace Common

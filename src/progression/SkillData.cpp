@@ -37,34 +37,34 @@ const SkillDefine* skillDefine() {
 }
 } // namespace
 
-int SkillData::getDamageAskill(const std::string& code) {
-    const SkillSave* save = getASkill(code);
+namespace {
+// A learned skill's value at its level, read from its definition; 0 (and a log line) when the save
+// or the definition is missing.
+template <class Lookup, class Value>
+int learnedValue(const SkillSave* save, const std::string& code, const char* kind, Lookup lookup, Value value) {
     if (save == nullptr) {
         Log::error("SkillData: no entry for skill " + code);
         return 0;
     }
     if (save->level == 0) return 0;
     const SkillDefine* define = skillDefine();
-    const SkillActive* active = define != nullptr ? define->getActive(code) : nullptr;
-    if (active == nullptr) {
-        Log::error("SkillDefine: no active skill " + code);
+    const auto* skill = define != nullptr ? lookup(*define) : nullptr;
+    if (skill == nullptr) {
+        Log::error(std::string("SkillDefine: no ") + kind + " skill " + code);
         return 0;
     }
-    return active->getDamage(save->level);
+    return value(*skill, save->level);
+}
+} // namespace
+
+int SkillData::getDamageAskill(const std::string& code) {
+    return learnedValue(
+        getASkill(code), code, "active", [&](const SkillDefine& d) { return d.getActive(code); },
+        [](const SkillActive& s, int level) { return s.getDamage(level); });
 }
 
 int SkillData::getEffectASkill(const std::string& code) {
-    const SkillSave* save = getASkill(code);
-    if (save == nullptr) {
-        Log::error("SkillData: no entry for skill " + code);
-        return 0;
-    }
-    if (save->level == 0) return 0;
-    const SkillDefine* define = skillDefine();
-    const SkillPassive* passive = define != nullptr ? define->getPassive(code) : nullptr;
-    if (passive == nullptr) {
-        Log::error("SkillDefine: no passive skill " + code);
-        return 0;
-    }
-    return passive->getEffectValue(save->level);
+    return learnedValue(
+        getASkill(code), code, "passive", [&](const SkillDefine& d) { return d.getPassive(code); },
+        [](const SkillPassive& s, int level) { return s.getEffectValue(level); });
 }

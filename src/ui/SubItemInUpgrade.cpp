@@ -94,11 +94,15 @@ void SubItemInUpgrade::setBuyable(Button* button, Text* price, bool can) {
     if (price != nullptr) price->setAlpha(alpha);
 }
 
-void SubItemInUpgrade::onClickGold() {
+void SubItemInUpgrade::onClickGold() { attempt(&MainItemInven::upgradeGold); }
+
+void SubItemInUpgrade::onClickRuby() { attempt(&MainItemInven::upgradeRuby); }
+
+void SubItemInUpgrade::attempt(void (MainItemInven::*upgrade)()) {
     if (item == nullptr) return;
     const int before = item->level;
     try {
-        item->upgradeGold();
+        (item->*upgrade)();
     } catch (const GameError& e) {
         if (std::string(e.what()) == "FAIL") {
             showEffect(failEffect);
@@ -110,23 +114,6 @@ void SubItemInUpgrade::onClickGold() {
     redrawAll();
     // A refused attempt (not affordable, top level) changed nothing and is no success.
     if (grew) showEffect(successEffect);
-}
-
-void SubItemInUpgrade::onClickRuby() {
-    if (item == nullptr) return;
-    const int before = item->level;
-    try {
-        item->upgradeRuby();
-    } catch (const GameError& e) {
-        if (std::string(e.what()) == "FAIL") {
-            showEffect(failEffect);
-            return;
-        }
-        Log::error(std::string("upgrade refused: ") + e.what());
-    }
-    const bool grew = item != nullptr && item->level > before;
-    if (grew) showEffect(successEffect);
-    redrawAll();
 }
 
 void SubItemInUpgrade::redrawAll() {

@@ -43,6 +43,9 @@ class SubItemInUpgrade : public Behaviour {
     void onEnable() override;
 
   private:
+    // One paid attempt, by gold or by ruby: a lost attempt shows the fail effect, a gained level the
+    // success effect.
+    void attempt(void (MainItemInven::*upgrade)());
     void drawEmpty();
     void setBuyable(Button* button, Text* price, bool can);
     void showEffect(GameObject* effect);

@@ -4,21 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/store/MemoryPrefs.h"
 #include "scenes/AutoplaySession.h"
+#include "support/SharedPrefs.h"
 
 namespace {
-
-// Keeps the stored settings readable after the session's engine is gone.
-class KeptPrefs : public PrefsBackend {
-public:
-    explicit KeptPrefs(std::shared_ptr<MemoryPrefs> store) : store_(std::move(store)) {}
-    std::optional<PrefValue> get(const std::string& key) override { return store_->get(key); }
-    void set(const std::string& key, const PrefValue& value) override { store_->set(key, value); }
-    void remove(const std::string& key) override { store_->remove(key); }
-    std::vector<std::pair<std::string, PrefValue>> all() override { return store_->all(); }
-
-private:
-    std::shared_ptr<MemoryPrefs> store_;
-};
 
 class AutoplayTest : public ::testing::Test {
 protected:
@@ -37,7 +25,7 @@ TEST_F(AutoplayTest, FromAFreshSaveThePilotClearsTheTutorialThenWinsTheFirstLeve
     auto store = std::make_shared<MemoryPrefs>();
     AutoplaySession::Options options;
     options.seed = 7;
-    const AutoPilot::Result result = AutoplaySession::run(std::make_unique<KeptPrefs>(store), options);
+    const AutoPilot::Result result = AutoplaySession::run(std::make_unique<SharedPrefs>(store), options);
     ASSERT_TRUE(store->get("theFirstGamePlay").has_value());
     EXPECT_EQ(store->get("theFirstGamePlay")->intValue, 1) << "the tutorial was not cleared";
     EXPECT_EQ(result.outcome, "win") << result.line();

@@ -9,21 +9,8 @@
 #include "platform/store/MemoryPrefs.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
+#include "support/SharedPrefs.h"
 
-namespace {
-// Lets several engines in one test read and write the same stored settings.
-class SharedPrefs : public PrefsBackend {
-public:
-    explicit SharedPrefs(std::shared_ptr<MemoryPrefs> store) : store_(std::move(store)) {}
-    std::optional<PrefValue> get(const std::string& key) override { return store_->get(key); }
-    void set(const std::string& key, const PrefValue& value) override { store_->set(key, value); }
-    void remove(const std::string& key) override { store_->remove(key); }
-    std::vector<std::pair<std::string, PrefValue>> all() override { return store_->all(); }
-
-private:
-    std::shared_ptr<MemoryPrefs> store_;
-};
-} // namespace
 
 TestEngine::TestEngine() : TestEngine(Options{}) {}
 
