@@ -47,7 +47,9 @@ void CountDownEnergy::countDownCor(std::string& label, int start, std::function<
 void CountDownEnergy::update(float deltaTime) {
     if (label_ == nullptr) return;
     waited_ += deltaTime;
-    while (label_ != nullptr && waited_ >= 1.0f) {
+    // Sixty float frames of 1/60 s may add up to a hair under one second; that second is over all the same.
+    constexpr float slack = 1e-4f;
+    while (label_ != nullptr && waited_ + slack >= 1.0f) {
         waited_ -= 1.0f;
         --remaining_;
         *label_ = DatePassHelper::splitSecondToString(remaining_);
