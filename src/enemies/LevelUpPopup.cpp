@@ -73,24 +73,24 @@ GameObject& LevelUpPopup::build(Transform& canvas) {
     popup._animator = &panel.gameObject().addComponent<Animator>(
         std::vector<Animator::State>{{"open", 0.3f, false}, {"close", 0.3f, false}});
     UIBuilder::image(panel, "Frame", RectTransformData::stretch(), "ui/popup-frame");
-    UIBuilder::text(panel, "Title", RectTransformData::at(310, 40, 500, 50), "LEVEL UP!", 36, Color::yellow());
+    UIBuilder::text(panel, "Title", RectTransformData::centeredAt(310, 40, 500, 50), "LEVEL UP!", 36, Color::yellow());
     const char* labels[] = {"Level", "Attack", "Defense", "HP"};
     Text** before[] = {&popup.bef_level, &popup.bef_att, &popup.bef_def, &popup.bef_hp};
     Text** after[] = {&popup.cur_level, &popup.cur_att, &popup.cur_def, &popup.cur_hp};
     for (int i = 0; i < 4; ++i) {
         const float y = 105.0f + 50.0f * static_cast<float>(i);
-        UIBuilder::text(panel, std::string(labels[i]) + "Label", RectTransformData::at(120, y, 180, 40), labels[i], 26,
+        UIBuilder::text(panel, std::string(labels[i]) + "Label", RectTransformData::centeredAt(120, y, 180, 40), labels[i], 26,
                         Color::white(), Text::Alignment::MiddleLeft);
-        *before[i] = &UIBuilder::text(panel, std::string(labels[i]) + "Before", RectTransformData::at(300, y, 120, 40), "", 26);
-        UIBuilder::text(panel, std::string(labels[i]) + "Arrow", RectTransformData::at(380, y, 40, 40), ">", 26);
-        *after[i] = &UIBuilder::text(panel, std::string(labels[i]) + "After", RectTransformData::at(460, y, 120, 40), "", 26,
+        *before[i] = &UIBuilder::text(panel, std::string(labels[i]) + "Before", RectTransformData::centeredAt(300, y, 120, 40), "", 26);
+        UIBuilder::text(panel, std::string(labels[i]) + "Arrow", RectTransformData::centeredAt(380, y, 40, 40), ">", 26);
+        *after[i] = &UIBuilder::text(panel, std::string(labels[i]) + "After", RectTransformData::centeredAt(460, y, 120, 40), "", 26,
                                      Color::green());
     }
-    UIBuilder::image(panel, "GoldIcon", RectTransformData::at(180, 330, 40, 40), "icon/gold");
-    popup.coin_bonus = &UIBuilder::text(panel, "GoldBonus", RectTransformData::at(260, 330, 110, 40), "", 26);
-    UIBuilder::image(panel, "RubyIcon", RectTransformData::at(370, 330, 40, 40), "icon/ruby");
-    popup.ruby_bonus = &UIBuilder::text(panel, "RubyBonus", RectTransformData::at(450, 330, 110, 40), "", 26);
-    Button& ok = UIBuilder::button(panel, "OK", RectTransformData::at(310, 410, 200, 60), "ui/button-green", "OK", 28);
+    UIBuilder::image(panel, "GoldIcon", RectTransformData::centeredAt(180, 330, 40, 40), "icon/gold");
+    popup.coin_bonus = &UIBuilder::text(panel, "GoldBonus", RectTransformData::centeredAt(260, 330, 110, 40), "", 26);
+    UIBuilder::image(panel, "RubyIcon", RectTransformData::centeredAt(370, 330, 40, 40), "icon/ruby");
+    popup.ruby_bonus = &UIBuilder::text(panel, "RubyBonus", RectTransformData::centeredAt(450, 330, 110, 40), "", 26);
+    Button& ok = UIBuilder::button(panel, "OK", RectTransformData::centeredAt(310, 410, 200, 60), "ui/button-green", "OK", 28);
     ok.onClick.addListener([p = &popup] { p->onClose(); });
     popup.group = &group.gameObject();
     group.gameObject().setActive(false);

@@ -2,6 +2,7 @@
 
 #include "enemies/ScoreEffect.h"
 #include "enemies/Set_number_show.h"
+#include "enemies/WorldSprite.h"
 #include "level/ButtonTimeCountDown.h"
 #include "level/FlyingBlast.h"
 #include "level/Hero.h"
@@ -26,6 +27,21 @@ GameObject& child(GameObject& parent, const std::string& name, const Vec3& local
     return obj;
 }
 
+// A child drawn with a sprite, in a drawing order against the hero (higher is in front).
+GameObject& spriteChild(GameObject& parent, const std::string& name, const Vec3& local, const std::string& sprite,
+                        int order) {
+    GameObject& obj = child(parent, name, local);
+    auto& s = obj.addComponent<WorldSprite>();
+    s.sprite = sprite;
+    s.sortingOrder = order;
+    return obj;
+}
+
+GameObject& hidden(GameObject& obj) {
+    obj.setActive(false);
+    return obj;
+}
+
 // A hidden trigger box carrying a damage tag.
 GameObject& attackBox(GameObject& parent, const std::string& name, const std::string& tag, const Vec3& size,
                       const Vec3& offset) {
@@ -33,8 +49,7 @@ GameObject& attackBox(GameObject& parent, const std::string& name, const std::st
     obj.setTag(tag);
     auto& box = obj.addComponent<BoxCollider2D>(size, true);
     box.offset = offset;
-    obj.setActive(false);
-    return obj;
+    return hidden(obj);
 }
 
 // How long a clip of the figure lasts, so an attack object lives as long as its clip.
@@ -52,16 +67,22 @@ AudioSource& audioChild(GameObject& parent, const std::string& name, const std::
     return source;
 }
 
-void blast(GameObject& holder, Transform& visual, const Vec3& local) {
-    GameObject& obj = child(holder, "blast", local);
+// A skill's attack object that only carries its flying blast: shown for its clip, the blast alone hits.
+GameObject& blastHolder(GameObject& visual, const std::string& name, float showTime, const Vec3& blastSize,
+                        const Vec3& blastAt) {
+    GameObject& holder = child(visual, name);
+    holder.setTag("circle");
+    holder.addComponent<HeroSkillEffect>(showTime);
+    GameObject& obj = child(holder, "blast", blastAt);
     obj.setTag("circle");
-    obj.addComponent<BoxCollider2D>(Vec3{1.0f, 1.0f, 0.0f}, true);
-    obj.addComponent<FlyingBlast>().hero = &visual;
+    obj.addComponent<BoxCollider2D>(blastSize, true);
+    obj.addComponent<FlyingBlast>().hero = &visual.transform();
+    return hidden(holder);
 }
 } // namespace
 
 ScoreEffect& HeroBuilder::buildScoreEffect(GameObject& parent, const std::string& name, int size) {
-    GameObject& obj = child(parent, name, {0.0f, 2.4f, 0.0f});
+    GameObject& obj = child(parent, name, {0.0f, 2.5f, 0.0f});
     auto& effect = obj.addComponent<ScoreEffect>();
     for (int i = 0; i < size; ++i) {
         GameObject& number = child(obj, "number" + std::to_string(i));
@@ -71,7 +92,7 @@ ScoreEffect& HeroBuilder::buildScoreEffect(GameObject& parent, const std::string
     return effect;
 }
 
-Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position) {
+Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManager* gameManager) {
     GameObject& root = SceneManager::createObject("Hero", parent);
     // Everything in place before the hero's awake reads it.
     root.setActive(false);
@@ -80,52 +101,49 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position) {
 
     auto& body = root.addComponent<Rigidbody2D>();
     body.constraints = RigidbodyConstraints2D::FreezeRotation;
-    auto& bodyBox = root.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 0.0f});
-    bodyBox.offset = {0.0f, 1.0f, 0.0f};
+    auto& bodyBox = root.addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 0.0f});
+    bodyBox.offset = {0.0f, 1.1f, 0.0f};
     auto& voice = root.addComponent<AudioSource>();
-    root.addComponent<Animator>(std::vector<Animator::State>{{"heroIdle", 0.1f, false}, {"heroHit", 0.3f, false}});
+    root.addComponent<Animator>(std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
     Hero& hero = root.addComponent<Hero>();
+    hero._gameManager = gameManager;
     hero._audio = &voice;
     hero._audioSourceHitObj = &audioChild(root, "AudioHit", "", false);
     hero._audioSoundImpact = &audioChild(root, "AudioImpact", "hero/impact", false);
     hero._audioGame.run = &audioChild(root, "AudioRun", "hero/run", true);
     hero._audioGame.loadDefaultClips();
 
-    GameObject& visual = child(root, "Visual");
+    GameObject& visual = spriteChild(root, "Visual", Vec3::zero(), "hero/idle", 0);
     auto& skeleton = visual.addComponent<SkeletonAnimation>("hero");
     auto& anim = visual.addComponent<HeroAnimationsControl>();
     anim.state = &skeleton;
     anim.hero = &hero;
+    anim._gameManager = gameManager;
     hero.animations = &anim;
 
-    anim.boxFake = &attackBox(visual, "boxFake", "heroAtt", {1.4f, 1.2f, 0.0f}, {0.9f, 1.0f, 0.0f});
-    anim.boxLand = &attackBox(visual, "boxLand", "heroAtt", {3.0f, 0.8f, 0.0f}, {0.0f, 0.4f, 0.0f});
+    anim.boxFake = &attackBox(visual, "boxFake", "heroAtt", {1.6f, 1.2f, 0.0f}, {1.0f, 1.0f, 0.0f});
+    anim.boxLand = &attackBox(visual, "boxLand", "heroAtt", {3.0f, 1.0f, 0.0f}, {0.0f, 0.3f, 0.0f});
     anim.boxLand->addComponent<HeroSkillEffect>(0.2f);
-    anim.boxRotation = &attackBox(visual, "boxRotation", "tornado", {2.6f, 2.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    anim.boxRotation = &attackBox(visual, "boxRotation", "tornado", {3.2f, 2.2f, 0.0f}, {0.0f, 1.0f, 0.0f});
 
-    hero.fakeMutilAtt = &attackBox(visual, "fakeMutilAtt", "mutilSkill", {2.2f, 1.6f, 0.0f}, {1.4f, 1.0f, 0.0f});
+    hero.fakeMutilAtt = &attackBox(visual, "fakeMutilAtt", "mutilSkill", {3.0f, 1.6f, 0.0f}, {1.6f, 1.0f, 0.0f});
     hero.fakeMutilAtt->addComponent<HeroSkillEffect>(clipLength(skeleton, anim.skill1, 1.2f));
-    hero.fakeSkill3 = &attackBox(visual, "fakeSkill3", "circle", {3.0f, 1.2f, 0.0f}, {2.0f, 1.0f, 0.0f});
-    hero.fakeSkill3->addComponent<HeroSkillEffect>(clipLength(skeleton, anim.skill3, 1.5f));
-    blast(*hero.fakeSkill3, visual.transform(), {1.0f, 1.0f, 0.0f});
-    hero.fakeWave = &attackBox(visual, "fakeWave", "circle", {6.0f, 1.5f, 0.0f}, {3.5f, 1.0f, 0.0f});
+    hero.fakeSkill3 = &blastHolder(visual, "fakeSkill3", clipLength(skeleton, anim.skill3, 1.5f),
+                                   {1.0f, 1.0f, 0.0f}, {1.2f, 1.0f, 0.0f});
+    // The energy wave is one long beam in front of the hero.
+    hero.fakeWave = &attackBox(visual, "fakeWave", "circle", {12.0f, 1.4f, 0.0f}, {6.5f, 1.0f, 0.0f});
     hero.fakeWave->addComponent<HeroSkillEffect>(clipLength(skeleton, anim.skill2, 1.0f));
-    blast(*hero.fakeWave, visual.transform(), {1.0f, 1.0f, 0.0f});
-    hero.fakeCircle = &attackBox(visual, "fakeCircle", "circle", {4.0f, 4.0f, 0.0f}, {3.0f, 1.5f, 0.0f});
-    hero.fakeCircle->addComponent<HeroSkillEffect>(clipLength(skeleton, anim.skill4, 1.5f));
+    hero.fakeCircle = &blastHolder(visual, "fakeCircle", clipLength(skeleton, anim.skill4, 1.5f),
+                                   {1.6f, 1.6f, 0.0f}, {1.2f, 1.0f, 0.0f});
 
     for (GameObject* box : {anim.boxFake, anim.boxLand, anim.boxRotation, hero.fakeMutilAtt, hero.fakeSkill3,
                             hero.fakeWave, hero.fakeCircle})
         hero.allBoxAttack.push_back(&box->transform());
 
-    hero.auraEffect = &child(visual, "auraEffect");
-    hero.auraEffect->setActive(false);
-    hero.auraEffect2 = &child(visual, "auraEffect2");
-    hero.auraEffect2->setActive(false);
-    hero.dieEffectPar = &child(visual, "dieEffectPar");
-    hero.dieEffectPar->setActive(false);
-    hero.bgHitEffect = &child(root, "bgHitEffect");
-    hero.bgHitEffect->setActive(false);
+    hero.auraEffect = &hidden(spriteChild(root, "auraEffect", {0.0f, 1.0f, 0.0f}, "effect/aura", 1));
+    hero.auraEffect2 = &hidden(spriteChild(root, "auraEffect2", {0.0f, 1.0f, 0.0f}, "effect/aura2", -1));
+    hero.dieEffectPar = &hidden(spriteChild(root, "dieEffectPar", {0.0f, 0.5f, 0.0f}, "effect/die", 2));
+    hero.bgHitEffect = &hidden(child(root, "bgHitEffect"));
     hero.hitEffect = &buildScoreEffect(root, "hitEffect");
     hero.oneHitEffect = &buildScoreEffect(root, "oneHitEffect");
 
@@ -133,51 +151,44 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position) {
     return hero;
 }
 
-PetAnimation& HeroBuilder::buildPet(GameObject* parent) {
+PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager) {
     GameObject& holder = SceneManager::createObject("PetHolder", parent);
-    GameObject& figure = child(holder, "Pet");
+    GameObject& figure = spriteChild(holder, "Pet", Vec3::zero(), "pet/fly", 3);
     auto& skeleton = figure.addComponent<SkeletonAnimation>("pet");
     auto& pet = figure.addComponent<PetAnimation>();
     pet.skeletonAnimation = &skeleton;
+    pet._gameManager = gameManager;
     pet._audioPet = &audioChild(figure, "AudioPet", "pet/call", false);
     pet._audioLaser = &audioChild(figure, "AudioLaser", "pet/laser", true);
-    pet.effect = &child(figure, "effect");
-    pet.effect->setActive(false);
-    // The beam reaches from the pet down to the ground.
-    pet.boxFake = &attackBox(figure, "boxFake", "Pet", {1.6f, 3.0f, 0.0f}, {0.0f, -0.6f, 0.0f});
-    pet.bem = &child(figure, "bem");
-    pet.bem->setActive(false);
-    pet.bem1 = &child(figure, "bem1");
-    pet.bem1->setActive(false);
+    pet.effect = &hidden(spriteChild(figure, "effect", Vec3::zero(), "pet/effect", 2));
+    // The beam reaches from the pet down past the ground.
+    pet.boxFake = &attackBox(figure, "boxFake", "Pet", {2.0f, 6.0f, 0.0f}, {0.0f, -2.0f, 0.0f});
+    pet.bem = &hidden(spriteChild(figure, "bem", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
+    pet.bem1 = &hidden(spriteChild(figure, "bem1", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
     holder.setActive(false);
     return pet;
 }
 
 UIHeroInfo& HeroBuilder::buildHeroPanel(GameObject& canvas) {
-    RectTransform& panel = UIBuilder::panel(canvas, "UIHeroInfo", RectTransformData::anchored({0, 0}, {420, 130}, {20, 20}));
-    GameObject& root = panel.gameObject();
-    UIBuilder::image(root, "Avatar", RectTransformData::at(55, 65, 100, 100), "hero/avatar");
-    UIBuilder::image(root, "HPBack", RectTransformData::at(265, 40, 300, 28), "ui/bar-back");
-    Image& hp = UIBuilder::image(root, "HP", RectTransformData::at(265, 40, 300, 28), "ui/bar-hp");
-    UIBuilder::image(root, "EXPBack", RectTransformData::at(265, 80, 300, 18), "ui/bar-back");
-    Image& exp = UIBuilder::image(root, "EXP", RectTransformData::at(265, 80, 300, 18), "ui/bar-exp");
-    Text& txtHP = UIBuilder::text(root, "txtHP", RectTransformData::at(265, 40, 300, 28), "100%", 20);
-    Text& txtEXP = UIBuilder::text(root, "txtEXP", RectTransformData::at(265, 80, 300, 18), "0%", 16);
-    Text& txtLevel = UIBuilder::text(root, "txtLevel", RectTransformData::at(30, 110, 50, 30), "1", 22);
+    const Color barBack{0.2f, 0.2f, 0.2f, 1};
+    RectTransform& panel = UIBuilder::panel(canvas, "heroPanel", RectTransformData::at(190, 58, 360, 96));
+    auto& info = panel.gameObject().addComponent<UIHeroInfo>();
+    UIBuilder::image(panel, "avatar", RectTransformData::at(45, 48, 80, 80), "hero/avatar");
+    UIBuilder::image(panel, "hpBack", RectTransformData::at(215, 30, 250, 22), "", barBack);
+    info.imgHP = &UIBuilder::image(panel, "imgHP", RectTransformData::at(215, 30, 250, 22), "",
+                                   Color{0.85f, 0.1f, 0.1f, 1});
+    info.txtHP = &UIBuilder::text(panel, "txtHP", RectTransformData::at(215, 30, 250, 22), "100%", 18);
+    UIBuilder::image(panel, "expBack", RectTransformData::at(215, 62, 250, 14), "", barBack);
+    info.imgEXP = &UIBuilder::image(panel, "imgEXP", RectTransformData::at(215, 62, 250, 14), "",
+                                    Color{0.2f, 0.6f, 1, 1});
+    info.txtEXP = &UIBuilder::text(panel, "txtEXP", RectTransformData::at(215, 62, 250, 14), "0%", 14);
+    info.txtLevel = &UIBuilder::text(panel, "txtLevel", RectTransformData::at(45, 88, 60, 24), "1", 20);
 
-    RectTransform& combo = UIBuilder::panel(canvas, "Combo", RectTransformData::anchored({1, 0.3f}, {240, 80}, {-20, 0}));
-    Text& txtCombo = UIBuilder::text(combo, "txtCombo", RectTransformData::stretch(), "", 40, Color::yellow());
-    auto& comboAnim = combo.gameObject().addComponent<Animator>(
-        std::vector<Animator::State>{{"hidden", 0.1f, false}, {"count", 0.6f, false}});
-
-    auto& info = root.addComponent<UIHeroInfo>();
-    info.imgHP = &hp;
-    info.imgEXP = &exp;
-    info.txtHP = &txtHP;
-    info.txtEXP = &txtEXP;
-    info.txtLevel = &txtLevel;
-    info.txtCombo = &txtCombo;
-    info._comboCount = &comboAnim;
+    Text& combo = UIBuilder::text(canvas, "txtCombo", RectTransformData::at(170, 190, 240, 48), "", 36,
+                                  Color::yellow());
+    info.txtCombo = &combo;
+    info._comboCount = &combo.gameObject().addComponent<Animator>(
+        std::vector<Animator::State>{{"idle", 0.1f, true}, {"count", 0.6f, false}});
     return info;
 }
 
@@ -187,7 +198,7 @@ ButtonTimeCountDown& HeroBuilder::addCoolDown(Button& button, float time) {
     fill.setFillMethod(Image::FillMethod::Radial360);
     fill.setFillAmount(0.0f);
     fill.setRaycastTarget(false);
-    Text& txt = UIBuilder::text(obj, "Time", RectTransformData::stretch(), "", 26);
+    Text& txt = UIBuilder::text(obj, "Time", RectTransformData::stretch(), "", 28);
     auto& count = obj.addComponent<ButtonTimeCountDown>();
     count.time = time;
     count.img = &fill;

@@ -10,34 +10,25 @@
 #include "enemies/ListCoins.h"
 #include "enemies/MaterialItems.h"
 #include "enemies/RubyEat.h"
-#include "enemies/ScoreEffect.h"
-#include "enemies/Set_number_show.h"
 #include "enemies/WorldSprite.h"
-#include "level/AudioGame.h"
 #include "level/BackgroundControl.h"
 #include "level/BonusIconControl.h"
 #include "level/BoxGameStart.h"
 #include "level/ButtonTimeCountDown.h"
 #include "level/CameraFollow.h"
-#include "level/FlyingBlast.h"
 #include "level/GameManager.h"
 #include "level/GamePausePopup.h"
 #include "level/Hero.h"
-#include "level/HeroAnimationsControl.h"
-#include "level/HeroSkillEffect.h"
+#include "level/HeroBuilder.h"
 #include "level/MoveController.h"
-#include "level/PetAnimation.h"
 #include "level/PopupInfo.h"
 #include "level/Timer.h"
 #include "level/TouchHold.h"
 #include "level/TutorialGamePlay.h"
-#include "level/UIHeroInfo.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -49,23 +40,22 @@
 
 namespace {
 
-// Layout of the arena: three sections side by side, each between two doors.
-constexpr float floorTop = -0.6f;
+// Layout of the arena: three sections side by side, each between two doors. Figures stand, and the
+// hero's body rests, on the floor's top.
+constexpr float groundY = -0.3f;
 constexpr float heroStartX = 0.0f;
-constexpr float heroY = -0.3f;
 constexpr float firstTriggerX = 5.0f;
 constexpr float firstZoneLeft = 2.0f;
 constexpr float firstZoneRight = 14.5f;
 constexpr float sectionDoors[] = {-5.5f, 22.5f, 50.5f, 78.5f};
 
-// Cool-down of each skill button, in seconds: spin, punch flurry, beam, pet, power-up.
-constexpr float skillCooldowns[] = {8.0f, 6.0f, 10.0f, 25.0f, 30.0f};
+// The skill buttons in the level controller's order: spin, punch flurry, beam, pet, power-up.
 const char* const skillNames[] = {"btnSkillSpin", "btnSkillPunch", "btnSkillBeam", "btnSkillPet",
                                   "btnPowerUp"};
 const char* const skillSprites[] = {"skill/tornado", "skill/fast-punch", "skill/fast-shoot", "skill/summon",
                                     "skill/power-up"};
 // Canvas positions of the skill buttons, an arc above the attack button.
-constexpr Vec2 skillPlaces[] = {{880, 650}, {915, 530}, {1020, 455}, {1140, 420}, {1240, 500}};
+constexpr Vec2 skillPlaces[] = {{880, 650}, {915, 530}, {1020, 455}, {1140, 420}, {1225, 500}};
 
 GameObject& worldObject(const std::string& name, GameObject* parent, Vec3 position,
                         const std::string& sprite = "", int order = 0) {
@@ -93,30 +83,11 @@ void hide(GameObject& obj) {
     obj.setActive(false);
 }
 
-// A skeleton for the figure when its timings are authored; a bare one (no clips) otherwise.
-SkeletonAnimation& skeleton(GameObject& obj, const std::string& figure) {
-    auto& s = obj.addComponent<SkeletonAnimation>();
-    if (Resources::exists("animations/" + figure)) s.setFigure(figure);
-    return s;
-}
-
 AudioSource& source(GameObject& obj, const std::string& clip = "", bool loop = false) {
     auto& a = obj.addComponent<AudioSource>();
     if (!clip.empty()) a.clip = AudioClips::get(clip);
     a.loop = loop;
     return a;
-}
-
-ScoreEffect& damageNumbers(GameObject& parent, const std::string& name) {
-    GameObject& holder = SceneManager::createObject(name, &parent);
-    holder.transform().localPosition = {0.0f, 2.5f, 0.0f};
-    auto& effect = holder.addComponent<ScoreEffect>();
-    for (int i = 0; i < 4; ++i) {
-        GameObject& digits = SceneManager::createObject(name + std::to_string(i), &holder);
-        effect.txts.push_back(&digits.addComponent<Set_number_show>());
-        digits.setActive(false);
-    }
-    return effect;
 }
 
 struct World {
@@ -134,10 +105,10 @@ World buildArena() {
     for (int i = 0; i < 3; ++i) {
         GameObject& section = worldObject("Section" + std::to_string(i + 1), &arena,
                                           {(sectionDoors[i] + sectionDoors[i + 1]) / 2.0f, 0.0f, 0.0f});
-        worldObject("Ground", &section, {0.0f, floorTop - 0.5f, 0.0f}, "arena/ground", -10);
+        worldObject("Ground", &section, {0.0f, groundY - 0.5f, 0.0f}, "arena/ground", -10);
     }
     // One floor under the whole strip: coins and bodies rest on it.
-    GameObject& floor = worldObject("Floor", &arena, {36.5f, floorTop - 0.5f, 0.0f});
+    GameObject& floor = worldObject("Floor", &arena, {36.5f, groundY - 0.5f, 0.0f});
     floor.setTag("platform");
     floor.addComponent<BoxCollider2D>(Vec3{120.0f, 1.0f, 1.0f}, false);
 
@@ -182,81 +153,6 @@ World buildArena() {
     return w;
 }
 
-Hero& buildHero(GameManager& gm) {
-    GameObject& obj = worldObject("Hero", nullptr, {heroStartX, heroY, 0.0f});
-    obj.setTag("hero");
-    obj.addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 1.0f}, false).offset = {0.0f, 1.0f, 0.0f};
-    obj.addComponent<Animator>(
-        std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
-    AudioSource& voice = source(obj);
-    Hero& hero = obj.addComponent<Hero>();
-    hero._gameManager = &gm;
-    hero._audio = &voice;
-
-    GameObject& visual = worldObject("visual", &obj, Vec3::zero(), "hero/idle", 0);
-    SkeletonAnimation& skel = skeleton(visual, "hero");
-    auto& anims = visual.addComponent<HeroAnimationsControl>();
-    anims.state = &skel;
-    anims.hero = &hero;
-    anims._gameManager = &gm;
-    hero.animations = &anims;
-
-    // Attack objects, tagged by the damage they carry.
-    anims.boxFake = &trigger("boxFake", &visual, "heroAtt", {1.6f, 1.2f, 1.0f}, {1.0f, 1.0f, 0.0f});
-    anims.boxLand = &trigger("boxLand", &visual, "heroAtt", {3.0f, 1.0f, 1.0f}, {0.0f, 0.3f, 0.0f});
-    anims.boxRotation = &trigger("boxRotation", &visual, "tornado", {3.2f, 2.2f, 1.0f}, {0.0f, 1.0f, 0.0f});
-    hero.fakeMutilAtt =
-        &trigger("fakeMutilAtt", &visual, "mutilSkill", {3.0f, 1.6f, 1.0f}, {1.6f, 1.0f, 0.0f});
-    hero.fakeMutilAtt->addComponent<HeroSkillEffect>(1.2f);
-    hero.fakeSkill3 = &trigger("fakeSkill3", &visual, "circle", {1.0f, 1.0f, 1.0f}, {1.2f, 1.0f, 0.0f});
-    hero.fakeSkill3->addComponent<FlyingBlast>().hero = &visual.transform();
-    hero.fakeWave = &trigger("fakeWave", &visual, "circle", {12.0f, 1.4f, 1.0f}, {6.5f, 1.0f, 0.0f});
-    hero.fakeWave->addComponent<HeroSkillEffect>(1.0f);
-    hero.fakeCircle = &trigger("fakeCircle", &visual, "circle", {1.6f, 1.6f, 1.0f}, {1.2f, 1.0f, 0.0f});
-    hero.fakeCircle->addComponent<FlyingBlast>().hero = &visual.transform();
-    for (GameObject* box : {anims.boxFake, anims.boxLand, anims.boxRotation, hero.fakeMutilAtt,
-                            hero.fakeSkill3, hero.fakeWave, hero.fakeCircle})
-        hero.allBoxAttack.push_back(&box->transform());
-
-    hero.auraEffect = &worldObject("auraEffect", &obj, {0.0f, 1.0f, 0.0f}, "effect/aura", 1);
-    hero.auraEffect2 = &worldObject("auraEffect2", &obj, {0.0f, 1.0f, 0.0f}, "effect/aura2", -1);
-    hero.dieEffectPar = &worldObject("dieEffectPar", &obj, {0.0f, 0.5f, 0.0f}, "effect/die", 2);
-    for (GameObject* fx : {hero.auraEffect, hero.auraEffect2, hero.dieEffectPar})
-        hide(*fx);
-    hero.hitEffect = &damageNumbers(obj, "hitEffect");
-    hero.oneHitEffect = &damageNumbers(obj, "oneHitEffect");
-
-    GameObject& sounds = SceneManager::createObject("heroSounds", &obj);
-    hero._audioSourceHitObj = &source(sounds);
-    GameObject& impact = SceneManager::createObject("heroImpact", &obj);
-    hero._audioSoundImpact = &source(impact, "hero/impact");
-    GameObject& steps = SceneManager::createObject("heroRun", &obj);
-    hero._audioGame.run = &source(steps, "hero/run", true);
-    hero._audioGame.loadDefaultClips();
-    return hero;
-}
-
-PetAnimation& buildPet(GameManager& gm) {
-    GameObject& holder = worldObject("PetHolder", nullptr, Vec3::zero());
-    GameObject& obj = worldObject("Pet", &holder, Vec3::zero(), "pet/fly", 3);
-    SkeletonAnimation& skel = skeleton(obj, "pet");
-    auto& pet = obj.addComponent<PetAnimation>();
-    pet.skeletonAnimation = &skel;
-    pet._gameManager = &gm;
-    pet.effect = &worldObject("effect", &obj, Vec3::zero(), "pet/effect", 2);
-    pet.boxFake = &trigger("boxFake", &obj, "Pet", {2.0f, 6.0f, 1.0f}, {0.0f, -2.0f, 0.0f});
-    pet.bem = &worldObject("bem", &obj, {0.0f, -2.0f, 0.0f}, "pet/beam", 2);
-    pet.bem1 = &worldObject("bem1", &obj, {0.0f, -2.0f, 0.0f}, "pet/beam", 2);
-    for (GameObject* o : {pet.effect, pet.bem, pet.bem1})
-        hide(*o);
-    GameObject& call = SceneManager::createObject("petCall", &obj);
-    pet._audioPet = &source(call, "pet/call");
-    GameObject& laser = SceneManager::createObject("petLaser", &obj);
-    pet._audioLaser = &source(laser, "pet/laser");
-    hide(holder);
-    return pet;
-}
-
 void buildPickups(GameManager& gm) {
     GameObject& pickups = SceneManager::createObject("Pickups");
     ListCoins::build(&pickups, 40);
@@ -277,17 +173,9 @@ Canvas& liftable(GameObject& obj) {
 
 ButtonTimeCountDown& skillButton(GameObject& hud, int index) {
     const Vec2 at = skillPlaces[index];
-    Button& btn = UIBuilder::button(hud, skillNames[index], RectTransformData::at(at.x, at.y, 96, 96),
+    Button& btn = UIBuilder::button(hud, skillNames[index], RectTransformData::centeredAt(at.x, at.y, 96, 96),
                                     skillSprites[index]);
-    auto& cd = btn.gameObject().addComponent<ButtonTimeCountDown>();
-    cd.time = skillCooldowns[index];
-    Image& fill = UIBuilder::image(btn, "cooldown", RectTransformData::stretch(), "", Color{0, 0, 0, 0.6f});
-    fill.setFillMethod(Image::FillMethod::Radial360);
-    fill.setFillAmount(0.0f);
-    fill.setRaycastTarget(false);
-    cd.img = &fill;
-    cd.txt = &UIBuilder::text(btn, "time", RectTransformData::stretch(), "", 28);
-    return cd;
+    return HeroBuilder::addCoolDown(btn, HeroBuilder::skillCoolDowns[static_cast<std::size_t>(index)]);
 }
 
 Text& labelText(UIBuilder::Parent parent, const std::string& name, const RectTransformData& rect,
@@ -296,31 +184,8 @@ Text& labelText(UIBuilder::Parent parent, const std::string& name, const RectTra
     return UIBuilder::text(parent, name, rect, content, size, Color::white(), align);
 }
 
-void buildHeroPanel(GameObject& hud) {
-    RectTransform& panel = UIBuilder::panel(hud, "heroPanel", RectTransformData::at(190, 58, 360, 96));
-    auto& info = panel.gameObject().addComponent<UIHeroInfo>();
-    UIBuilder::image(panel, "avatar", RectTransformData::at(45, 48, 80, 80), "hero/avatar");
-    UIBuilder::image(panel, "hpBack", RectTransformData::at(215, 30, 250, 22), "",
-                     Color{0.2f, 0.2f, 0.2f, 1});
-    info.imgHP = &UIBuilder::image(panel, "imgHP", RectTransformData::at(215, 30, 250, 22), "",
-                                   Color{0.85f, 0.1f, 0.1f, 1});
-    info.txtHP = &labelText(panel, "txtHP", RectTransformData::at(215, 30, 250, 22), "100%", 18);
-    UIBuilder::image(panel, "expBack", RectTransformData::at(215, 62, 250, 14), "",
-                     Color{0.2f, 0.2f, 0.2f, 1});
-    info.imgEXP = &UIBuilder::image(panel, "imgEXP", RectTransformData::at(215, 62, 250, 14), "",
-                                    Color{0.2f, 0.6f, 1, 1});
-    info.txtEXP = &labelText(panel, "txtEXP", RectTransformData::at(215, 62, 250, 14), "0%", 14);
-    info.txtLevel = &labelText(panel, "txtLevel", RectTransformData::at(45, 88, 60, 24), "1", 20);
-
-    Text& combo = labelText(hud, "txtCombo", RectTransformData::at(170, 190, 240, 48), "", 36);
-    combo.setColor(Color::yellow());
-    info.txtCombo = &combo;
-    info._comboCount = &combo.gameObject().addComponent<Animator>(
-        std::vector<Animator::State>{{"idle", 0.1f, true}, {"count", 0.6f, false}});
-}
-
 Timer& buildClock(GameObject& hud, GameManager& gm) {
-    Text& clock = labelText(hud, "txtTime", RectTransformData::at(640, 38, 180, 52), "3: 0", 40);
+    Text& clock = labelText(hud, "txtTime", RectTransformData::centeredAt(640, 38, 180, 52), "3: 0", 40);
     auto& timer = clock.gameObject().addComponent<Timer>();
     timer.txtTime = &clock;
     timer._gamemanager = &gm;
@@ -330,14 +195,14 @@ Timer& buildClock(GameObject& hud, GameManager& gm) {
         &clock.gameObject().addComponent<Animator>(std::vector<Animator::State>{{"blink", 0.5f, true}});
     timer._animator->setEnabled(false);
     Image& warning =
-        UIBuilder::image(hud, "timeOut", RectTransformData::at(640, 150, 240, 44), "ui/time-out");
+        UIBuilder::image(hud, "timeOut", RectTransformData::centeredAt(640, 150, 240, 44), "ui/time-out");
     hide(warning.gameObject());
     timer.timeOut = &warning.gameObject();
     return timer;
 }
 
 void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layers) {
-    RectTransform& control = UIBuilder::panel(hud, "btnControl", RectTransformData::at(190, 600, 340, 200));
+    RectTransform& control = UIBuilder::panel(hud, "btnControl", RectTransformData::centeredAt(190, 600, 340, 200));
     gm.btnControl = &control.gameObject();
     layers.push_back(&liftable(control.gameObject()));
     UIBuilder::image(control, "joystickBase", RectTransformData::centered(200, 200), "ui/joystick-base")
@@ -348,7 +213,7 @@ void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layer
     for (bool left : {true, false}) {
         Image& area =
             UIBuilder::image(control, left ? "moveLeft" : "moveRight",
-                             RectTransformData::at(left ? 85 : 255, 100, 170, 200), "", Color::clear());
+                             RectTransformData::centeredAt(left ? 85 : 255, 100, 170, 200), "", Color::clear());
         auto& mc = area.gameObject().addComponent<MoveController>();
         mc._gameManager = &gm;
         mc.isButtonLeft = left;
@@ -357,13 +222,13 @@ void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layer
     }
 
     Image& attack =
-        UIBuilder::image(hud, "btnAttack", RectTransformData::at(1165, 610, 140, 140), "ui/btn-attack");
+        UIBuilder::image(hud, "btnAttack", RectTransformData::centeredAt(1165, 610, 140, 140), "ui/btn-attack");
     auto& hold = attack.gameObject().addComponent<TouchHold>();
     hold.onDown = [&gm] { gm.attackDown(); };
     hold.onUp = [&gm] { gm.attackUp(); };
     layers.push_back(&liftable(attack.gameObject()));
 
-    Image& jump = UIBuilder::image(hud, "btnJump", RectTransformData::at(1025, 655, 104, 104), "ui/btn-jump");
+    Image& jump = UIBuilder::image(hud, "btnJump", RectTransformData::centeredAt(1025, 655, 104, 104), "ui/btn-jump");
     auto& jumpHold = jump.gameObject().addComponent<TouchHold>();
     jumpHold.onDown = [&gm] { gm.jump(); };
     jumpHold.onUp = [&gm] { gm.jumpUp(); };
@@ -375,7 +240,7 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
     UIBuilder::image(root, "dim", RectTransformData::stretch(), "", Color{0, 0, 0, 0.6f});
     RectTransform& panel = UIBuilder::panel(root, "panel", RectTransformData::centered(520, 380));
     UIBuilder::image(panel, "frame", RectTransformData::stretch(), "ui/popup");
-    labelText(panel, "title", RectTransformData::at(260, 40, 400, 50), "PAUSE", 36);
+    labelText(panel, "title", RectTransformData::centeredAt(260, 40, 400, 50), "PAUSE", 36);
     auto& popup = root.gameObject().addComponent<GamePausePopup>();
     popup._gamemanager = &gm;
     popup.bgAudio = gm.bgAudio;
@@ -384,27 +249,27 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
         std::vector<Animator::State>{{"open", 0.3f, false}, {"close", 0.3f, false}});
     popup._animator->unscaledTime = true;
 
-    labelText(panel, "txtSound", RectTransformData::at(90, 120, 140, 40), "Sound");
-    popup.sliderSound = &UIBuilder::slider(panel, "sliderSound", RectTransformData::at(320, 120, 280, 28), 0,
+    labelText(panel, "txtSound", RectTransformData::centeredAt(90, 120, 140, 40), "Sound");
+    popup.sliderSound = &UIBuilder::slider(panel, "sliderSound", RectTransformData::centeredAt(320, 120, 280, 28), 0,
                                            1, PlayerPrefs::getFloat("SOUND_VOLUME", 1.0f));
-    labelText(panel, "txtMusic", RectTransformData::at(90, 190, 140, 40), "Music");
-    popup.sliderMusic = &UIBuilder::slider(panel, "sliderMusic", RectTransformData::at(320, 190, 280, 28), 0,
+    labelText(panel, "txtMusic", RectTransformData::centeredAt(90, 190, 140, 40), "Music");
+    popup.sliderMusic = &UIBuilder::slider(panel, "sliderMusic", RectTransformData::centeredAt(320, 190, 280, 28), 0,
                                            1, PlayerPrefs::getFloat("MUSIC_VOLUME", 1.0f));
     popup.sliderSound->onValueChanged.addListener([&popup](float) { popup.onSoundChange(); });
     popup.sliderMusic->onValueChanged.addListener([&popup](float) { popup.onMusicChange(); });
 
-    Button& resume = UIBuilder::button(panel, "btnResume", RectTransformData::at(150, 300, 190, 64),
+    Button& resume = UIBuilder::button(panel, "btnResume", RectTransformData::centeredAt(150, 300, 190, 64),
                                        "ui/button", "Resume");
     resume.onClick.addListener([&popup] { popup.btnResume(); });
     Button& home =
-        UIBuilder::button(panel, "btnHome", RectTransformData::at(370, 300, 190, 64), "ui/button", "Home");
+        UIBuilder::button(panel, "btnHome", RectTransformData::centeredAt(370, 300, 190, 64), "ui/button", "Home");
     home.onClick.addListener([&gm] { gm.loadSceneHome(); });
     hide(root.gameObject());
     return root.gameObject();
 }
 
 void buildBonusIcons(GameObject& hud) {
-    RectTransform& row = UIBuilder::panel(hud, "bonusIcons", RectTransformData::at(250, 130, 460, 40));
+    RectTransform& row = UIBuilder::panel(hud, "bonusIcons", RectTransformData::centeredAt(250, 130, 460, 40));
     auto& icons = row.gameObject().addComponent<BonusIconControl>();
     struct Slot {
         GameObject** field;
@@ -417,7 +282,7 @@ void buildBonusIcons(GameObject& hud) {
                           {&icons.toxic, "toxic"}, {&icons.mar, "mar"}};
     float x = 20.0f;
     for (const Slot& s : slots) {
-        Image& icon = UIBuilder::image(row, s.name, RectTransformData::at(x, 20, 38, 38),
+        Image& icon = UIBuilder::image(row, s.name, RectTransformData::centeredAt(x, 20, 38, 38),
                                        std::string("bonus/") + s.name);
         icon.setRaycastTarget(false);
         *s.field = &icon.gameObject();
@@ -427,24 +292,24 @@ void buildBonusIcons(GameObject& hud) {
 }
 
 void buildBossBar(GameObject& hud, GameManager& gm) {
-    RectTransform& bar = UIBuilder::panel(hud, "BossInfo", RectTransformData::at(640, 100, 460, 52));
+    RectTransform& bar = UIBuilder::panel(hud, "BossInfo", RectTransformData::centeredAt(640, 100, 460, 52));
     auto& info = bar.gameObject().addComponent<BossInfo>();
-    info.avatar = &UIBuilder::image(bar, "avatar", RectTransformData::at(26, 26, 52, 52), "boss/avatar");
-    UIBuilder::image(bar, "hpBack", RectTransformData::at(255, 34, 390, 20), "", Color{0.2f, 0.2f, 0.2f, 1});
-    info.HP_fill = &UIBuilder::image(bar, "HP_fill", RectTransformData::at(255, 34, 390, 20), "",
+    info.avatar = &UIBuilder::image(bar, "avatar", RectTransformData::centeredAt(26, 26, 52, 52), "boss/avatar");
+    UIBuilder::image(bar, "hpBack", RectTransformData::centeredAt(255, 34, 390, 20), "", Color{0.2f, 0.2f, 0.2f, 1});
+    info.HP_fill = &UIBuilder::image(bar, "HP_fill", RectTransformData::centeredAt(255, 34, 390, 20), "",
                                      Color{0.8f, 0.1f, 0.6f, 1});
-    info.txtName = &labelText(bar, "txtName", RectTransformData::at(255, 10, 390, 20), "", 18);
+    info.txtName = &labelText(bar, "txtName", RectTransformData::centeredAt(255, 10, 390, 20), "", 18);
     gm.BossInfoObj = &bar.gameObject();
     hide(bar.gameObject());
 
     // The turn map sits where the boss bar appears; a boss entering swaps them.
-    RectTransform& map = UIBuilder::panel(hud, "mapTurn", RectTransformData::at(640, 100, 320, 30));
+    RectTransform& map = UIBuilder::panel(hud, "mapTurn", RectTransformData::centeredAt(640, 100, 320, 30));
     UIBuilder::image(map, "track", RectTransformData::stretch(0, 12, 0, 12), "ui/turn-track");
     for (int i = 0; i < 4; ++i)
         UIBuilder::image(map, "stop" + std::to_string(i + 1),
-                         RectTransformData::at(20 + i * 93.0f, 15, 22, 22), "ui/turn-stop");
+                         RectTransformData::centeredAt(20 + i * 93.0f, 15, 22, 22), "ui/turn-stop");
     Image& marker =
-        UIBuilder::image(map, "pointAnimator", RectTransformData::at(20, 15, 30, 30), "ui/turn-marker");
+        UIBuilder::image(map, "pointAnimator", RectTransformData::centeredAt(20, 15, 30, 30), "ui/turn-marker");
     gm.pointAnimator =
         &marker.gameObject().addComponent<Animator>(std::vector<Animator::State>{{"point0", 0.1f, true},
                                                                                  {"point1", 0.5f, false},
@@ -454,23 +319,6 @@ void buildBossBar(GameObject& hud, GameManager& gm) {
     gm.mapTurnObj = &map.gameObject();
 }
 
-GameObject& buildInfoPanel(GameObject& canvas) {
-    RectTransform& root = UIBuilder::panel(canvas, "PopupInfo", RectTransformData::stretch(80, 60, 80, 60));
-    UIBuilder::image(root, "frame", RectTransformData::stretch(), "", Color{0, 0, 0, 0.85f});
-    auto& info = root.gameObject().addComponent<PopupInfo>();
-    RectTransform& group =
-        UIBuilder::panel(root, "groupAllEnemies", RectTransformData::stretch(20, 20, 20, 90));
-    info.groupAllEnemies = &group.gameObject();
-    info.txtAllEnemies = &UIBuilder::text(group, "txtAllEnemies", RectTransformData::stretch(), "", 16,
-                                          Color::white(), Text::Alignment::UpperLeft);
-    info.txtAllEnemies->setRichText(false);
-    Button& close =
-        UIBuilder::button(root, "btnResume", RectTransformData::anchored({0.5f, 1.0f}, {200, 56}, {0, -16}),
-                          "ui/button", "Resume");
-    close.onClick.addListener([&info] { info.resume(); });
-    hide(root.gameObject());
-    return root.gameObject();
-}
 
 } // namespace
 
@@ -502,26 +350,26 @@ void buildGamePlayScene(Scene&) {
     gm.cam = world.cam;
     gm._animatorCamera = world.camAnimator;
 
-    Hero& hero = buildHero(gm);
+    Hero& hero = HeroBuilder::buildHero(nullptr, {heroStartX, groundY, 0.0f}, &gm);
     gm.hero = &hero;
     world.cam->target = &hero.transform();
-    gm._petAnim = &buildPet(gm);
+    gm._petAnim = &HeroBuilder::buildPet(nullptr, &gm);
     buildPickups(gm);
 
     // The level screen.
     Canvas& hudCanvas = UIBuilder::canvas("GameCanvas", 0);
     GameObject& hud = hudCanvas.gameObject();
     std::vector<Canvas*> layers;
-    buildHeroPanel(hud);
+    HeroBuilder::buildHeroPanel(hud);
     buildClock(hud, gm);
     buildBonusIcons(hud);
     buildBossBar(hud, gm);
     Image& warning =
-        UIBuilder::image(hud, "warningBoss", RectTransformData::at(640, 300, 560, 130), "ui/warning-boss");
+        UIBuilder::image(hud, "warningBoss", RectTransformData::centeredAt(640, 300, 560, 130), "ui/warning-boss");
     gm.warningBoss = &warning.gameObject();
     hide(warning.gameObject());
     // Points the way on at the right edge whenever a turn is there to be started.
-    Image& hand = UIBuilder::image(hud, "hand", RectTransformData::at(1190, 330, 110, 90), "ui/hand");
+    Image& hand = UIBuilder::image(hud, "hand", RectTransformData::centeredAt(1190, 330, 110, 90), "ui/hand");
     hand.setRaycastTarget(false);
     gm.hand = &hand.gameObject();
     hide(hand.gameObject());
@@ -543,10 +391,10 @@ void buildGamePlayScene(Scene&) {
         [&gm] { gm.powerUp(); });
 
     Button& pause =
-        UIBuilder::button(hud, "btnPause", RectTransformData::at(1235, 42, 66, 66), "ui/btn-pause");
+        UIBuilder::button(hud, "btnPause", RectTransformData::centeredAt(1235, 42, 66, 66), "ui/btn-pause");
     pause.onClick.addListener([&gm] { gm.openPopupGamePause(); });
     // The special gift's place on the screen; it offers nothing yet.
-    UIBuilder::button(hud, "btnSpecialGift", RectTransformData::at(1155, 42, 66, 66), "ui/btn-gift");
+    UIBuilder::button(hud, "btnSpecialGift", RectTransformData::centeredAt(1155, 42, 66, 66), "ui/btn-gift");
 
     // Popups above the level screen.
     Canvas& tutorialCanvas = UIBuilder::canvas("TutorialCanvas", 5);
@@ -579,22 +427,20 @@ void buildGamePlayScene(Scene&) {
     hide(*shopObj);
 
     Canvas& devCanvas = UIBuilder::canvas("DeveloperCanvas", 40);
-    GameObject& info = buildInfoPanel(devCanvas.gameObject());
-    Button& openInfo =
-        UIBuilder::button(hud, "btnInfo", RectTransformData::at(1085, 42, 48, 48), "ui/btn-info", "i");
-    openInfo.onClick.addListener([&info] { info.setActive(true); });
+    PopupInfo::build(devCanvas.gameObject());
+    PopupInfo::buildOpenButton(hud);
 
     // The loading cover stays up through the opening and comes back when the level is left.
     Canvas& loadCanvas = UIBuilder::canvas("LoadingCanvas", 50);
     RectTransform& cover = UIBuilder::panel(loadCanvas, "loadFake", RectTransformData::stretch());
     UIBuilder::image(cover, "background", RectTransformData::stretch(), "ui/loading", Color::black());
-    UIBuilder::image(cover, "barBack", RectTransformData::at(640, 620, 600, 22), "", Color::grey());
+    UIBuilder::image(cover, "barBack", RectTransformData::centeredAt(640, 620, 600, 22), "", Color::grey());
     gm.loadingBar =
-        &UIBuilder::image(cover, "loadingBar", RectTransformData::at(640, 620, 600, 22), "", Color::yellow());
+        &UIBuilder::image(cover, "loadingBar", RectTransformData::centeredAt(640, 620, 600, 22), "", Color::yellow());
     gm.loadingBar->setFillAmount(0.0f);
     gm.loadingStatus =
-        &labelText(cover, "loadingStatus", RectTransformData::at(640, 660, 400, 36), "Loading 0%");
-    gm.tipLoading = &labelText(cover, "tipLoading", RectTransformData::at(640, 560, 900, 36),
+        &labelText(cover, "loadingStatus", RectTransformData::centeredAt(640, 660, 400, 36), "Loading 0%");
+    gm.tipLoading = &labelText(cover, "tipLoading", RectTransformData::centeredAt(640, 560, 900, 36),
                                "Tip: hold the attack button to chain the whole combo.", 20)
                          .gameObject();
     hide(*gm.tipLoading);

@@ -35,9 +35,9 @@ UpgradeUIController& UpgradeScreenBuilder::build(UIBuilder::Parent parent, MainM
     UpgradeUIController& controller = frame.gameObject().addComponent<UpgradeUIController>();
     menu.upgradeItem = &frame.gameObject();
 
-    stat(frame, "hp", "icon/hp", 860);
-    stat(frame, "atk", "icon/atk", 1000);
-    stat(frame, "def", "icon/def", 1140);
+    stat(frame, "hp", "icon/hp", 820);
+    stat(frame, "atk", "icon/atk", 960);
+    stat(frame, "def", "icon/def", 1100);
 
     const std::pair<MainItemType, const char*> slots[] = {
         {MainItemType::ARMOR, "Armor"}, {MainItemType::GLOVER, "Gloves"}, {MainItemType::SHOE, "Shoes"},

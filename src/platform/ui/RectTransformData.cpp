@@ -3,10 +3,14 @@
 #include <algorithm>
 
 RectTransformData RectTransformData::at(float x, float y, float width, float height) {
+    return centeredAt(x + width * 0.5f, y + height * 0.5f, width, height);
+}
+
+RectTransformData RectTransformData::centeredAt(float cx, float cy, float width, float height) {
     RectTransformData d;
     d.anchorMin = d.anchorMax = Vec2::zero();
     d.pivot = Vec2::half();
-    d.anchoredPosition = {x + width * 0.5f, y + height * 0.5f};
+    d.anchoredPosition = {cx, cy};
     d.sizeDelta = {width, height};
     return d;
 }

@@ -17,6 +17,8 @@ struct RectTransformData {
 
     // A fixed box at (x, y) from the parent's top-left corner, pivot at its centre.
     static RectTransformData at(float x, float y, float width, float height);
+    // The same box given by its centre (cx, cy) from the parent's top-left corner.
+    static RectTransformData centeredAt(float cx, float cy, float width, float height);
     // Fills the parent, less the margins.
     static RectTransformData stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
     // A fixed box centred in the parent, moved by offset.

@@ -1,0 +1,1 @@
+target_sources(talvorin_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/EnemyInfo.cpp)
