@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
@@ -15,6 +13,7 @@
 #include "items/Inventory.h"
 #include "items/ItemFactory.h"
 #include "level/GameManager.h"
+#include "level/HighScore.h"
 #include "level/Timer.h"
 #include "level/TutorialData.h"
 #include "level/UIHeroInfo.h"
@@ -38,54 +37,9 @@ GameResult* GameResult::ins = nullptr;
 
 namespace {
 
-constexpr const char* highScoreKey = "highScore";
-constexpr const char* highScoreDefault =
-    "{\"listHighScore\":[{\"levelName\":\"1-1\",\"time\":0,\"numStar\":0,\"difficult\":0}]}";
 constexpr int levelsPerMap = 20;
 // The tile container's drag step is in world units; the canvas is in pixels.
 constexpr float pixelsPerUnit = 100.0f;
-
-// The best results per level and difficulty, in the stored text the level map reads.
-// TODO: go through the level map's HighScore once it is in the tree, so its cache sees the new record.
-nlohmann::json readHighScores() {
-    std::string text = PlayerPrefs::getString(highScoreKey);
-    if (text.empty()) {
-        PlayerPrefs::setString(highScoreKey, highScoreDefault);
-        text = highScoreDefault;
-    }
-    nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.contains("listHighScore") ||
-        !data["listHighScore"].is_array()) {
-        Log::error("highScore: stored best results are unreadable; starting a new list");
-        data = nlohmann::json::parse(highScoreDefault);
-    }
-    return data;
-}
-
-nlohmann::json* findRecord(nlohmann::json& data, const std::string& levelName, int difficult) {
-    for (auto& r : data["listHighScore"])
-        if (r.is_object() && r.value("levelName", std::string()) == levelName && r.value("difficult", -1) == difficult)
-            return &r;
-    return nullptr;
-}
-
-int recordTime(const std::string& levelName, int difficult) {
-    nlohmann::json data = readHighScores();
-    const nlohmann::json* r = findRecord(data, levelName, difficult);
-    return r ? r->value("time", 0) : 0;
-}
-
-void setRecord(const std::string& levelName, int time, int numStar, int difficult) {
-    nlohmann::json data = readHighScores();
-    if (nlohmann::json* r = findRecord(data, levelName, difficult)) {
-        (*r)["time"] = time;
-        (*r)["numStar"] = numStar;
-    } else {
-        data["listHighScore"].push_back(
-            {{"levelName", levelName}, {"time", time}, {"numStar", numStar}, {"difficult", difficult}});
-    }
-    PlayerPrefs::setString(highScoreKey, data.dump());
-}
 
 void setShown(GameObject* obj, bool on) {
     if (obj) obj->setActive(on);
@@ -183,7 +137,7 @@ void GameResult::addTile(GameObject* templ, const std::string& icon, const std::
     if (!templ || !scrollParrent) return;
     const std::size_t index = scrollParrent->transform().childCount();
     Image& tile = UIBuilder::image(*scrollParrent, templ->name(),
-                                   RectTransformData::at(60.0f + 110.0f * static_cast<float>(index), 55, 100, 100),
+                                   RectTransformData::centeredAt(60.0f + 110.0f * static_cast<float>(index), 55, 100, 100),
                                    icon2.empty() ? "ui/tile" : icon2);
     UIBuilder::image(tile, "Icon", RectTransformData::centered(70, 70), icon);
     if (!count.empty())
@@ -251,9 +205,11 @@ void GameResult::show(bool isWin) {
     goldBonus = starBonus[static_cast<std::size_t>(numStar)];
 
     const int difficult = DataHolder::difficult;
-    timeRecord = recordTime(GameSave::levelName, difficult);
+    HighScore& scores = HighScore::getInstance();
+    const auto record = scores.getRecord(GameSave::levelName, difficult);
+    timeRecord = record ? record->time : 0;
     if (isWin && (timeRecord == 0 || timeRecord < timeRemaining)) {
-        setRecord(GameSave::levelName, timeRemaining, numStar, difficult);
+        scores.setRecord(GameSave::levelName, timeRemaining, numStar, difficult);
         timeRecord = timeRemaining;
     }
 
@@ -433,10 +389,10 @@ GameObject& GameResult::build(Transform& canvas) {
     UIBuilder::image(panel, "Frame", RectTransformData::stretch(), "ui/result-frame");
 
     // Win: title and stars; the star animation's end arms the buttons.
-    RectTransform& win = UIBuilder::panel(panel, "GroupWin", RectTransformData::at(450, 90, 900, 160));
+    RectTransform& win = UIBuilder::panel(panel, "GroupWin", RectTransformData::centeredAt(450, 90, 900, 160));
     r.groupWin = &win.gameObject();
-    UIBuilder::text(win, "Title", RectTransformData::at(450, 30, 500, 50), "VICTORY", 44, Color::yellow());
-    Image& stars = UIBuilder::image(win, "Stars", RectTransformData::at(450, 110, 330, 100), "result/stars");
+    UIBuilder::text(win, "Title", RectTransformData::centeredAt(450, 30, 500, 50), "VICTORY", 44, Color::yellow());
+    Image& stars = UIBuilder::image(win, "Stars", RectTransformData::centeredAt(450, 110, 330, 100), "result/stars");
     r.starAnimator = &stars.gameObject().addComponent<Animator>(std::vector<Animator::State>{
         {"idle", 0.0f, false}, {"oneStar", 1.0f, false}, {"twoStar", 1.5f, false}, {"threeStar", 2.0f, false}});
     r.starAudio = &stars.gameObject().addComponent<StarAudio>();
@@ -448,16 +404,16 @@ GameObject& GameResult::build(Transform& canvas) {
         r.starAnimator->setEndCallback(state, [a = r.starAudio] { a->activeClick(); });
 
     // Lose: title and the two continue offers, handled by the level controller.
-    RectTransform& lose = UIBuilder::panel(panel, "GroupLose", RectTransformData::at(450, 90, 900, 160));
+    RectTransform& lose = UIBuilder::panel(panel, "GroupLose", RectTransformData::centeredAt(450, 90, 900, 160));
     r.groupLose = &lose.gameObject();
-    UIBuilder::text(lose, "Title", RectTransformData::at(450, 30, 500, 50), "DEFEAT", 44, Color::red());
-    Button& video = UIBuilder::button(lose, "BtnWatchVideo", RectTransformData::at(330, 110, 220, 70), "ui/button-video",
+    UIBuilder::text(lose, "Title", RectTransformData::centeredAt(450, 30, 500, 50), "DEFEAT", 44, Color::red());
+    Button& video = UIBuilder::button(lose, "BtnWatchVideo", RectTransformData::centeredAt(330, 110, 220, 70), "ui/button-video",
                                       "Continue", 24);
     video.onClick.addListener([] {
         if (GameManager::Instance) GameManager::Instance->watchVideo();
     });
     r.btnWatchVideo = video.gameObject().getComponent<Image>();
-    Button& ruby = UIBuilder::button(lose, "BtnRuby", RectTransformData::at(570, 110, 220, 70), "ui/button-ruby");
+    Button& ruby = UIBuilder::button(lose, "BtnRuby", RectTransformData::centeredAt(570, 110, 220, 70), "ui/button-ruby");
     ruby.onClick.addListener([] {
         if (GameManager::Instance) GameManager::Instance->continueRuby();
     });
@@ -468,10 +424,10 @@ GameObject& GameResult::build(Transform& canvas) {
 
     // Results.
     auto row = [&](const char* name, const char* label, float y, const char* icon) -> Text* {
-        UIBuilder::image(panel, std::string(name) + "Icon", RectTransformData::at(130, y, 40, 40), icon);
-        UIBuilder::text(panel, std::string(name) + "Label", RectTransformData::at(240, y, 160, 40), label, 24,
+        UIBuilder::image(panel, std::string(name) + "Icon", RectTransformData::centeredAt(130, y, 40, 40), icon);
+        UIBuilder::text(panel, std::string(name) + "Label", RectTransformData::centeredAt(240, y, 160, 40), label, 24,
                         Color::white(), Text::Alignment::MiddleLeft);
-        return &UIBuilder::text(panel, name, RectTransformData::at(400, y, 160, 40), "", 26, Color::white(),
+        return &UIBuilder::text(panel, name, RectTransformData::centeredAt(400, y, 160, 40), "", 26, Color::white(),
                                 Text::Alignment::MiddleLeft);
     };
     r.txtTime = row("TxtTime", "Time left", 200, "icon/clock");
@@ -480,35 +436,35 @@ GameObject& GameResult::build(Transform& canvas) {
     r.txtRuby = row("TxtRuby", "Ruby", 335, "icon/ruby");
     r.txtExp = row("TxtExp", "Exp", 380, "icon/exp");
     r.txtBonus = row("TxtBonus", "Star bonus", 425, "icon/gold");
-    UIBuilder::text(panel, "LevelLabel", RectTransformData::at(620, 200, 120, 40), "Lv", 26);
-    r.txtLevel = &UIBuilder::text(panel, "TxtLevel", RectTransformData::at(690, 200, 80, 40), "", 30, Color::yellow());
-    UIBuilder::image(panel, "LevelBar", RectTransformData::at(700, 245, 300, 24), "", Color{0.2f, 0.2f, 0.2f, 1});
-    r.levelSlider = &UIBuilder::image(panel, "LevelFill", RectTransformData::at(700, 245, 296, 20), "", Color::cyan());
+    UIBuilder::text(panel, "LevelLabel", RectTransformData::centeredAt(620, 200, 120, 40), "Lv", 26);
+    r.txtLevel = &UIBuilder::text(panel, "TxtLevel", RectTransformData::centeredAt(690, 200, 80, 40), "", 30, Color::yellow());
+    UIBuilder::image(panel, "LevelBar", RectTransformData::centeredAt(700, 245, 300, 24), "", Color{0.2f, 0.2f, 0.2f, 1});
+    r.levelSlider = &UIBuilder::image(panel, "LevelFill", RectTransformData::centeredAt(700, 245, 296, 20), "", Color::cyan());
 
     // Reward tiles, moved a step at a time by the two arrows.
-    ScrollRect& tiles = UIBuilder::scrollView(panel, "Rewards", RectTransformData::at(700, 350, 320, 120), {1200, 110},
+    ScrollRect& tiles = UIBuilder::scrollView(panel, "Rewards", RectTransformData::centeredAt(700, 350, 320, 120), {1200, 110},
                                               true, false);
     r.scrollParrent = &tiles.content()->gameObject();
-    UIBuilder::button(panel, "DragLeft", RectTransformData::at(515, 350, 40, 80), "ui/arrow-left")
+    UIBuilder::button(panel, "DragLeft", RectTransformData::centeredAt(515, 350, 40, 80), "ui/arrow-left")
         .onClick.addListener(on(&GameResult::dragLeft));
-    UIBuilder::button(panel, "DragRight", RectTransformData::at(885, 350, 40, 80), "ui/arrow-right")
+    UIBuilder::button(panel, "DragRight", RectTransformData::centeredAt(885, 350, 40, 80), "ui/arrow-right")
         .onClick.addListener(on(&GameResult::dragRight));
-    RectTransform& templates = UIBuilder::panel(root, "TileTemplates", RectTransformData::at(0, 0, 100, 100));
-    r.child = &UIBuilder::image(templates, "MaterialTile", RectTransformData::at(50, 50, 100, 100), "ui/tile").gameObject();
-    r.childItem = &UIBuilder::image(templates, "ScrollTile", RectTransformData::at(50, 50, 100, 100), "item/scroll").gameObject();
+    RectTransform& templates = UIBuilder::panel(root, "TileTemplates", RectTransformData::centeredAt(50, 50, 100, 100));
+    r.child = &UIBuilder::image(templates, "MaterialTile", RectTransformData::centeredAt(50, 50, 100, 100), "ui/tile").gameObject();
+    r.childItem = &UIBuilder::image(templates, "ScrollTile", RectTransformData::centeredAt(50, 50, 100, 100), "item/scroll").gameObject();
     templates.gameObject().setActive(false);
 
     // Ways out.
-    RectTransform& home = UIBuilder::panel(panel, "CanvasBtnHome", RectTransformData::at(450, 530, 900, 90));
+    RectTransform& home = UIBuilder::panel(panel, "CanvasBtnHome", RectTransformData::centeredAt(450, 530, 900, 90));
     r.canvasBtnHome = &home.gameObject();
-    UIBuilder::button(home, "BtnHome", RectTransformData::at(160, 45, 180, 70), "ui/button-home", "Home", 26)
+    UIBuilder::button(home, "BtnHome", RectTransformData::centeredAt(160, 45, 180, 70), "ui/button-home", "Home", 26)
         .onClick.addListener(on(&GameResult::btnLoadSceneHome));
-    UIBuilder::button(home, "BtnGift", RectTransformData::at(360, 45, 120, 70), "ui/button-gift")
+    UIBuilder::button(home, "BtnGift", RectTransformData::centeredAt(360, 45, 120, 70), "ui/button-gift")
         .onClick.addListener(on(&GameResult::btnGift));
     r.img_btnGift = home.transform().find("BtnGift")->gameObject().getComponent<Image>();
-    r.btnNextWin = &UIBuilder::button(home, "BtnNext", RectTransformData::at(720, 45, 220, 70), "ui/button-green", "Next", 28);
+    r.btnNextWin = &UIBuilder::button(home, "BtnNext", RectTransformData::centeredAt(720, 45, 220, 70), "ui/button-green", "Next", 28);
     r.btnNextWin->onClick.addListener(on(&GameResult::btnNext));
-    r.btnRateWin = &UIBuilder::button(home, "BtnRate", RectTransformData::at(720, 45, 220, 70), "ui/button-green", "Rate us", 28);
+    r.btnRateWin = &UIBuilder::button(home, "BtnRate", RectTransformData::centeredAt(720, 45, 220, 70), "ui/button-green", "Rate us", 28);
     r.btnRateWin->onClick.addListener(on(&GameResult::btnRateUs));
     r.btnRateWin->gameObject().setActive(false);
 
@@ -517,11 +473,11 @@ GameObject& GameResult::build(Transform& canvas) {
     r.groupUpgrade = &upgrade.gameObject();
     upgrade.gameObject().addComponent<Animator>(std::vector<Animator::State>{
         {"openUpgrade", 0.3f, false}, {"closeUpgrade", 0.3f, false}});
-    UIBuilder::button(upgrade, "BtnUpgrade", RectTransformData::at(90, 30, 160, 50), "ui/button", "Upgrade", 22)
+    UIBuilder::button(upgrade, "BtnUpgrade", RectTransformData::centeredAt(90, 30, 160, 50), "ui/button", "Upgrade", 22)
         .onClick.addListener(on(&GameResult::btnUpgrade));
-    UIBuilder::button(upgrade, "BtnItemUpgrade", RectTransformData::at(90, 110, 160, 70), "ui/button-item", "Items", 22)
+    UIBuilder::button(upgrade, "BtnItemUpgrade", RectTransformData::centeredAt(90, 110, 160, 70), "ui/button-item", "Items", 22)
         .onClick.addListener(on(&GameResult::btnItemUpgrade));
-    UIBuilder::button(upgrade, "BtnSkillTree", RectTransformData::at(90, 200, 160, 70), "ui/button-skill", "Skills", 22)
+    UIBuilder::button(upgrade, "BtnSkillTree", RectTransformData::centeredAt(90, 200, 160, 70), "ui/button-skill", "Skills", 22)
         .onClick.addListener(on(&GameResult::btnSkillTree));
     upgrade.gameObject().setActive(false);
 

@@ -1,6 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
 #include "scenes/InventoryScreenBuilder.h"
+#include "scenes/LevelMapScreenBuilder.h"
 
 #include <string>
 #include <vector>
@@ -165,6 +166,7 @@ void buildMainMenuScene(Scene&) {
     SettingScreenBuilder::build(screens, menu);
     buildEvents(screens, menu);
     menu.accessories = &buildInventoryScreen(screens.gameObject());
+    menu.selectLevel = &buildLevelMapScreen(screens.gameObject());
     // The level map (Play), the shop and the treasure screens attach the same way, into menu.selectLevel,
     // menu.shop and menu.treasure.
     menu.bindButtons();

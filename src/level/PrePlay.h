@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+
+class Button;
+class GameObject;
+class GameResult;
+class Image;
+class LevelData;
+class Text;
+
+// The panel before a level: what the level gives, and its ways in — play for 10 energy, skip a level
+// already won for one skip ticket, or first watch a video for a stat bonus in the next level.
+class PrePlay : public Behaviour {
+  public:
+    static constexpr int energyCost = 10;
+    // Fewer free material slots than the pickups of one level may need warn the player first.
+    static constexpr int slotsNeeded = 3;
+    static constexpr const char* notEnoughtStaminaText = "Not enough energy!";
+    static constexpr const char* notEnoughtSkipText = "Not enough skip tickets!";
+
+    std::vector<Image*> scrollIcons;
+    std::vector<Text*> scrollNames;
+    std::vector<Image*> materialIcons;
+    std::vector<Text*> materialNames;
+    Text* goldBonus = nullptr;
+    Text* expBonus = nullptr;
+    GameObject* canvasLoading = nullptr;
+    LevelData* levelData = nullptr; // the data holder's record of the level shown; null when it has none
+    Text* name = nullptr;
+    Text* des = nullptr;
+    Button* watchVideoBtn = nullptr;
+    GameObject* outSlotItems = nullptr;
+    GameResult* gameResult = nullptr; // made on the first skip, under resultCanvas
+    GameObject* resultCanvas = nullptr;
+    Button* skipButton = nullptr;
+    std::string checkSlotFrom; // "PLAY", "SKIP" or empty: what the full-inventory warning interrupted
+    std::vector<GameObject*> modeTitles;
+    Button* playButton = nullptr;
+
+    // Shown: filled for the selected level and difficulty.
+    void onEnable() override;
+
+    void init();
+    void play();
+    void onSkipClick(bool checkSlot);
+    void onIgnore();
+    void watchVideo();
+
+  private:
+    // Pays the energy and opens the level; false (and the notice shown) when the energy is short.
+    bool payEnergy();
+    // The result screen a skip shows, made when first needed: most visits never skip.
+    GameResult* result();
+    void clear();
+};

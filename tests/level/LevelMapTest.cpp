@@ -1,0 +1,316 @@
+#include <string>
+#include <vector>
+
+#include "data/GameSave.h"
+#include "level/HighScore.h"
+#include "level/PrePlay.h"
+#include "level/SelectLevel.h"
+#include "platform/core/Random.h"
+#include "platform/services/AdServices.h"
+#include "platform/services/Reachability.h"
+#include "platform/store/PlayerPrefs.h"
+#include "shop/AdsController.h"
+#include "shop/AdsManager.h"
+#include "shop/MyAdsManager.h"
+#include "ui/MenuFixture.h"
+
+namespace {
+
+struct Best {
+    const char* level;
+    int stars;
+    int difficult = 0;
+};
+
+class LevelMapTest : public MenuTest {
+  public:
+    void seed(const std::vector<Best>& records) {
+        std::string text = "{\"listHighScore\":[";
+        for (size_t i = 0; i < records.size(); ++i)
+            text += std::string(i ? "," : "") + "{\"levelName\":\"" + records[i].level + "\",\"time\":50,\"numStar\":" +
+                    std::to_string(records[i].stars) + ",\"difficult\":" + std::to_string(records[i].difficult) + "}";
+        PlayerPrefs::setString(HighScore::key, text + "]}");
+    }
+    SelectLevel& map() { return find<SelectLevel>("SelectLevel"); }
+    Button& level(const std::string& name) {
+        const int chapter = name[0] - '0';
+        const int n = std::stoi(name.substr(2));
+        const int page = (chapter - 1) * 2 + (n - 1) / 10;
+        return find<Button>("SelectLevel/Stack" + std::to_string(page) + "/Level" + name);
+    }
+    // Play on the menu, then the level's button on its page, then the panel's button.
+    void choose(const std::string& name) {
+        open("PlayButton");
+        const int page = ((name[0] - '0') - 1) * 2 + (std::stoi(name.substr(2)) - 1) / 10;
+        while (map().curLevelStack != page) press("SelectLevel/NextMap");
+        ASSERT_TRUE(press("SelectLevel/Stack" + std::to_string(page) + "/Level" + name)) << name;
+    }
+    void loadUntilPlaying() {
+        for (int frame = 0; frame < 30 && SceneManager::activeScene().name() != "GamePlay"; ++frame)
+            t.engine().stepFixed();
+        // The level's objects start on the frame after the switch.
+        t.engine().stepFixed();
+    }
+    void dismiss() {
+        popup().btnOk->click();
+        t.advance(0.4f);
+    }
+    std::string notice() { return popup().isShowing() ? popup().txtContent->text() : ""; }
+};
+
+TEST_F(LevelMapTest, OnlyOpenLevelsArePressableAndShowTheirStars) {
+    struct Case {
+        std::vector<Best> records;
+        std::vector<std::string> open;
+        std::vector<std::string> closed;
+        const char* starred; // a level whose stars are checked
+        int stars;
+    };
+    const std::vector<Case> cases = {
+        // A fresh install: 1-1 on easy with no star.
+        {{{"1-1", 0}}, {"1-1"}, {"1-2", "1-11", "2-1"}, "1-1", 0},
+        {{{"1-1", 2}, {"1-2", 0}}, {"1-1", "1-2"}, {"1-3"}, "1-1", 2},
+        // Chapter 2 follows the last level of chapter 1, on the same difficulty only.
+        {{{"1-1", 1}, {"1-19", 1}, {"1-20", 3}}, {"1-2", "1-20", "2-1"}, {"2-2", "1-3"}, "1-20", 3},
+        {{{"1-1", 1}, {"1-20", 3, 1}}, {"1-1"}, {"2-1"}, "1-1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open.front() + " .. " + c.closed.front());
+        seed(c.records);
+        open("PlayButton");
+        ASSERT_TRUE(shown("SelectLevel"));
+        for (const std::string& name : c.open)
+            EXPECT_TRUE(level(name).interactable()) << name;
+        for (const std::string& name : c.closed) {
+            EXPECT_FALSE(level(name).interactable()) << name;
+            EXPECT_TRUE(find<Image>("SelectLevel/Stack" + std::to_string(name[0] == '2' ? 2 : (std::stoi(name.substr(2)) - 1) / 10) +
+                                    "/Level" + name + "/Locked")
+                            .gameObject()
+                            .activeSelf())
+                << name;
+        }
+        int lit = 0;
+        for (int s = 1; s <= 3; ++s)
+            lit += level(c.starred).gameObject().transform().find("Star" + std::to_string(s))->gameObject().activeSelf();
+        EXPECT_EQ(lit, c.stars);
+        press("SelectLevel/Back");
+    }
+    // A locked level's press does nothing.
+    seed({{"1-1", 0}});
+    open("PlayButton");
+    EXPECT_FALSE(press("SelectLevel/Stack0/Level1-2"));
+    EXPECT_FALSE(shown("SelectLevel/PrePlay"));
+}
+
+TEST_F(LevelMapTest, HarderModesOpenChapterByChapterAndAreRemembered) {
+    open("PlayButton");
+    press("SelectLevel/DifficultNormal");
+    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(notice(), "You must complete \"Easy mode\" !");
+    EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::difficultKey), 0);
+    dismiss();
+
+    press("SelectLevel/Back");
+    seed({{"1-1", 3}, {"1-20", 2}});
+    open("PlayButton");
+    press("SelectLevel/DifficultNormal");
+    EXPECT_EQ(DataHolder::difficult, 1);
+    EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::difficultKey), 1);
+    // Normal is open for 1-1 though it has no normal record yet.
+    EXPECT_TRUE(level("1-1").interactable());
+    press("SelectLevel/DifficultHard");
+    EXPECT_EQ(DataHolder::difficult, 1);
+    EXPECT_EQ(notice(), "You must complete \"Normal\" mode !");
+
+    // Chapter 2 without an easy 2-1 falls back to easy; the page is remembered.
+    press("SelectLevel/NextMap");
+    press("SelectLevel/NextMap");
+    EXPECT_EQ(map().curLevelStack, 2);
+    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(find<Text>("SelectLevel/Title").text(), "CHAPTER 2");
+    EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::stackKey), 2);
+
+    // Easy chosen is what the next visit shows.
+    press("SelectLevel/Back");
+    DataHolder::difficult = 2;
+    open("PlayButton");
+    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(map().curLevelStack, 2);
+    EXPECT_EQ(find<Image>("SelectLevel/DifficultEasy").sprite(), map().difficultSprites[0]);
+    EXPECT_EQ(find<Image>("SelectLevel/DifficultNormal").sprite(), map().difficultSprites[1]);
+}
+
+TEST_F(LevelMapTest, AFreshInstallsFirstPlayPaysTenEnergyAndOpensLevelOneOne) {
+    player().energy = 30;
+    const int plays = player().playCount;
+    ASSERT_EQ(DataHolder::selectedlevel, 0);
+    // Opening the map already points the selection at the first level, never at "1-0".
+    open("PlayButton");
+    EXPECT_EQ(DataHolder::selectedMap, 1);
+    EXPECT_EQ(DataHolder::selectedlevel, 1);
+    EXPECT_TRUE(level("1-1").interactable());
+    press("SelectLevel/Back");
+    choose("1-1");
+    ASSERT_TRUE(shown("SelectLevel/PrePlay"));
+    EXPECT_EQ(text("SelectLevel/PrePlay/Panel/Name"), "1-1");
+    EXPECT_TRUE(shown("SelectLevel/PrePlay/Panel/ModeEASY"));
+    EXPECT_FALSE(shown("SelectLevel/PrePlay/Panel/ModeNORMAL"));
+    // Nothing won yet: no skipping.
+    EXPECT_FALSE(find<Button>("SelectLevel/PrePlay/Panel/Skip").interactable());
+
+    ASSERT_TRUE(press("SelectLevel/PrePlay/Panel/Play"));
+    EXPECT_EQ(player().energy, 20);
+    EXPECT_EQ(player().playCount, plays + 1);
+    EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::difficultKey), 0);
+    EXPECT_TRUE(shown("CanvasLoading"));
+    loadUntilPlaying();
+    EXPECT_EQ(SceneManager::activeScene().name(), "GamePlay");
+    EXPECT_EQ(GameSave::levelName, "1-1");
+    EXPECT_EQ(DataHolder::difficult, 0);
+}
+
+TEST_F(LevelMapTest, AChosenLevelAndDifficultyReachTheLevelThroughTheLoadingScreen) {
+    seed({{"1-1", 3}, {"1-20", 2}, {"1-11", 3, 1}});
+    player().energy = 10;
+    open("PlayButton");
+    press("SelectLevel/DifficultNormal");
+    press("SelectLevel/Back");
+    choose("1-12");
+    EXPECT_EQ(text("SelectLevel/PrePlay/Panel/Name"), "1-12");
+    EXPECT_TRUE(shown("SelectLevel/PrePlay/Panel/ModeNORMAL"));
+    press("SelectLevel/PrePlay/Panel/Play");
+    EXPECT_EQ(player().energy, 0);
+    EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::difficultKey), 1);
+    t.engine().stepFixed();
+    const std::string status = text("CanvasLoading/LoadingStatus");
+    EXPECT_EQ(status.rfind("Loading ", 0), 0u);
+    loadUntilPlaying();
+    EXPECT_EQ(SceneManager::activeScene().name(), "GamePlay");
+    EXPECT_EQ(GameSave::levelName, "1-12");
+    EXPECT_EQ(DataHolder::difficult, 1);
+}
+
+TEST_F(LevelMapTest, ShortEnergyOrTicketsShowTheNoticeAndPayNothing) {
+    struct Case {
+        int energy;
+        int skip;
+        const char* button;
+        const char* notice;
+    };
+    const std::vector<Case> cases = {
+        {9, 5, "Play", PrePlay::notEnoughtStaminaText},
+        {50, 0, "Skip", PrePlay::notEnoughtSkipText},
+    };
+    seed({{"1-1", 2}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        player().energy = c.energy;
+        player().skip = c.skip;
+        choose("1-1");
+        ASSERT_TRUE(press(std::string("SelectLevel/PrePlay/Panel/") + c.button));
+        EXPECT_EQ(notice(), c.notice);
+        EXPECT_EQ(player().energy, c.energy);
+        EXPECT_EQ(player().skip, c.skip);
+        EXPECT_FALSE(shown("CanvasLoading"));
+        dismiss();
+        press("SelectLevel/PrePlay/Panel/Close");
+        press("SelectLevel/Back");
+    }
+}
+
+TEST_F(LevelMapTest, AnAlmostFullInventoryWarnsFirstAndIgnoringPlaysWithoutCountingThePlay) {
+    player().energy = 20;
+    inventory().currentOpenSlotResource =
+        static_cast<int>(inventory().resourceItems.size() + inventory().scrollItems.size()) + 2;
+    const int plays = player().playCount;
+    choose("1-1");
+    press("SelectLevel/PrePlay/Panel/Play");
+    EXPECT_TRUE(shown("SelectLevel/PrePlay/OutSlotItems"));
+    EXPECT_EQ(player().energy, 20);
+    press("SelectLevel/PrePlay/OutSlotItems/Panel/Ignore");
+    EXPECT_FALSE(shown("SelectLevel/PrePlay/OutSlotItems"));
+    EXPECT_EQ(player().energy, 10);
+    EXPECT_EQ(player().playCount, plays);
+    loadUntilPlaying();
+    EXPECT_EQ(SceneManager::activeScene().name(), "GamePlay");
+}
+
+TEST_F(LevelMapTest, SkippingAWonLevelPaysItsDrawsAndShowsAWin) {
+    seed({{"1-1", 3}});
+    player().skip = 1;
+    const int gold = player().gold;
+    choose("1-1");
+    ASSERT_TRUE(find<Button>("SelectLevel/PrePlay/Panel/Skip").interactable());
+    // Level 1-1 has three triples: a coin draw and a ruby draw each, then the scroll pick.
+    Random::forceNext({2, 29, 24, 30, 10, 1, 2});
+    press("SelectLevel/PrePlay/Panel/Skip");
+    EXPECT_EQ(player().skip, 0);
+    EXPECT_EQ(GameSave::getCoin, 36);
+    EXPECT_EQ(GameSave::getRuby, 2);
+    EXPECT_EQ(GameSave::levelName, "1-1");
+    // Materials of 1-1: 4 x2, 6 x1, 3 x2, 2 x2.
+    EXPECT_EQ(GameSave::itemsEat[3], 2);
+    EXPECT_EQ(GameSave::itemsEat[1], 2);
+    EXPECT_EQ(GameSave::itemsEat[5], 1);
+    EXPECT_EQ(player().gold, gold + 36);
+    ASSERT_TRUE(shown("ResultCanvas/GameResult/Popup"));
+    EXPECT_TRUE(shown("ResultCanvas/GameResult/Popup/Panel/GroupWin"));
+    EXPECT_EQ(find<Text>("ResultCanvas/GameResult/Popup/Panel/GroupWin/Title").text(), "VICTORY");
+    // The earlier best result stays.
+    EXPECT_EQ(HighScore::getInstance().getRecord("1-1", 0)->numStar, 3);
+}
+
+TEST_F(LevelMapTest, TheVideoBonusLastsUntilTheMapOpensAgain) {
+    MyAdsManager::resetStatics();
+    Reachability::setReachable(true);
+    MyAdsManager* ads = MyAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    AdsController::build();
+    AdsManager::build();
+    t.advance(2.2f);
+    choose("1-1");
+    press("SelectLevel/PrePlay/Panel/WatchVideo");
+    t.advance(6.0f);
+    EXPECT_TRUE(DataHolder::watchedVideoAddStat);
+    EXPECT_FALSE(shown("SelectLevel/PrePlay/Panel/WatchVideo"));
+    press("SelectLevel/PrePlay/Panel/Close");
+    press("SelectLevel/Back");
+    open("PlayButton");
+    EXPECT_FALSE(DataHolder::watchedVideoAddStat);
+
+    Reachability::setReachable(false);
+    press("SelectLevel/Stack0/Level1-1");
+    press("SelectLevel/PrePlay/Panel/WatchVideo");
+    EXPECT_EQ(notice(), "Video not ready. Please wait!");
+    EXPECT_FALSE(DataHolder::watchedVideoAddStat);
+}
+
+TEST_F(LevelMapTest, BackForTheNextLevelOpensItsPageAndPanel) {
+    struct Case {
+        int map;
+        int level;
+        int page;
+        bool panel;
+    };
+    const std::vector<Case> cases = {{1, 11, 1, true}, {2, 1, 2, true}, {3, 1, 3, false}};
+    seed({{"1-1", 1}, {"1-10", 1}, {"1-20", 1}});
+    GameSave::isNextGame = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level + 20 * c.map);
+        DataHolder::selectedMap = c.map;
+        DataHolder::selectedlevel = c.level;
+        map().showForNextGame();
+        t.engine().stepFixed();
+        EXPECT_TRUE(shown("SelectLevel"));
+        EXPECT_EQ(map().curLevelStack, c.page);
+        EXPECT_TRUE(shown("SelectLevel/Stack" + std::to_string(c.page)));
+        EXPECT_EQ(shown("SelectLevel/PrePlay"), c.panel);
+        if (c.panel) {
+            EXPECT_EQ(text("SelectLevel/PrePlay/Panel/Name"), std::to_string(c.map) + "-" + std::to_string(c.level));
+        }
+        press("SelectLevel/PrePlay/Panel/Close");
+        press("SelectLevel/Back");
+    }
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "data/DataHolder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+std::string pathOf(const GameObject& obj) {
+    std::string path = obj.name();
+    for (const Transform* t = obj.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+bool insideScrollContent(const GameObject& obj) {
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+        if (const ScrollRect* scroll = t->gameObject().getComponent<ScrollRect>())
+            if (scroll->content() && &obj != &scroll->gameObject()) return true;
+    return false;
+}
+
+// Every widget a scene builds sits on the 1280x720 canvas (what a scroll view holds may run past it).
+std::vector<std::string> widgetsOffCanvas() {
+    std::vector<std::string> off;
+    for (GameObject* obj : SceneManager::activeScene().objects()) {
+        if (!obj->getComponent<RectTransform>() || insideScrollContent(*obj)) continue;
+        const Rect r = RectTransform::rectOf(*obj);
+        if (r.x < -0.5f || r.y < -0.5f || r.x + r.width > 1280.5f || r.y + r.height > 720.5f) off.push_back(pathOf(*obj));
+    }
+    return off;
+}
+
+TEST(LayoutTest, TheMenuAndTheLevelFitTheCanvas) {
+    TestEngine t;
+    EXPECT_EQ(widgetsOffCanvas(), std::vector<std::string>{}) << "main menu";
+    PlayerPrefs::setInt("theFirstGamePlay", 1);
+    DataHolder::selectedMap = 1;
+    DataHolder::selectedlevel = 1;
+    SceneManager::loadScene("GamePlay");
+    t.advance(1.0f);
+    EXPECT_EQ(widgetsOffCanvas(), std::vector<std::string>{}) << "level";
+}
+
+} // namespace
