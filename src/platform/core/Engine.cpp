@@ -123,8 +123,16 @@ template <class F> void Engine::walkBehaviours(F&& visit) {
     // components can grow, so both are walked by index.
     ++walkDepth_;
     try {
-        for (std::size_t i = 0; i < live_.size(); ++i) {
-            GameObject& obj = *live_[i];
+        // Most of a level's objects are hidden pool members; the walk goes over the active ones only,
+        // listed again whenever an object was shown, hidden, added or removed since the last walk.
+        if (activeDirty_) {
+            activeDirty_ = false;
+            activeLive_.clear();
+            for (GameObject* obj : live_)
+                if (obj->activeInHierarchy()) activeLive_.push_back(obj);
+        }
+        for (std::size_t i = 0; i < activeLive_.size(); ++i) {
+            GameObject& obj = *activeLive_[i];
             if (!obj.activeInHierarchy()) continue;
             for (std::size_t j = 0; j < obj.components_.size(); ++j) {
                 Behaviour& b = *obj.components_[j];
@@ -160,6 +168,7 @@ GameObject& Engine::createObject(const std::string& name, GameObject* parent) {
     } else {
         requireNotWalking();
         live_.push_back(&obj);
+        activeDirty_ = true;
     }
     return obj;
 }
@@ -197,6 +206,7 @@ void Engine::flushDeferred() {
                 requireNotWalking();
                 for (GameObject* obj : joining_)
                     live_.push_back(obj);
+                activeDirty_ = true;
                 joining_.clear();
             } else if (pendingLoad_) {
                 const std::string name = *std::exchange(pendingLoad_, std::nullopt);
@@ -253,6 +263,7 @@ void Engine::destroyNow(const std::vector<GameObject*>& targets) {
     requireNotWalking();
     const auto gone = [](const GameObject* o) { return o->destroyed_; };
     std::erase_if(live_, gone);
+    activeDirty_ = true;
     std::erase_if(joining_, gone);
     std::erase_if(destroyQueue_, gone);
     std::erase_if(built_, gone);

@@ -33,7 +33,9 @@ void GameObject::attach(std::unique_ptr<Behaviour> component) {
 
 void GameObject::refreshTree() {
     const Transform* parent = transform_.parent();
+    const bool was = hierarchyActive_;
     hierarchyActive_ = active_ && (!parent || parent->gameObject().hierarchyActive_);
+    if (was != hierarchyActive_ && Engine::exists()) Engine::current().activeDirty_ = true;
     // By index and on a copy of the children: the hooks may add components or move children.
     for (std::size_t i = 0; i < components_.size(); ++i)
         components_[i]->syncState();
