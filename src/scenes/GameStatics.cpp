@@ -9,6 +9,7 @@
 #include "level/Hero.h"
 #include "level/TutorialManager.h"
 #include "platform/input/Input.h"
+#include "ui/UIController.h"
 
 void GameStatics::resetAll() {
     GameSave::resetStatics();
@@ -20,4 +21,5 @@ void GameStatics::resetAll() {
     InventoryManager::resetStatics();
     Hero::resetStatics();
     TutorialManager::isTutorialing = false;
+    UIController::quitRequested = false;
 }

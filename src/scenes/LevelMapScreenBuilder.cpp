@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/UIBuilder.h"
+#include "scenes/MenuControllerBuilder.h"
 #include "ui/MainMenu.h"
 
 namespace {
@@ -180,6 +181,7 @@ GameObject& buildLoading(GameObject& canvas) {
     helper.loadingBar = &UIBuilder::image(root, "LoadingBar", TD::at(240, 600, 800, 28), "", Color{0.3f, 0.8f, 0.3f, 1});
     helper.loadingBar->setFillAmount(0);
     helper.loadingStatus = &UIBuilder::text(root, "LoadingStatus", TD::at(440, 540, 400, 44), "Loading 0%", 28);
+    buildLoadingTip(root);
     return root;
 }
 

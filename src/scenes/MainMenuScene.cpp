@@ -15,11 +15,14 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
 #include "progression/CountDownEnergyUI.h"
+#include "scenes/MenuControllerBuilder.h"
 #include "scenes/MenuScreenFrame.h"
 #include "scenes/MissionScreenBuilder.h"
 #include "scenes/SettingScreenBuilder.h"
 #include "scenes/SkillTreeScreenBuilder.h"
 #include "scenes/UpgradeScreenBuilder.h"
+#include "shop/AdsController.h"
+#include "shop/AdsManager.h"
 #include "ui/AccessoriesNotifier.h"
 #include "ui/DailyGiftNotifier.h"
 #include "ui/EventNotifier.h"
@@ -175,4 +178,9 @@ void buildMainMenuScene(Scene&) {
 
     Canvas& popups = UIBuilder::canvas("PopupCanvas", popupOrder);
     NotificationPopup::build(popups.transform());
+    buildMenuController(screens.gameObject(), popups.gameObject(), menu);
+
+    // The level map's video bonus goes through these, as in a level.
+    AdsController::build();
+    AdsManager::build();
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
+#include "ui/UIController.h"
 
 namespace {
 // A long stall (a drag of the window, a breakpoint) must not throw the game a huge step.
@@ -120,7 +121,7 @@ int Frontend::run(std::unique_ptr<PrefsBackend> store) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool wasPaused = false;
-    while (running && !(options_.maxFrames && frames >= *options_.maxFrames)) {
+    while (running && !UIController::quitRequested && !(options_.maxFrames && frames >= *options_.maxFrames)) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
