@@ -2,7 +2,6 @@
 
 #include "enemies/EnemiesAnimation.h"
 #include "enemies/EnemyParts.h"
-#include "platform/core/Random.h"
 
 void ChaosBoss::configure(EnemyParts& parts) {
     audioSkill = parts.sound("audioSkill");
@@ -10,16 +9,7 @@ void ChaosBoss::configure(EnemyParts& parts) {
 
 void ChaosBoss::control() {
     if (!beginControl()) return;
-    const float d = distanceWithHero;
-    if (inAttackRange()) {
-        rdSkill = Random::range(0, 2);
-        if (rdSkill == 1) skill();
-        else attack();
-    } else if (distanceMax <= d && d < skillReach) {
-        skill();
-    } else {
-        standOffMove();
-    }
+    attackSkillOrStandOff(skillReach, rdSkill);
 }
 
 void ChaosBoss::skill() {

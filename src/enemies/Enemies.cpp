@@ -123,6 +123,21 @@ float Enemies::standOffPoint() const {
     return target;
 }
 
+void Enemies::attackSkillOrStandOff(float skillReach, int& rdSkill) {
+    const float d = distanceWithHero;
+    if (inAttackRange()) {
+        rdSkill = Random::range(0, 2);
+        if (rdSkill == 1)
+            skill();
+        else
+            attack();
+    } else if (distanceMax <= d && d < skillReach) {
+        skill();
+    } else {
+        standOffMove();
+    }
+}
+
 void Enemies::standOffMove() {
     posFllow = standOffPoint();
     updatePosition();

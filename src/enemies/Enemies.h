@@ -104,6 +104,9 @@ class Enemies : public Person {
     // side when it would come within 2 units of a door; then the move.
     void standOffMove();
     float standOffPoint() const;
+    // The decision of bosses with one reaching skill: in attack range a coin toss between the skill and a
+    // punch (the draw kept in rdSkill), between distanceMax and skillReach the skill, else a stand-off move.
+    void attackSkillOrStandOff(float skillReach, int& rdSkill);
     // Rotation of the animation driver: toward +x when on is true.
     void faceRight(bool on);
     void faceHero();

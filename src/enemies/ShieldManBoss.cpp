@@ -4,7 +4,6 @@
 #include "enemies/EnemyParts.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 
 void ShieldManBoss::configure(EnemyParts& parts) {
     boxSkill = parts.box("boxSkill");
@@ -15,16 +14,7 @@ void ShieldManBoss::configure(EnemyParts& parts) {
 
 void ShieldManBoss::control() {
     if (!beginControl()) return;
-    const float d = distanceWithHero;
-    if (inAttackRange()) {
-        rdSkill = Random::range(0, 2);
-        if (rdSkill == 1) skill();
-        else attack();
-    } else if (distanceMax <= d && d < chargeReach) {
-        skill();
-    } else {
-        standOffMove();
-    }
+    attackSkillOrStandOff(chargeReach, rdSkill);
 }
 
 void ShieldManBoss::skill() {

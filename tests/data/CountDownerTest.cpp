@@ -10,14 +10,24 @@
 
 namespace {
 
-TEST(CountDownerTest, CountsDownInGameSecondsThenFinishesOnce) {
-    TestEngine t(TestEngine::Options{.startGame = false});
-    GameObject& obj = SceneManager::createObject("Countdown");
-    Text& label = obj.addComponent<Text>();
-    CountDowner& countdown = obj.addComponent<CountDowner>();
-    countdown.labelTime = &label;
+// A countdown label on its own object, counting how often it finished.
+class CountDownerTest : public ::testing::Test {
+protected:
+    CountDownerTest()
+        : obj(SceneManager::createObject("Countdown")), label(obj.addComponent<Text>()),
+          countdown(obj.addComponent<CountDowner>()) {
+        countdown.labelTime = &label;
+        countdown.onFinish.addListener([this] { ++finished; });
+    }
+
+    TestEngine t{TestEngine::Options{.startGame = false}};
+    GameObject& obj;
+    Text& label;
+    CountDowner& countdown;
     int finished = 0;
-    countdown.onFinish.addListener([&] { ++finished; });
+};
+
+TEST_F(CountDownerTest, CountsDownInGameSecondsThenFinishesOnce) {
 
     countdown.startRoutine(countdown.countDownCor(3));
     EXPECT_EQ(label.text(), "00:03");
@@ -35,14 +45,7 @@ TEST(CountDownerTest, CountsDownInGameSecondsThenFinishesOnce) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST(CountDownerTest, StartingAtZeroFinishesAtOnceAndHidingStopsIt) {
-    TestEngine t(TestEngine::Options{.startGame = false});
-    GameObject& obj = SceneManager::createObject("Countdown");
-    Text& label = obj.addComponent<Text>();
-    CountDowner& countdown = obj.addComponent<CountDowner>();
-    countdown.labelTime = &label;
-    int finished = 0;
-    countdown.onFinish.addListener([&] { ++finished; });
+TEST_F(CountDownerTest, StartingAtZeroFinishesAtOnceAndHidingStopsIt) {
     countdown.startRoutine(countdown.countDownCor(0));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(label.text(), "00:00");
