@@ -4,12 +4,7 @@
 #include "platform/store/ContentLoader.h"
 #include "platform/store/PlayerPrefs.h"
 
-std::string DataModel::toJson() {
-    RecordFields w = RecordFields::writer();
-    fields(w);
-    if (w.out().is_null()) return "{}";
-    return w.out().dump();
-}
+std::string DataModel::toJson() { return RecordJson::write(*this); }
 
 void DataModel::save() { PlayerPrefs::setString(prefKey(), toJson()); }
 
