@@ -58,6 +58,7 @@ int HeadlessRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend
     EngineOptions engineOptions;
     engineOptions.prefs = std::move(store);
     engineOptions.resetStatics = GameStatics::resetHooks();
+    engineOptions.developerAids = options.dev;
     Engine engine(std::move(engineOptions));
     GameScenes::registerAll();
     SceneManager::loadScene(GameScenes::startScene);

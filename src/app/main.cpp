@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/AssetLocator.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptRunner.h"
 #include "app/frontend/Frontend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
@@ -10,44 +12,64 @@
 #include "platform/store/SqlitePrefs.h"
 #include "scenes/AutoplaySession.h"
 
+namespace {
+int autoplay(const CommandLine& options, std::unique_ptr<PrefsBackend> store) {
+    AutoplaySession::Options play;
+    play.map = options.map;
+    play.level = options.level;
+    play.difficulty = options.difficulty;
+    play.seed = options.seed ? *options.seed : static_cast<uint64_t>(Clock::utcMillis());
+    play.developerAids = options.dev;
+    play.continueMode = options.continueMode == "ruby"    ? AutoPilot::Continue::Ruby
+                        : options.continueMode == "video" ? AutoPilot::Continue::Video
+                                                          : AutoPilot::Continue::None;
+    bool broken = false;
+    const AutoplaySession::Summary summary =
+        AutoplaySession::runSeries(std::move(store), play, options.runs, [&broken](const AutoPilot::Result& result) {
+            std::printf("%s\n", result.line().c_str());
+            std::fflush(stdout);
+            broken = broken || result.outcome == "error";
+        });
+    if (options.runs > 1) std::printf("%s\n", summary.line().c_str());
+    return broken ? CommandLine::levelUnplayable : CommandLine::ok;
+}
+} // namespace
+
 int main(int argc, char** argv) {
     CommandLine options;
     if (auto exitCode = CommandLine::parse(argc, argv, options)) return *exitCode;
-    // The game's content is read from the source tree it was built from, unless told otherwise.
-    if (const char* assets = std::getenv("TALVORIN_ASSETS"); assets && *assets) Resources::setRoot(assets);
+    const auto exeDir = AssetLocator::executableDir(argc > 0 ? argv[0] : nullptr);
+    const auto assets = AssetLocator::find(exeDir);
+    if (!assets) {
+        std::string tried;
+        for (const auto& dir : AssetLocator::candidates(exeDir)) tried += (tried.empty() ? "" : ", ") + dir.string();
+        std::fprintf(stderr, "talvorin: the game's content is not in %s\n", tried.c_str());
+        return CommandLine::badInput;
+    }
+    Resources::setRoot(*assets);
 
     std::unique_ptr<PrefsBackend> store;
     try {
         store = HeadlessRunner::openStore(options.dataDir);
     } catch (const StoreError& e) {
         std::fprintf(stderr, "talvorin: %s\n", e.what());
-        return 2;
+        return CommandLine::badInput;
     }
     try {
         if (options.printSave) return HeadlessRunner::printSave(*store);
-        if (options.autoplay) {
-            AutoplaySession::Options play;
-            play.map = options.map;
-            play.level = options.level;
-            play.difficulty = options.difficulty;
-            play.seed = options.seed ? *options.seed : static_cast<uint64_t>(Clock::utcMillis());
-            play.continueMode = options.continueMode == "ruby"    ? AutoPilot::Continue::Ruby
-                                : options.continueMode == "video" ? AutoPilot::Continue::Video
-                                                                  : AutoPilot::Continue::None;
-            const AutoPilot::Result result = AutoplaySession::run(std::move(store), play);
-            std::printf("%s\n", result.line().c_str());
-            return result.outcome == "error" ? 3 : 0;
-        }
+        if (options.autoplay) return autoplay(options, std::move(store));
+        if (!options.script.empty()) return ScriptRunner::run(options, std::move(store));
         if (options.headless) return HeadlessRunner::run(options, std::move(store), true);
         Frontend::Options window;
         window.dataDir = options.dataDir;
+        window.developerAids = options.dev;
         if (options.framesGiven) window.maxFrames = options.frames;
         return Frontend(window).run(std::move(store));
     } catch (const StoreError& e) {
         std::fprintf(stderr, "talvorin: %s\n", e.what());
-        return 2;
+        return CommandLine::badInput;
     } catch (const ContentError& e) {
         std::fprintf(stderr, "talvorin: broken game content: %s\n", e.what());
-        return 2;
+        return CommandLine::badInput;
     }
 }

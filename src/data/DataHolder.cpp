@@ -1,5 +1,7 @@
 #include "data/DataHolder.h"
 
+#include "platform/core/Engine.h"
+
 #include "data/DatePassHelper.h"
 #include "enemies/EnemiesDefine.h"
 #include "events/AchievementData.h"
@@ -132,6 +134,6 @@ void DataHolder::initPref() {
 }
 
 void DataHolder::update() {
-    // Debug aid: space grants experience.
-    if (Input::getKeyDown(KeyCode::Space)) playerData->addExp(10000);
+    // Developer aid (--dev only): space grants experience.
+    if (Engine::developerAids() && Input::getKeyDown(KeyCode::Space)) playerData->addExp(10000);
 }

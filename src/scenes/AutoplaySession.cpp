@@ -10,6 +10,7 @@ std::unique_ptr<Engine> AutoplaySession::openLevel(std::unique_ptr<PrefsBackend>
     engineOptions.seed = options.seed;
     engineOptions.prefs = std::move(store);
     engineOptions.resetStatics = GameStatics::resetHooks();
+    engineOptions.developerAids = options.developerAids;
     auto engine = std::make_unique<Engine>(std::move(engineOptions));
     GameScenes::registerAll();
     SceneManager::loadScene(GameScenes::startScene);
@@ -24,4 +25,18 @@ AutoPilot::Result AutoplaySession::run(std::unique_ptr<PrefsBackend> store, cons
     std::unique_ptr<Engine> engine = openLevel(std::move(store), options);
     AutoPilot pilot(options.continueMode);
     return pilot.play(*engine, options.maxFrames);
+}
+
+// Placeholder until the series is played on one save.
+AutoplaySession::Summary AutoplaySession::runSeries(std::unique_ptr<PrefsBackend> store, const Options& options,
+                                                    int, const std::function<void(const AutoPilot::Result&)>& eachRun) {
+    Summary summary;
+    const AutoPilot::Result r = run(std::move(store), options);
+    eachRun(r);
+    summary.runs = 1;
+    return summary;
+}
+
+std::string AutoplaySession::Summary::line() const {
+    return "summary runs=" + std::to_string(runs);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "level/AutoPilot.h"
 
@@ -18,9 +20,27 @@ public:
         uint64_t seed = 1;
         AutoPilot::Continue continueMode = AutoPilot::Continue::None;
         uint64_t maxFrames = 60ull * 60 * 15;
+        bool developerAids = false;
+    };
+
+    // What a series of runs came to.
+    struct Summary {
+        int runs = 0;
+        int wins = 0;
+        int stars3 = 0;
+        int stars2 = 0;
+        int stars1 = 0;
+        double meanTimeLeft = 0.0;
+
+        // summary runs=N wins=W stars3=.. stars2=.. stars1=.. mean_time_left=..
+        std::string line() const;
     };
 
     static AutoPilot::Result run(std::unique_ptr<PrefsBackend> store, const Options& options);
+    // The level played `runs` times in a row on the same save; eachRun hears every result as it comes.
+    // A run that ends in an error ends the series.
+    static Summary runSeries(std::unique_ptr<PrefsBackend> store, const Options& options, int runs,
+                             const std::function<void(const AutoPilot::Result&)>& eachRun);
     // The same game up to the first frame of the level, for callers that play it themselves.
     static std::unique_ptr<Engine> openLevel(std::unique_ptr<PrefsBackend> store, const Options& options);
 };

@@ -28,6 +28,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -426,9 +427,12 @@ void buildGamePlayScene(Scene&) {
     gm.shop = shopObj;
     hide(*shopObj);
 
-    Canvas& devCanvas = UIBuilder::canvas("DeveloperCanvas", 40);
-    PopupInfo::build(devCanvas.gameObject());
-    PopupInfo::buildOpenButton(hud);
+    // The developer panel loads any level without locks or energy: not for players.
+    if (Engine::developerAids()) {
+        Canvas& devCanvas = UIBuilder::canvas("DeveloperCanvas", 40);
+        PopupInfo::build(devCanvas.gameObject());
+        PopupInfo::buildOpenButton(hud);
+    }
 
     // The loading cover stays up through the opening and comes back when the level is left.
     Canvas& loadCanvas = UIBuilder::canvas("LoadingCanvas", 50);

@@ -16,6 +16,25 @@ check() { # name, condition (exit status of the rest)
 check "--help exits 0" test $? -eq 0
 check "--help lists --data-dir" grep -q -- '--data-dir' "$work/help"
 check "--version names the game" bash -c "'$bin' --version | grep -q '^talvorin '"
+check "--help lists every exit code" bash -c "for c in 0 1 2 3 4; do grep -qE \"^ +\$c  \" '$work/help' || exit 1; done"
+check "--help documents --dev" grep -q -- '--dev' "$work/help"
+
+# A bad argument: one line naming it and what it allows, exit 2.
+bad() { # name, expected text on stderr, arguments...
+    local name="$1" text="$2"; shift 2
+    "$bin" "$@" --data-dir "$work/bad-args" >"$work/out" 2>"$work/err"
+    local code=$?
+    check "$name exits 2" test "$code" -eq 2
+    check "$name is one line" test "$(wc -l <"$work/err")" -eq 1
+    check "$name names the argument and what it allows" grep -q -- "$text" "$work/err"
+}
+bad "an unknown flag" "--no-such-flag.*allowed flags are --help" --no-such-flag
+bad "a level outside the chapters" "--level.*9-9.*1-1 to 1-20" --headless --autoplay --level 9-9
+bad "a difficulty out of range" "--difficulty.*7.*0 (easy), 1 (normal), 2 (hard)" --headless --autoplay --difficulty 7
+bad "negative frames" "--frames.*-1.*whole numbers from 0" --headless --frames -1
+bad "an unknown continue" "--continue.*maybe.*none, ruby, video" --headless --autoplay --continue maybe
+bad "no runs" "--runs.*0.*whole numbers from 1" --headless --autoplay --runs 0
+bad "a seed with nothing to seed" "--seed.*--autoplay or --script" --headless --seed 4
 
 "$bin" --headless --data-dir "$work/d1" --frames 10 >"$work/out" 2>"$work/err"
 check "headless run exits 0" test $? -eq 0
@@ -69,8 +88,24 @@ check "the pilot wins the first level" grep -qE '^result=win stars=[1-3] time_le
 check "the pilot's winnings are saved" bash -c "'$bin' --data-dir '$work/pilot' --print-save | grep -q '\"totalLevelPassed\":1'"
 "$bin" --headless --autoplay --level 1-1 --seed 5 --data-dir "$work/pilot2" >"$work/again" 2>/dev/null
 check "a seed makes the run repeatable" cmp -s "$work/out" "$work/again"
-"$bin" --headless --autoplay --level 3-1 --data-dir "$work/pilot" >"$work/out" 2>"$work/err"
-check "a level outside the chapters is refused by the command line" test $? -ne 0 -a $? -ne 3
+
+# Developer aids exist only with --dev: without it Space grants nothing in the menu.
+printf 'wait 0.2\nkey Space\nwait 0.2\n' >"$work/space.txt"
+exp_in() { "$bin" --data-dir "$1" --print-save | grep '^PlayerData' | grep -o '"exp":[0-9]*' | cut -d: -f2; }
+"$bin" --headless --script "$work/space.txt" --data-dir "$work/nodev" >/dev/null 2>&1
+check "Space grants no experience without --dev" test "$(exp_in "$work/nodev")" = 0
+"$bin" --headless --dev --script "$work/space.txt" --data-dir "$work/dev" >/dev/null 2>&1
+check "Space grants experience with --dev" test "$(exp_in "$work/dev")" -gt 0
+
+# The game finds its content beside itself, never in the checkout it was built from.
+mkdir -p "$work/copied"
+cp "$bin" "$work/copied/talvorin"
+"$work/copied/talvorin" --headless --frames 2 --data-dir "$work/d3" >"$work/out" 2>"$work/err"
+check "a copied game without its content exits 2" test $? -eq 2
+check "and says where it looked" grep -q "$work/copied/assets" "$work/err"
+ln -s "$assets" "$work/copied/assets"
+"$work/copied/talvorin" --headless --frames 2 --data-dir "$work/d3" >"$work/out" 2>"$work/err"
+check "a copied game with assets/ beside it runs" test $? -eq 0
 mkdir -p "$work/assets"
 cp -r "$assets"/. "$work/assets/"
 printf '{"code":"1-2","turn1":' >"$work/assets/GameData/LevelData/1-2.json"

@@ -10,6 +10,7 @@
 #include "level/LevelData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
@@ -149,6 +150,20 @@ TEST(DataHolderTest, ProgressPersistsAcrossTwoEnginesOnOneSqliteFile) {
     });
     Clock::useSystem();
     std::filesystem::remove_all(dir);
+}
+
+TEST(DataHolderTest, TheExperienceKeyIsADeveloperAidOnly) {
+    for (const bool aids : {false, true}) {
+        TestEngine::Options options;
+        options.developerAids = aids;
+        TestEngine t(options);
+        const int before = t.holder().playerData->exp + t.holder().playerData->level;
+        Input::press(KeyCode::Space);
+        t.engine().stepFixed();
+        Input::release(KeyCode::Space);
+        const int after = t.holder().playerData->exp + t.holder().playerData->level;
+        EXPECT_EQ(after != before, aids) << (aids ? "with --dev" : "without --dev");
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@ TestEngine::TestEngine(Options options)
     Log::setSink([lines = logLines_](Log::Level, const std::string& line) { lines->push_back(line); });
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
+    engineOptions.developerAids = options.developerAids;
     engineOptions.prefs = std::make_unique<SharedPrefs>(prefs_);
     engineOptions.resetStatics = GameStatics::resetHooks();
     engine_ = std::make_unique<Engine>(std::move(engineOptions));

@@ -21,6 +21,8 @@ public:
         uint64_t seed = 1;
         // Share stored settings with an earlier engine (a second start of the game on one device).
         std::shared_ptr<MemoryPrefs> prefs = nullptr;
+        // As if started with --dev.
+        bool developerAids = false;
     };
 
     TestEngine();

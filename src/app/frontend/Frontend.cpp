@@ -96,6 +96,7 @@ int Frontend::run(std::unique_ptr<PrefsBackend> store) {
     EngineOptions engineOptions;
     engineOptions.prefs = std::move(store);
     engineOptions.resetStatics = GameStatics::resetHooks();
+    engineOptions.developerAids = options_.developerAids;
     auto engine = std::make_unique<Engine>(std::move(engineOptions));
 
     // Sound is a bonus: without a device the null mixer keeps the game's sound state.

@@ -19,6 +19,7 @@ class Frontend {
         std::filesystem::path dataDir;
         // Stop after this many frames (scripts, tests); none plays until the window closes.
         std::optional<int> maxFrames;
+        bool developerAids = false;
     };
 
     explicit Frontend(Options options);

@@ -20,6 +20,7 @@ Engine::Engine(EngineOptions options)
       active_(std::make_unique<Scene>("Untitled")) {
     if (current_) throw std::logic_error("Engine: another engine exists; destroy it first");
     current_ = this;
+    developerAids_ = options.developerAids;
     try {
         Time::reset();
         Random::seed(options.seed);

@@ -44,6 +44,8 @@ class Engine {
     // Hooks of a stage run in the order they were added.
     void addStageHook(FrameStage stage, std::function<void()> hook);
     bool inFrame() const { return inFrame_; }
+    // False unless the engine was made with them (see EngineOptions).
+    static bool developerAids() { return current_ && current_->developerAids_; }
 
   private:
     friend class Behaviour;
@@ -73,6 +75,7 @@ class Engine {
     void requireNotWalking() const;
 
     static Engine* current_;
+    bool developerAids_ = false;
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;

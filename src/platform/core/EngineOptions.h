@@ -13,4 +13,6 @@ struct EngineOptions {
     std::unique_ptr<PrefsBackend> prefs;
     // Called by the constructor, in order: each resets a group of the game's process-wide statics.
     std::vector<std::function<void()>> resetStatics;
+    // Developer aids (experience key, developer panel): only for a game started with --dev.
+    bool developerAids = false;
 };

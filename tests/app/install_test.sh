@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the built game into a temporary prefix and starts the installed copy.
+set -u
+build="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+check() { # name, condition (exit status of the rest)
+    local name="$1"; shift
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
+}
+
+p="$work/prefix"
+cmake --install "$build" --prefix "$p" >"$work/log" 2>&1
+check "cmake --install succeeds" test $? -eq 0
+check "the game is in bin/" test -x "$p/bin/talvorin"
+check "the benchmarks are not installed" bash -c "! find '$p' -name 'talvorin_bench*' | grep -q ."
+check "the content is in share/talvorin/" test -f "$p/share/talvorin/data/PlayerDefine.json"
+check "the levels are installed" test -f "$p/share/talvorin/GameData/LevelData/2-20.json"
+check "a desktop entry is installed" grep -q '^Exec=talvorin' "$p/share/applications/talvorin.desktop"
+check "an icon is installed" test -s "$p/share/icons/hicolor/scalable/apps/talvorin.svg"
+
+(cd "$work" && env -u TALVORIN_ASSETS "$p/bin/talvorin" --headless --frames 3 --data-dir "$work/data") \
+    >"$work/out" 2>"$work/err"
+check "the installed game starts" test $? -eq 0
+check "and reads its installed content" grep -q 'level 1, gold 1000' "$work/out"
+
+echo "$passed passed, $failed failed"
+test "$failed" -eq 0
