@@ -17,7 +17,9 @@ void CountDownEnergy::checkEnergy() {
         }
         countDownTextShown = true;
         int passed = DatePassHelper::getSecPassed(restoreKey);
-        if (passed == -1) {
+        // A reference more than one interval ahead of the clock (the clock was far ahead, then set back)
+        // cannot be trusted; counting down to it would take years, or overflow.
+        if (passed == -1 || passed < -interval) {
             DatePassHelper::saveNowToPref(restoreKey, Format::ddMMyyyyhhmmss);
             passed = 0;
         } else if (passed >= interval) {

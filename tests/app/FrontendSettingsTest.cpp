@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/frontend/FrontendSettings.h"
 #include "platform/core/Log.h"
@@ -58,8 +59,11 @@ TEST_F(FrontendSettingsTest, SavedSettingsComeBackAndAMissingFileGivesTheDefault
 }
 
 TEST_F(FrontendSettingsTest, ABrokenFileIsNamedKeptAsideAndTheDefaultsUsed) {
-    for (const char* text : {"{ \"windowWidth\": 1600, \"full", "[1, 2]", "", "\xff\xfe garbage"}) {
-        SCOPED_TRACE(text);
+    const std::string huge = "{\"windowWidth\": 1600, \"pad\": \"" + std::string(70 * 1024, 'x') + "\"}";
+    for (const std::string& text : {std::string("{ \"windowWidth\": 1600, \"full"), std::string("[1, 2]"),
+                                    std::string(""), std::string("\xff\xfe garbage"),
+                                    std::string(R"({"windowWidth": 1600, "masterVolume": 1e400})"), huge}) {
+        SCOPED_TRACE(text.substr(0, 60));
         lines_.clear();
         std::filesystem::remove(file().string() + ".corrupt");
         write(text);
@@ -83,6 +87,14 @@ TEST_F(FrontendSettingsTest, AMemberOutOfRangeOrOfTheWrongTypeKeepsItsDefaultAlo
     EXPECT_TRUE(logged("windowWidth"));
     EXPECT_TRUE(logged("masterVolume"));
     EXPECT_TRUE(std::filesystem::exists(file())) << "a readable file is not set aside";
+}
+
+TEST_F(FrontendSettingsTest, ASettingsPathThatIsNoPlainFileIsLeftAloneAndTheDefaultsUsed) {
+    ASSERT_EQ(mkfifo(file().c_str(), 0600), 0); // reading it would wait forever
+    const FrontendSettings s = FrontendSettings::load(file());
+    EXPECT_EQ(s.windowWidth, 1280);
+    EXPECT_TRUE(logged(file().string()));
+    EXPECT_TRUE(std::filesystem::is_fifo(file()));
 }
 
 } // namespace

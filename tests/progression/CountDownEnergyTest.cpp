@@ -8,7 +8,7 @@ namespace {
 class CountDownEnergyTest : public ProgressionTest {
   protected:
     static constexpr const char* key = "ENERGY-RESTORE";
-    void storeReference(int secondsAgo) {
+    void storeReference(long long secondsAgo) {
         Clock::advanceMillis(-1000LL * secondsAgo);
         DatePassHelper::saveNowToPref(key, DatePassHelper::DateFormat::ddMMyyyyhhmmss);
         Clock::advanceMillis(1000LL * secondsAgo);
@@ -25,7 +25,7 @@ TEST_F(CountDownEnergyTest, SettlesFromTheStoredReference) {
     const struct {
         const char* name;
         int energy;
-        int referenceAge; // -1: none stored
+        long long referenceAge; // -1: none stored
         int wantEnergy;
         const char* wantText;
         bool shown;
@@ -35,6 +35,8 @@ TEST_F(CountDownEnergyTest, SettlesFromTheStoredReference) {
         {"two hours old adds one step only", 50, 7200, 60, "05:00", true},
         {"exactly one interval", 95, 300, 105, "", false},
         {"clock set back: reference in the future", 70, -60, 70, "06:00", true},
+        {"reference far in the future restarts the interval", 70, -301, 70, "05:00", true},
+        {"reference 70 years ahead restarts the interval", 70, -70LL * 365 * 86400, 70, "05:00", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,7 +39,17 @@ void setAside(const std::filesystem::path& file, const std::string& why) {
 FrontendSettings FrontendSettings::load(const std::filesystem::path& file) {
     FrontendSettings s;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return s;
+    const auto status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) return s;
+    // Only a small plain file: a pipe would hang the start, a device could fill the memory.
+    if (!std::filesystem::is_regular_file(status)) {
+        Log::error(file.string() + ": is not a regular file; using the default settings");
+        return s;
+    }
+    if (std::filesystem::file_size(file, ec) > maxFileBytes || ec) {
+        setAside(file, "is larger than " + std::to_string(maxFileBytes) + " bytes");
+        return s;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::error(file.string() + ": cannot be read; using the default settings");
@@ -51,7 +61,8 @@ FrontendSettings FrontendSettings::load(const std::filesystem::path& file) {
     Json j;
     try {
         j = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number like 1e400 that no double holds is refused here too.
         setAside(file, std::string("is not valid JSON (") + e.what() + ")");
         return s;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 
 // The window and control settings of this device, kept apart from the saves in settings.json in the data
@@ -13,6 +14,7 @@ struct FrontendSettings {
     static constexpr int minWidth = 320;
     static constexpr int minHeight = 180;
     static constexpr int maxSide = 16384;
+    static constexpr std::uintmax_t maxFileBytes = 64 * 1024;
 
     static std::filesystem::path fileIn(const std::filesystem::path& dataDir) { return dataDir / "settings.json"; }
     static FrontendSettings load(const std::filesystem::path& file);
