@@ -28,33 +28,18 @@
 #include "platform/physics/Collider2D.h"
 #include "progression/PlayerData.h"
 
-namespace {
-// Difficulty bonus: the truncated share of a value, computed in float as the tuning values are.
-int difficultyBonus(int value, float factor) {
-    return static_cast<int>(factor * static_cast<float>(value));
-}
-} // namespace
-
 // ---- start and restart
 
 void Enemies::resetObjStart() {
     const bool testGame = _gamemanager && _gamemanager->isTestGame;
     if (!testGame && hasEnemyDefine) {
         const EnemyDefine& def = _enemyDefine;
-        HP = def.grow(def.hp, level);
-        damage = def.grow(def.damage, level);
-        defend = def.grow(def.defense, level);
-        EXP = def.grow(def.exp, level);
+        const int difficult = DataHolder::difficult;
+        HP = def.atDifficulty(def.hp, level, difficult);
+        damage = def.atDifficulty(def.damage, level, difficult);
+        defend = def.atDifficulty(def.defense, level, difficult);
+        EXP = def.atDifficulty(def.exp, level, difficult);
         speed = def.speed;
-        float factor = 0.0f;
-        if (DataHolder::difficult == 1) factor = GameConfig::difficultNormal;
-        else if (DataHolder::difficult == 2) factor = GameConfig::difficultHard;
-        if (factor > 0.0f) {
-            HP = addClamped(HP, difficultyBonus(HP, factor));
-            damage = addClamped(damage, difficultyBonus(damage, factor));
-            defend = addClamped(defend, difficultyBonus(defend, factor));
-            EXP = addClamped(EXP, difficultyBonus(EXP, factor));
-        }
     }
     damageBefore = damage;
 
@@ -392,8 +377,7 @@ void Enemies::die() {
 }
 
 void Enemies::payDeath() {
-    const int64_t bonus = static_cast<int64_t>(EXP) + static_cast<int64_t>(GameConfig::addExpDropBase) * EXP / 100;
-    const int exp = addClamped(0, bonus);
+    const int exp = EnemyDefine::withExpBonus(EXP, GameConfig::addExpDropBase);
     GameSave::getExp = addClamped(GameSave::getExp, exp);
     if (hero) {
         hero->addExp(exp);

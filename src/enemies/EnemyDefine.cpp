@@ -1,7 +1,23 @@
 #include "enemies/EnemyDefine.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "data/GameConfig.h"
+#include "data/SafeMath.h"
+
+namespace {
+// The share a difficulty adds, truncated and computed in float as the tuning values are.
+int difficultyBonus(int value, int difficult) {
+    float factor = 0.0f;
+    if (difficult == 1)
+        factor = GameConfig::difficultNormal;
+    else if (difficult == 2)
+        factor = GameConfig::difficultHard;
+    return static_cast<int>(factor * static_cast<float>(value));
+}
+} // namespace
 
 int EnemyDefine::getExp(int level) const {
     return grow(exp, level);
@@ -13,4 +29,17 @@ int EnemyDefine::grow(int value, int level) const {
         return std::numeric_limits<int>::max();
     if (grown < static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(grown);
+}
+
+int EnemyDefine::atDifficulty(int value, int level, int difficult) const {
+    const int grown = grow(value, level);
+    return addClamped(grown, difficultyBonus(grown, difficult));
+}
+
+int EnemyDefine::killExp(int level, int difficult, int bonusPercent) const {
+    return withExpBonus(atDifficulty(exp, level, difficult), bonusPercent);
+}
+
+int EnemyDefine::withExpBonus(int exp, int bonusPercent) {
+    return addClamped(exp, static_cast<int64_t>(bonusPercent) * exp / 100);
 }

@@ -28,4 +28,11 @@ class EnemyDefine {
     int getExp(int level) const;
     // Any stat grown the same way: value x increase^level, truncated, stopping at the 32-bit range.
     int grow(int value, int level) const;
+    // A stat as the enemy plays it: grown to its level, then the difficulty's share on top (0 easy,
+    // 1 normal, 2 hard). Speed never scales.
+    int atDifficulty(int value, int level, int difficult) const;
+    // Experience one kill of this kind pays at that level and difficulty, with the "ADD-EXP" percent.
+    int killExp(int level, int difficult, int bonusPercent) const;
+    // An enemy's experience with the "ADD-EXP" percent added (integer division).
+    static int withExpBonus(int exp, int bonusPercent);
 };

@@ -49,11 +49,6 @@ void placeAt(GameObject* obj, float x) {
     if (obj) obj->transform().setPosition({x, 0.0f, 0.0f});
 }
 
-// The stored level as the enemy plays it: one less, never below 0.
-int playedLevel(int storedLevel) {
-    return storedLevel >= 1 ? storedLevel - 1 : 0;
-}
-
 // "turn1[3]" for the first member that names a kind without a definition row.
 std::string unknownKind(const LevelData& data, const EnemiesDefine* table) {
     const std::pair<const char*, const std::vector<std::string>*> lists[] = {
@@ -298,7 +293,7 @@ Enemies* GameManager::prepareEnemy(const std::string& code, int storedLevel, boo
     const EnemyDefine* row = listEnemies ? listEnemies->getEnemies(code) : nullptr;
     enemy->hasEnemyDefine = row != nullptr;
     if (row) enemy->_enemyDefine = *row;
-    enemy->level = playedLevel(storedLevel);
+    enemy->level = LevelData::playedLevel(storedLevel);
     enemy->gameObject().setActive(false);
     return enemy;
 }

@@ -1,6 +1,7 @@
 #include "level/Hero.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "data/DataHolder.h"
@@ -20,6 +21,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "progression/PlayerData.h"
 #include "progression/SkillData.h"
@@ -49,6 +52,11 @@ int32_t plusShare(int32_t value, double share) {
 bool tutorialLevel() {
     return PlayerPrefs::getInt("theFirstGamePlay") == 0;
 }
+float worldGravity() {
+    const Physics2D* world = Physics2D::find();
+    const float g = std::fabs(world ? world->gravity.y : Physics2D::defaultGravity);
+    return g > 0.0f ? g : std::fabs(Physics2D::defaultGravity);
+}
 } // namespace
 
 void Hero::resetStatics() {
@@ -66,6 +74,11 @@ void Hero::awake() {
     if (!hitAnimator) hitAnimator = gameObject().getComponent<Animator>();
     if (!_audio) _audio = gameObject().getComponent<AudioSource>();
     if (!animations) animations = gameObject().getComponentInChildren<HeroAnimationsControl>(true);
+    body_ = gameObject().getComponent<Rigidbody2D>();
+    // The body falls as fast as the jump needs: up jumpHeight and down again in jumpTime.
+    if (body_) body_->gravityScale = 8.0f * jumpHeight / (jumpTime * jumpTime) / worldGravity();
+    airborne_ = false;
+    leftGround_ = false;
     if (animations) animations->hero = this;
     if (!_gameManager) _gameManager = GameManager::Instance;
     if (hitAnimator) hitAnimator->setEndCallback("heroHit", [this] { animationHitDone(); });
@@ -242,12 +255,37 @@ void Hero::setRotationHero() {
     else if (arrow == -1) animations->setRotation(vectorMoveRotion);
 }
 
+bool Hero::onGround() const {
+    return body_ && body_->isActiveAndEnabled() && body_->simulated && body_->isGrounded() && !airborne_;
+}
+
 void Hero::jump() {
-    if (!checkAction()) return;
+    // From the floor only: no second jump in the air.
+    if (!checkAction() || !onGround()) return;
     heroCanAttack = false;
     if (animations) animations->play(animations->jump, false);
     jumping = true;
     playAudio(_audioGame.jump);
+    // The take-off speed that rises jumpHeight under the body's own gravity.
+    const float g = worldGravity() * body_->gravityScale;
+    body_->velocity.y = std::sqrt(2.0f * g * jumpHeight);
+    airborne_ = true;
+    leftGround_ = false;
+}
+
+void Hero::lateUpdate() {
+    // Touchdown is the physics' word, not the clip's: the landing blow and the next action come when the
+    // feet are down, at any time scale and whatever the air spin was doing.
+    if (!airborne_) return;
+    if (!body_ || !body_->isGrounded()) {
+        leftGround_ = true;
+        return;
+    }
+    // Launched after this frame's step: still standing where it took off.
+    if (!leftGround_) return;
+    airborne_ = false;
+    leftGround_ = false;
+    if (animations) animations->landed();
 }
 
 void Hero::attack() {
@@ -403,9 +441,12 @@ void Hero::hit(int _damage) {
 
 void Hero::die() {
     isDie = true;
-    // The death cuts whatever action was playing: nothing of it may linger after a continue.
+    // The death cuts whatever action was playing: nothing of it may linger after a continue. A body in
+    // the air still falls, but lands without a blow.
     animationDone = true;
     jumping = false;
+    airborne_ = false;
+    leftGround_ = false;
     is_longRotation = false;
     skill_playing = false;
     canMove = true;

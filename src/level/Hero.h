@@ -10,6 +10,7 @@
 
 class Animator;
 class AudioSource;
+class Rigidbody2D;
 class GameManager;
 class GameObject;
 class HeroAnimationsControl;
@@ -60,6 +61,10 @@ class Hero : public Person {
     static constexpr float regenPeriod = 5.0f;
     static constexpr float powerUpAuraDelay = 0.7f;
     static constexpr float powerUpLength = 15.0f;
+    // The jump's rise of the feet and its time from take-off to touchdown: high enough for the body to
+    // reach a ruby lying at 2.8 above a floor at -0.3, quick enough to feel like a fighter's hop.
+    static constexpr float jumpHeight = 1.6f;
+    static constexpr float jumpTime = 0.7f;
 
     // Shared hero flags, one set for the whole game.
     static bool heroCanAttack;
@@ -74,6 +79,8 @@ class Hero : public Person {
     void awake() override;
     void start() override;
     void update() override;
+    // After the physics step: a jump ends when the body is back on the floor.
+    void lateUpdate() override;
 
     void readHeroData();
     void heroStart();
@@ -105,6 +112,10 @@ class Hero : public Person {
 
     // True once "RESTORE-HP" regeneration has been started for this level.
     bool regenerating() const { return regenStarted_; }
+    // From a jump until its touchdown, the air spin included (which clears `jumping`).
+    bool inAir() const { return airborne_; }
+    // Standing on the floor: a jump may start.
+    bool onGround() const;
 
   private:
     void move(int direction);
@@ -120,4 +131,7 @@ class Hero : public Person {
 
     bool wantsRegen_ = false;
     bool regenStarted_ = false;
+    Rigidbody2D* body_ = nullptr;
+    bool airborne_ = false;   // a jump was launched and has not landed
+    bool leftGround_ = false; // the physics has had the body off the floor since the launch
 };

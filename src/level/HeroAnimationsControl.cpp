@@ -77,3 +77,10 @@ void HeroAnimationsControl::onAnimationEvent(const std::string& event) {
         hero->canMove = false;
     }
 }
+
+void HeroAnimationsControl::landed() {
+    if (state && state->currentClip() == sortRotation) onAnimationEvent(rotationEnd);
+    onAnimationEvent(strBoxLand);
+    onAnimationEvent(idlePlaying);
+    onAnimationEvent(animationDone);
+}

@@ -59,4 +59,8 @@ class HeroAnimationsControl : public Behaviour {
 
     // What the clip events do; public so the skeleton's listener and tests reach the same path.
     void onAnimationEvent(const std::string& event);
+    // The body touched down after a jump: ends the air spin's blow if one is spinning, then the landing
+    // events in their order ("box_land", "start", "done"). The jump and air-spin clips leave them out
+    // because only the physics knows when the feet are down.
+    void landed();
 };

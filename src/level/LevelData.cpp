@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "data/SafeMath.h"
+#include "enemies/EnemiesDefine.h"
 #include "platform/core/Log.h"
 #include "platform/store/ContentLoader.h"
 
@@ -131,4 +132,17 @@ std::vector<std::string> LevelData::enemyCodes() const {
         }
     }
     return codes;
+}
+
+int LevelData::killExp(const EnemiesDefine& enemies, int difficult, int bonusPercent) const {
+    int total = 0;
+    for (const auto* list : {&turn1, &turn2, &turn3, &boss}) {
+        for (const EnemyTriple& t : triples(*list)) {
+            const EnemyDefine* def = enemies.getEnemies(t.code);
+            if (!def) continue;
+            const int one = def->killExp(playedLevel(t.level), difficult, bonusPercent);
+            total = addClamped(total, static_cast<int64_t>(one) * t.count);
+        }
+    }
+    return total;
 }

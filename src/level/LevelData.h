@@ -5,6 +5,8 @@
 
 #include "data/DataModel.h"
 
+class EnemiesDefine;
+
 // One level's authored record: enemies per turn, bosses, material and scroll drops, and the texts shown
 // before play. The resource "GameData/LevelData/<map>-<level>" is both what a level plays and the data
 // holder's authored default; each level is stored under its own key, "LevelData" + code.
@@ -76,6 +78,12 @@ class LevelData : public DataModel {
     static int enemyCount(const std::vector<std::string>& list);
     // Every enemy kind the level names, turns and bosses, in order of first appearance.
     std::vector<std::string> enemyCodes() const;
+    // The stored enemy level as the enemy plays it: one less, never below 0.
+    static int playedLevel(int storedLevel) { return storedLevel >= 1 ? storedLevel - 1 : 0; }
+    // Experience that killing every enemy and boss pays at a difficulty with the "ADD-EXP" percent: the
+    // sum of the kills as the enemies pay them. Kinds missing from the table count nothing (such a
+    // level is refused before play).
+    int killExp(const EnemiesDefine& enemies, int difficult, int bonusPercent) const;
 
   protected:
     std::string prefKey() const override { return "LevelData" + code; }

@@ -30,15 +30,38 @@ void MoveController::update() {
         over = !hit || hit.target() == &gameObject() || hit.target()->transform().isChildOf(transform()) ||
                (circleSprite && hit.target() == circleSprite);
     }
-    if (Input::getPointerDown() && over) {
-        pressed_ = true;
+    const bool down = Input::getPointerDown();
+    if (down) {
+        // Either area may be where the finger went down; a press that starts on nothing may drag onto the
+        // pad as well, one that starts on another control never does.
+        padPress_ = over || !UIRaycaster::raycast({p.x, p.y}) ||
+                    UIRaycaster::handlerAt<MoveController>({p.x, p.y}) != nullptr;
+        entered_ = false;
+        wasOver_ = false;
+    }
+    if (!padPress_) return;
+    const bool held = Input::getPointer();
+    // Pressed here, or slid in from elsewhere while held: walk this way.
+    if (over && (down || (held && !wasOver_))) {
+        entered_ = true;
         onPointerEnter();
     }
-    if (pressed_ && Input::getPointer() && over) onPointerOver(p.x);
-    if (pressed_ && Input::getPointerUp()) {
-        pressed_ = false;
-        onPointerUp();
+    if (held && over) onPointerOver(p.x);
+    wasOver_ = held && over;
+    if (Input::getPointerUp() || !held) {
+        // Only the area the finger walked through last stops the hero, so a release stops it once.
+        const bool last = entered_ && isBtnLeftClick == isButtonLeft;
+        padPress_ = false;
+        entered_ = false;
+        wasOver_ = false;
+        if (last) onPointerUp();
     }
+}
+
+void MoveController::onDisable() {
+    padPress_ = false;
+    entered_ = false;
+    wasOver_ = false;
 }
 
 void MoveController::onPointerEnter() {

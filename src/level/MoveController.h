@@ -21,16 +21,20 @@ class MoveController : public Behaviour {
     static constexpr float btnCircleDistance = 0.5f;
 
     void start() override;
-    // Reads the pointer: a press on the area, the finger over it, the release.
+    // Reads the pointer: a press on the area or a held finger sliding onto it, the finger over it, the
+    // release. A finger that went down on another control (attack, a skill) is that control's alone.
     void update() override;
+    void onDisable() override;
     void onPointerEnter();
     // The pointer's canvas x while it is over the area.
     void onPointerOver(float pointerX);
-    // Released after a press that began on the area.
+    // Released after a press that walked the hero through this area last.
     void onPointerUp();
     // Returns the knob without stopping the hero.
     void onUp();
 
   private:
-    bool pressed_ = false;
+    bool padPress_ = false; // this press began on a move area or on no control at all
+    bool entered_ = false;  // this press walked the hero through this area
+    bool wasOver_ = false;  // the held pointer was over the area last frame
 };

@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/PlayerData.h"
+#include "progression/SkillData.h"
 #include "shop/AdsController.h"
 #include "shop/MyAdsManager.h"
 #include "ui/NotificationPopup.h"
@@ -134,7 +135,12 @@ void PrePlay::init() {
     }
 
     setText(goldBonus, std::to_string(levelData->gold));
-    setText(expBonus, std::to_string(levelData->exp));
+    // What the kills of the level pay at this difficulty, not the authored round figure.
+    if (holder->enemiesDefine) {
+        const int bonus = holder->skillData ? holder->skillData->getEffectASkill("ADD-EXP") : 0;
+        setText(expBonus,
+                std::to_string(levelData->killExp(*holder->enemiesDefine, DataHolder::difficult, bonus)));
+    }
     setText(name, code);
     setText(des, levelData->description);
 }

@@ -1,6 +1,7 @@
 #include "level/TutorialGamePlay.h"
 
 #include "level/Timer.h"
+#include "level/TutorialHand.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -121,5 +122,7 @@ GameObject& TutorialGamePlay::build(Transform& canvas) {
     UIBuilder::text(root, "TapHint", RectTransformData::anchored({0.5f, 0}, {400, 30}, {0, 205}), "Tap to continue", 20,
                     Color::grey());
     root.gameObject().setActive(false);
+    // Beside the overlay, not under it: it shows when the overlay goes.
+    t.handGamePlay = &TutorialHand::build(canvas.gameObject()).gameObject();
     return root.gameObject();
 }

@@ -45,7 +45,8 @@ public:
     static const std::array<std::string, lastPage + 1>& pageStates();
 
     // The overlay under the level's UI canvas, hidden until the level controller shows it (its
-    // tutorialGroup). The control layers are the level controller's; set them after it made them.
+    // tutorialGroup), with its pointer beside it on the same canvas. The control layers are the level
+    // controller's; set them after it made them.
     static GameObject& build(Transform& canvas);
 
 private:

@@ -1,8 +1,10 @@
 #include "level/HeroFixture.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "level/CameraFollow.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace {
 
@@ -53,33 +55,128 @@ TEST_F(HeroCombo, HoldingAttackChainsPunchesAndThePunchLunges) {
 
 using HeroMoves = HeroFixture;
 
-TEST_F(HeroMoves, JumpThenAttackInTheAirIsTheAirSpin) {
+// Fixed frames until the jump in progress lands: the landing blow starts, or the hero is no longer in
+// the air without one.
+struct Flight {
+    int frames = 0;              // to the frame of touchdown
+    float apex = 0.0f;           // highest feet
+    bool blowOnTheFloor = false; // the landing blow came, and on a frame the body rested on the floor
+};
+
+Flight flyUntilLanded(TestEngine& t, Hero& h) {
+    Flight out;
+    const GameObject& blow = *h.animations->boxLand;
+    const Rigidbody2D& body = *h.gameObject().getComponent<Rigidbody2D>();
+    bool before = blow.activeSelf();
+    for (int guard = 0; guard < 600; ++guard) {
+        t.engine().stepFixed();
+        ++out.frames;
+        out.apex = std::max(out.apex, h.transform().position().y);
+        const bool now = blow.activeSelf();
+        if (now && !before) {
+            out.blowOnTheFloor = body.isGrounded();
+            return out;
+        }
+        before = now;
+        if (!h.inAir()) return out;
+    }
+    ADD_FAILURE() << "the jump never landed";
+    return out;
+}
+
+Rigidbody2D& bodyOf(Hero& h) {
+    return *h.gameObject().getComponent<Rigidbody2D>();
+}
+
+TEST_F(HeroMoves, AJumpRisesUnderGravityAndLandsBackOnTheFloor) {
+    Hero& h = build();
+    // The victory's slow motion stretches the flight, never its height.
+    for (const float timeScale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(timeScale);
+        Time::setTimeScale(timeScale);
+        h.jump();
+        EXPECT_TRUE(Hero::jumping);
+        EXPECT_FALSE(Hero::heroCanAttack);
+        EXPECT_EQ(clip(), h.animations->jump);
+        const Flight flight = flyUntilLanded(t, h);
+        EXPECT_GT(flight.apex, Hero::jumpHeight * 0.9f);
+        EXPECT_LT(flight.apex, Hero::jumpHeight * 1.1f);
+        EXPECT_NEAR(static_cast<float>(flight.frames) * timeScale / 60.0f, Hero::jumpTime, 0.05f);
+        EXPECT_TRUE(flight.blowOnTheFloor);
+        EXPECT_NEAR(h.transform().position().y, 0.0f, 0.01f) << "back on the floor's top";
+        EXPECT_FALSE(h.inAir());
+        EXPECT_FALSE(Hero::jumping);
+        EXPECT_TRUE(Hero::heroCanAttack);
+        EXPECT_EQ(clip(), h.animations->idle);
+        t.advance(0.3f);
+    }
+}
+
+TEST_F(HeroMoves, PausedInTheAirTheHeroHangsThereUntilTheGameGoesOn) {
     Hero& h = build();
     h.jump();
-    EXPECT_TRUE(Hero::jumping);
-    EXPECT_FALSE(Hero::heroCanAttack);
-    EXPECT_EQ(clip(), h.animations->jump);
+    t.advance(0.2f);
+    const float y = h.transform().position().y;
+    ASSERT_GT(y, 0.5f);
+    Time::setTimeScale(0.0f);
+    t.advance(1.0f);
+    EXPECT_FLOAT_EQ(h.transform().position().y, y);
+    EXPECT_TRUE(h.inAir());
+    Time::setTimeScale(1.0f);
+    EXPECT_TRUE(flyUntilLanded(t, h).blowOnTheFloor);
+}
+
+TEST_F(HeroMoves, AttackInTheAirSpinsOnceAlongTheSameArc) {
+    Hero& h = build();
+    h.jump();
+    t.advance(0.1f);
+    const float rising = h.transform().position().y;
     h.attack();
     EXPECT_FALSE(Hero::jumping);
     EXPECT_EQ(clip(), h.animations->sortRotation);
-    finishClip();
+    t.advance(0.1f);
+    EXPECT_GT(h.transform().position().y, rising) << "the spin goes on up the arc";
+    EXPECT_TRUE(h.animations->boxRotation->activeSelf());
+    // Pressed again in the air: the same spin goes on, nothing restarts.
+    const float spun = h.animations->state->currentTime();
+    h.attack();
+    EXPECT_EQ(clip(), h.animations->sortRotation);
+    EXPECT_FLOAT_EQ(h.animations->state->currentTime(), spun);
+
+    const Flight rest = flyUntilLanded(t, h);
+    EXPECT_NEAR(0.2f + static_cast<float>(rest.frames) / 60.0f, Hero::jumpTime, 0.05f) << "no shortcut down";
+    EXPECT_TRUE(rest.blowOnTheFloor);
+    EXPECT_FALSE(h.animations->boxRotation->activeSelf());
     EXPECT_TRUE(Hero::heroCanAttack);
     EXPECT_EQ(clip(), h.animations->idle);
 }
 
-TEST_F(HeroMoves, LandingShowsTheLandingBoxAndHoldingJumpJumpsAgain) {
+TEST_F(HeroMoves, NoJumpInMidAirAndAHeldJumpGoesAgainOnlyAfterLanding) {
     Hero& h = build();
     h.jump();
-    t.advance(0.62f);
-    EXPECT_TRUE(h.animations->boxLand->activeSelf());
-    t.advance(0.05f);
-    EXPECT_FALSE(Hero::jumping);
-    EXPECT_TRUE(Hero::heroCanAttack);
+    t.advance(0.15f);
     Hero::jumpLoop = true;
-    t.advance(0.2f); // the clip's end: held jump goes up again
-    EXPECT_EQ(clip(), h.animations->jump);
+    const float speed = bodyOf(h).velocity.y;
+    h.jump();
+    EXPECT_FLOAT_EQ(bodyOf(h).velocity.y, speed);
+    // Even with the action gate open (as after the air spin's end), the air gives no second jump.
+    Hero::heroCanAttack = true;
+    h.jump();
+    EXPECT_FLOAT_EQ(bodyOf(h).velocity.y, speed);
+    Hero::heroCanAttack = false;
+
+    const Flight first = flyUntilLanded(t, h);
+    EXPECT_TRUE(first.blowOnTheFloor);
+    EXPECT_LT(first.apex, Hero::jumpHeight * 1.1f);
+    // Held: off again from the touchdown frame.
+    EXPECT_TRUE(h.inAir());
     EXPECT_TRUE(Hero::jumping);
-    EXPECT_FALSE(h.animations->boxLand->activeSelf()); // a short blow
+    EXPECT_EQ(clip(), h.animations->jump);
+    Hero::jumpLoop = false;
+    EXPECT_TRUE(flyUntilLanded(t, h).blowOnTheFloor);
+    t.advance(0.5f);
+    EXPECT_FALSE(h.inAir());
+    EXPECT_NEAR(h.transform().position().y, 0.0f, 0.01f);
 }
 
 TEST_F(HeroMoves, WalksAtItsSpeedButNoFurtherThanSixBeyondTheCamera) {

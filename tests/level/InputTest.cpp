@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/input/Input.h"
 #include "data/GameSave.h"
 #include "level/ButtonTimeCountDown.h"
@@ -102,6 +104,51 @@ TEST_F(ControllerFixture, TouchControlsWalkAndHold) {
     Input::setPointer(a.center().x, a.center().y, false);
     t->advance(1.0f / 60.0f);
     EXPECT_FALSE(Hero::is_loopCombo);
+}
+
+// The move pad follows a held finger from area to area, whether it went down on the pad or on nothing;
+// a finger that went down on the attack button stays the attack button's.
+TEST_F(ControllerFixture, AHeldFingerSlidingAcrossThePadTurnsTheHeroAndAnyReleaseStops) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    auto rectOf = [&gm](const char* name) {
+        return gm.btnControl->transform().find(name)->gameObject().getComponent<RectTransform>()->rect();
+    };
+    const Vec2 left = rectOf("moveLeft").center();
+    const Vec2 right = rectOf("moveRight").center();
+    const Transform& hud = *gm.btnControl->transform().parent();
+    const Vec2 attack = hud.find("btnAttack")->gameObject().getComponent<RectTransform>()->rect().center();
+    const Vec2 nothing{640, 300};
+    struct Step {
+        const char* what;
+        Vec2 at;
+        bool held;
+        int arrow;
+        bool combo = false;
+    };
+    const std::vector<Step> steps = {
+        {"pressed on the left pad", left, true, -1},
+        {"slid onto the right pad", right, true, 1},
+        {"and back", left, true, -1},
+        {"off the pad, still held", nothing, true, -1},
+        {"onto the right pad again", right, true, 1},
+        {"released far from the pad", nothing, false, 0},
+        {"pressed on nothing", nothing, true, 0},
+        {"dragged onto the left pad", left, true, -1},
+        {"released on the pad", left, false, 0},
+        {"pressed on the attack button", attack, true, 0, true},
+        {"slid over the pad", right, true, 0, true},
+        {"across it", left, true, 0, true},
+        {"released there", left, false, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        Input::setPointer(s.at.x, s.at.y, s.held);
+        t->advance(1.0f / 60.0f);
+        EXPECT_EQ(gm.hero->arrow, s.arrow);
+        EXPECT_EQ(Hero::is_loopCombo, s.combo);
+        EXPECT_EQ(gm.hero->isMove, s.arrow != 0);
+    }
 }
 
 TEST_F(ControllerFixture, SkillButtonsNeedReadinessAndShakeTheCamera) {

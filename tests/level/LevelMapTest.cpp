@@ -1,7 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "data/GameConfig.h"
 #include "data/GameSave.h"
+#include "enemies/Enemies.h"
+#include "level/GameManager.h"
+#include "level/Hero.h"
 #include "level/HighScore.h"
 #include "level/PrePlay.h"
 #include "level/SelectLevel.h"
@@ -9,6 +13,7 @@
 #include "platform/services/AdServices.h"
 #include "platform/services/Reachability.h"
 #include "platform/store/PlayerPrefs.h"
+#include "progression/SkillData.h"
 #include "shop/AdsController.h"
 #include "shop/AdsManager.h"
 #include "shop/MyAdsManager.h"
@@ -283,6 +288,57 @@ TEST_F(LevelMapTest, TheVideoBonusLastsUntilTheMapOpensAgain) {
     press("SelectLevel/PrePlay/Panel/WatchVideo");
     EXPECT_EQ(notice(), "Video not ready. Please wait!");
     EXPECT_FALSE(DataHolder::watchedVideoAddStat);
+}
+
+// The panel's experience is what the level pays: every enemy and boss of it killed, at the difficulty
+// chosen, with the experience skill when it is learned.
+TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
+    struct Case {
+        int map;
+        int level;
+        int difficult;
+        int expSkill = 0; // level of "ADD-EXP"
+    };
+    const std::vector<Case> cases = {{1, 1, 0},  {1, 1, 2},  {1, 12, 1},  {2, 20, 0},
+                                     {2, 20, 1}, {2, 20, 2}, {2, 7, 2, 3}};
+    PlayerPrefs::setInt("theFirstGamePlay", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.map) + "-" + std::to_string(c.level) + " on " +
+                     std::to_string(c.difficult));
+        t.holder().skillData->getASkill("ADD-EXP")->level = c.expSkill;
+        DataHolder::selectedMap = c.map;
+        DataHolder::selectedlevel = c.level;
+        DataHolder::difficult = c.difficult;
+        PrePlay& panel = find<PrePlay>("SelectLevel/PrePlay");
+        panel.init();
+        ASSERT_NE(panel.levelData, nullptr);
+        const int shownExp = std::stoi(panel.expBonus->text());
+
+        SceneManager::loadScene("GamePlay");
+        t.advance(2.0f);
+        GameManager& gm = *GameManager::Instance;
+        ASSERT_EQ(GameSave::levelName, std::to_string(c.map) + "-" + std::to_string(c.level));
+        gm.hero->HP = gm.hero->HpBefore = 1000000000; // the test is about the kills, not the fight
+        auto cleared = [&gm] {
+            return gm.enemiesTurn1.empty() && gm.enemiesTurn2.empty() && gm.enemiesTurn3.empty() &&
+                   gm.listBoss.empty() && gm.enemiesPlaying.empty();
+        };
+        // One kill at a time, as a player fights: once the doors have let the wave in, or when the field is
+        // full, so the enemies held back for replacements come too.
+        for (int guard = 0; guard < 4000 && !cleared(); ++guard) {
+            if (gm.boxGameStart->activeSelf()) gm.startGame();
+            const bool spawning = gm.num_1s > 0 || gm.num_2s > 0;
+            const auto inPlay = static_cast<int>(gm.enemiesPlaying.size());
+            if (inPlay > 0 && (!spawning || inPlay >= GameConfig::maxEnemiesPlaying))
+                gm.enemiesPlaying.front()->die();
+            t.advance(0.25f);
+        }
+        ASSERT_TRUE(cleared()) << "the level was not cleared";
+        EXPECT_EQ(GameSave::getExp, shownExp);
+
+        SceneManager::loadScene("MainMenu");
+        t.advance(0.5f);
+    }
 }
 
 TEST_F(LevelMapTest, BackForTheNextLevelOpensItsPageAndPanel) {

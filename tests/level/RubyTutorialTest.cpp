@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "data/GameSave.h"
 #include "enemies/RubyEat.h"
@@ -6,9 +7,12 @@
 #include "level/ControllerFixture.h"
 #include "level/Hero.h"
 #include "level/Timer.h"
+#include "level/TutorialGamePlay.h"
+#include "level/TutorialHand.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/NotificationPopup.h"
 
@@ -87,4 +91,70 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
     EXPECT_FALSE(next->tutorialGroup->activeSelf());
     EXPECT_TRUE(next->hand->activeSelf());
     EXPECT_TRUE(Timer::ins->isRunning());
+}
+
+// A ruby left high is out of reach standing and taken by jumping under it, through its own trigger.
+TEST_F(ControllerFixture, AJumpUnderAHighRubyTakesIt) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    Hero& hero = *gm.hero;
+    const float floorY = hero.transform().position().y;
+    RubyEat& ruby = *gm._rubies[0];
+    Random::forceNext({0}); // the high place
+    ruby.OnReady(hero.transform().position().x + 0.5f);
+    ASSERT_FLOAT_EQ(ruby.transform().position().y, 2.8f);
+    t->advance(0.5f);
+    EXPECT_TRUE(ruby.canEat) << "out of reach from the floor";
+    EXPECT_EQ(GameSave::getRuby, 0);
+
+    gm.jump();
+    gm.jumpUp();
+    t->advance(Hero::jumpTime + 0.1f);
+    EXPECT_FALSE(ruby.canEat);
+    EXPECT_EQ(GameSave::getRuby, 1);
+    EXPECT_FALSE(hero.inAir());
+    EXPECT_NEAR(hero.transform().position().y, floorY, 0.01f);
+}
+
+// The tutorial's pointer: up once the player is ready, toward the trigger that starts the fight, and
+// gone when the fight has begun.
+TEST_F(ControllerFixture, TheTutorialPointerShowsTheWayUntilTheFightBegins) {
+    writeLevel(1, turns(3, 2, 2));
+    GameManager& gm = play(1, 7, true);
+    auto* overlay = gm.tutorialGroup->getComponent<TutorialGamePlay>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->handGamePlay, nullptr);
+    GameObject& hand = *overlay->handGamePlay;
+    EXPECT_FALSE(hand.activeInHierarchy());
+
+    for (int page = 0; page <= TutorialGamePlay::lastPage; ++page)
+        overlay->touchToContinue();
+    EXPECT_FALSE(hand.activeInHierarchy()) << "not before the answer";
+    ASSERT_TRUE(NotificationPopup::instance->btnOk->click());
+    t->advance(0.1f);
+    ASSERT_TRUE(hand.activeInHierarchy());
+    EXPECT_TRUE(hand.getComponent<TutorialHand>()->pointsRight());
+    EXPECT_LT(gm.hero->transform().position().x, gm.boxGameStart->transform().position().x);
+    // On the screen, clear of the controls it must not hide.
+    const Rect r = RectTransform::rectOf(hand);
+    EXPECT_GE(r.xMin(), 0.0f);
+    EXPECT_LE(r.xMax(), 1280.0f);
+    EXPECT_GE(r.yMin(), 0.0f);
+    EXPECT_LE(r.yMax(), 720.0f);
+    std::vector<const GameObject*> controls = {gm.btnControl};
+    for (ButtonTimeCountDown* b : gm.btnTimeCountDowns)
+        controls.push_back(&b->gameObject());
+    for (const char* name : {"btnAttack", "btnJump"})
+        controls.push_back(&gm.btnControl->transform().parent()->find(name)->gameObject());
+    for (const GameObject* c : controls) {
+        const Rect overlap = Rect::intersect(r, RectTransform::rectOf(*c));
+        EXPECT_EQ(overlap.width * overlap.height, 0.0f) << c->name();
+    }
+
+    gm.moveRight();
+    for (int frame = 0; frame < 300 && GameManager::numGame == 0; ++frame)
+        t->advance(1.0f / 60.0f);
+    ASSERT_EQ(GameManager::numGame, 1);
+    t->advance(1.0f / 60.0f);
+    EXPECT_FALSE(hand.activeInHierarchy());
 }
