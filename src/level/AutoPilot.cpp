@@ -1,15 +1,17 @@
 #include "level/AutoPilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
 #include "data/GameSave.h"
-#include "enemies/Enemies.h"
 #include "enemies/Coin.h"
+#include "enemies/Enemies.h"
 #include "enemies/GameResult.h"
 #include "enemies/ItemsDrop.h"
+#include "enemies/LevelUpPopup.h"
 #include "enemies/ListCoins.h"
 #include "enemies/MaterialItems.h"
 #include "enemies/RubyEat.h"
@@ -34,12 +36,33 @@ constexpr float attackReach = 1.4f;
 constexpr float skillReach = 3.5f;
 // Frames between jumps at a flying foe.
 constexpr uint64_t jumpEvery = 40;
-// Frames between two presses on a message or the tutorial overlay, about a player's pace.
+// Frames between two presses on a message, the tutorial overlay or a result popup, about a player's pace.
 constexpr uint64_t pressPause = 30;
 // Frames of walking on the spot before the pilot gives up on a drop.
 constexpr int stuckLimit = 30;
+// Drops further than this are not worth the walk.
+constexpr float dropReach = 8.0f;
+// A ruby lasts a few seconds only: one this close is taken even with foes about; with none about, one
+// anywhere in the section (the hero crosses it in two seconds).
+constexpr float fightRubyReach = 4.0f;
+constexpr float idleRubyReach = 20.0f;
+// Where the pilot stops under a ruby, and how far off its middle the hero's body still touches it.
+constexpr float underRuby = 0.3f;
+constexpr float touchReach = 0.8f;
+// Frames standing on a ruby that is not taken before stepping off it and back.
+constexpr int overRubyLimit = 12;
+// A ruby this far above the floor is out of reach standing.
+constexpr float airAbove = 1.5f;
+// Frames between two jumps for one ruby, and the jumps tried before it is left.
+constexpr uint64_t rubyJumpEvery = 20;
+constexpr int rubyJumps = 3;
+// Stars counting, the level-up popup and the star rule take a few seconds; far longer means a stuck screen.
+constexpr uint64_t resultPatience = 60 * 30;
+constexpr const char* menuScene = "MainMenu";
 
-bool shown(const GameObject* obj) { return obj && obj->activeInHierarchy(); }
+bool shown(const GameObject* obj) {
+    return obj && obj->activeInHierarchy();
+}
 
 bool pressButtonOn(GameObject* obj) {
     if (!obj) return false;
@@ -47,16 +70,26 @@ bool pressButtonOn(GameObject* obj) {
     return button && button->click();
 }
 
-int killsSoFar() {
+// The first usable button under obj, depth first: a popup's OK.
+Button* buttonUnder(GameObject* obj) {
+    if (!obj || !obj->activeInHierarchy()) return nullptr;
+    if (Button* button = obj->getComponent<Button>(); button && button->isUsable()) return button;
+    for (Transform* child : obj->transform().children())
+        if (Button* button = buttonUnder(&child->gameObject())) return button;
+    return nullptr;
+}
+
+PlayerData* player() {
     DataHolder* holder = DataHolder::Instance();
-    return holder ? holder->playerData->totalKillMons : 0;
+    return holder ? holder->playerData.get() : nullptr;
 }
 } // namespace
 
 std::string AutoPilot::Result::line() const {
     if (outcome == "error") return "result=error reason=" + reason;
-    return "result=" + outcome + " stars=" + std::to_string(stars) + " time_left=" + std::to_string(timeLeft) +
-           " gold=" + std::to_string(gold) + " ruby=" + std::to_string(ruby) + " exp=" + std::to_string(exp) +
+    return "result=" + outcome + " stars=" + std::to_string(stars) +
+           " time_left=" + std::to_string(timeLeft) + " gold=" + std::to_string(gold) +
+           " ruby=" + std::to_string(ruby) + " exp=" + std::to_string(exp) +
            " kills=" + std::to_string(kills) + " frames=" + std::to_string(frames);
 }
 
@@ -72,19 +105,47 @@ AutoPilot::Result AutoPilot::play(Engine& engine, uint64_t maxFrames) {
         if (auto result = beforeFrame()) return *result;
         engine.stepFixed();
     }
-    Result timeout = finish("error");
-    timeout.reason = "timeout";
-    return timeout;
+    return error("timeout");
+}
+
+bool AutoPilot::leaveToMenu(Engine& engine, uint64_t maxFrames) {
+    bool pressed = false;
+    for (uint64_t n = 0; n < maxFrames; ++n) {
+        if (SceneManager::activeScene().name() == menuScene) {
+            // One frame of the menu, so that its objects have started.
+            engine.stepFixed();
+            return true;
+        }
+        GameResult* result = GameResult::ins;
+        if (!pressed && result && result->canvasBtnHome)
+            if (Transform* home = result->canvasBtnHome->transform().find("BtnHome"))
+                pressed = pressButtonOn(&home->gameObject());
+        engine.stepFixed();
+    }
+    return false;
+}
+
+AutoPilot::Result AutoPilot::error(const std::string& reason) {
+    Result r = finish("error");
+    r.reason = reason;
+    return r;
 }
 
 AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
     Result r;
     r.outcome = outcome;
     r.frames = frames_;
-    r.gold = GameSave::getCoin;
-    r.ruby = GameSave::getRuby;
     r.exp = GameSave::getExp;
-    r.kills = killsAtStart_ < 0 ? 0 : killsSoFar() - killsAtStart_;
+    if (PlayerData* p = player(); p && level_) {
+        r.gold = p->gold - goldAtStart_;
+        // Continues bought with ruby are spending, not winnings: they are added back.
+        int spent = 0;
+        for (int i = 0; i < level_->countRuby_playAgain && i < static_cast<int>(level_->rubies_value.size());
+             ++i)
+            spent += level_->rubies_value[static_cast<std::size_t>(i)];
+        r.ruby = p->ruby - rubyAtStart_ + spent;
+        if (realLevel_) r.kills = p->totalKillMons - killsAtStart_;
+    }
     if (GameResult* result = GameResult::ins) {
         r.stars = result->numStar;
         r.timeLeft = result->timeRemaining;
@@ -92,23 +153,35 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
     return r;
 }
 
+void AutoPilot::startLevel(GameManager* gm) {
+    level_ = gm;
+    realLevel_ = gm && gm->tutorialDone;
+    moving_ = 0;
+    attacking_ = false;
+    continueTried_ = false;
+    loseShownAt_ = 0;
+    resultShownAt_ = 0;
+    jumpedFor_ = nullptr;
+    jumpsUnder_ = 0;
+    givenUp_.clear();
+    overRuby_ = 0;
+    stepOffFor_ = nullptr;
+    floorY_ = std::numeric_limits<float>::max();
+    if (PlayerData* p = player()) {
+        killsAtStart_ = p->totalKillMons;
+        goldAtStart_ = p->gold;
+        rubyAtStart_ = p->ruby;
+    }
+}
+
 std::optional<AutoPilot::Result> AutoPilot::beforeFrame() {
     ++frames_;
     GameManager* gm = GameManager::Instance;
-    if (gm != level_) {
-        // A new level scene (the first one, or the tutorial's restart): start over with it.
-        level_ = gm;
-        moving_ = 0;
-        attacking_ = false;
-        continueTried_ = false;
-        loseShownAt_ = 0;
-        killsAtStart_ = killsSoFar();
-    }
+    // A new level scene (the first one, or the real level after the tutorial): start over with it.
+    if (gm && level_.get() != gm) startLevel(gm);
     if (gm && gm->levelBroken()) {
-        Result r = finish("error");
         NotificationPopup* popup = NotificationPopup::instance;
-        r.reason = popup && popup->txtContent ? popup->txtContent->plainText() : "level data missing";
-        return r;
+        return error(popup && popup->txtContent ? popup->txtContent->plainText() : "level data missing");
     }
     std::optional<Result> result;
     if (handleResult(result)) return result;
@@ -140,13 +213,38 @@ bool AutoPilot::pressMessages() {
     return false;
 }
 
+bool AutoPilot::closeLevelUp() {
+    LevelUpPopup* popup = LevelUpPopup::instance;
+    if (!popup || !shown(popup->group)) return false;
+    // Its reward is paid as it opens; OK closes it, and it goes a moment later.
+    if (frames_ >= lastPress_ + pressPause)
+        if (Button* ok = buttonUnder(popup->group); ok && ok->click()) lastPress_ = frames_;
+    return true;
+}
+
 bool AutoPilot::handleResult(std::optional<Result>& out) {
     GameResult* result = GameResult::ins;
     if (!result || !shown(result->popup)) {
         loseShownAt_ = 0;
+        resultShownAt_ = 0;
         return false;
     }
+    if (resultShownAt_ == 0) resultShownAt_ = frames_;
+    if (frames_ - resultShownAt_ > resultPatience) {
+        out = error("result screen never finished");
+        return true;
+    }
+    // The level-up popup covers the result: a player closes it first.
+    if (closeLevelUp()) return true;
     if (shown(result->groupWin)) {
+        // The stars are still counting until their animation arms the buttons (and checks the level-up).
+        if (!result->can_click) return true;
+        // The star rule is explained once, a tap a page.
+        if (shown(result->panelTutorial)) {
+            if (frames_ >= lastPress_ + pressPause && pressButtonOn(result->panelTutorial))
+                lastPress_ = frames_;
+            return true;
+        }
         out = finish("win");
         return true;
     }
@@ -155,8 +253,9 @@ bool AutoPilot::handleResult(std::optional<Result>& out) {
     GameManager* gm = GameManager::Instance;
     if (!continueTried_ && gm && continueMode_ != Continue::None) {
         continueTried_ = true;
-        GameObject* button = continueMode_ == Continue::Ruby ? (result->btnRuby ? &result->btnRuby->gameObject() : nullptr)
-                                                             : (result->btnWatchVideo ? &result->btnWatchVideo->gameObject() : nullptr);
+        GameObject* button = continueMode_ == Continue::Ruby
+                                 ? (result->btnRuby ? &result->btnRuby->gameObject() : nullptr)
+                                 : (result->btnWatchVideo ? &result->btnWatchVideo->gameObject() : nullptr);
         pressButtonOn(button);
         return true;
     }
@@ -171,6 +270,11 @@ bool AutoPilot::handleResult(std::optional<Result>& out) {
 void AutoPilot::stopMoving(GameManager& gm) {
     if (moving_ != 0) gm.idle();
     moving_ = 0;
+}
+
+void AutoPilot::releaseAttack(GameManager& gm) {
+    if (attacking_) gm.attackUp();
+    attacking_ = false;
 }
 
 void AutoPilot::moveToward(GameManager& gm, float heroX, float x, float tolerance) {
@@ -194,11 +298,92 @@ void AutoPilot::useSkills(GameManager& gm, float distance) {
     }
 }
 
+bool AutoPilot::withinWalk(float x, float slack) const {
+    const auto [lo, hi] = walkRange();
+    return x >= lo - slack && x <= hi + slack;
+}
+
+std::pair<float, float> AutoPilot::walkRange() const {
+    // The hero walks no further than a few units past the camera's limits.
+    CameraFollow* cam = CameraFollow::ins;
+    if (!cam) return {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    return {cam->zoneLeft - Hero::distanceWithCam, cam->zoneRight + Hero::distanceWithCam};
+}
+
+bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
+    // Heights are measured from the floor, not from the feet, which rise with a jump.
+    floorY_ = std::min(floorY_, heroPos.y);
+    const RubyEat* ruby = nullptr;
+    float standX = 0.0f;
+    float best = reach;
+    const auto [lo, hi] = walkRange();
+    for (const RubyEat* r : gm._rubies) {
+        if (!r || !r->canEat || !r->gameObject().activeInHierarchy()) {
+            givenUp_.erase(r);
+            continue;
+        }
+        // Where the hero can stand nearest under it: one just past the walls is still within a body's width.
+        const float x = r->transform().position().x;
+        const float stand = std::clamp(x, lo, hi);
+        const float d = std::fabs(stand - heroPos.x);
+        if (d > best || std::fabs(stand - x) > touchReach || givenUp_.count(r)) continue;
+        best = d;
+        ruby = r;
+        standX = stand;
+    }
+    if (!ruby) {
+        overRuby_ = 0;
+        return false;
+    }
+    releaseAttack(gm);
+    const Vec3 at = ruby->transform().position();
+    const bool inTheAir = at.y - floorY_ > airAbove;
+    const bool under = std::fabs(at.x - heroPos.x) <= touchReach;
+
+    // A ruby shown where the hero already stood is not felt until the hero steps off it and back.
+    if (stepOffFor_ == ruby) {
+        if (std::fabs(heroPos.x - stepOffX_) > underRuby) {
+            moveToward(gm, heroPos.x, stepOffX_, underRuby);
+            return true;
+        }
+        stepOffFor_ = nullptr;
+    }
+    overRuby_ = (!inTheAir && under && moving_ == 0 && !Hero::jumping) ? overRuby_ + 1 : 0;
+    if (overRuby_ > overRubyLimit) {
+        overRuby_ = 0;
+        stepOffFor_ = ruby;
+        const float aside =
+            standX + 2.0f * touchReach <= hi ? standX + 2.0f * touchReach : standX - 2.0f * touchReach;
+        stepOffX_ = std::clamp(aside, lo, hi);
+        moveToward(gm, heroPos.x, stepOffX_, underRuby);
+        return true;
+    }
+
+    moveToward(gm, heroPos.x, standX, underRuby);
+    if (!inTheAir || !under || Hero::jumping) return true;
+    if (frames_ < lastJump_ + rubyJumpEvery) return true;
+    if (jumpedFor_ != ruby) {
+        jumpedFor_ = ruby;
+        jumpsUnder_ = 0;
+    }
+    if (jumpsUnder_ >= rubyJumps) {
+        givenUp_.insert(ruby);
+        return true;
+    }
+    // Press and let go: one jump, not a held chain of them.
+    gm.jump();
+    gm.jumpUp();
+    if (Hero::jumping) {
+        ++jumpsUnder_;
+        lastJump_ = frames_;
+    }
+    return true;
+}
+
 void AutoPilot::fight(GameManager& gm) {
     Hero* hero = gm.hero;
     if (!hero || GameSave::gamePasue || GameSave::endGame || hero->isDie) {
-        if (attacking_) gm.attackUp();
-        attacking_ = false;
+        releaseAttack(gm);
         moving_ = 0;
         return;
     }
@@ -214,6 +399,8 @@ void AutoPilot::fight(GameManager& gm) {
             target = e;
         }
     }
+
+    if (chaseRuby(gm, heroPos, target ? fightRubyReach : idleRubyReach)) return;
 
     if (target) {
         const Vec3 foe = target->transform().position();
@@ -240,42 +427,35 @@ void AutoPilot::fight(GameManager& gm) {
         if (best <= attackReach * 1.2f) {
             if (!attacking_) gm.attackDown();
             attacking_ = true;
-        } else if (attacking_) {
-            gm.attackUp();
-            attacking_ = false;
+        } else {
+            releaseAttack(gm);
         }
         useSkills(gm, best);
         return;
     }
 
-    if (attacking_) gm.attackUp();
-    attacking_ = false;
+    releaseAttack(gm);
 
     // Nothing to fight: step over what lies on the floor, then walk on into the next turn.
     float dropX = 0.0f;
     float dropBest = std::numeric_limits<float>::max();
-    // The hero walks no further than a few units past the camera's limits; drops beyond are lost.
-    float reachLeft = -std::numeric_limits<float>::max();
-    float reachRight = std::numeric_limits<float>::max();
-    if (CameraFollow* cam = CameraFollow::ins) {
-        reachLeft = cam->zoneLeft - Hero::distanceWithCam + 0.5f;
-        reachRight = cam->zoneRight + Hero::distanceWithCam - 0.5f;
-    }
     auto consider = [&](const Behaviour* pickup, bool onTheFloor) {
         if (!pickup || !onTheFloor || !pickup->gameObject().activeInHierarchy()) return;
         const float x = pickup->transform().position().x;
-        if (x < reachLeft || x > reachRight) return;
+        if (!withinWalk(x, -0.5f)) return;
         const float d = std::fabs(x - heroPos.x);
-        if (d < dropBest && d < 8.0f) {
+        if (d < dropBest && d < dropReach) {
             dropBest = d;
             dropX = x;
         }
     };
     if (ListCoins::ins)
-        for (const Coin* coin : ListCoins::ins->coins) consider(coin, coin->cantGetCoin);
-    for (const RubyEat* ruby : gm._rubies) consider(ruby, ruby->canEat);
-    for (const MaterialItems* material : gm._materials) consider(material, material->canEat);
-    for (const ItemsDrop* item : gm._itemsDrop) consider(item, item->canEat);
+        for (const Coin* coin : ListCoins::ins->coins)
+            consider(coin, coin->cantGetCoin);
+    for (const MaterialItems* material : gm._materials)
+        consider(material, material->canEat);
+    for (const ItemsDrop* item : gm._itemsDrop)
+        consider(item, item->canEat);
     // A drop the hero walks at without getting anywhere is left where it lies.
     stuckFrames_ = (moving_ != 0 && std::fabs(heroPos.x - lastHeroX_) < 0.01f) ? stuckFrames_ + 1 : 0;
     lastHeroX_ = heroPos.x;
