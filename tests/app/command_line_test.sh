@@ -88,6 +88,16 @@ check "the pilot wins the first level" grep -qE '^result=win stars=[1-3] time_le
 check "the pilot's winnings are saved" bash -c "'$bin' --data-dir '$work/pilot' --print-save | grep -q '\"totalLevelPassed\":1'"
 "$bin" --headless --autoplay --level 1-1 --seed 5 --data-dir "$work/pilot2" >"$work/again" 2>/dev/null
 check "a seed makes the run repeatable" cmp -s "$work/out" "$work/again"
+check "the tutorial's kills are not counted" grep -q ' kills=12 ' "$work/out"
+
+# A series on one save: a line per run, then the summary.
+"$bin" --headless --autoplay --level 1-1 --seed 5 --runs 3 --data-dir "$work/series" >"$work/series.out" 2>/dev/null
+check "a series exits 0" test $? -eq 0
+check "a series prints a line per run" test "$(grep -cE '^result=(win|lose) ' "$work/series.out")" -eq 3
+check "a series ends with its summary" bash -c "tail -n 1 '$work/series.out' | grep -qE '^summary runs=3 wins=[0-3] stars3=[0-3] stars2=[0-3] stars1=[0-3] mean_time_left=[0-9]+\.[0-9]$'"
+check "the first run of a series is the single run of its seed" bash -c "head -n 1 '$work/series.out' | cmp -s - '$work/out'"
+check "every run of a series is saved" bash -c "'$bin' --data-dir '$work/series' --print-save | grep -q '\"totalLevelPassed\":3'"
+check "a single run prints no summary" bash -c "! grep -q '^summary' '$work/out'"
 
 # Developer aids exist only with --dev: without it Space grants nothing in the menu.
 printf 'wait 0.2\nkey Space\nwait 0.2\n' >"$work/space.txt"
