@@ -1,6 +1,7 @@
 #include "app/frontend/Frontend.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <SDL.h>
 
@@ -26,6 +27,7 @@ Frontend::Frontend(Options options) : options_(std::move(options)) {
 }
 
 Frontend::~Frontend() {
+    finish();
     closeWindow();
     if (sdlStarted_) SDL_Quit();
 }
@@ -88,107 +90,147 @@ float Frontend::pixelScale() const {
     return std::max(0.25f, std::min(sx, sy));
 }
 
+struct Frontend::Session {
+    std::filesystem::path settingsFile;
+    std::unique_ptr<Engine> engine;
+    SdlMixer* mixer = nullptr;
+    std::unique_ptr<FramePainter> painter;
+    InputRouter router;
+    bool running = true, focused = true, minimized = false, wasPaused = false;
+    int frames = 0;
+    double frequency = 1.0;
+    Uint64 last = 0;
+};
+
 int Frontend::run(std::unique_ptr<PrefsBackend> store) {
+    if (!start(std::move(store))) return 1;
+    while (!(options_.maxFrames && session_->frames >= *options_.maxFrames) && frame()) {
+    }
+    finish();
+    return 0;
+}
+
+bool Frontend::start(std::unique_ptr<PrefsBackend> store) {
     const auto settingsFile = FrontendSettings::fileIn(options_.dataDir);
     settings_ = FrontendSettings::load(settingsFile);
-    if (!openWindow()) return 1;
+    if (!openWindow()) return false;
 
+    session_ = std::make_unique<Session>();
+    Session& s = *session_;
+    s.settingsFile = settingsFile;
     EngineOptions engineOptions;
+    engineOptions.seed = options_.seed;
     engineOptions.prefs = std::move(store);
     engineOptions.resetStatics = GameStatics::resetHooks();
     engineOptions.developerAids = options_.developerAids;
-    auto engine = std::make_unique<Engine>(std::move(engineOptions));
+    s.engine = std::make_unique<Engine>(std::move(engineOptions));
 
     // Sound is a bonus: without a device the null mixer keeps the game's sound state.
-    SdlMixer* mixer = nullptr;
     if (auto opened = SdlMixer::open()) {
-        mixer = opened.get();
-        mixer->setMasterVolume(settings_.masterVolume);
+        s.mixer = opened.get();
+        s.mixer->setMasterVolume(settings_.masterVolume);
         Mixer::install(std::move(opened));
     }
 
-    FramePainter painter(renderer_);
-    painter.loadFont();
-    painter.setPixelScale(pixelScale());
-    InputRouter router;
-    Input::setPointerToWorld([&painter](const Vec3& canvas) { return painter.view().toWorld({canvas.x, canvas.y}); });
+    s.painter = std::make_unique<FramePainter>(renderer_);
+    s.painter->loadFont();
+    s.painter->setPixelScale(pixelScale());
+    FramePainter* painter = s.painter.get();
+    Input::setPointerToWorld(
+        [painter](const Vec3& canvas) { return painter->view().toWorld({canvas.x, canvas.y}); });
 
     GameScenes::registerAll();
     SceneManager::loadScene(GameScenes::startScene);
-    if (mixer) mixer->prepareKnownClips();
+    if (s.mixer) s.mixer->prepareKnownClips();
 
-    bool running = true, focused = true, minimized = false;
-    int frames = 0;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool wasPaused = false;
-    while (running && !UIController::quitRequested && !(options_.maxFrames && frames >= *options_.maxFrames)) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) {
-                running = false;
-            } else if (e.type == SDL_WINDOWEVENT) {
-                switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    focused = false;
-                    router.releaseAll();
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    focused = true;
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    minimized = true;
-                    router.releaseAll();
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                    minimized = false;
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    painter.setPixelScale(pixelScale());
-                    if (!settings_.fullscreen && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED))
-                        SDL_GetWindowSize(window_, &settings_.windowWidth, &settings_.windowHeight);
-                    break;
-                default:
-                    break;
-                }
-            } else if (e.type == SDL_KEYDOWN && !e.key.repeat &&
-                       (e.key.keysym.sym == SDLK_F11 ||
-                        ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
-                         (e.key.keysym.mod & KMOD_ALT)))) {
-                toggleFullscreen();
-                painter.setPixelScale(pixelScale());
-            } else {
-                router.handle(e);
+    s.frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    s.last = SDL_GetPerformanceCounter();
+    return true;
+}
+
+InputRouter& Frontend::input() {
+    if (!session_) throw std::logic_error("Frontend::input: the game has not started");
+    return session_->router;
+}
+
+bool Frontend::frame(std::optional<float> fixedStep) {
+    if (!session_) return false;
+    Session& s = *session_;
+    if (!s.running || UIController::quitRequested) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            s.running = false;
+        } else if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                s.focused = false;
+                if (!options_.scripted) s.router.releaseAll();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                s.focused = true;
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                s.minimized = true;
+                if (!options_.scripted) s.router.releaseAll();
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                s.minimized = false;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                s.painter->setPixelScale(pixelScale());
+                if (!settings_.fullscreen && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED))
+                    SDL_GetWindowSize(window_, &settings_.windowWidth, &settings_.windowHeight);
+                break;
+            default:
+                break;
             }
-        }
-        router.syncTextInput();
-
-        const bool paused = !focused || minimized;
-        if (mixer && paused != wasPaused) mixer->pause(paused);
-        wasPaused = paused;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
-        // Paused means not stepped: the game's own time stands still, whatever its time scale.
-        if (!paused) engine->step(static_cast<float>(std::min(elapsed, maxFrameSeconds)));
-
-        painter.paint();
-        SDL_RenderPresent(renderer_);
-        ++frames;
-        if (paused) {
-            SDL_Delay(30); // nothing moves; no need to spin
-        } else if (!vsync_) {
-            // Without a vertical sync to wait for, keep to about 60 frames a second.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+        } else if (options_.scripted) {
+            // The script is the only player: a stray mouse over the window must not move its pointer.
+        } else if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                   (e.key.keysym.sym == SDLK_F11 ||
+                    ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                     (e.key.keysym.mod & KMOD_ALT)))) {
+            toggleFullscreen();
+            s.painter->setPixelScale(pixelScale());
+        } else {
+            s.router.handle(e);
         }
     }
+    if (!s.running) return false;
+    if (!options_.scripted) s.router.syncTextInput();
 
-    settings_.save(settingsFile);
+    // A script's frames are its own: they run whether or not the window has the focus.
+    const bool paused = !options_.scripted && (!s.focused || s.minimized);
+    if (s.mixer && paused != s.wasPaused) s.mixer->pause(paused);
+    s.wasPaused = paused;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - s.last) / s.frequency;
+    s.last = now;
+    // Paused means not stepped: the game's own time stands still, whatever its time scale.
+    if (!paused)
+        s.engine->step(fixedStep ? *fixedStep : static_cast<float>(std::min(elapsed, maxFrameSeconds)));
+
+    s.painter->paint();
+    SDL_RenderPresent(renderer_);
+    ++s.frames;
+    if (paused) {
+        SDL_Delay(30); // nothing moves; no need to spin
+    } else if (!vsync_) {
+        // Without a vertical sync to wait for, keep to about 60 frames a second.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / s.frequency;
+        if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    }
+    return !UIController::quitRequested;
+}
+
+void Frontend::finish() {
+    if (!session_) return;
+    settings_.save(session_->settingsFile);
     Input::setPointerToWorld(nullptr);
     // The game's sources stop their voices while the engine goes; only then the device.
-    engine.reset();
-    if (mixer) Mixer::install(nullptr);
-    return 0;
+    session_->engine.reset();
+    if (session_->mixer) Mixer::install(nullptr);
+    session_.reset();
 }

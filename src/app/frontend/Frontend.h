@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -6,6 +7,7 @@
 #include "app/frontend/FrontendSettings.h"
 
 class PrefsBackend;
+class InputRouter;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -20,6 +22,10 @@ class Frontend {
         // Stop after this many frames (scripts, tests); none plays until the window closes.
         std::optional<int> maxFrames;
         bool developerAids = false;
+        uint64_t seed = 1;
+        // A script plays: the player's devices are not listened to and losing focus pauses nothing, so
+        // only the script moves the game.
+        bool scripted = false;
     };
 
     explicit Frontend(Options options);
@@ -31,7 +37,20 @@ class Frontend {
     // 1 when no window could be opened (logged).
     int run(std::unique_ptr<PrefsBackend> store);
 
+    // The same, frame by frame, for a caller that drives the game. start opens the window and loads
+    // "Start" (false, logged, when no window could be opened).
+    bool start(std::unique_ptr<PrefsBackend> store);
+    // One frame: the window's events, a step of fixedStep seconds (the real frame time when none), the
+    // frame drawn and shown, at about 60 frames a second. False once the window was closed or the game quit.
+    bool frame(std::optional<float> fixedStep = std::nullopt);
+    // Saves the window settings and takes the game down (the engine, then the sound device).
+    void finish();
+    // What turns device events into the game's input; valid between start and finish.
+    InputRouter& input();
+
   private:
+    struct Session;
+
     bool openWindow();
     void closeWindow();
     void toggleFullscreen();
@@ -43,4 +62,5 @@ class Frontend {
     SDL_Renderer* renderer_ = nullptr;
     bool sdlStarted_ = false;
     bool vsync_ = false;
+    std::unique_ptr<Session> session_;
 };

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# UI scripts against the real game binary: the main flow of a first visit end to end, and scripts that
+# must fail on the right line with the right reason.
+set -u
+bin="$1"
+scripts="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+check() { # name, condition (exit status of the rest)
+    local name="$1"; shift
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
+}
+# A PNG whose header says 1280 x 720.
+png_1280x720() {
+    test -f "$1" &&
+        test "$(od -An -tx1 -N24 "$1" | tr -d ' \n')" = "89504e470d0a1a0a0000000d4948445200000500000002d0"
+}
+
+# The first visit, headless: pictures land beside the current folder.
+mkdir -p "$work/run1" "$work/run2"
+(cd "$work/run1" && "$bin" --headless --seed 7 --script "$scripts/first_visit.txt" --data-dir "$work/save1" \
+    >"$work/out1" 2>"$work/err1")
+check "the first visit runs to its end" test $? -eq 0
+check "the first visit leaves nothing on stderr" test ! -s "$work/err1"
+check "the pilot won 1-1 on the way" grep -qE '^autoplay: result=win stars=[1-3] ' "$work/out1"
+for picture in level-map result skill-tree; do
+    check "shot $picture.png is a 1280x720 PNG" png_1280x720 "$work/run1/$picture.png"
+done
+"$bin" --data-dir "$work/save1" --print-save >"$work/save"
+check "the typed name was saved" grep -q '"name":"Mira"' "$work/save"
+check "the level passed was saved" grep -q '"totalLevelPassed":1' "$work/save"
+(cd "$work/run2" && "$bin" --headless --seed 7 --script "$scripts/first_visit.txt" --data-dir "$work/save2" \
+    >"$work/out2" 2>/dev/null)
+check "a seed makes a script repeatable" cmp -s "$work/out1" "$work/out2"
+check "and its pictures too" cmp -s "$work/run1/result.png" "$work/run2/result.png"
+
+# Scripts that must fail: each says on its first line how (# fails: script:<line>: <why>...).
+for script in "$scripts"/bad_*.txt; do
+    name=$(basename "$script" .txt)
+    want=$(head -n1 "$script" | sed 's/^# fails: //')
+    "$bin" --headless --script "$script" --data-dir "$work/$name" >"$work/out" 2>"$work/err"
+    code=$?
+    check "$name exits 4" test "$code" -eq 4
+    check "$name says: $want" bash -c "head -n1 '$work/err' | grep -qF -- \"\$0\"" "$want"
+    check "$name is one line on stderr" test "$(wc -l <"$work/err")" -eq 1
+done
+
+# A script that cannot be read is refused in one line.
+"$bin" --headless --script "$work/no-such.txt" --data-dir "$work/d1" >"$work/out" 2>"$work/err"
+check "a missing script exits 4" test $? -eq 4
+check "and is named" grep -qx "script: $work/no-such.txt: no such file" "$work/err"
+"$bin" --headless --script "$work" --data-dir "$work/d1" >"$work/out" 2>"$work/err"
+check "a folder for a script exits 4" test $? -eq 4
+
+# list: one widget a line, PATH TAB KIND TAB TEXT TAB clickable|-, and every path it prints is one the
+# other commands take.
+printf 'list\n' >"$work/list.txt"
+"$bin" --headless --script "$work/list.txt" --data-dir "$work/d2" >"$work/list" 2>&1
+check "list runs" test $? -eq 0
+check "list shows the name entry's OK as clickable" grep -qx $'MainMenu/PopupCanvas/EnterName/Panel/OK\tButton\tOK\tclickable' "$work/list"
+check "list shows the covered Play button as not clickable" grep -qx $'MainMenu/MenuCanvas/PlayButton\tButton\tPlay\t-' "$work/list"
+check "list lines have four fields" bash -c "awk -F'\t' 'NF != 4 || (\$4 != \"clickable\" && \$4 != \"-\") { exit 1 }' '$work/list'"
+cut -f1 "$work/list" | sed 's/^/expect /' >"$work/expect-all.txt"
+"$bin" --headless --script "$work/expect-all.txt" --data-dir "$work/d3" >"$work/out" 2>"$work/err"
+check "every listed path passes expect" test $? -eq 0
+
+# In the window (no display needed with the dummy driver) the same commands and pictures.
+printf 'click-text OK\nclick-text Play\nwait 0.5\nexpect-text MainMenu/ScreensCanvas/SelectLevel/Title "CHAPTER 1"\nshot %s\n' \
+    "$work/window.png" >"$work/window.txt"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --script "$work/window.txt" --data-dir "$work/d4" >"$work/out" 2>"$work/err"
+check "a script runs in the window" test $? -eq 0
+check "its shot is a 1280x720 PNG" png_1280x720 "$work/window.png"
+SDL_VIDEODRIVER=no-such-driver "$bin" --script "$work/window.txt" --data-dir "$work/d4" >"$work/out" 2>"$work/err"
+check "a script without a window exits 1" test $? -eq 1
+
+echo "$passed passed, $failed failed"
+test "$failed" -eq 0
