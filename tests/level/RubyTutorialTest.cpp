@@ -158,3 +158,18 @@ TEST_F(ControllerFixture, TheTutorialPointerShowsTheWayUntilTheFightBegins) {
     t->advance(1.0f / 60.0f);
     EXPECT_FALSE(hand.activeInHierarchy());
 }
+
+// A ruby used again where the hero stands is a new pickup, not the old overlap.
+TEST_F(ControllerFixture, ARubyDroppedAgainWhereTheHeroStandsIsTaken) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    Hero& hero = *gm.hero;
+    RubyEat& ruby = *gm._rubies[0];
+    for (int expected : {1, 2}) {
+        Random::forceNext({1}); // on the floor
+        ruby.OnReady(hero.transform().position().x);
+        t->advance(0.2f);
+        EXPECT_FALSE(ruby.canEat);
+        EXPECT_EQ(GameSave::getRuby, expected);
+    }
+}
