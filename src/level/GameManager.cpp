@@ -449,14 +449,20 @@ void GameManager::checkGame(Enemies* dead) {
     std::vector<Enemies*>* list = turnList(numGame);
     if (!list) return;
     if (enemiesPlaying.empty()) {
+        int released = 0;
         if (num_dieAll > 0) {
-            int released = 0;
             for (int i = 0; i < num_dieAll && !list->empty(); ++i, ++released)
                 releaseEnemy(*list);
             num_dieAll = 0;
-            // Only a batch that found its list empty lets the bosses come, so the level cannot stall.
-            if (released > 0) return;
         }
+        // Replacements enter only on a death with others still in play. A field cleared faster than that,
+        // once the spawner has nothing left to send, lets them in together, or the turn could never end.
+        if (released == 0 && num_1s <= 0 && num_2s <= 0) {
+            for (; num_die > 0 && !list->empty(); --num_die, ++released)
+                releaseEnemy(*list);
+        }
+        // Only a release that found its list empty lets the bosses come, so the level cannot stall.
+        if (released > 0) return;
         if (numGame == 3 && hadBoss && enemiesTurn3.empty() && !listBoss.empty()) bossPhaseStep();
         return;
     }

@@ -130,6 +130,22 @@ TEST_F(ControllerFixture, ReplacementIsKeptWhileTheFieldIsFull) {
     EXPECT_EQ(gm.enemiesTurn1.size(), waiting - 1);
 }
 
+// Killing each enemy as it enters empties the field before any replacement can come; the turn still ends.
+TEST_F(ControllerFixture, AFieldClearedFasterThanTheReplacementsCanComeStillEndsTheTurn) {
+    for (int n : {5, 10}) {
+        SCOPED_TRACE(n);
+        writeLevel(n, turns(n, 2, 2));
+        GameManager& gm = play(n, n + 4);
+        gm.startGame();
+        for (int guard = 0; guard < 200 && !gm.boxGameStart->activeSelf(); ++guard) {
+            t->advance(0.25f);
+            while (!gm.enemiesPlaying.empty()) gm.enemiesPlaying.front()->die();
+        }
+        EXPECT_TRUE(gm.enemiesTurn1.empty()) << gm.enemiesTurn1.size() << " never came";
+        EXPECT_TRUE(gm.boxGameStart->activeSelf()) << "the way on did not open";
+    }
+}
+
 TEST_F(ControllerFixture, VictoryAfterTheLastTurnWithoutBosses) {
     struct Case {
         int turn3;
