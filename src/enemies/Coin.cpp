@@ -40,6 +40,8 @@ void Coin::showCoin(const Vec3& pos) {
 
 void Coin::onTriggerEnter2D(Collider2D& other) {
     if (!cantGetCoin || !other.gameObject().compareTag("hero")) return;
+    // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
+    if (GameSave::endGame) return;
     if (rigid) {
         rigid->velocity = Vec3::zero();
         rigid->angularVelocity = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
+#include "data/GameSave.h"
 #include "enemies/GameResult.h"
 #include "enemies/WorldSprite.h"
 #include "items/MainItemsDefine.h"
@@ -45,6 +46,8 @@ void ItemsDrop::disable() {
 
 void ItemsDrop::onTriggerEnter2D(Collider2D& other) {
     if (!canEat || !other.gameObject().compareTag("hero")) return;
+    // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
+    if (GameSave::endGame) return;
     canEat = false;
     show(impact, true);
     show(eff, false);

@@ -58,6 +58,8 @@ void MaterialItems::disable() {
 
 void MaterialItems::onTriggerEnter2D(Collider2D& other) {
     if (!canEat || !other.gameObject().compareTag("hero")) return;
+    // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
+    if (GameSave::endGame) return;
     canEat = false;
     if (box) box->setEnabled(false);
     show(effect, false);

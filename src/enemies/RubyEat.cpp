@@ -43,6 +43,8 @@ void RubyEat::disable() {
 
 void RubyEat::onTriggerEnter2D(Collider2D& other) {
     if (!canEat || !other.gameObject().compareTag("hero")) return;
+    // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
+    if (GameSave::endGame) return;
     canEat = false;
     show(eff, false);
     show(_sprite, false);

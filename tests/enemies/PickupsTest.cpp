@@ -21,6 +21,7 @@ class PickupsTest : public ::testing::Test {
 
     void SetUp() override {
         GameSave::gamePasue = false;
+        GameSave::endGame = false;
         GameSave::getCoin = 0;
         GameSave::getRuby = 0;
         GameSave::itemsEat.fill(0);
@@ -146,6 +147,44 @@ TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
     t.advance(5.1f);
     EXPECT_FALSE(drop.gameObject().activeSelf());
     EXPECT_EQ(result.itemEat.size(), 1u);
+    GameResult::ins = nullptr;
+}
+
+// After the level's end its result has paid: what lies on the floor stays there and counts nothing.
+TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
+    GameObject& resultObj = SceneManager::createObject("GameResult");
+    resultObj.setActive(false);
+    GameResult::ins = &resultObj.addComponent<GameResult>();
+    ListCoins& list = ListCoins::build(nullptr, 2);
+    Random::forceNext({1, 5, 0, 0});
+    list.showCoin({2.0f, 1.0f, 0.0f});
+    RubyEat& ruby = RubyEat::build(nullptr);
+    Random::forceNext({1});
+    ruby.OnReady(2.0f);
+    MaterialItems& material = MaterialItems::build(nullptr);
+    Random::forceNext({0.0});
+    material.OnShow(5, 3, 2.0f);
+    ItemsDrop& scroll = ItemsDrop::build(nullptr);
+    Random::forceNext({1.0});
+    scroll.onShow(t.holder().mainItemsDefine->scrollItems.front().code, 2.0f);
+    t.advance(1.0f); // the coin lands
+
+    GameSave::endGame = true;
+    walkHeroTo(2.0f);
+    EXPECT_EQ(GameSave::getCoin, 0);
+    EXPECT_EQ(GameSave::getRuby, 0);
+    EXPECT_EQ(GameSave::itemsEat[4], 0);
+    EXPECT_TRUE(GameResult::ins->itemEat.empty());
+    EXPECT_TRUE(ruby.canEat && material.canEat && scroll.canEat);
+
+    // A continue brings the level back: the same pickups are taken.
+    GameSave::endGame = false;
+    heroAway();
+    walkHeroTo(2.0f);
+    EXPECT_GT(GameSave::getCoin, 0);
+    EXPECT_EQ(GameSave::getRuby, 1);
+    EXPECT_EQ(GameSave::itemsEat[4], 3);
+    EXPECT_EQ(GameResult::ins->itemEat.size(), 1u);
     GameResult::ins = nullptr;
 }
 
