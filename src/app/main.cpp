@@ -5,9 +5,11 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
+#include "app/frontend/DesktopNotice.h"
 #include "app/frontend/Frontend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/PrefsBackend.h"
 #include "platform/store/SqlitePrefs.h"
 #include "scenes/AutoplaySession.h"
@@ -48,15 +50,27 @@ int main(int argc, char** argv) {
     }
     Resources::setRoot(*assets);
 
+    // Reading the save takes no lock and writes nothing; every other mode plays, so it takes the folder.
+    std::unique_ptr<DataFolderLock> lock;
     std::unique_ptr<PrefsBackend> store;
     try {
+        if (options.printSave)
+            return HeadlessRunner::printSave(*HeadlessRunner::openSavedStore(options.dataDir));
+        lock = HeadlessRunner::lockDataFolder(options.dataDir);
+        if (!lock->held()) {
+            const std::string busy =
+                "another game is using this data folder (" + options.dataDir.string() + ")";
+            std::fprintf(stderr, "talvorin: %s\n", busy.c_str());
+            if (!options.headless && !options.autoplay && options.script.empty())
+                DesktopNotice::show("Talvorin", "Talvorin is already running: " + busy + ".");
+            return CommandLine::badInput;
+        }
         store = HeadlessRunner::openStore(options.dataDir);
     } catch (const StoreError& e) {
         std::fprintf(stderr, "talvorin: %s\n", e.what());
         return CommandLine::badInput;
     }
     try {
-        if (options.printSave) return HeadlessRunner::printSave(*store);
         if (options.autoplay) return autoplay(options, std::move(store));
         if (!options.script.empty()) return ScriptRunner::run(options, std::move(store));
         if (options.headless) return HeadlessRunner::run(options, std::move(store), true);

@@ -1,6 +1,7 @@
 #include "data/DataHolder.h"
 
-#include "platform/core/Engine.h"
+#include <algorithm>
+#include <functional>
 
 #include "data/DatePassHelper.h"
 #include "enemies/EnemiesDefine.h"
@@ -19,10 +20,13 @@
 #include "items/NItemDefine.h"
 #include "level/LevelData.h"
 #include "level/TutorialData.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "progression/PlayerData.h"
 #include "progression/PlayerDefine.h"
 #include "progression/SkillData.h"
@@ -81,7 +85,42 @@ void DataHolder::resetStatics() {
 void DataHolder::awake() {
     instance_ = this;
     SceneManager::dontDestroyOnLoad(gameObject());
+    // An action that failed half-way is undone in the store; the records must not keep its half either.
+    PrefsTransaction::setRollbackListener([](const std::vector<std::string>& keys) {
+        if (instance_) instance_->reloadRecords(keys);
+    });
     initPref();
+}
+
+std::vector<std::pair<std::string, DataModel*>> DataHolder::storedRecords() {
+    std::vector<std::pair<std::string, DataModel*>> out;
+    for (DataModel* record : startUpRecords())
+        out.emplace_back(record->typeName(), record);
+    for (auto& level : levelDatas)
+        out.emplace_back("LevelData" + level->code, level.get());
+    return out;
+}
+
+std::vector<DataModel*> DataHolder::startUpRecords() {
+    return {playerData.get(),      inventory.get(),     skillData.get(),       videoGiftData.get(),
+            missionData.get(),     tutorialData.get(),  achievementData.get(), shopDefine.get(),
+            dailyGiftDefine.get(), vipGiftDefine.get(), grownGiftDefine.get(), playerDefine.get(),
+            enemiesDefine.get()};
+}
+
+void DataHolder::reloadRecords(const std::vector<std::string>& keys) {
+    for (auto& [key, record] : storedRecords()) {
+        if (!std::binary_search(keys.begin(), keys.end(), key)) continue;
+        const std::string text = PlayerPrefs::getString(key);
+        RecordJson::Parsed parsed = RecordJson::parseObject(text);
+        if (text.empty() || !parsed.error.empty()) {
+            // Only a first start can roll a record back to nothing; that start failed as a whole.
+            Log::warning("record " + key + " has no stored state after a rollback; kept as it is");
+            continue;
+        }
+        // Records are always written whole, so every field comes back.
+        RecordJson::read(*record, parsed.value);
+    }
 }
 
 void DataHolder::start() { init(); }
@@ -99,35 +138,35 @@ void DataHolder::initPref() {
     achievementDefine->load();
     skillDefine->load();
     levelDatas = LevelData::loadAuthoredList();
-    DataModel* records[] = {playerData.get(),      inventory.get(),       skillData.get(),
-                            videoGiftData.get(),   missionData.get(),     tutorialData.get(),
-                            achievementData.get(), shopDefine.get(),      dailyGiftDefine.get(),
-                            vipGiftDefine.get(),   grownGiftDefine.get(), playerDefine.get(),
-                            enemiesDefine.get()};
+    const std::vector<DataModel*> records = startUpRecords();
     for (DataModel* record : records) withAuthoredDefault(*record);
+
+    // One transaction for the whole start-up: a first start, a restarted record or a new day is stored
+    // whole or not at all, and a start cut short runs again in full next time.
+    PrefsTransaction startUp;
 
     for (DataModel* record : records) record->loadFromPref();
     for (auto& level : levelDatas) level->loadFromPref();
 
-    using Format = DatePassHelper::DateFormat;
-    DatePassHelper::processIfNewDay(
-        "VIDEOGIFT", Format::ddMMyyyy,
-        [this] {
-            videoGiftData->initFirstTime();
-            videoGiftData->save();
-        },
-        nullptr, true);
-    DatePassHelper::processIfNewDay(
-        "MISSIONDAILY", Format::ddMMyyyy,
-        [this] {
-            missionData->initFirstTime();
-            missionData->save();
-        },
-        nullptr, true);
-    DatePassHelper::processIfNewDay(
-        "STACKGIFT", Format::ddMMyyyy, [this] { playerData->refreshIapStackGift(); }, nullptr, true);
-    DatePassHelper::processIfNewDay(
-        "DAILYGIFT", Format::ddMMyyyy, [this] { playerData->unlockNextGiftDay(); }, nullptr, true);
+    // Each reset goes with its date: a gift is never granted twice for one day, nor a day lost.
+    auto daily = [](const char* key, const std::function<void()>& action) {
+        PrefsTransaction reset;
+        DatePassHelper::processIfNewDay(key, DatePassHelper::DateFormat::ddMMyyyy, action, nullptr, true);
+    };
+    daily("VIDEOGIFT", [this] {
+        videoGiftData->initFirstTime();
+        videoGiftData->save();
+    });
+    daily("MISSIONDAILY", [this] {
+        missionData->initFirstTime();
+        missionData->save();
+    });
+    daily("STACKGIFT", [this] {
+        playerData->refreshIapStackGift();
+        // Some branches leave the save to the stat recalculation; the reset must be stored with its date.
+        playerData->save();
+    });
+    daily("DAILYGIFT", [this] { playerData->unlockNextGiftDay(); });
 
     playerData->reCalStat();
     loadedPref = true;

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -20,6 +22,7 @@ class EnemiesDefine;
 class TutorialData;
 class LevelData;
 class LoadingHelper;
+class DataModel;
 namespace Shop {
 class ShopDefine;
 }
@@ -77,11 +80,19 @@ public:
     void initPref();
     // Hands the item catalogue to the item factory.
     void init();
+    // Reads the named records again from the stored settings (keys sorted), after a rollback undid what
+    // they had saved.
+    void reloadRecords(const std::vector<std::string>& keys);
 
     void awake() override;
     void start() override;
     void update() override;
 
 private:
+    // The records of the start-up load, in their order.
+    std::vector<DataModel*> startUpRecords();
+    // Every stored record with its key, level records included.
+    std::vector<std::pair<std::string, DataModel*>> storedRecords();
+
     static DataHolder* instance_;
 };

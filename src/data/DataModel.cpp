@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/ContentLoader.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/StoredRecord.h"
 
 std::string DataModel::toJson() { return RecordJson::write(*this); }
 
@@ -10,20 +11,19 @@ void DataModel::save() { PlayerPrefs::setString(prefKey(), toJson()); }
 
 void DataModel::loadFromPref() {
     const std::string key = prefKey();
-    const std::string stored = PlayerPrefs::getString(key);
-    if (!stored.empty()) {
-        RecordJson::Parsed parsed = RecordJson::parseObject(stored);
-        if (parsed.error.empty()) {
-            RecordJson::read(*this, parsed.value);
-            return;
-        }
-        // Keep the unreadable text for the player (or support) rather than losing it silently.
-        PlayerPrefs::setString(key + ".corrupt", stored);
-        Log::error("stored record " + key + " is unreadable (" + parsed.error + "); kept as " + key +
-                   ".corrupt and started over");
+    switch (StoredRecord::read(key, PlayerPrefs::getString(key), *this)) {
+    case StoredRecord::Outcome::Read:
+        return;
+    case StoredRecord::Outcome::Repaired:
+        // The original is kept aside; from now on the store holds what the game plays with.
+        save();
+        return;
+    case StoredRecord::Outcome::Missing:
+    case StoredRecord::Outcome::Unreadable:
+        initFirstTime();
+        save();
+        return;
     }
-    initFirstTime();
-    save();
 }
 
 bool DataModel::loadFromJson(const std::string& jsonData) {
@@ -32,7 +32,8 @@ bool DataModel::loadFromJson(const std::string& jsonData) {
         Log::error("record " + typeName() + " not restored: " + parsed.error);
         return false;
     }
-    RecordJson::read(*this, parsed.value);
+    for (const RecordFields::Problem& p : RecordJson::read(*this, parsed.value))
+        Log::error("record " + typeName() + " restored: member " + p.line());
     save();
     return true;
 }

@@ -18,7 +18,17 @@ std::string DatePassHelper::formatText(DateFormat format) {
     return {};
 }
 
-std::string DatePassHelper::format(const DateTime& t, DateFormat format) {
+namespace {
+// Four year digits: a clock beyond them stands at their last moment, so every stored text reads back.
+DateTime writable(const DateTime& time) {
+    static constexpr DateTime first{0, 1, 1, 0, 0, 0};
+    static constexpr DateTime last{9999, 12, 31, 23, 59, 59};
+    return time.year < first.year ? first : time.year > last.year ? last : time;
+}
+} // namespace
+
+std::string DatePassHelper::format(const DateTime& time, DateFormat format) {
+    const DateTime t = writable(time);
     char buf[32];
     switch (format) {
     case DateFormat::ddMMyyyy:
@@ -69,7 +79,7 @@ int DatePassHelper::getSecPassed(const std::string& code) {
         Log::warning("stored time under " + code + " is unreadable: " + stored);
         return -1;
     }
-    const int64_t seconds = Clock::nowLocal().toEpochSeconds() - then->toEpochSeconds();
+    const int64_t seconds = writable(Clock::nowLocal()).toEpochSeconds() - then->toEpochSeconds();
     if (seconds > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (seconds < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(seconds);

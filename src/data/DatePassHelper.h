@@ -12,6 +12,7 @@ public:
     enum class DateFormat { ddMMyyyy = 0, ddMMyyyyhhmmss = 1, hhmmss = 2 };
 
     static std::string formatText(DateFormat format);
+    // A moment outside the years 0000..9999 is written as the nearest end of that range.
     static std::string format(const DateTime& time, DateFormat format);
     // A "MM/dd/yyyy HH:mm:ss" text back to its date-time; none when it does not match.
     static std::optional<DateTime> parseDateTime(const std::string& text);

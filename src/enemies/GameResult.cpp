@@ -1,6 +1,7 @@
 #include "enemies/GameResult.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/DataHolder.h"
 #include "data/GameConfig.h"
@@ -30,6 +31,7 @@
 #include "platform/services/AppIdentity.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/UIBuilder.h"
 #include "progression/PlayerData.h"
 
@@ -146,6 +148,19 @@ void GameResult::addTile(GameObject* templ, const std::string& icon, const std::
 }
 
 void GameResult::show(bool isWin) {
+    const auto paidBefore = std::make_tuple(paidCoin_, paidRuby_, paidItems_, paidScrolls_, rewardedLevel_);
+    try {
+        // The whole payout is one transaction: currencies, experience, items, counters, best time.
+        PrefsTransaction payout;
+        showAndPay(isWin);
+    } catch (...) {
+        // Undone in the store and in the records: the tallies count as unpaid again.
+        std::tie(paidCoin_, paidRuby_, paidItems_, paidScrolls_, rewardedLevel_) = paidBefore;
+        throw;
+    }
+}
+
+void GameResult::showAndPay(bool isWin) {
     timeRemaining = Timer::ins ? Timer::ins->getTimeRemaining() : 0;
     if (_gameManager) _gameManager->setVolumeCharacter(0);
     if (_audio) _audio->setVolume(PlayerPrefs::getFloat("MUSIC_VOLUME"));
@@ -220,7 +235,7 @@ void GameResult::show(bool isWin) {
     setText(txtBonus, "+" + std::to_string(goldBonus));
     setText(txtRecord, numToTime(timeRecord));
     if (player) {
-        setText(txtLevel, std::to_string(player->level + 1));
+        setText(txtLevel, std::to_string(player->shownLevel()));
         const int next = player->getNextLevelExp();
         if (levelSlider) levelSlider->setFillAmount(next > 0 ? static_cast<float>(player->exp) / next : 1.0f);
         if (UIHeroInfo::ins) player->setBestCombo(UIHeroInfo::ins->comboMax);
@@ -243,11 +258,14 @@ void GameResult::checklevelUp() {
     old = std::max(old, rewardedLevel_);
     const int now = player.level;
     if (now <= old) return;
-    rewardedLevel_ = now;
     const int gold = LevelUpPopup::rewardGold(now);
     const int ruby = LevelUpPopup::rewardRuby(now);
-    player.addGold(gold);
-    player.addRuby(ruby);
+    {
+        PrefsTransaction reward;
+        player.addGold(gold);
+        player.addRuby(ruby);
+    }
+    rewardedLevel_ = now;
     if (LevelUpPopup::instance) LevelUpPopup::instance->showLevelUp(old, now);
 }
 

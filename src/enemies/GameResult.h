@@ -122,6 +122,8 @@ public:
     static GameObject& build(Transform& canvas);
 
 private:
+    // show's work, inside the payout's transaction.
+    void showAndPay(bool isWin);
     void pay();
     void addTile(GameObject* templ, const std::string& icon, const std::string& icon2, const std::string& count);
     void playClick();

@@ -5,6 +5,7 @@
 #include "events/AchievementDefine.h"
 #include "events/MissionBadge.h"
 #include "platform/core/Log.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ bool AchievementData::reward(const Achievement* achievement) {
     AchievementSave* entry = getAchievementSave(achievement->code);
     if (!entry || !entry->canReward(achievement)) return false;
     Common::Item gift = entry->getCurGift(achievement);
+    // The claimed step and its gift are stored together.
+    PrefsTransaction claim;
     entry->curStep = addClamped(entry->curStep, 1);
     // A lifetime total may already meet the next goal: then the next step is claimable at once.
     entry->status = entry->done >= entry->getCurNumber(achievement) ? statusReached : statusClaimed;

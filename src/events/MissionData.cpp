@@ -5,6 +5,7 @@
 #include "events/MissionBadge.h"
 #include "events/MissionDefine.h"
 #include "platform/core/Log.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ bool MissionData::reward(const std::string& code) {
 
 bool MissionData::claim(const std::string& code) {
     const Mission* mission = findDefinition(code);
+    // The claimed mark and its gift are stored together.
+    PrefsTransaction claiming;
     if (!mission || !reward(code)) return false;
     Common::Item gift = mission->gift;
     gift.reward(1);

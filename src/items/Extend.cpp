@@ -3,10 +3,13 @@
 #include "data/DataHolder.h"
 #include "data/GameError.h"
 #include "items/Inventory.h"
+#include "platform/store/PrefsTransaction.h"
 #include "progression/PlayerData.h"
 
 bool Extend::buySlot(int number) {
     DataHolder* holder = DataHolder::Instance();
+    // The rubies and the room are one purchase: a crash keeps both or neither.
+    PrefsTransaction purchase;
     try {
         holder->playerData->addRuby(-getPrice(number));
     } catch (const GameError& e) {

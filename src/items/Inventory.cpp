@@ -9,7 +9,9 @@
 #include "data/SafeMath.h"
 #include "items/ItemFactory.h"
 #include "items/MainItemsDefine.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/store/PrefsTransaction.h"
 #include "progression/PlayerData.h"
 
 namespace {
@@ -84,6 +86,8 @@ PlayerData& player() {
 } // namespace
 
 void Inventory::initFirstTime() {
+    // The six pieces, their key counters and the slots that wear them are stored together.
+    PrefsTransaction starters;
     mainItems.clear();
     resourceItems.clear();
     scrollItems.clear();
@@ -93,10 +97,36 @@ void Inventory::initFirstTime() {
     currentOpenSlotAttrition = 19;
     freeKey = {0, 0, 0};
     // This order gives the keys |1 to |6 that the player record's starting slots name.
-    for (const char* code : {"ARMOR-TITAN-WHITE", "RING-TITAN-WHITE", "AMULET-TITAN-WHITE",
-                             "SHOE-TITAN-WHITE", "PANTS-TITAN-WHITE", "GLOVER-TITAN-WHITE"})
-        pickUpAItem(ItemFactory::makeAMainItem(code));
+    struct Starter {
+        const char* code;
+        MainItemType slot;
+    };
+    static constexpr Starter starterSet[] = {
+        {"ARMOR-TITAN-WHITE", MainItemType::ARMOR},   {"RING-TITAN-WHITE", MainItemType::RING},
+        {"AMULET-TITAN-WHITE", MainItemType::AMULET}, {"SHOE-TITAN-WHITE", MainItemType::SHOE},
+        {"PANTS-TITAN-WHITE", MainItemType::PANTS},   {"GLOVER-TITAN-WHITE", MainItemType::GLOVER}};
+    for (const Starter& s : starterSet)
+        pickUpAItem(ItemFactory::makeAMainItem(s.code));
     save();
+
+    // A record started over on a later start (unreadable or gone) takes the old pieces with it, while the
+    // new starters get new keys: a slot that wore one of the lost pieces now wears the new starter of
+    // its kind, as on a first start. A slot the player had emptied stays empty.
+    DataHolder* holder = Engine::exists() ? DataHolder::Instance() : nullptr;
+    if (!holder || holder->inventory.get() != this || !holder->playerData) return;
+    PlayerData& p = *holder->playerData;
+    bool moved = false;
+    for (const Starter& s : starterSet) {
+        std::string* slot = p.slotOf(s.slot);
+        if (!slot || *slot == "EMPTY" || getMainItemByKey(*slot)) continue;
+        auto piece = std::find_if(mainItems.begin(), mainItems.end(),
+                                  [&](const MainItemInven& m) { return m.code == s.code; });
+        if (piece == mainItems.end()) continue;
+        Log::warning("Inventory started over: the slot that wore " + *slot + " now wears " + piece->key);
+        *slot = piece->key;
+        moved = true;
+    }
+    if (moved) p.save();
 }
 
 void Inventory::loadFromPref() {
@@ -239,6 +269,8 @@ void Inventory::removeFromAttItem(const AttritionItemInven& item) {
 }
 
 void Inventory::sellAItem(const ItemInven& item) {
+    // The gold and the removal are stored together.
+    PrefsTransaction sale;
     const MainItemsDefine* define = ItemFactory::catalogue();
     // Everything is checked before the gold is paid, so a refused sale pays nothing.
     if (auto* main = dynamic_cast<const MainItemInven*>(&item)) {

@@ -11,6 +11,7 @@
 #include "items/NItemDefine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/store/PrefsTransaction.h"
 #include "progression/PlayerData.h"
 
 namespace {
@@ -85,24 +86,37 @@ void MainItemInven::upgradeGold() {
     if (!canUpgradeWithGold()) return;
     DataHolder* holder = DataHolder::Instance();
     const int r = Random::range(0, 101);
-    holder->playerData->addGold(-getGoldCostUpgadeNextLevel());
-    if (r > getPercentSuccess()) throw GameError("FAIL");
-    level += 1;
-    holder->inventory->save();
-    holder->playerData->reCalStat();
+    bool won = false;
+    {
+        // The price, the new level and its counters are stored together; a lost attempt keeps the price.
+        PrefsTransaction attempt;
+        holder->playerData->addGold(-getGoldCostUpgadeNextLevel());
+        won = r <= getPercentSuccess();
+        if (won) raiseLevel();
+    }
+    if (!won) throw GameError("FAIL");
     playSound("PayGold");
-    reportUpgrade(code);
 }
 
 void MainItemInven::upgradeRuby() {
     if (!canUpgradeWithRuby()) return;
     DataHolder* holder = DataHolder::Instance();
-    holder->playerData->addRuby(-getRubyCostUpgadeNextLevel());
-    const int r = Random::range(0, 101);
-    if (r > getPercentSuccess()) throw GameError("FAIL");
+    bool won = false;
+    {
+        PrefsTransaction attempt;
+        holder->playerData->addRuby(-getRubyCostUpgadeNextLevel());
+        const int r = Random::range(0, 101);
+        won = r <= getPercentSuccess();
+        if (won) raiseLevel();
+    }
+    if (!won) throw GameError("FAIL");
+    playSound("PayRuby");
+}
+
+void MainItemInven::raiseLevel() {
+    DataHolder* holder = DataHolder::Instance();
     level += 1;
     holder->inventory->save();
     holder->playerData->reCalStat();
-    playSound("PayRuby");
     reportUpgrade(code);
 }

@@ -34,4 +34,8 @@ class MainItemInven : public ItemInven {
     // An attempt that is not allowed does nothing.
     void upgradeGold();
     void upgradeRuby();
+
+  private:
+    // A won attempt: the new level, saved, the stats and the progress counters.
+    void raiseLevel();
 };

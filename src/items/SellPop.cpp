@@ -14,6 +14,7 @@
 #include "items/ResourceItemInven.h"
 #include "items/ScrollItemInven.h"
 #include "platform/core/Log.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -90,22 +91,24 @@ void SellPop::sell() {
     PlayerData& player = *holder->playerData;
 
     bool wasWorn = false;
-    if (auto* piece = dynamic_cast<const MainItemInven*>(sold.get())) {
-        const MainItem* d = catalogue() ? catalogue()->getMainByCode(piece->code) : nullptr;
-        wasWorn = d && player.isEquipped(d->itemType, piece->key);
+    {
+        // The sale and the stats it changes are stored together.
+        PrefsTransaction sale;
+        if (auto* piece = dynamic_cast<const MainItemInven*>(sold.get())) {
+            const MainItem* d = catalogue() ? catalogue()->getMainByCode(piece->code) : nullptr;
+            wasWorn = d && player.isEquipped(d->itemType, piece->key);
+        }
+        try {
+            holder->inventory->sellAItem(*sold);
+        } catch (const GameError& e) {
+            // Gone already (sold elsewhere meanwhile): nothing was paid, the screens just redraw.
+            Log::warning(std::string("SellPop: ") + e.what() + " selling " + sold->key);
+            wasWorn = false;
+        }
+        // The slot keeps the sold piece's key, which counts as no piece; its bonus must leave the stats.
+        if (wasWorn) player.reCalStat();
     }
-    try {
-        holder->inventory->sellAItem(*sold);
-    } catch (const GameError& e) {
-        // Gone already (sold elsewhere meanwhile): nothing was paid, the screens just redraw.
-        Log::warning(std::string("SellPop: ") + e.what() + " selling " + sold->key);
-        wasWorn = false;
-    }
-    // The slot keeps the sold piece's key, which counts as no piece; its bonus must leave the stats.
-    if (wasWorn) {
-        player.reCalStat();
-        if (UpgradeNotifier* badge = UpgradeNotifier::Instance()) badge->refresh();
-    }
+    if (UpgradeNotifier* badge = UpgradeNotifier::Instance(); wasWorn && badge) badge->refresh();
     InventoryManager::refresh();
     close();
 }

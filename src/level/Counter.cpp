@@ -106,5 +106,5 @@ void Counter::onChangePlayerName() {
 void Counter::fillName() {
     const PlayerData* p = player();
     if (p != nullptr && gameObject().name() == "nameinbg")
-        show("Lv:" + std::to_string(p->level + 1) + " " + p->name);
+        show("Lv:" + std::to_string(p->shownLevel()) + " " + p->name);
 }

@@ -1,7 +1,7 @@
 #include "level/HighScore.h"
 
-#include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/StoredRecord.h"
 
 HighScoreData HighScore::data;
 
@@ -12,21 +12,24 @@ HighScore& HighScore::getInstance() {
 
 void HighScore::load() {
     std::string text = PlayerPrefs::getString(key);
-    if (text.empty()) {
-        PlayerPrefs::setString(key, defaultText);
-        text = defaultText;
-    }
-    if (text == parsedText_ && !data.listHighScore.empty()) return;
+    if (!text.empty() && text == parsedText_ && !data.listHighScore.empty()) return;
     HighScoreData parsed;
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        // A torn text must not stop the game: play goes on from the first level, and the text is only
-        // replaced once a new record is written.
-        Log::error("highScore: stored best results are unreadable; starting a new list");
-        json = nlohmann::ordered_json::parse(defaultText);
+    switch (StoredRecord::read(key, text, parsed)) {
+    case StoredRecord::Outcome::Read:
+        break;
+    case StoredRecord::Outcome::Repaired:
+        text = RecordFields::toJson(parsed).dump();
+        PlayerPrefs::setString(key, text);
+        break;
+    case StoredRecord::Outcome::Missing:
+    case StoredRecord::Outcome::Unreadable:
+        // A torn text must not stop the game (it is kept aside): play goes on from the first level.
+        parsed = HighScoreData{};
+        RecordJson::read(parsed, RecordJson::parseObject(defaultText).value);
+        text = defaultText;
+        PlayerPrefs::setString(key, text);
+        break;
     }
-    RecordFields reader = RecordFields::reader(json);
-    parsed.fields(reader);
     data = std::move(parsed);
     parsedText_ = text;
 }

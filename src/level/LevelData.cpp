@@ -5,8 +5,11 @@
 
 #include "data/SafeMath.h"
 #include "enemies/EnemiesDefine.h"
+#include "level/LevelDataLimits.h"
 #include "platform/core/Log.h"
 #include "platform/store/ContentLoader.h"
+#include "platform/store/KeptCopy.h"
+#include "platform/store/PlayerPrefs.h"
 
 namespace {
 
@@ -53,10 +56,31 @@ std::string LevelData::resourceName(int map, int level) {
 
 std::unique_ptr<LevelData> LevelData::load(int map, int level) {
     const std::string name = resourceName(map, level);
+    return fromText(Resources::loadText(name), Resources::pathOf(name).string(),
+                    std::to_string(map) + "-" + std::to_string(level));
+}
+
+std::unique_ptr<LevelData> LevelData::fromText(const std::string& text, const std::string& path,
+                                               const std::string& expectedCode) {
     auto data = std::make_unique<LevelData>();
-    loadContent(*data, name);
-    data->check(Resources::pathOf(name).string(), std::to_string(map) + "-" + std::to_string(level));
+    readContent(*data, text, path);
+    data->check(path, expectedCode);
     return data;
+}
+
+void LevelData::loadFromPref() {
+    // The key before reading: a stored text may name another code.
+    const std::string key = prefKey();
+    const LevelData authored = *this;
+    DataModel::loadFromPref();
+    try {
+        check("stored " + key, authored.code);
+    } catch (const ContentError& e) {
+        const std::string kept = KeptCopy::keepInStore(key, PlayerPrefs::getString(key));
+        Log::error(std::string(e.what()) + "; kept as " + kept + ", using the authored level");
+        *this = authored;
+        save();
+    }
 }
 
 std::vector<std::unique_ptr<LevelData>> LevelData::loadAuthoredList() {
@@ -79,6 +103,8 @@ std::vector<std::unique_ptr<LevelData>> LevelData::loadAuthoredList() {
 void LevelData::check(const std::string& path, const std::string& expectedCode) const {
     // The code is the stored key: two levels sharing one would overwrite each other.
     if (code != expectedCode) broken(path, "code", "must be \"" + expectedCode + "\"");
+    // Sizes first: the checks below walk every list.
+    LevelDataLimits::check(*this, path);
     checkTriples(path, "turn1", turn1);
     checkTriples(path, "turn2", turn2);
     checkTriples(path, "turn3", turn3);

@@ -60,6 +60,9 @@ class LevelData : public DataModel {
         f("gold", gold);
     }
     void initFirstTime() override {}
+    // A stored copy is held to the checks of the file it came from; one that fails them is kept aside and
+    // the authored record (already in place) used instead.
+    void loadFromPref() override;
     std::string getLevel(int) const { return ""; }
 
     // "GameData/LevelData/1-3" for map 1, level 3.
@@ -68,6 +71,9 @@ class LevelData : public DataModel {
     // broken, or would leave a level that cannot be played (an odd triple, a material code outside 1..12,
     // ...).
     static std::unique_ptr<LevelData> load(int map, int level);
+    // The same checks on the text of a level file; path names it in errors, expectedCode is its "map-level".
+    static std::unique_ptr<LevelData> fromText(const std::string& text, const std::string& path,
+                                               const std::string& expectedCode);
     // The data holder's list: every level of every chapter, 1-1 ... 2-20, in play order.
     static std::vector<std::unique_ptr<LevelData>> loadAuthoredList();
 

@@ -195,7 +195,7 @@ void PopupInfo::fillHero() {
     const int normal = skills.getDamageAskill("NORMAL-ATK");
 
     std::array<std::string, heroLineCount> lines;
-    lines[heroLevel] = "Hero lv: " + std::to_string(player.level + 1);
+    lines[heroLevel] = "Hero lv: " + std::to_string(player.shownLevel());
     lines[damageBase] = "1.Damage Base = " + std::to_string(baseAtk);
     lines[damageItem] = "2.Damage Item = " + std::to_string(player.getDamageBonus());
     lines[damageSkillUpgrade] = "3.Damage Skill Upgrade = (1+2) * " + std::to_string(addAtk) + "% = " +

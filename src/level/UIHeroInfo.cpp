@@ -33,9 +33,11 @@ void UIHeroInfo::updateUIEXP() {
     const int next = player.getNextLevelExp();
     // At the top level there is no next level: the bar stays full.
     EXPPercent = next > 0 ? static_cast<float>(player.exp) / static_cast<float>(next) : 1.0f;
+    // Stored experience beyond the threshold still shows a full bar, and its percent stays inside int.
+    EXPPercent = std::clamp(EXPPercent, 0.0f, 1.0f);
     if (txtEXP) txtEXP->setText(std::to_string(static_cast<int>(EXPPercent * 100.0f)) + "%");
     if (imgEXP) imgEXP->setFillAmount(EXPPercent);
-    if (txtLevel) txtLevel->setText(std::to_string(player.level + 1));
+    if (txtLevel) txtLevel->setText(std::to_string(player.shownLevel()));
 }
 
 void UIHeroInfo::comboCount() {

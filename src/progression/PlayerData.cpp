@@ -11,6 +11,7 @@
 #include "items/CustomInt.h"
 #include "level/CounterFather.h"
 #include "platform/core/Log.h"
+#include "platform/store/PrefsTransaction.h"
 #include "progression/PlayerDefine.h"
 #include "ui/EventNotifier.h"
 #include "ui/GrownGiftNotifier.h"
@@ -85,6 +86,12 @@ void PlayerData::fields(RecordFields& f) {
     f("curVip", curVip);
     f("clickedRate", clickedRate);
     f("playCount", playCount);
+    if (f.reading()) {
+        // A stored level outside 0..99 would index past the experience table, and every "level + 1"
+        // would overflow at the top of int; negative experience means nothing.
+        level = std::clamp(level, 0, maxLevel);
+        exp = std::max(exp, 0);
+    }
 }
 
 void PlayerData::initFirstTime() {
@@ -172,8 +179,10 @@ void PlayerData::addExp(int value) {
     if (need < 0) return; // no table to measure against
     if (total < need) {
         // Not saved here: it reaches the stored settings with the record's next save.
-        exp = static_cast<int>(total);
+        exp = addClamped(exp, value);
     } else {
+        // The new level, its achievement and gifts and the stats are stored together.
+        PrefsTransaction levelUp;
         exp = 0;
         level += 1;
         if (DataHolder* holder = DataHolder::Instance(); holder != nullptr && holder->achievementData)
@@ -193,8 +202,9 @@ float PlayerData::getExpFloat() const {
 }
 
 int PlayerData::getExpPercent() const {
-    const float ratio = getExpFloat();
-    return static_cast<int>(ratio * 100.0f);
+    // Experience far beyond the next threshold (a stored text can say anything) stays inside int.
+    const float percent = std::clamp(getExpFloat() * 100.0f, -2147483520.0f, 2147483520.0f);
+    return static_cast<int>(percent);
 }
 
 std::string PlayerData::getExpString() const {

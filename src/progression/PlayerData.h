@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DataModel.h"
+#include "data/SafeMath.h"
 #include "items/IncreaTarget.h"
 #include "items/MainItemType.h"
 
@@ -33,7 +34,7 @@ class PlayerData : public DataModel {
     int gold = 0;
     int energy = 0;
     int skip = 0;
-    int level = 0; // 0-based, shown as level + 1
+    int level = 0; // 0-based, shown as level + 1; a stored value is read into 0..99
     int hp = 0;
     int exp = 0; // gathered inside the current level
     int atk = 0;
@@ -63,6 +64,9 @@ class PlayerData : public DataModel {
     void addEnergy(int value);
     void addSkip(int value);
     void setName(const std::string& nameTxt);
+
+    // The level as the player reads it, one more than the stored 0-based one.
+    int shownLevel() const { return addClamped(level, 1); }
 
     // Experience.
     int getNextLevelExp() const; // -1 at level 99

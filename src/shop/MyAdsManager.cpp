@@ -1,6 +1,7 @@
 #include "shop/MyAdsManager.h"
 
 #include "data/PrefsX.h"
+#include "data/SafeMath.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -96,7 +97,9 @@ void MyAdsManager::OnInit() {
         loadDelay);
 }
 
-int64_t MyAdsManager::sinceLastInter() const { return Clock::utcMillis() - PrefsX::GetLong(interPeriodKey); }
+int64_t MyAdsManager::sinceLastInter() const {
+    return subClamped(Clock::utcMillis(), PrefsX::GetLong(interPeriodKey));
+}
 
 void MyAdsManager::LoadInter() {
     if (!EnableInter) {

@@ -19,7 +19,7 @@ void Profile::setUI() {
     const PlayerData& p = *holder->playerData;
     put(name_txt, p.name);
     put(firstDate_txt, p.firstDate);
-    put(level_txt, "Lvl: " + std::to_string(p.level + 1));
+    put(level_txt, "Lvl: " + std::to_string(p.shownLevel()));
     put(exp_txt, p.getExpString());
     put(totalKill_txt, std::to_string(p.totalKillMons));
     put(bestCombo_txt, std::to_string(p.bestCombo));

@@ -97,4 +97,18 @@ TEST_F(FrontendSettingsTest, ASettingsPathThatIsNoPlainFileIsLeftAloneAndTheDefa
     EXPECT_TRUE(std::filesystem::is_fifo(file()));
 }
 
+TEST_F(FrontendSettingsTest, EveryBrokenFileIsKeptBesideTheOnesBefore) {
+    const std::string broken[] = {"{ \"windowWidth\"", "[]", "nonsense"};
+    for (const std::string& text : broken) {
+        write(text);
+        EXPECT_EQ(FrontendSettings::load(file()).windowWidth, 1280);
+    }
+    const std::string kept[] = {".corrupt", ".corrupt.2", ".corrupt.3"};
+    for (size_t i = 0; i < 3; ++i) {
+        std::ifstream in(file().string() + kept[i], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken[i]) << kept[i];
+    }
+    EXPECT_TRUE(logged(file().string() + ".corrupt.3"));
+}
+
 } // namespace

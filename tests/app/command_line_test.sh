@@ -123,5 +123,63 @@ TALVORIN_ASSETS="$work/assets" "$bin" --headless --autoplay --level 1-2 --data-d
 check "a broken level file exits 3" test $? -eq 3
 check "it is reported as an error line" grep -q '^result=error reason=' "$work/out"
 
+# One game per data folder: a second one on a folder in use says so in one line, exits 2 at once and
+# leaves the save alone. The folder is held through fd 9 with flock, as a first game would hold it.
+if command -v flock >/dev/null; then
+    "$bin" --headless --frames 2 --data-dir "$work/held" >/dev/null 2>&1
+    cp "$work/held/prefs.db" "$work/held.copy"
+    exec 9>"$work/held/prefs.lock"
+    flock -n 9
+    "$bin" --headless --frames 2 --data-dir "$work/held" >"$work/out" 2>"$work/err"
+    check "a second game on a folder in use exits 2" test $? -eq 2
+    check "it says so in one line" test "$(wc -l <"$work/err")" -eq 1
+    check "that line names the reason" grep -q 'another game is using this data folder' "$work/err"
+    check "it leaves the save untouched" cmp -s "$work/held/prefs.db" "$work/held.copy"
+    check "it opens no journal" test ! -e "$work/held/prefs.db-wal"
+    "$bin" --headless --autoplay --level 1-1 --data-dir "$work/held" >"$work/out" 2>"$work/err"
+    check "the pilot is kept out too" test $? -eq 2
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --frames 5 --data-dir "$work/held" >"$work/out" 2>"$work/err"
+    check "a window game is kept out too" test $? -eq 2
+    "$bin" --data-dir "$work/held" --print-save >"$work/save" 2>"$work/err"
+    check "--print-save reads a folder in use" test $? -eq 0
+    check "and shows its save" grep -q $'^PlayerData\tstring\t{' "$work/save"
+    exec 9>&-
+    "$bin" --headless --frames 2 --data-dir "$work/held" >/dev/null 2>&1
+    check "once the folder is free the game runs" test $? -eq 0
+fi
+
+# Reading a save makes and writes nothing. Tests run as root, where permissions do not bite, so the folder
+# is compared before and after; the read-only folder itself is tried only as another user.
+"$bin" --data-dir "$work/none" --print-save >"$work/save" 2>"$work/err"
+check "--print-save of a folder that is not there exits 0" test $? -eq 0
+check "it makes no folder" test ! -e "$work/none"
+snapshot() { (cd "$1" && find . -printf '%p %s %T@ %m\n' | LC_ALL=C sort && cat ./* | md5sum); }
+before=$(snapshot "$work/d1")
+"$bin" --data-dir "$work/d1" --print-save >"$work/save" 2>"$work/err"
+check "--print-save leaves the folder as it was" test "$before" = "$(snapshot "$work/d1")"
+if [ "$(id -u)" -ne 0 ]; then
+    chmod a-w "$work/d1" "$work/d1/prefs.db"
+    "$bin" --data-dir "$work/d1" --print-save >"$work/save" 2>"$work/err"
+    check "--print-save reads a folder it may not write" test $? -eq 0
+    check "and shows its save" grep -q $'^PlayerData\tstring\t{' "$work/save"
+    chmod u+w "$work/d1" "$work/d1/prefs.db"
+    chmod 000 "$work/d1/prefs.db"
+    "$bin" --data-dir "$work/d1" --print-save >"$work/save" 2>"$work/err"
+    check "an unreadable store exits 2" test $? -eq 2
+    check "it says the file cannot be read" grep -q 'prefs.db: cannot be read (Permission denied)' "$work/err"
+    chmod 644 "$work/d1/prefs.db"
+fi
+
+# Keys are escaped like values: a key cannot break its line or reach the terminal raw.
+if command -v sqlite3 >/dev/null; then
+    "$bin" --headless --frames 2 --data-dir "$work/keys" >/dev/null 2>&1
+    sqlite3 "$work/keys/prefs.db" "INSERT INTO prefs VALUES ('two' || char(10) || 'lines', 0, 5);
+                                   INSERT INTO prefs VALUES ('bell' || char(7), 1, 0.5)"
+    "$bin" --data-dir "$work/keys" --print-save >"$work/save" 2>"$work/err"
+    check "a key with a line break stays on one line" grep -qF $'two\\nlines\tint\t5' "$work/save"
+    check "other control characters are escaped" grep -qF $'bell\\x07\tfloat\t0.5' "$work/save"
+    check "no raw control character is printed" bash -c "! LC_ALL=C grep -q '[[:cntrl:]]' <(tr -d '\t' <'$work/save')"
+fi
+
 echo "$passed passed, $failed failed"
 test "$failed" -eq 0

@@ -115,7 +115,8 @@ TEST(DataHolderTest, UnreadableRecordIsKeptAsideAndStartedOver) {
         prefs->set("PlayerData", PrefValue::ofString(text));
         prefs->set("PlayerData.corrupt", PrefValue::ofString("an older one"));
         TestEngine t(TestEngine::Options{.prefs = prefs});
-        EXPECT_EQ(PlayerPrefs::getString("PlayerData.corrupt"), text);
+        EXPECT_EQ(PlayerPrefs::getString("PlayerData.corrupt"), "an older one");
+        EXPECT_EQ(PlayerPrefs::getString("PlayerData.corrupt.2"), text);
         EXPECT_EQ(t.holder().playerData->gold, 1000);
         EXPECT_EQ(PlayerPrefs::getString("PlayerData"), t.holder().playerData->toJson());
         bool named = false;

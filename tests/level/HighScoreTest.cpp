@@ -51,4 +51,28 @@ TEST_F(HighScoreTest, FollowsTheStoredTextAndSurvivesATornOne) {
     EXPECT_EQ(scores.getRecord("1-1", 0)->numStar, 1);
 }
 
+TEST_F(HighScoreTest, EveryUnusableListIsKeptAsideUnderItsOwnNumber) {
+    const std::string torn[] = {"{\"listHighScore\":[{\"levelName\"", "[]", "{\"listHighScore\":["};
+    for (const std::string& text : torn) {
+        PlayerPrefs::setString(HighScore::key, text);
+        EXPECT_TRUE(scores.getRecord("1-1", 0).has_value()) << "play goes on from the first level";
+        EXPECT_EQ(PlayerPrefs::getString(HighScore::key), HighScore::defaultText);
+    }
+    EXPECT_EQ(PlayerPrefs::getString("highScore.corrupt"), torn[0]);
+    EXPECT_EQ(PlayerPrefs::getString("highScore.corrupt.2"), torn[1]);
+    EXPECT_EQ(PlayerPrefs::getString("highScore.corrupt.3"), torn[2]);
+
+    // A time no int holds is clamped, named in the log, the original kept and the list stored again.
+    const std::string big = "{\"listHighScore\":[{\"levelName\":\"1-4\",\"time\":1e12,\"numStar\":2,\"difficult\":0}]}";
+    PlayerPrefs::setString(HighScore::key, big);
+    EXPECT_EQ(scores.getRecord("1-4", 0)->time, 2147483647);
+    EXPECT_EQ(PlayerPrefs::getString("highScore.corrupt.4"), big);
+    EXPECT_EQ(PlayerPrefs::getString(HighScore::key),
+              "{\"listHighScore\":[{\"levelName\":\"1-4\",\"time\":2147483647,\"numStar\":2,\"difficult\":0}]}");
+    const auto& lines = t.logLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("highScore: member listHighScore[0].time") != std::string::npos;
+    }));
+}
+
 } // namespace

@@ -82,6 +82,33 @@ TEST_F(PlayerExpTest, ProgressTexts) {
     EXPECT_EQ(p.getRubyString(), "2m");
 }
 
+TEST_F(PlayerExpTest, AStoredLevelOrExperienceOutsideItsRangeIsReadIntoIt) {
+    const struct {
+        const char* stored;
+        int wantLevel, wantExp, wantPercent;
+    } cases[] = {
+        {R"({"level":2147483647,"exp":0})", 99, 0, 0},
+        {R"({"level":100,"exp":0})", 99, 0, 0},
+        {R"({"level":-2147483648,"exp":50})", 0, 50, 50}, // would walk two billion levels up one by one
+        {R"({"level":3,"exp":-10})", 3, 0, 0},
+        {R"({"level":0,"exp":2147483647})", 0, 2147483647, 2147483520}, // far past the bar's end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::setString("PlayerData", c.stored);
+        player().loadFromPref();
+        PlayerData& p = player();
+        EXPECT_EQ(p.level, c.wantLevel);
+        EXPECT_EQ(p.exp, c.wantExp);
+        EXPECT_EQ(p.shownLevel(), c.wantLevel + 1);
+        EXPECT_EQ(p.getExpPercent(), c.wantPercent);
+        p.addExp(1);
+        EXPECT_GE(p.level, c.wantLevel);
+        EXPECT_LE(p.level, PlayerData::maxLevel);
+        EXPECT_GE(p.exp, 0);
+    }
+}
+
 // A broken row of the experience table is a logged error, not a crash.
 TEST_F(PlayerExpTest, BrokenTableRow) {
     define().playerStats[1] = "1,0";

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "data/DataHolder.h"
+#include "data/PrefsX.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneManager.h"
@@ -123,6 +126,16 @@ TEST_F(AdsTest, InterstitialsArePacedByTheRemoteInterval) {
     EXPECT_TRUE(ads->InterCanShow());
     ads->ShowInter();
     EXPECT_EQ(service->interShows(), 2);
+}
+
+TEST_F(AdsTest, AStoredLastShowAtAnEndOfTheRangeDoesNotWrap) {
+    ads->InterPeriod = 60000;
+    // The earliest moment a stored long can hold: so long ago that the next interstitial is due.
+    PrefsX::SetLong(MyAdsManager::interPeriodKey, std::numeric_limits<int64_t>::min());
+    EXPECT_TRUE(ads->InterCanShow());
+    // The latest: a clock set back before it waits, as for any moment ahead of the clock.
+    PrefsX::SetLong(MyAdsManager::interPeriodKey, std::numeric_limits<int64_t>::max());
+    EXPECT_FALSE(ads->InterCanShow());
 }
 
 TEST_F(AdsTest, AFailedInterstitialLoadIsNotRetriedOnItsOwn) {

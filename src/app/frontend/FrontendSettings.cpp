@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/store/KeptCopy.h"
 
 namespace {
 
@@ -24,12 +25,10 @@ void readInt(const Json& j, const char* member, int lo, int hi, int& out, const 
     out = it->get<int>();
 }
 
-// The file is kept for a look later; the game goes on with defaults.
+// The file is kept for a look later, beside any kept before; the game goes on with defaults.
 void setAside(const std::filesystem::path& file, const std::string& why) {
-    std::filesystem::path aside = file;
-    aside += ".corrupt";
     std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
+    const std::filesystem::path aside = KeptCopy::moveAside(file, ec);
     Log::error(file.string() + ": " + why + "; kept as " + aside.string() + (ec ? " (could not move: " + ec.message() + ")" : "") +
                ", using the default settings");
 }

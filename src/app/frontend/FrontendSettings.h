@@ -3,8 +3,8 @@
 #include <filesystem>
 
 // The window and control settings of this device, kept apart from the saves in settings.json in the data
-// folder. A broken file is reported by name, kept beside as settings.json.corrupt, and the defaults used;
-// a member that is missing, of the wrong type or out of range keeps its default.
+// folder. A broken file is reported by name, kept beside as settings.json.corrupt (then .corrupt.2, ...),
+// and the defaults used; a member that is missing, of the wrong type or out of range keeps its default.
 struct FrontendSettings {
     int windowWidth = 1280;
     int windowHeight = 720;

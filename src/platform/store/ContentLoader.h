@@ -4,15 +4,20 @@
 #include "platform/core/Resources.h"
 #include "platform/store/RecordJson.h"
 
-// Reads an authored table (assets/<name>.json) into an object through its field list, strictly: a missing
-// file, broken JSON or a member of the wrong type is a ContentError naming the file and the member.
-template <HasFields T> void loadContent(T& table, const std::string& name) {
-    nlohmann::ordered_json content = Resources::loadJson(name);
-    const std::string path = Resources::pathOf(name).string();
-    if (!content.is_object()) throw ContentError(path + ": not a JSON object");
+// Reads an authored table from the text of its file (`path` names it in errors) through its field list,
+// strictly: broken JSON, a text over RecordJson's size or nesting bounds, or a member of the wrong type is a
+// ContentError naming the file and the member.
+template <HasFields T> void readContent(T& table, const std::string& text, const std::string& path) {
+    RecordJson::Parsed parsed = RecordJson::parseObject(text);
+    if (!parsed.error.empty()) throw ContentError(path + ": " + parsed.error);
     try {
-        RecordJson::read(table, content, true);
+        RecordJson::read(table, parsed.value, true);
     } catch (const ContentError& e) {
         throw ContentError(path + ": member " + e.what() + " has the wrong type");
     }
+}
+
+// The same for assets/<name>.json; a missing file is a ContentError naming it.
+template <HasFields T> void loadContent(T& table, const std::string& name) {
+    readContent(table, Resources::loadText(name), Resources::pathOf(name).string());
 }

@@ -1,6 +1,7 @@
 #include "platform/store/PlayerPrefs.h"
 
 #include "platform/store/MemoryPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 
 std::unique_ptr<PrefsBackend> PlayerPrefs::backend_;
 
@@ -9,16 +10,25 @@ PrefsBackend& PlayerPrefs::backend() {
     return *backend_;
 }
 
-void PlayerPrefs::setBackend(std::unique_ptr<PrefsBackend> backend) { backend_ = std::move(backend); }
+void PlayerPrefs::setBackend(std::unique_ptr<PrefsBackend> backend) {
+    PrefsTransaction::abandon();
+    backend_ = std::move(backend);
+}
 
-void PlayerPrefs::setInt(const std::string& key, int value) { backend().set(key, PrefValue::ofInt(value)); }
+void PlayerPrefs::setInt(const std::string& key, int value) {
+    PrefsTransaction::noteWrite(key);
+    backend().set(key, PrefValue::ofInt(value));
+}
 
 int PlayerPrefs::getInt(const std::string& key, int defaultValue) {
     auto v = backend().get(key);
     return v && v->type == PrefValue::Type::Int ? v->intValue : defaultValue;
 }
 
-void PlayerPrefs::setFloat(const std::string& key, float value) { backend().set(key, PrefValue::ofFloat(value)); }
+void PlayerPrefs::setFloat(const std::string& key, float value) {
+    PrefsTransaction::noteWrite(key);
+    backend().set(key, PrefValue::ofFloat(value));
+}
 
 float PlayerPrefs::getFloat(const std::string& key, float defaultValue) {
     auto v = backend().get(key);
@@ -26,6 +36,7 @@ float PlayerPrefs::getFloat(const std::string& key, float defaultValue) {
 }
 
 void PlayerPrefs::setString(const std::string& key, const std::string& value) {
+    PrefsTransaction::noteWrite(key);
     backend().set(key, PrefValue::ofString(value));
 }
 
@@ -36,6 +47,9 @@ std::string PlayerPrefs::getString(const std::string& key, const std::string& de
 
 bool PlayerPrefs::hasKey(const std::string& key) { return backend().get(key).has_value(); }
 
-void PlayerPrefs::deleteKey(const std::string& key) { backend().remove(key); }
+void PlayerPrefs::deleteKey(const std::string& key) {
+    PrefsTransaction::noteWrite(key);
+    backend().remove(key);
+}
 
 std::vector<std::pair<std::string, PrefValue>> PlayerPrefs::entries() { return backend().all(); }

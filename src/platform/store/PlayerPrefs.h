@@ -6,7 +6,8 @@
 
 #include "platform/store/PrefsBackend.h"
 
-// The stored settings: a typed value per key. Reading a key of another type gives the default.
+// The stored settings: a typed value per key. Reading a key of another type gives the default. Sets inside
+// a PrefsTransaction are kept or lost together.
 class PlayerPrefs {
 public:
     static void setInt(const std::string& key, int value);
@@ -19,7 +20,8 @@ public:
     static void deleteKey(const std::string& key);
     static std::vector<std::pair<std::string, PrefValue>> entries();
 
-    // Installs the back end (the engine does this); without one, a memory store is used.
+    // Installs the back end (the engine does this); without one, a memory store is used. Scopes still open
+    // on the old one end without effect.
     static void setBackend(std::unique_ptr<PrefsBackend> backend);
     static PrefsBackend& backend();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
+
 namespace {
 // Deepest nesting of objects and arrays in a JSON text, strings skipped; stops counting past the limit.
 int nestingDepth(const std::string& text, int limit) {
@@ -46,4 +48,30 @@ RecordJson::Parsed RecordJson::parseObject(const std::string& text) {
         result.error = "not a JSON object";
     }
     return result;
+}
+
+namespace {
+std::string shortened(std::string text) {
+    constexpr size_t most = 40;
+    if (text.size() > most) text = text.substr(0, most - 3) + "...";
+    return text;
+}
+} // namespace
+
+std::string RecordFields::Problem::line() const {
+    const std::string now = used.empty() ? "kept as it was" : "using " + used;
+    if (clamped) return member + ": " + stored + " is out of range; " + now;
+    return member + ": " + stored + " is not " + expected + "; " + now;
+}
+
+void RecordFields::note(const std::string& where, const nlohmann::ordered_json& stored, const char* expected,
+                        const nlohmann::ordered_json& used, bool clamped) {
+    problems_.push_back(Problem{where, shortened(stored.dump()), expected,
+                                used.is_null() ? std::string() : shortened(used.dump()), clamped});
+}
+
+void RecordFields::noteNonFinite(const char* name, double value) {
+    const bool nan = std::isnan(value);
+    Log::warning(std::string("record field ") + name + " held " + (nan ? "NaN" : "an infinity") +
+                 "; stored as " + (nan ? "0" : "the largest finite value"));
 }

@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,12 +20,25 @@ template <class T>
 concept HasFields = requires(T& t, RecordFields& f) { t.fields(f); };
 
 // The one visitor that both writes a record as ordered JSON and reads it back.
-// Reading has overwrite semantics: a member present with a fitting type replaces the field, anything else
-// keeps the current value, unknown members are ignored. In strict mode (authored content) a member of the
-// wrong type is a ContentError naming the member.
+// Reading has overwrite semantics: a member present with a fitting type replaces the field, unknown members
+// are ignored. A whole number out of its field's range is clamped to the nearest end; anything else that
+// does not fit keeps the current value. Both are noted as problems, so the caller can report them and keep
+// the stored text. In strict mode (authored content) either is a ContentError naming the member.
+// Writing never stores a non-finite number: NaN is written as 0, an infinity as the largest finite value.
 class RecordFields {
 public:
     enum class Mode { Write, Read };
+
+    // A stored member that could not be used as it was.
+    struct Problem {
+        std::string member;   // "rows[1].number"
+        std::string stored;   // its JSON text, shortened
+        std::string expected; // "a whole number"
+        std::string used;     // what the field holds now, as JSON; empty for lists and objects
+        bool clamped = false; // out of range and clamped, rather than of the wrong type and kept
+        // "gold: 2147483648 is out of range; using 2147483647"
+        std::string line() const;
+    };
 
     static RecordFields writer() { return RecordFields(Mode::Write, nullptr, false, {}); }
     static RecordFields reader(const nlohmann::ordered_json& in, bool strict = false, std::string where = {}) {
@@ -32,23 +48,32 @@ public:
     bool writing() const { return mode_ == Mode::Write; }
     bool reading() const { return mode_ == Mode::Read; }
     nlohmann::ordered_json& out() { return out_; }
+    // What reading could not use as stored, in field order (nested records and list elements included).
+    const std::vector<Problem>& problems() const { return problems_; }
 
     template <class T> void operator()(const char* name, T& value) {
         if (writing()) {
+            if constexpr (std::is_floating_point_v<T>) {
+                if (!std::isfinite(value)) noteNonFinite(name, static_cast<double>(value));
+            }
             out_[name] = toJson(value);
             return;
         }
         if (!in_->is_object()) return;
         auto it = in_->find(name);
         if (it == in_->end()) return;
-        if (!readInto(*it, value, where_.empty() ? std::string(name) : where_ + "." + name) && strict_) {
-            throw ContentError(where_.empty() ? std::string(name) : where_ + "." + name);
-        }
+        readMember(*it, value, where_.empty() ? std::string(name) : where_ + "." + name);
     }
 
     // Writes any field value as JSON.
     template <class T> static nlohmann::ordered_json toJson(const T& value) {
-        if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::isnan(value)) return T(0);
+            if (std::isinf(value))
+                return value > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+            return value;
+        } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                             std::is_same_v<T, std::string>) {
             return value;
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<std::underlying_type_t<T>>(value);
@@ -64,74 +89,124 @@ public:
         }
     }
 
-    // Reads a JSON value into a field; false when the type does not fit (the field keeps its value).
-    template <class T> bool readInto(const nlohmann::ordered_json& j, T& value, const std::string& where) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (!j.is_boolean()) return false;
-            value = j.get<bool>();
-        } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) return false;
-            if (j.is_number_unsigned()) {
-                auto v = j.get<uint64_t>();
-                if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
-                value = static_cast<T>(v);
-            } else {
-                auto v = j.get<int64_t>();
-                if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-                    (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
-                    return false;
-                value = static_cast<T>(v);
-            }
-        } else if constexpr (std::is_floating_point_v<T>) {
-            if (!j.is_number()) return false;
-            value = j.get<T>();
-        } else if constexpr (std::is_enum_v<T>) {
-            std::underlying_type_t<T> raw{};
-            if (!readInto(j, raw, where)) return false;
-            value = static_cast<T>(raw);
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!j.is_string()) return false;
-            value = j.get<std::string>();
-        } else if constexpr (HasFields<T>) {
-            if (!j.is_object()) return false;
-            RecordFields r(Mode::Read, &j, strict_, where);
-            value.fields(r);
-        } else if constexpr (isStdArray<T>::value) {
-            if (!j.is_array()) return false;
-            for (size_t i = 0; i < value.size() && i < j.size(); ++i) {
-                if (!readInto(j[i], value[i], where + "[" + std::to_string(i) + "]") && strict_) {
-                    throw ContentError(where + "[" + std::to_string(i) + "]");
-                }
-            }
-        } else {
-            // A list takes the stored elements; an element of the wrong type is a default element.
-            if (!j.is_array()) return false;
-            T list;
-            list.reserve(j.size());
-            for (size_t i = 0; i < j.size(); ++i) {
-                typename T::value_type e{};
-                if (!readInto(j[i], e, where + "[" + std::to_string(i) + "]") && strict_) {
-                    throw ContentError(where + "[" + std::to_string(i) + "]");
-                }
-                list.push_back(std::move(e));
-            }
-            value = std::move(list);
-        }
-        return true;
-    }
-
 private:
+    enum class Fit { Fits, Clamped, Wrong };
+
     template <class T> struct isStdArray : std::false_type {};
     template <class U, size_t N> struct isStdArray<std::array<U, N>> : std::true_type {};
 
     RecordFields(Mode mode, const nlohmann::ordered_json* in, bool strict, std::string where)
         : mode_(mode), in_(in), strict_(strict), where_(std::move(where)) {}
 
+    template <class T> void readMember(const nlohmann::ordered_json& j, T& value, const std::string& where) {
+        const Fit fit = readInto(j, value, where);
+        if (fit == Fit::Fits) return;
+        if (strict_) throw ContentError(where);
+        nlohmann::ordered_json used;
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>)
+            used = toJson(value);
+        note(where, j, expectedOf<T>(), used, fit == Fit::Clamped);
+    }
+
+    // Reads a JSON value into a field. Wrong leaves the field as it was; Clamped has set the nearest end of
+    // its range (never in strict mode).
+    template <class T> Fit readInto(const nlohmann::ordered_json& j, T& value, const std::string& where) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!j.is_boolean()) return Fit::Wrong;
+            value = j.get<bool>();
+        } else if constexpr (std::is_integral_v<T>) {
+            return readInteger(j, value, true);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!j.is_number()) return Fit::Wrong;
+            const double v = j.get<double>();
+            if (v > static_cast<double>(std::numeric_limits<T>::max()) ||
+                v < static_cast<double>(std::numeric_limits<T>::lowest())) {
+                if (strict_) return Fit::Wrong;
+                value = v > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+                return Fit::Clamped;
+            }
+            value = static_cast<T>(v);
+        } else if constexpr (std::is_enum_v<T>) {
+            // The nearest end of the code's type is no known code either: out of range keeps the current one.
+            std::underlying_type_t<T> raw{};
+            if (readInteger(j, raw, false) != Fit::Fits) return Fit::Wrong;
+            value = static_cast<T>(raw);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!j.is_string()) return Fit::Wrong;
+            value = j.get<std::string>();
+        } else if constexpr (HasFields<T>) {
+            if (!j.is_object()) return Fit::Wrong;
+            RecordFields r(Mode::Read, &j, strict_, where);
+            value.fields(r);
+            for (Problem& p : r.problems_) problems_.push_back(std::move(p));
+        } else if constexpr (isStdArray<T>::value) {
+            if (!j.is_array()) return Fit::Wrong;
+            for (size_t i = 0; i < value.size() && i < j.size(); ++i)
+                readMember(j[i], value[i], where + "[" + std::to_string(i) + "]");
+        } else {
+            // A list takes the stored elements; an element that does not fit is a default element.
+            if (!j.is_array()) return Fit::Wrong;
+            T list;
+            list.reserve(j.size());
+            for (size_t i = 0; i < j.size(); ++i) {
+                typename T::value_type e{};
+                readMember(j[i], e, where + "[" + std::to_string(i) + "]");
+                list.push_back(std::move(e));
+            }
+            value = std::move(list);
+        }
+        return Fit::Fits;
+    }
+
+    template <class I> Fit readInteger(const nlohmann::ordered_json& j, I& value, bool clamp) {
+        using Limits = std::numeric_limits<I>;
+        const auto toEdge = [&](bool above) {
+            if (!clamp || strict_) return Fit::Wrong;
+            value = above ? Limits::max() : Limits::min();
+            return Fit::Clamped;
+        };
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<uint64_t>();
+            if (!std::in_range<I>(v)) return toEdge(true);
+            value = static_cast<I>(v);
+        } else if (j.is_number_integer()) {
+            const auto v = j.get<int64_t>();
+            if (!std::in_range<I>(v)) return toEdge(v > 0);
+            value = static_cast<I>(v);
+        } else if (j.is_number_float() && !strict_) {
+            // Past 2^63 the parser keeps a whole number as a double; a fraction is no whole number.
+            const double v = j.get<double>();
+            if (std::trunc(v) != v) return Fit::Wrong;
+            if (v < -0x1p63 || v >= 0x1p63) return toEdge(v > 0);
+            const auto whole = static_cast<int64_t>(v);
+            if (!std::in_range<I>(whole)) return toEdge(whole > 0);
+            value = static_cast<I>(whole);
+        } else {
+            return Fit::Wrong;
+        }
+        return Fit::Fits;
+    }
+
+    template <class T> static const char* expectedOf() {
+        if constexpr (std::is_same_v<T, bool>) return "true or false";
+        else if constexpr (std::is_integral_v<T>) return "a whole number";
+        else if constexpr (std::is_floating_point_v<T>) return "a number";
+        else if constexpr (std::is_enum_v<T>) return "a known code";
+        else if constexpr (std::is_same_v<T, std::string>) return "a text";
+        else if constexpr (HasFields<T>) return "an object";
+        else return "a list";
+    }
+
+    void note(const std::string& where, const nlohmann::ordered_json& stored, const char* expected,
+              const nlohmann::ordered_json& used, bool clamped);
+    static void noteNonFinite(const char* name, double value);
+
     Mode mode_;
     const nlohmann::ordered_json* in_;
     bool strict_;
     std::string where_;
     nlohmann::ordered_json out_;
+    std::vector<Problem> problems_;
 };
 
 // Bounded parsing of stored or authored JSON text.
@@ -153,9 +228,13 @@ public:
         if (w.out().is_null()) return "{}";
         return w.out().dump();
     }
+    // Overwrites record from in; returns what could not be used as stored (never anything in strict mode,
+    // which throws instead).
     template <HasFields T>
-    static void read(T& record, const nlohmann::ordered_json& in, bool strict = false, std::string where = {}) {
+    static std::vector<RecordFields::Problem> read(T& record, const nlohmann::ordered_json& in, bool strict = false,
+                                                   std::string where = {}) {
         RecordFields r = RecordFields::reader(in, strict, std::move(where));
         record.fields(r);
+        return r.problems();
     }
 };

@@ -1,22 +1,58 @@
 #include "platform/store/SqlitePrefs.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
-// An existing non-empty file must start with SQLite's header; we check before SQLite touches it.
-bool looksLikeDatabase(const std::filesystem::path& file) {
+// Why an existing file cannot be the store, checked before SQLite touches it; empty when it can (a
+// missing or empty file becomes one). What failed is said as it is: an unreadable file is no proof of junk.
+std::string unusableBecause(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return true;
-    if (std::filesystem::is_directory(file, ec)) return false;
-    if (std::filesystem::file_size(file, ec) == 0) return true;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (ec) return "cannot be read (" + ec.message() + ")";
+    if (std::filesystem::is_directory(status)) return "is a folder, not a settings database";
+    if (!std::filesystem::is_regular_file(status)) return "is not a plain file, not a settings database";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
     char header[16] = {};
-    in.read(header, sizeof header);
-    return in.gcount() == 16 && std::memcmp(header, "SQLite format 3\0", 16) == 0;
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof header)) {
+        const ssize_t n = ::read(fd, header + got, sizeof header - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return std::string("cannot be read (") + std::strerror(err) + ")";
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    ::close(fd);
+    if (got == 0) return {};
+    if (got < 16 || std::memcmp(header, "SQLite format 3\0", 16) != 0) return "not a settings database";
+    return {};
+}
+
+// A read-only URI; the path is percent-encoded so '?', '#' and '%' in a folder name stay part of it.
+std::string readOnlyUri(const std::filesystem::path& file, bool immutable) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static const char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?mode=ro" + (immutable ? "&immutable=1" : "");
 }
 
 struct StatementReset {
@@ -28,22 +64,44 @@ struct StatementReset {
 };
 } // namespace
 
-SqlitePrefs::SqlitePrefs(const std::filesystem::path& file) : path_(file) {
-    if (!looksLikeDatabase(file)) throw StoreError(path_.string() + ": not a settings database");
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+SqlitePrefs::SqlitePrefs(const std::filesystem::path& file, Access access) : path_(file) {
+    if (const std::string why = unusableBecause(file); !why.empty())
+        throw StoreError(path_.string() + ": " + why);
+    const bool readOnly = access == Access::ReadOnly;
+    int rc;
+    if (readOnly) {
+        // Without a journal beside it the file holds every set, and immutable keeps SQLite from making one;
+        // with one (a game is running, or died) the journal is read through its own index.
+        std::error_code ec;
+        const bool journal = std::filesystem::exists(path_.string() + "-wal", ec);
+        rc = sqlite3_open_v2(readOnlyUri(file, !journal).c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
+    } else {
+        rc = sqlite3_open_v2(file.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    }
+    // SQLite quietly falls back to reading a file it may not write; the first save would fail late.
+    if (rc == SQLITE_OK && !readOnly && sqlite3_db_readonly(db_, "main") == 1) rc = SQLITE_READONLY;
+    if (rc != SQLITE_OK) {
+        std::string msg = !db_                    ? "out of memory"
+                          : rc == SQLITE_READONLY ? "it may only be read"
+                                                  : sqlite3_errmsg(db_);
+        if (db_ && rc != SQLITE_READONLY && sqlite3_system_errno(db_) != 0)
+            msg += ": " + std::string(std::strerror(sqlite3_system_errno(db_)));
         sqlite3_close(db_);
         db_ = nullptr;
         throw StoreError(path_.string() + ": cannot open (" + msg + ")");
     }
     try {
         sqlite3_busy_timeout(db_, 2000);
-        exec("PRAGMA journal_mode=WAL");
-        // In WAL mode NORMAL keeps every committed set across a crash of the process; only a power cut
-        // can lose the last sets, never tear the file.
-        exec("PRAGMA synchronous=NORMAL");
-        exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+        if (!readOnly) {
+            exec("PRAGMA journal_mode=WAL");
+            // In WAL mode NORMAL keeps every committed set across a crash of the process; only a power cut
+            // can lose the last sets, never tear the file.
+            exec("PRAGMA synchronous=NORMAL");
+            exec("CREATE TABLE IF NOT EXISTS prefs "
+                 "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+        }
         auto prepare = [&](const char* sql, sqlite3_stmt** out) {
             if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK)
                 fail("prepare");
@@ -71,9 +129,9 @@ void SqlitePrefs::fail(const std::string& what) const {
     throw StoreError(path_.string() + ": " + what + " failed (" + sqlite3_errmsg(db_) + ")");
 }
 
-void SqlitePrefs::exec(const char* sql) {
+void SqlitePrefs::exec(const std::string& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : "unknown error";
         sqlite3_free(err);
         throw StoreError(path_.string() + ": " + msg);
@@ -138,4 +196,28 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefs::all() {
     }
     if (rc != SQLITE_DONE) fail("listing");
     return out;
+}
+
+void SqlitePrefs::beginScope(int depth) {
+    // The write lock is taken at the start, so the commit cannot be refused for a busy file.
+    exec(depth == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT s" + std::to_string(depth));
+}
+
+void SqlitePrefs::endScope(int depth, bool keep) {
+    if (depth > 1) {
+        const std::string point = "s" + std::to_string(depth);
+        exec(keep ? "RELEASE " + point : "ROLLBACK TO " + point + "; RELEASE " + point);
+        return;
+    }
+    if (!keep) {
+        // Some failures end the transaction by themselves.
+        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        return;
+    }
+    try {
+        exec("COMMIT");
+    } catch (const StoreError&) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }

@@ -13,13 +13,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Stored settings in one SQLite file. Each set is its own transaction in a WAL journal: a set that returned
-// survives a crash of the game, and the file is never left torn.
+// Stored settings in one SQLite file, in a WAL journal. Outside a scope each set is its own transaction; a
+// PrefsTransaction makes one transaction of the sets inside it (inner scopes are savepoints). What was
+// committed survives a crash of the game, what was not is gone as a whole, and the file is never torn.
 class SqlitePrefs : public PrefsBackend {
 public:
-    // Opens or creates the file; StoreError naming the path when it cannot, or when it is not a database
-    // (an existing file that is not one is left untouched).
-    explicit SqlitePrefs(const std::filesystem::path& file);
+    // ReadOnly creates and writes nothing, not even SQLite's journal files, and every set fails; it reads
+    // a game that is running on the file too.
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens (ReadWrite: or creates) the file; StoreError naming the path and what failed when it cannot,
+    // or when it is not a database (an existing file that is not one is left untouched).
+    explicit SqlitePrefs(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -28,10 +33,13 @@ public:
     void set(const std::string& key, const PrefValue& value) override;
     void remove(const std::string& key) override;
     std::vector<std::pair<std::string, PrefValue>> all() override;
+    bool hasTransactions() const override { return true; }
+    void beginScope(int depth) override;
+    void endScope(int depth, bool keep) override;
 
 private:
     [[noreturn]] void fail(const std::string& what) const;
-    void exec(const char* sql);
+    void exec(const std::string& sql);
     static PrefValue readRow(sqlite3_stmt* stmt, int typeColumn, int valueColumn);
 
     std::filesystem::path path_;

@@ -1,0 +1,3 @@
+target_sources(talvorin_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LevelDataLimits.cpp
+)

@@ -1,0 +1,1 @@
+talvorin_test(platform_store_transaction_tests ${CMAKE_CURRENT_LIST_DIR}/PrefsTransactionTest.cpp)
