@@ -33,7 +33,8 @@ bool levelName(const std::string& text) {
 const char* const exitCodes = "Exit codes:\n"
                               "  0  success\n"
                               "  1  no window could be opened (use --headless)\n"
-                              "  2  a bad argument, an unusable data folder or store, or broken game content\n"
+                              "  2  a bad argument, a data folder in use by another game, an unusable data folder or store, or broken\n"
+                              "     game content\n"
                               "  3  the pilot could not play its level (result=error reason=...)\n"
                               "  4  a UI script failed (script:<line>: <why>)\n";
 } // namespace
