@@ -21,15 +21,23 @@ void JsonFilePrefs::remove(const std::string& key) {
     rewrite();
 }
 
-std::vector<std::pair<std::string, PrefValue>> JsonFilePrefs::all() { return {values_.begin(), values_.end()}; }
+std::vector<std::pair<std::string, PrefValue>> JsonFilePrefs::all() {
+    return {values_.begin(), values_.end()};
+}
 
 void JsonFilePrefs::rewrite() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, v] : values_) {
         switch (v.type) {
-        case PrefValue::Type::Int: doc[key] = {{"int", v.intValue}}; break;
-        case PrefValue::Type::Float: doc[key] = {{"float", v.floatValue}}; break;
-        case PrefValue::Type::String: doc[key] = {{"string", v.stringValue}}; break;
+        case PrefValue::Type::Int:
+            doc[key] = {{"int", v.intValue}};
+            break;
+        case PrefValue::Type::Float:
+            doc[key] = {{"float", v.floatValue}};
+            break;
+        case PrefValue::Type::String:
+            doc[key] = {{"string", v.stringValue}};
+            break;
         }
     }
     const std::string text = doc.dump();
@@ -38,7 +46,15 @@ void JsonFilePrefs::rewrite() {
     if (fd < 0) return;
     ssize_t written = ::write(fd, text.data(), text.size());
     (void)written;
-    ::fsync(fd);
+    if (sync_) ::fsync(fd);
     ::close(fd);
     ::rename(tmp.c_str(), file_.c_str());
+    if (!sync_) return;
+    // The rename is only on disk once the folder's entry is.
+    const std::string folder = file_.parent_path().string();
+    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
 }

@@ -20,8 +20,12 @@ uint64_t pairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
 
-bool keyHas(uint64_t key, uint32_t id) {
-    return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id;
+// The x extent of a shape, widened past any rounding of the exact tests so the sweep never drops a
+// pair they would accept; NaN when the extent cannot be compared.
+std::pair<float, float> spanOf(const Collider2D::Shape& s) {
+    const float reach = std::fabs(s.circle ? s.radius : s.halfWidth);
+    const float slack = (std::fabs(s.x) + reach) * 1e-5f;
+    return {s.x - reach - slack, s.x + reach + slack};
 }
 } // namespace
 
@@ -53,8 +57,7 @@ void Physics2D::add(Collider2D& c) {
 
 void Physics2D::remove(Collider2D& c) {
     std::erase(colliders_, &c);
-    const uint32_t id = c.id_;
-    std::erase_if(touching_, [id](uint64_t key) { return keyHas(key, id); });
+    pairs_.forget(c.id_);
     c.world_.reset();
 }
 
@@ -62,17 +65,20 @@ void Physics2D::add(Rigidbody2D& b) {
     if (!b.world_.expired()) return;
     bodies_.push_back(&b);
     b.world_ = weak_from_this();
+    bodySlotsStale_ = true;
     forgetBodies();
 }
 
 void Physics2D::remove(Rigidbody2D& b) {
     std::erase(bodies_, &b);
     b.world_.reset();
+    bodySlotsStale_ = true;
     forgetBodies();
 }
 
 void Physics2D::forgetBodies() {
-    for (Collider2D* c : colliders_) c->bodyKnown_ = false;
+    for (Collider2D* c : colliders_)
+        c->bodyKnown_ = false;
 }
 
 bool Physics2D::takesPart(const Collider2D& c, Rigidbody2D*& body) {
@@ -84,8 +90,8 @@ bool Physics2D::takesPart(const Collider2D& c, Rigidbody2D*& body) {
 void Physics2D::step(float dt) {
     if (!(dt > 0.0f)) return;
     gather();
-    for (Rigidbody2D* body : bodies_)
-        integrate(*body, dt);
+    for (std::size_t k = 0; k < bodies_.size(); ++k)
+        integrate(*bodies_[k], k, dt);
     findContacts();
     report();
 }
@@ -102,9 +108,36 @@ void Physics2D::gather() {
         e.floor = !c->isTrigger && e.object->compareTag(platformTag);
         entries_.push_back(e);
     }
+    // Who owns which entry and which are floors, so a body looks at its own entries and the floors only.
+    if (bodySlotsStale_) {
+        bodySlot_.clear();
+        for (std::size_t k = 0; k < bodies_.size(); ++k)
+            bodySlot_[bodies_[k]] = static_cast<uint32_t>(k);
+        bodySlotsStale_ = false;
+    }
+    const std::size_t n = entries_.size();
+    entryBody_.assign(n, 0);
+    bodyStart_.assign(bodies_.size() + 1, 0);
+    floors_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Entry& e = entries_[i];
+        if (e.floor) floors_.push_back(static_cast<uint32_t>(i));
+        if (!e.body) continue;
+        auto it = bodySlot_.find(e.body);
+        if (it == bodySlot_.end()) continue;
+        entryBody_[i] = it->second + 1;
+        ++bodyStart_[it->second + 1];
+    }
+    for (std::size_t k = 1; k < bodyStart_.size(); ++k)
+        bodyStart_[k] += bodyStart_[k - 1];
+    bodyEntries_.resize(bodyStart_.back());
+    std::vector<uint32_t>& next = spanScratch_;
+    next.assign(bodyStart_.begin(), bodyStart_.end() - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (entryBody_[i] != 0) bodyEntries_[next[entryBody_[i] - 1]++] = static_cast<uint32_t>(i);
 }
 
-void Physics2D::integrate(Rigidbody2D& body, float dt) {
+void Physics2D::integrate(Rigidbody2D& body, std::size_t slot, float dt) {
     if (!body.simulated || !body.isActiveAndEnabled()) {
         body.grounded_ = false;
         return;
@@ -124,23 +157,27 @@ void Physics2D::integrate(Rigidbody2D& body, float dt) {
     if (freezeY) v.y = 0.0f;
     if (freezeRotation) body.angularVelocity = 0.0f;
 
+    const uint32_t* own = bodyEntries_.data() + bodyStart_[slot];
+    const uint32_t* ownEnd = bodyEntries_.data() + bodyStart_[slot + 1];
     float dx = v.x * dt;
     float dy = v.y * dt;
     bool grounded = false;
     if (!body.isKinematic && !freezeY && v.y <= 0.0f) {
         // A body with no solid collider rests by its triggers, so a pickup that only has one still lands.
         bool hasSolid = false;
-        for (const Entry& e : entries_)
-            if (e.body == &body && !e.trigger) hasSolid = true;
+        for (const uint32_t* i = own; i != ownEnd; ++i)
+            if (!entries_[*i].trigger) hasSolid = true;
         float lift = -std::numeric_limits<float>::infinity();
-        for (const Entry& e : entries_) {
-            if (e.body != &body || (hasSolid && e.trigger)) continue;
+        for (const uint32_t* i = own; i != ownEnd; ++i) {
+            const Entry& e = entries_[*i];
+            if (hasSolid && e.trigger) continue;
             const float bottom = e.shape.minY();
             const float newBottom = bottom + dy;
             const float left = e.shape.minX() + dx;
             const float right = e.shape.maxX() + dx;
-            for (const Entry& p : entries_) {
-                if (!p.floor || p.body == &body) continue;
+            for (const uint32_t f : floors_) {
+                const Entry& p = entries_[f];
+                if (p.body == &body) continue;
                 if (right <= p.shape.minX() || left >= p.shape.maxX()) continue;
                 // Coming down onto the top, or sinking through it from inside: the top holds it.
                 // A body wholly below the platform passes.
@@ -169,42 +206,62 @@ void Physics2D::integrate(Rigidbody2D& body, float dt) {
         p.x += dx;
         p.y += dy;
         t.setPosition(p);
-        for (Entry& e : entries_)
-            if (e.body == &body) {
-                e.shape.x += dx;
-                e.shape.y += dy;
-            }
+        for (const uint32_t* i = own; i != ownEnd; ++i) {
+            entries_[*i].shape.x += dx;
+            entries_[*i].shape.y += dy;
+        }
     }
     if (body.angularVelocity != 0.0f) t.localEulerAngles.z += body.angularVelocity * dt;
 }
 
 void Physics2D::findContacts() {
-    found_.clear();
+    pairs_.nextStep();
     begun_.clear();
+    spans_.clear();
+    wild_.clear();
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Entry& a = entries_[i];
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const Entry& b = entries_[j];
-            if (!a.trigger && !b.trigger) continue;
-            if (a.object == b.object || (a.body && a.body == b.body)) continue;
-            if (!a.shape.overlaps(b.shape)) continue;
-            const uint64_t key = pairKey(a.collider->id_, b.collider->id_);
-            found_.push_back(key);
-            if (!std::binary_search(touching_.begin(), touching_.end(), key))
-                begun_.emplace_back(a.collider, b.collider);
+        const auto [lo, hi] = spanOf(entries_[i].shape);
+        if (std::isnan(lo) || std::isnan(hi))
+            wild_.push_back(static_cast<uint32_t>(i));
+        else
+            spans_.push_back({lo, hi, static_cast<uint32_t>(i)});
+    }
+    std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
+    for (std::size_t k = 0; k < spans_.size(); ++k) {
+        const Span& a = spans_[k];
+        for (std::size_t m = k + 1; m < spans_.size() && spans_[m].lo <= a.hi; ++m) {
+            const uint32_t b = spans_[m].entry;
+            testPair(std::min(a.entry, b), std::max(a.entry, b));
         }
     }
-    std::sort(found_.begin(), found_.end());
-    touching_.swap(found_);
+    for (std::size_t w = 0; w < wild_.size(); ++w)
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto other = static_cast<uint32_t>(i);
+            // Two wild entries meet once, from the earlier of them in wild_.
+            if (other == wild_[w] || std::find(wild_.begin(), wild_.begin() + w, other) != wild_.begin() + w)
+                continue;
+            testPair(std::min(wild_[w], other), std::max(wild_[w], other));
+        }
+    // Reports go out in the order of the all-pairs walk: by the lower entry, then the higher.
+    std::sort(begun_.begin(), begun_.end());
+}
+
+void Physics2D::testPair(uint32_t i, uint32_t j) {
+    const Entry& a = entries_[i];
+    const Entry& b = entries_[j];
+    if (!a.trigger && !b.trigger) return;
+    if (a.object == b.object || (a.body && a.body == b.body)) return;
+    if (!a.shape.overlaps(b.shape)) return;
+    if (!pairs_.see(pairKey(a.collider->id_, b.collider->id_))) begun_.emplace_back(i, j);
 }
 
 void Physics2D::report() {
     // By index, and nothing here is freed before the frame's end. A handler that switches off either
     // collider of a later pair cancels that pair's report (a coin taken once is not taken again).
     for (std::size_t k = 0; k < begun_.size(); ++k) {
-        Collider2D& a = *begun_[k].first;
-        Collider2D& b = *begun_[k].second;
+        Collider2D& a = *entries_[begun_[k].first].collider;
+        Collider2D& b = *entries_[begun_[k].second].collider;
         Rigidbody2D* body = nullptr;
         if (!takesPart(a, body) || !takesPart(b, body)) continue;
         deliver(a, b);

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Vec3.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ContactPairs.h"
 
 class Engine;
 class Rigidbody2D;
@@ -68,8 +70,9 @@ class Physics2D : public std::enable_shared_from_this<Physics2D> {
     std::vector<Collider2D*> query(const Collider2D::Shape& area) const;
 
     void gather();
-    void integrate(Rigidbody2D& body, float dt);
+    void integrate(Rigidbody2D& body, std::size_t slot, float dt);
     void findContacts();
+    void testPair(uint32_t i, uint32_t j);
     void report();
     static void deliver(Collider2D& self, Collider2D& other);
 
@@ -80,7 +83,21 @@ class Physics2D : public std::enable_shared_from_this<Physics2D> {
     std::vector<Rigidbody2D*> bodies_;
     // Kept between steps so a step allocates nothing once they have grown.
     std::vector<Entry> entries_;
-    std::vector<uint64_t> touching_; // pair keys overlapping at the last step, sorted
-    std::vector<uint64_t> found_;
-    std::vector<std::pair<Collider2D*, Collider2D*>> begun_;
+    // Each body's entries, in entry order: bodyEntries_[bodyStart_[k] .. bodyStart_[k + 1]) for bodies_[k].
+    std::unordered_map<const Rigidbody2D*, uint32_t> bodySlot_;
+    bool bodySlotsStale_ = true;
+    std::vector<uint32_t> entryBody_; // slot + 1 per entry, 0 without a registered body
+    std::vector<uint32_t> bodyStart_;
+    std::vector<uint32_t> bodyEntries_;
+    std::vector<uint32_t> floors_; // entries that are floors, in entry order
+    // The broad phase: entries by the left edge of their x extent, swept for overlapping extents.
+    struct Span {
+        float lo, hi;
+        uint32_t entry;
+    };
+    std::vector<Span> spans_;
+    std::vector<uint32_t> spanScratch_;
+    std::vector<uint32_t> wild_; // extents that do not compare (NaN); tested against every entry
+    ContactPairs pairs_;
+    std::vector<std::pair<uint32_t, uint32_t>> begun_; // entry indices, lower first
 };

@@ -6,7 +6,7 @@
 namespace {
 
 // The data holder's start-up on an empty store: every record created and written.
-void BM_Startup_first_run(benchmark::State& state) {
+void BM_DataHolderStartup_first_run(benchmark::State& state) {
     const auto dir = BenchGame::freshDir("first");
     for (auto _ : state) {
         state.PauseTiming();
@@ -20,7 +20,7 @@ void BM_Startup_first_run(benchmark::State& state) {
 }
 
 // The same on a filled store: every record read back.
-void BM_Startup_later_run(benchmark::State& state) {
+void BM_DataHolderStartup_later_run(benchmark::State& state) {
     const auto dir = BenchGame::freshDir("later");
     { BenchGame fill(std::make_unique<SqlitePrefs>(dir / "prefs.db")); }
     for (auto _ : state) {
@@ -32,7 +32,13 @@ void BM_Startup_later_run(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Startup_first_run)->Name("BM_Startup/first_run")->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_DataHolderStartup_first_run)
+    ->Name("BM_DataHolderStartup/first_run")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Startup_later_run)->Name("BM_Startup/later_run")->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_DataHolderStartup_later_run)
+    ->Name("BM_DataHolderStartup/later_run")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,0 +1,98 @@
+#include "BusyLevel.h"
+
+#include <string>
+
+#include "enemies/Coin.h"
+#include "enemies/Enemies.h"
+#include "enemies/EnemiesDefine.h"
+#include "enemies/EnemyFactory.h"
+#include "enemies/ListCoins.h"
+#include "level/AutoPilot.h"
+#include "level/GameManager.h"
+#include "level/Hero.h"
+#include "level/LevelData.h"
+#include "level/PetAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/store/MemoryPrefs.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameStatics.h"
+
+namespace {
+// The first arena, between its two doors.
+constexpr float arenaLeft = -4.5f;
+constexpr float arenaRight = 21.5f;
+} // namespace
+
+BusyLevel::BusyLevel(int enemies) {
+    auto store = std::make_unique<MemoryPrefs>();
+    store->set("theFirstGamePlay", PrefValue::ofInt(1));
+    EngineOptions options;
+    options.prefs = std::move(store);
+    options.resetStatics = GameStatics::resetHooks();
+    engine_ = std::make_unique<Engine>(std::move(options));
+    GameScenes::registerAll();
+    SceneManager::loadScene(GameScenes::startScene);
+    engine_->stepFixed();
+    engine_->stepFixed();
+    AutoPilot::openLevel(2, 20, 2);
+    engine_->advance(3.0f); // the opening routine
+    gm_ = GameManager::Instance;
+    gm_->startGame();
+    release(enemies);
+    keepBusy();
+    engine_->advance(0.5f);
+}
+
+BusyLevel::~BusyLevel() {
+    engine_.reset();
+}
+
+int BusyLevel::inPlay() const {
+    return static_cast<int>(gm_->enemiesPlaying.size());
+}
+
+void BusyLevel::release(int count) {
+    // The level's own waves first, then more of the same kinds, made the way the level makes them.
+    std::vector<std::string> kinds;
+    for (auto* list : {&gm_->enemiesTurn1, &gm_->enemiesTurn2, &gm_->enemiesTurn3}) {
+        while (!list->empty() && static_cast<int>(crowd_.size()) < count) {
+            crowd_.push_back(list->back());
+            kinds.push_back(list->back()->code);
+            list->pop_back();
+        }
+    }
+    for (std::size_t i = 0; static_cast<int>(crowd_.size()) < count; ++i) {
+        Enemies& enemy = EnemyFactory::create(kinds[i % kinds.size()]);
+        enemy.hero = gm_->hero;
+        enemy._gamemanager = gm_;
+        if (const EnemyDefine* row = gm_->listEnemies ? gm_->listEnemies->getEnemies(enemy.code) : nullptr) {
+            enemy.hasEnemyDefine = true;
+            enemy._enemyDefine = *row;
+        }
+        enemy.level = LevelData::playedLevel(35);
+        enemy.gameObject().setActive(false);
+        crowd_.push_back(&enemy);
+    }
+    for (Enemies* enemy : crowd_) {
+        enemy->gameObject().setActive(true);
+        enemy->resetObjStart();
+        gm_->enemiesPlaying.push_back(enemy);
+    }
+}
+
+void BusyLevel::keepBusy() {
+    const std::size_t n = crowd_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Enemies* enemy = crowd_[i];
+        const float x =
+            arenaLeft + (arenaRight - arenaLeft) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+        enemy->gameObject().transform().setPosition({x, enemy->posYBefore, 0.0f});
+        enemy->HP = 1 << 30;
+    }
+    gm_->hero->HP = 1 << 30;
+    if (ListCoins::ins)
+        for (Coin* coin : ListCoins::ins->coins)
+            coin->showCoin(gm_->hero->transform().position() + Vec3{0, 1, 0});
+    if (gm_->_petAnim && !gm_->_petAnim->busy()) gm_->_petAnim->playAnimationAttack();
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// The pairs of colliders that overlapped at the last step and at this one, as a hash table of pair keys
+// stamped with the step that last saw them, so a step costs what it finds rather than a sort of it all.
+// Key 0 is never a pair (collider ids start at 1).
+class ContactPairs {
+  public:
+    // Starts a step: what was seen until now becomes "the last step".
+    void nextStep();
+    // Records the pair as overlapping this step; true when it overlapped at the last step too and
+    // neither collider left the world in between.
+    bool see(uint64_t key);
+    // The collider left the world: its pairs count as new when it comes back.
+    void forget(uint32_t id) { forgotten_.push_back(id); }
+
+  private:
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t stamp = 0;
+    };
+    void rebuild(std::size_t capacity);
+    bool wasForgotten(uint64_t key) const;
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;     // slots holding a key, stale or not
+    std::size_t lastSeen_ = 0; // keys stamped by the last step
+    std::size_t seen_ = 0;     // keys stamped by this step
+    uint32_t stamp_ = 1;
+    std::vector<uint32_t> forgotten_; // since the last step; sorted at the start of a step
+    std::vector<uint32_t> forgottenNow_;
+};
