@@ -1,5 +1,8 @@
 #include "app/HeadlessScriptHost.h"
 
+#include "app/FrameShooter.h"
+#include "app/FrontendApi.h"
+#include "app/FrontendLoader.h"
 #include "app/frontend/WorldView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -36,4 +39,8 @@ void HeadlessScriptHost::step() {
 
 bool HeadlessScriptHost::ended() const {
     return UIController::quitRequested;
+}
+
+std::unique_ptr<FrameShooter> HeadlessScriptHost::shooter() {
+    return FrontendLoader::load().shooter();
 }

@@ -18,6 +18,8 @@ class HeadlessScriptHost : public ScriptHost {
     void step() override;
     bool ended() const override;
     InputRouter& input() override { return router_; }
+    // Loads the front-end module on the first picture.
+    std::unique_ptr<FrameShooter> shooter() override;
 
   private:
     std::unique_ptr<Engine> engine_;

@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 
+class FrameShooter;
 class InputRouter;
 
 // Where a script plays the game: headless, or in the window. Either way the game moves only by fixed
@@ -14,4 +16,6 @@ class ScriptHost {
     virtual bool ended() const = 0;
     // The script's pointer and keys go in here, the way a device's do.
     virtual InputRouter& input() = 0;
+    // What takes pictures of the frames; std::runtime_error saying why when none can be taken.
+    virtual std::unique_ptr<FrameShooter> shooter() = 0;
 };

@@ -1,9 +1,9 @@
 #include "app/ScriptParser.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
-
-#include <SDL.h>
+#include <utility>
 
 #include "app/ScriptError.h"
 #include "app/frontend/InputRouter.h"
@@ -14,6 +14,32 @@ namespace {
 const char* const commandNames =
     "wait, click, click-text, tap, drag, key, type, expect, expect-text, shot, list, autoplay";
 const char* const keyNames = "Left, Right, Up, Down, Space, V, Escape, Return, Backspace, 1 to 5";
+
+// The key names SDL gives these keys, the way the window's keyboard would name them.
+const std::pair<const char*, SDL_Keycode> namedKeys[] = {
+    {"Left", SDLK_LEFT},     {"Right", SDLK_RIGHT},         {"Up", SDLK_UP},
+    {"Down", SDLK_DOWN},     {"Space", SDLK_SPACE},         {"Escape", SDLK_ESCAPE},
+    {"Return", SDLK_RETURN}, {"Backspace", SDLK_BACKSPACE}, {"Keypad Enter", SDLK_KP_ENTER},
+    {"Keypad 1", SDLK_KP_1}, {"Keypad 2", SDLK_KP_2},       {"Keypad 3", SDLK_KP_3},
+    {"Keypad 4", SDLK_KP_4}, {"Keypad 5", SDLK_KP_5},
+};
+
+bool sameLetters(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && !b[i];
+}
+
+// A one-character name is that character's key (letters in lower case), as on the keyboard.
+SDL_Keycode keyCalled(const std::string& name) {
+    const auto c = static_cast<unsigned char>(name[0]);
+    if (name.size() == 1 && c < 0x80) return static_cast<SDL_Keycode>(std::tolower(c));
+    for (const auto& [known, key] : namedKeys)
+        if (sameLetters(name, known)) return key;
+    return SDLK_UNKNOWN;
+}
 
 bool blank(char c) {
     return c == ' ' || c == '\t';
@@ -115,7 +141,7 @@ class LineParser {
 
 std::optional<int32_t> ScriptParser::keyNamed(const std::string& name) {
     if (name.empty()) return std::nullopt;
-    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    const SDL_Keycode key = keyCalled(name);
     if (key == SDLK_UNKNOWN) return std::nullopt;
     // Backspace edits a text field; every other key must be one the game reads.
     if (key != SDLK_BACKSPACE && !InputRouter::keyFor(key)) return std::nullopt;
@@ -185,7 +211,7 @@ std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& text, in
         c.kind = Kind::Shot;
         c.path = p.restAs("a FILE.png to save the picture in");
         const std::string ext = c.path.size() >= 4 ? c.path.substr(c.path.size() - 4) : "";
-        if (SDL_strcasecmp(ext.c_str(), ".png") != 0) p.fail("shot: '" + c.path + "' is not a .png file");
+        if (!sameLetters(ext, ".png")) p.fail("shot: '" + c.path + "' is not a .png file");
     } else if (name == "list") {
         c.kind = Kind::List;
         p.noArguments();

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include <SDL.h>
-
 #include "app/FrameShooter.h"
 #include "app/ScriptError.h"
 #include "app/ScriptHost.h"
@@ -53,16 +51,6 @@ bool shows(const Widget& w, const std::string& label) {
     for (const std::string& t : w.texts)
         if (WidgetInspector::escaped(t) == label) return true;
     return false;
-}
-
-SDL_Event keyEvent(int32_t key, const std::string& name, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.type = e.type;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromName(name.c_str());
-    return e;
 }
 
 } // namespace
@@ -210,11 +198,11 @@ void ScriptPlayer::key(const ScriptCommand& c) {
     InputRouter& in = host_.input();
     using Action = ScriptCommand::KeyAction;
     if (c.keyAction != Action::Up) {
-        in.handle(keyEvent(c.key, c.text, true));
+        in.keyboard(c.key, true);
         frames(1);
     }
     if (c.keyAction != Action::Down) {
-        in.handle(keyEvent(c.key, c.text, false));
+        in.keyboard(c.key, false);
         frames(1);
     }
 }
@@ -248,7 +236,7 @@ void ScriptPlayer::expectText(const std::string& path, const std::string& text) 
 
 void ScriptPlayer::shot(const std::string& file) {
     try {
-        if (!shooter_) shooter_ = std::make_unique<FrameShooter>();
+        if (!shooter_) shooter_ = host_.shooter();
         shooter_->shoot(file);
     } catch (const std::runtime_error& e) {
         throw ScriptError("shot " + file + ": " + e.what());

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/FrontendApi.h"
+#include "app/FrontendLoader.h"
 #include "app/HeadlessScriptHost.h"
 #include "app/ScriptError.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptPlayer.h"
-#include "app/WindowScriptHost.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/store/PrefsBackend.h"
 #include "platform/store/SqlitePrefs.h"
@@ -84,9 +86,15 @@ int ScriptRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend> 
         window.dataDir = options.dataDir;
         window.developerAids = options.dev;
         window.seed = seed;
-        auto shown = std::make_unique<WindowScriptHost>(window);
-        if (!shown->start(std::move(store))) return CommandLine::noWindow;
-        host = std::move(shown);
+        FrontendApi* frontend = nullptr;
+        try {
+            frontend = &FrontendLoader::load();
+        } catch (const std::runtime_error& e) {
+            Log::error(std::string("window: ") + e.what() + "; use --headless to run without a window");
+            return CommandLine::noWindow;
+        }
+        host = frontend->openScriptWindow(window, std::move(store));
+        if (!host) return CommandLine::noWindow;
     }
     const int code = play(*host, *commands);
     // The engine goes before the exit: every object's onDestroy has run and the store is closed.

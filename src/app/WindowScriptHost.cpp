@@ -1,5 +1,6 @@
 #include "app/WindowScriptHost.h"
 
+#include "app/frontend/SoftwareShooter.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefsBackend.h"
 
@@ -21,4 +22,8 @@ bool WindowScriptHost::start(std::unique_ptr<PrefsBackend> store) {
 
 void WindowScriptHost::step() {
     if (!ended_ && !frontend_.frame(Engine::fixedDeltaTime)) ended_ = true;
+}
+
+std::unique_ptr<FrameShooter> WindowScriptHost::shooter() {
+    return std::make_unique<SoftwareShooter>();
 }

@@ -7,6 +7,7 @@
 class PrefsBackend;
 
 // The game in its window, stepped frame by frame by the script; the player's devices are not listened to.
+// Part of the front-end module.
 class WindowScriptHost : public ScriptHost {
   public:
     explicit WindowScriptHost(Frontend::Options options);
@@ -17,6 +18,7 @@ class WindowScriptHost : public ScriptHost {
     void step() override;
     bool ended() const override { return ended_; }
     InputRouter& input() override { return frontend_.input(); }
+    std::unique_ptr<FrameShooter> shooter() override;
 
   private:
     Frontend frontend_;

@@ -3,11 +3,12 @@
 
 #include "app/AssetLocator.h"
 #include "app/CommandLine.h"
+#include "app/FrontendApi.h"
+#include "app/FrontendLoader.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
-#include "app/frontend/DesktopNotice.h"
-#include "app/frontend/Frontend.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/PrefsBackend.h"
@@ -61,8 +62,13 @@ int main(int argc, char** argv) {
             const std::string busy =
                 "another game is using this data folder (" + options.dataDir.string() + ")";
             std::fprintf(stderr, "talvorin: %s\n", busy.c_str());
-            if (!options.headless && !options.autoplay && options.script.empty())
-                DesktopNotice::show("Talvorin", "Talvorin is already running: " + busy + ".");
+            if (!options.headless && !options.autoplay && options.script.empty()) {
+                try {
+                    FrontendLoader::load().notice("Talvorin", "Talvorin is already running: " + busy + ".");
+                } catch (const std::runtime_error&) {
+                    // No front-end, no box: the line above says it.
+                }
+            }
             return CommandLine::badInput;
         }
         store = HeadlessRunner::openStore(options.dataDir);
@@ -78,7 +84,14 @@ int main(int argc, char** argv) {
         window.dataDir = options.dataDir;
         window.developerAids = options.dev;
         if (options.framesGiven) window.maxFrames = options.frames;
-        return Frontend(window).run(std::move(store));
+        FrontendApi* frontend = nullptr;
+        try {
+            frontend = &FrontendLoader::load();
+        } catch (const std::runtime_error& e) {
+            Log::error(std::string("window: ") + e.what() + "; use --headless to run without a window");
+            return CommandLine::noWindow;
+        }
+        return frontend->play(window, std::move(store));
     } catch (const StoreError& e) {
         std::fprintf(stderr, "talvorin: %s\n", e.what());
         return CommandLine::badInput;

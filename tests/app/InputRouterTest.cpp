@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/frontend/DeviceEvents.h"
 #include "app/frontend/InputRouter.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -58,6 +59,7 @@ class InputRouterTest : public ::testing::Test {
 
     TestEngine t{TestEngine::Options{.startGame = false}};
     InputRouter router;
+    DeviceEvents devices;
     Canvas* canvas_ = nullptr;
     Button* button_ = nullptr;
     Button* other_ = nullptr;
@@ -117,26 +119,26 @@ TEST_F(InputRouterTest, ASliderFollowsTheDragAndIsNoTap) {
 TEST_F(InputRouterTest, ATappedFieldTakesTheTypingAndKeysEditItInsteadOfSteering) {
     std::string ended;
     field_->onEndEdit.addListener([&](std::string s) { ended = s; });
-    router.handle(text("lost")); // nothing focused: goes nowhere
+    devices.handle(text("lost"), router); // nothing focused: goes nowhere
     EXPECT_EQ(field_->text(), "");
     router.pointerDown({150, 425});
     router.pointerUp({150, 425});
     ASSERT_TRUE(field_->isFocused());
-    router.handle(text("Aria"));
-    router.handle(text("nna-long")); // the limit is 8 characters
+    devices.handle(text("Aria"), router);
+    devices.handle(text("nna-long"), router); // the limit is 8 characters
     EXPECT_EQ(field_->text(), "Arianna-");
-    router.handle(key(SDLK_BACKSPACE, true));
-    router.handle(key(SDLK_BACKSPACE, false));
+    devices.handle(key(SDLK_BACKSPACE, true), router);
+    devices.handle(key(SDLK_BACKSPACE, false), router);
     EXPECT_EQ(field_->text(), "Arianna");
     // V types, it does not attack.
-    router.handle(key(SDLK_v, true));
+    devices.handle(key(SDLK_v, true), router);
     EXPECT_FALSE(Input::getKey(KeyCode::V));
-    router.handle(key(SDLK_v, false));
-    router.handle(key(SDLK_RETURN, true));
+    devices.handle(key(SDLK_v, false), router);
+    devices.handle(key(SDLK_RETURN, true), router);
     EXPECT_FALSE(field_->isFocused());
     EXPECT_EQ(ended, "Arianna");
     EXPECT_FALSE(Input::getKey(KeyCode::Return)) << "the Return that ends an edit is not the game's";
-    router.handle(key(SDLK_RETURN, false));
+    devices.handle(key(SDLK_RETURN, false), router);
 
     // A press elsewhere ends the edit too.
     router.pointerDown({150, 425});
@@ -172,34 +174,34 @@ TEST_F(InputRouterTest, KeyboardAndControllerHoldTheSameKeysUntilBothLetGo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        router.handle(c.down);
+        devices.handle(c.down, router);
         EXPECT_TRUE(Input::getKey(c.key));
         EXPECT_TRUE(Input::getKeyDown(c.key));
-        router.handle(c.up);
+        devices.handle(c.up, router);
         EXPECT_FALSE(Input::getKey(c.key));
         EXPECT_TRUE(Input::getKeyUp(c.key));
         Input::endFrame();
     }
 
     // Keyboard and d-pad both on left: letting go of one keeps it held.
-    router.handle(key(SDLK_LEFT, true));
-    router.handle(pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
-    router.handle(key(SDLK_LEFT, false));
+    devices.handle(key(SDLK_LEFT, true), router);
+    devices.handle(pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true), router);
+    devices.handle(key(SDLK_LEFT, false), router);
     EXPECT_TRUE(Input::getKey(KeyCode::LeftArrow));
-    router.handle(pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false));
+    devices.handle(pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false), router);
     EXPECT_FALSE(Input::getKey(KeyCode::LeftArrow));
 
     // A stick resting just inside the press point does not flicker the key.
-    router.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 20000));
-    router.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 14000));
+    devices.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 20000), router);
+    devices.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 14000), router);
     EXPECT_TRUE(Input::getKey(KeyCode::RightArrow));
-    router.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 2000));
+    devices.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 2000), router);
     EXPECT_FALSE(Input::getKey(KeyCode::RightArrow));
 }
 
 TEST_F(InputRouterTest, LosingFocusLetsGoOfEverythingWithoutATap) {
-    router.handle(key(SDLK_RIGHT, true));
-    router.handle(pad(SDL_CONTROLLER_BUTTON_X, true));
+    devices.handle(key(SDLK_RIGHT, true), router);
+    devices.handle(pad(SDL_CONTROLLER_BUTTON_X, true), router);
     router.pointerDown({150, 130});
     router.releaseAll();
     EXPECT_FALSE(Input::getKey(KeyCode::RightArrow));
@@ -208,8 +210,8 @@ TEST_F(InputRouterTest, LosingFocusLetsGoOfEverythingWithoutATap) {
     router.pointerUp({150, 130});
     EXPECT_EQ(clicks_, 0);
     // Keys pressed again afterwards work as usual.
-    router.handle(key(SDLK_RIGHT, false));
-    router.handle(key(SDLK_RIGHT, true));
+    devices.handle(key(SDLK_RIGHT, false), router);
+    devices.handle(key(SDLK_RIGHT, true), router);
     EXPECT_TRUE(Input::getKey(KeyCode::RightArrow));
 }
 

@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "app/FrameShooter.h"
 #include "app/ScriptHost.h"
 #include "app/frontend/InputRouter.h"
 #include "platform/core/Engine.h"
@@ -22,6 +25,7 @@ class ScriptFixture : public ::testing::Test {
         }
         bool ended() const override { return false; }
         InputRouter& input() override { return router; }
+        std::unique_ptr<FrameShooter> shooter() override { throw std::runtime_error("no pictures in tests"); }
 
         InputRouter router;
         int frames = 0;

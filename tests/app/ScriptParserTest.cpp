@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "app/ScriptError.h"

@@ -25,6 +25,14 @@ check "an icon is installed" test -s "$p/share/icons/hicolor/scalable/apps/talvo
     >"$work/out" 2>"$work/err"
 check "the installed game starts" test $? -eq 0
 check "and reads its installed content" grep -q 'level 1, gold 1000' "$work/out"
+check "the front-end module is installed" bash -c "ls '$p'/lib*/talvorin/libtalvorin_frontend.so >/dev/null 2>&1"
+check "the installed game links no SDL" bash -c "! ldd '$p/bin/talvorin' | grep -qi libSDL"
+# A picture needs the front-end: the installed game must find and load its own module.
+printf 'shot %s\n' "$work/shot.png" >"$work/shot.txt"
+(cd "$work" && env -u TALVORIN_ASSETS -u TALVORIN_FRONTEND "$p/bin/talvorin" --headless --script "$work/shot.txt" \
+    --data-dir "$work/data2") >"$work/out" 2>"$work/err"
+check "the installed game loads its front-end for a shot" test $? -eq 0
+check "and writes the picture" test -s "$work/shot.png"
 
 echo "$passed passed, $failed failed"
 test "$failed" -eq 0

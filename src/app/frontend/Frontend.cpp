@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "app/frontend/DeviceEvents.h"
 #include "app/frontend/FramePainter.h"
 #include "app/frontend/InputRouter.h"
 #include "app/frontend/SdlMixer.h"
@@ -96,6 +97,7 @@ struct Frontend::Session {
     SdlMixer* mixer = nullptr;
     std::unique_ptr<FramePainter> painter;
     InputRouter router;
+    DeviceEvents devices;
     bool running = true, focused = true, minimized = false, wasPaused = false;
     int frames = 0;
     double frequency = 1.0;
@@ -165,14 +167,14 @@ bool Frontend::frame(std::optional<float> fixedStep) {
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 s.focused = false;
-                if (!options_.scripted) s.router.releaseAll();
+                if (!options_.scripted) s.devices.releaseAll(s.router);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 s.focused = true;
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 s.minimized = true;
-                if (!options_.scripted) s.router.releaseAll();
+                if (!options_.scripted) s.devices.releaseAll(s.router);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
@@ -195,11 +197,11 @@ bool Frontend::frame(std::optional<float> fixedStep) {
             toggleFullscreen();
             s.painter->setPixelScale(pixelScale());
         } else {
-            s.router.handle(e);
+            s.devices.handle(e, s.router);
         }
     }
     if (!s.running) return false;
-    if (!options_.scripted) s.router.syncTextInput();
+    if (!options_.scripted) s.devices.syncTextInput();
 
     // A script's frames are its own: they run whether or not the window has the focus.
     const bool paused = !options_.scripted && (!s.focused || s.minimized);

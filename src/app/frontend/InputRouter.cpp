@@ -3,24 +3,18 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UIRaycaster.h"
 
 namespace {
 
-// Device sources of held keys.
+// Held keys of the keyboard count from here, one source a key (controllers count from higher up).
 constexpr int keyboardSource = 0x10000;
-constexpr int controllerSource = 0x20000;
-constexpr int stickSource = 0x30000;
 
 // A drag shorter than this is still a tap.
 constexpr float tapSlop = 10.0f;
 constexpr float wheelStep = 48.0f;
-// Stick travel (of 32767) that presses a direction, and the lower one that lets it go again.
-constexpr int stickPress = 16000;
-constexpr int stickRelease = 11000;
 
 Selectable* selectableAt(Vec2 p) {
     return UIRaycaster::handlerAt<Selectable>(p);
@@ -28,33 +22,42 @@ Selectable* selectableAt(Vec2 p) {
 
 } // namespace
 
-InputRouter::~InputRouter() {
-    for (auto& [id, pad] : controllers_)
-        SDL_GameControllerClose(pad);
-}
-
 std::optional<KeyCode> InputRouter::keyFor(SDL_Keycode key) {
     switch (key) {
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_v: return KeyCode::V;
-    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_v:
+        return KeyCode::V;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
     case SDLK_1:
-    case SDLK_KP_1: return KeyCode::Alpha1;
+    case SDLK_KP_1:
+        return KeyCode::Alpha1;
     case SDLK_2:
-    case SDLK_KP_2: return KeyCode::Alpha2;
+    case SDLK_KP_2:
+        return KeyCode::Alpha2;
     case SDLK_3:
-    case SDLK_KP_3: return KeyCode::Alpha3;
+    case SDLK_KP_3:
+        return KeyCode::Alpha3;
     case SDLK_4:
-    case SDLK_KP_4: return KeyCode::Alpha4;
+    case SDLK_KP_4:
+        return KeyCode::Alpha4;
     case SDLK_5:
-    case SDLK_KP_5: return KeyCode::Alpha5;
-    default: return std::nullopt;
+    case SDLK_KP_5:
+        return KeyCode::Alpha5;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -84,7 +87,6 @@ void InputRouter::releaseAll() {
         slider_ = nullptr;
         scroll_ = nullptr;
         pointerHeld_ = false;
-        finger_.reset();
         Input::setPointer(pointer_.x, pointer_.y, false);
     }
 }
@@ -101,8 +103,10 @@ void InputRouter::pointerDown(Vec2 p) {
     // A press anywhere but the field being edited ends its edit.
     if (InputField* focused = InputField::focusedField(); focused && focused != target) focused->endEdit();
     slider_ = dynamic_cast<Slider*>(target);
-    if (Slider* s = slider_.get(); s && s->isUsable()) s->setValueFromPoint(p);
-    else slider_ = nullptr;
+    if (Slider* s = slider_.get(); s && s->isUsable())
+        s->setValueFromPoint(p);
+    else
+        slider_ = nullptr;
     scroll_ = slider_ ? nullptr : UIRaycaster::handlerAt<ScrollRect>(p);
 }
 
@@ -142,6 +146,23 @@ void InputRouter::pointerUp(Vec2 p) {
     UIRaycaster::clickAt(p);
 }
 
+void InputRouter::letGoSources(int first, int end) {
+    std::vector<std::pair<KeyCode, int>> held;
+    for (const auto& [key, who] : holders_)
+        for (int source : who)
+            if (source >= first && source < end) held.push_back({key, source});
+    for (const auto& [key, source] : held)
+        letGo(key, source);
+}
+
+void InputRouter::typeText(const char* utf8) {
+    if (InputField* field = InputField::focusedField()) field->typeText(utf8);
+}
+
+bool InputRouter::wantsText() {
+    return InputField::focusedField() != nullptr;
+}
+
 void InputRouter::wheel(float dx, float dy) {
     ScrollRect* scroll = UIRaycaster::handlerAt<ScrollRect>(pointer_);
     if (!scroll) return;
@@ -151,24 +172,18 @@ void InputRouter::wheel(float dx, float dy) {
     scroll->scrollBy(delta);
 }
 
-void InputRouter::syncTextInput() {
-    const bool want = InputField::focusedField() != nullptr;
-    if (want == textInput_) return;
-    textInput_ = want;
-    if (want) SDL_StartTextInput();
-    else SDL_StopTextInput();
-}
-
-void InputRouter::keyEvent(const SDL_KeyboardEvent& e, bool down) {
-    const int source = keyboardSource + static_cast<int>(e.keysym.scancode);
-    if (down && e.repeat) {
+void InputRouter::keyboard(SDL_Keycode sym, bool down, bool repeat) {
+    // Printable keys are their character, the others a scancode with a flag bit: both fit below 0x800.
+    const int source =
+        keyboardSource + static_cast<int>(sym & 0x3ff) + ((sym & SDLK_SCANCODE_MASK) != 0 ? 0x400 : 0);
+    if (down && repeat) {
         // Held keys repeat only for editing text.
-        if (InputField* f = InputField::focusedField(); f && e.keysym.sym == SDLK_BACKSPACE) f->backspace();
+        if (InputField* f = InputField::focusedField(); f && sym == SDLK_BACKSPACE) f->backspace();
         return;
     }
     if (InputField* field = InputField::focusedField(); field && down) {
         // While typing, keys edit the text rather than steer the hero.
-        switch (e.keysym.sym) {
+        switch (sym) {
         case SDLK_BACKSPACE:
             field->backspace();
             return;
@@ -181,138 +196,10 @@ void InputRouter::keyEvent(const SDL_KeyboardEvent& e, bool down) {
             return;
         }
     }
-    const std::optional<KeyCode> key = keyFor(e.keysym.sym);
+    const std::optional<KeyCode> key = keyFor(sym);
     if (!key) return;
-    if (down) hold(*key, source);
-    else letGo(*key, source);
-}
-
-void InputRouter::controllerButton(const SDL_ControllerButtonEvent& e, bool down) {
-    std::optional<KeyCode> key;
-    switch (e.button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key = KeyCode::LeftArrow; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = KeyCode::RightArrow; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: key = KeyCode::UpArrow; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key = KeyCode::DownArrow; break;
-    case SDL_CONTROLLER_BUTTON_A: key = KeyCode::UpArrow; break; // jump
-    case SDL_CONTROLLER_BUTTON_X: key = KeyCode::V; break;       // attack
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: key = KeyCode::Alpha1; break;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: key = KeyCode::Alpha2; break;
-    case SDL_CONTROLLER_BUTTON_Y: key = KeyCode::Alpha3; break;
-    case SDL_CONTROLLER_BUTTON_B: key = KeyCode::Alpha4; break;
-    case SDL_CONTROLLER_BUTTON_START: key = KeyCode::Escape; break;
-    default: break;
-    }
-    if (!key) return;
-    const int source = controllerSource + static_cast<int>(e.which) * 64 + e.button;
-    if (down) hold(*key, source);
-    else letGo(*key, source);
-}
-
-void InputRouter::controllerAxis(const SDL_ControllerAxisEvent& e) {
-    const int base = stickSource + static_cast<int>(e.which) * 16;
-    auto pair = [&](KeyCode negative, KeyCode positive, int slot) {
-        const int v = e.value;
-        if (v <= -stickPress) hold(negative, base + slot);
-        else if (v > -stickRelease) letGo(negative, base + slot);
-        if (v >= stickPress) hold(positive, base + slot + 1);
-        else if (v < stickRelease) letGo(positive, base + slot + 1);
-    };
-    switch (e.axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: pair(KeyCode::LeftArrow, KeyCode::RightArrow, 0); break;
-    case SDL_CONTROLLER_AXIS_LEFTY: pair(KeyCode::UpArrow, KeyCode::DownArrow, 2); break; // y grows downwards
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-        // The fifth skill.
-        if (e.value >= stickPress) hold(KeyCode::Alpha5, base + 4);
-        else if (e.value < stickRelease) letGo(KeyCode::Alpha5, base + 4);
-        break;
-    default: break;
-    }
-}
-
-void InputRouter::closeController(SDL_JoystickID id) {
-    auto it = controllers_.find(id);
-    if (it == controllers_.end()) return;
-    // Whatever the pad held goes with it.
-    std::vector<std::pair<KeyCode, int>> held;
-    for (const auto& [key, who] : holders_)
-        for (int source : who) {
-            const bool pad = source >= controllerSource + static_cast<int>(id) * 64 &&
-                             source < controllerSource + static_cast<int>(id + 1) * 64;
-            const bool stick = source >= stickSource + static_cast<int>(id) * 16 &&
-                               source < stickSource + static_cast<int>(id + 1) * 16;
-            if (pad || stick) held.push_back({key, source});
-        }
-    for (const auto& [key, source] : held)
-        letGo(key, source);
-    SDL_GameControllerClose(it->second);
-    controllers_.erase(it);
-}
-
-void InputRouter::handle(const SDL_Event& e) {
-    switch (e.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        keyEvent(e.key, e.type == SDL_KEYDOWN);
-        break;
-    case SDL_TEXTINPUT:
-        if (InputField* field = InputField::focusedField()) field->typeText(e.text.text);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        // Touches arrive as finger events too; their mouse copies are left out.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (e.type == SDL_MOUSEBUTTONDOWN) pointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-        else pointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-        break;
-    case SDL_MOUSEWHEEL:
-        wheel(e.wheel.preciseX, e.wheel.preciseY);
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        // With a logical size set, SDL gives finger positions as fractions of the letterboxed canvas.
-        const Vec2 p{e.tfinger.x * Canvas::referenceWidth, e.tfinger.y * Canvas::referenceHeight};
-        if (e.type == SDL_FINGERDOWN) {
-            if (finger_) break; // one pointer: later fingers are ignored
-            finger_ = e.tfinger.fingerId;
-            pointerDown(p);
-        } else if (finger_ && *finger_ == e.tfinger.fingerId) {
-            if (e.type == SDL_FINGERMOTION) {
-                pointerMove(p);
-            } else {
-                finger_.reset();
-                pointerUp(p);
-            }
-        }
-        break;
-    }
-    case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
-            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-            if (controllers_.count(id)) SDL_GameControllerClose(pad);
-            else {
-                controllers_[id] = pad;
-                const char* name = SDL_GameControllerName(pad);
-                Log::info(std::string("input: controller connected: ") + (name ? name : "unnamed"));
-            }
-        }
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        closeController(e.cdevice.which);
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-        controllerButton(e.cbutton, e.type == SDL_CONTROLLERBUTTONDOWN);
-        break;
-    case SDL_CONTROLLERAXISMOTION:
-        controllerAxis(e.caxis);
-        break;
-    default:
-        break;
-    }
+    if (down)
+        hold(*key, source);
+    else
+        letGo(*key, source);
 }

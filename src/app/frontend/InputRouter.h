@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <string>
 
-#include <SDL.h>
+// Only SDL's key code values: nothing here calls SDL, so headless runs need not load it.
+#include <SDL_keycode.h>
 
 #include "platform/core/Handle.h"
 #include "platform/input/Input.h"
@@ -14,19 +14,16 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Vec2.h"
 
-// Turns the player's devices into the game's input. Keyboard and game controller become the game's keys
-// (a key stays held while any device holds it); mouse and the first finger become the pointer, in canvas
-// pixels, and press the UI: a tap presses what lies under it when press and release land on the same
-// control, a slider follows the drag, a scroll view scrolls with a drag or the wheel, a text field takes
-// focus and the typed text.
+// Turns what the player's devices did into the game's input. Keys become the game's keys (a key stays held
+// while any device holds it); the pointer is in canvas pixels and presses the UI: a tap presses what lies
+// under it when press and release land on the same control, a slider follows the drag, a scroll view
+// scrolls with a drag or the wheel, a text field takes focus and the typed text. The window's events reach
+// it through DeviceEvents; scripts call it directly.
 class InputRouter {
   public:
     InputRouter() = default;
-    ~InputRouter();
     InputRouter(const InputRouter&) = delete;
     InputRouter& operator=(const InputRouter&) = delete;
-
-    void handle(const SDL_Event& event);
 
     // Canvas-pixel pointer actions (what mouse and touch events turn into).
     void pointerDown(Vec2 p);
@@ -34,33 +31,33 @@ class InputRouter {
     void pointerUp(Vec2 p);
     void wheel(float dx, float dy);
 
+    // A keyboard key went down or up; repeat is the system repeating a held key. While a text field is
+    // edited, keys edit it instead.
+    void keyboard(SDL_Keycode key, bool down, bool repeat = false);
+    // Text typed into the field being edited (nothing when none is).
+    void typeText(const char* utf8);
+
     // `source` tells devices apart: a key is released when the last device holding it lets go.
     void hold(KeyCode key, int source);
     void letGo(KeyCode key, int source);
+    // Lets go of whatever the sources in [first, end) hold (a device went away).
+    void letGoSources(int first, int end);
     // Lets go of every key and the pointer (the window lost focus: nothing may stay held).
     void releaseAll();
 
     // Keys of the game for the keyboard (arrows, Space, V, 1-5, Escape, Return).
     static std::optional<KeyCode> keyFor(SDL_Keycode key);
-    // Start text input while a field has focus (the on-screen keyboard on phones), stop it after.
-    void syncTextInput();
+    // A text field has the focus: the window then takes text input (the on-screen keyboard on phones).
+    static bool wantsText();
 
   private:
-    void keyEvent(const SDL_KeyboardEvent& e, bool down);
-    void controllerButton(const SDL_ControllerButtonEvent& e, bool down);
-    void controllerAxis(const SDL_ControllerAxisEvent& e);
-    void closeController(SDL_JoystickID id);
-
     std::map<KeyCode, std::set<int>> holders_;
-    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     Vec2 pointer_;
     bool pointerHeld_ = false;
-    std::optional<SDL_FingerID> finger_;
     Handle<Selectable> pressed_;
     Handle<Slider> slider_;
     Handle<ScrollRect> scroll_;
     Vec2 lastDrag_;
     float dragDistance_ = 0.0f;
     bool dragging_ = false;
-    bool textInput_ = false;
 };

@@ -1,4 +1,4 @@
-#include "app/FrameShooter.h"
+#include "app/frontend/SoftwareShooter.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 #include "app/frontend/FramePainter.h"
 #include "platform/ui/Canvas.h"
 
-FrameShooter::FrameShooter() {
+SoftwareShooter::SoftwareShooter() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         // No window: pictures need no display.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -31,11 +31,11 @@ FrameShooter::FrameShooter() {
     painter_->loadFont();
 }
 
-FrameShooter::~FrameShooter() {
+SoftwareShooter::~SoftwareShooter() {
     release();
 }
 
-void FrameShooter::release() {
+void SoftwareShooter::release() {
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -45,7 +45,7 @@ void FrameShooter::release() {
     startedVideo_ = false;
 }
 
-void FrameShooter::shoot(const std::filesystem::path& file) {
+void SoftwareShooter::shoot(const std::filesystem::path& file) {
     painter_->paint();
     SDL_RenderPresent(renderer_);
     if (IMG_SavePNG(surface_, file.string().c_str()) != 0)
