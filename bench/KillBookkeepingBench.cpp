@@ -4,17 +4,19 @@
 #include "data/DataHolder.h"
 #include "events/AchievementData.h"
 #include "events/MissionData.h"
+#include "platform/store/PrefsTransaction.h"
 #include "platform/store/SqlitePrefs.h"
 #include "progression/PlayerData.h"
 
 namespace {
 
-// The record work of one ordinary enemy kill, each record saved as it changes.
+// The record work of one ordinary enemy kill: each record saved as it changes, the kill one transaction.
 void BM_KillBookkeeping(benchmark::State& state) {
     const auto dir = BenchGame::freshDir("kill");
     BenchGame game(std::make_unique<SqlitePrefs>(dir / "prefs.db"));
     DataHolder& holder = *DataHolder::Instance();
     for (auto _ : state) {
+        PrefsTransaction kill;
         holder.playerData->addExp(12);
         holder.playerData->addTotalKillMons(1);
         holder.missionData->addDone("KILL-MONS");

@@ -26,6 +26,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/store/PrefsTransaction.h"
 #include "progression/PlayerData.h"
 
 // ---- start and restart
@@ -362,6 +363,8 @@ void Enemies::die() {
     if (_gamemanager) _gamemanager->checkGame(this);
     if (isActiveAndEnabled()) startRoutine(hideLater());
 
+    // A kill is one action: its experience, counters and totals are stored in one commit.
+    PrefsTransaction kill;
     if (_gamemanager && _gamemanager->tutorialDone) {
         if (ListCoins::ins) ListCoins::ins->showCoin(at);
         payDeath();

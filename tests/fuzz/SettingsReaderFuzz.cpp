@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "app/frontend/FrontendSettings.h"
 #include "platform/core/Log.h"
@@ -25,6 +27,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Log::setSink([](Log::Level, const std::string&) {});
     dir = std::filesystem::temp_directory_path() / ("talvorin-settings-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Resources.h"
+#include "platform/store/JsonTextWriter.h"
 
 class RecordFields;
 
@@ -25,9 +26,10 @@ concept HasFields = requires(T& t, RecordFields& f) { t.fields(f); };
 // does not fit keeps the current value. Both are noted as problems, so the caller can report them and keep
 // the stored text. In strict mode (authored content) either is a ContentError naming the member.
 // Writing never stores a non-finite number: NaN is written as 0, an infinity as the largest finite value.
+// Writing streams the text straight out; toJson builds the same value as a JSON tree.
 class RecordFields {
 public:
-    enum class Mode { Write, Read };
+    enum class Mode { Write, Tree, Read };
 
     // A stored member that could not be used as it was.
     struct Problem {
@@ -40,48 +42,86 @@ public:
         std::string line() const;
     };
 
-    static RecordFields writer() { return RecordFields(Mode::Write, nullptr, false, {}); }
+    // Appends the record's members to text; close() ends the object.
+    static RecordFields writer(std::string& text) { return RecordFields(&text); }
     static RecordFields reader(const nlohmann::ordered_json& in, bool strict = false, std::string where = {}) {
         return RecordFields(Mode::Read, &in, strict, std::move(where));
     }
 
-    bool writing() const { return mode_ == Mode::Write; }
+    bool writing() const { return mode_ != Mode::Read; }
     bool reading() const { return mode_ == Mode::Read; }
-    nlohmann::ordered_json& out() { return out_; }
+    // Ends the object a writer has streamed ("{}" for a record without members).
+    void close() { *text_ += wroteMember_ ? "}" : "{}"; }
     // What reading could not use as stored, in field order (nested records and list elements included).
     const std::vector<Problem>& problems() const { return problems_; }
 
     template <class T> void operator()(const char* name, T& value) {
-        if (writing()) {
-            if constexpr (std::is_floating_point_v<T>) {
-                if (!std::isfinite(value)) noteNonFinite(name, static_cast<double>(value));
-            }
-            out_[name] = toJson(value);
+        if (reading()) {
+            if (!in_->is_object()) return;
+            auto it = in_->find(name);
+            if (it == in_->end()) return;
+            readMember(*it, value, where_.empty() ? std::string(name) : where_ + "." + name);
             return;
         }
-        if (!in_->is_object()) return;
-        auto it = in_->find(name);
-        if (it == in_->end()) return;
-        readMember(*it, value, where_.empty() ? std::string(name) : where_ + "." + name);
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value)) noteNonFinite(name, static_cast<double>(value));
+        }
+        if (mode_ == Mode::Tree) {
+            tree_[name] = toJson(value);
+            return;
+        }
+        JsonTextWriter out(*text_);
+        out.put(wroteMember_ ? ',' : '{');
+        wroteMember_ = true;
+        out.string(name);
+        out.put(':');
+        writeValue(out, value);
     }
 
-    // Writes any field value as JSON.
+    // Streams any field value as JSON text.
+    template <class T> static void writeValue(JsonTextWriter out, const T& value) {
+        if constexpr (std::is_floating_point_v<T>) {
+            out.number(static_cast<double>(finite(value)));
+        } else if constexpr (std::is_same_v<T, bool>) {
+            out.boolean(value);
+        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            out.integer(value);
+        } else if constexpr (std::is_integral_v<T>) {
+            out.unsignedInteger(value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            out.string(value);
+        } else if constexpr (std::is_enum_v<T>) {
+            writeValue(out, static_cast<std::underlying_type_t<T>>(value));
+        } else if constexpr (HasFields<T>) {
+            RecordFields w = writer(out.text());
+            const_cast<T&>(value).fields(w);
+            w.close();
+        } else {
+            out.put('[');
+            bool first = true;
+            for (const auto& e : value) {
+                if (!first) out.put(',');
+                first = false;
+                writeValue(out, e);
+            }
+            out.put(']');
+        }
+    }
+
+    // Builds any field value as a JSON tree; the text it dumps is the text writeValue streams.
     template <class T> static nlohmann::ordered_json toJson(const T& value) {
         if constexpr (std::is_floating_point_v<T>) {
-            if (std::isnan(value)) return T(0);
-            if (std::isinf(value))
-                return value > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
-            return value;
+            return finite(value);
         } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
                              std::is_same_v<T, std::string>) {
             return value;
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<std::underlying_type_t<T>>(value);
         } else if constexpr (HasFields<T>) {
-            RecordFields w = writer();
+            RecordFields w(Mode::Tree, nullptr, false, {});
             const_cast<T&>(value).fields(w);
-            if (w.out_.is_null()) return nlohmann::ordered_json::object();
-            return std::move(w.out_);
+            if (w.tree_.is_null()) return nlohmann::ordered_json::object();
+            return std::move(w.tree_);
         } else {
             auto arr = nlohmann::ordered_json::array();
             for (const auto& e : value) arr.push_back(toJson(e));
@@ -97,6 +137,16 @@ private:
 
     RecordFields(Mode mode, const nlohmann::ordered_json* in, bool strict, std::string where)
         : mode_(mode), in_(in), strict_(strict), where_(std::move(where)) {}
+    explicit RecordFields(std::string* text)
+        : mode_(Mode::Write), in_(nullptr), strict_(false), text_(text) {}
+
+    // NaN as 0, an infinity as the largest finite value of its type.
+    template <class T> static T finite(T value) {
+        if (std::isnan(value)) return T(0);
+        if (std::isinf(value))
+            return value > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+        return value;
+    }
 
     template <class T> void readMember(const nlohmann::ordered_json& j, T& value, const std::string& where) {
         const Fit fit = readInto(j, value, where);
@@ -205,7 +255,9 @@ private:
     const nlohmann::ordered_json* in_;
     bool strict_;
     std::string where_;
-    nlohmann::ordered_json out_;
+    nlohmann::ordered_json tree_; // Tree
+    std::string* text_ = nullptr; // Write
+    bool wroteMember_ = false;
     std::vector<Problem> problems_;
 };
 
@@ -223,10 +275,12 @@ public:
     static Parsed parseObject(const std::string& text);
 
     template <HasFields T> static std::string write(T& record) {
-        RecordFields w = RecordFields::writer();
+        std::string text;
+        text.reserve(256);
+        RecordFields w = RecordFields::writer(text);
         record.fields(w);
-        if (w.out().is_null()) return "{}";
-        return w.out().dump();
+        w.close();
+        return text;
     }
     // Overwrites record from in; returns what could not be used as stored (never anything in strict mode,
     // which throws instead).

@@ -112,8 +112,12 @@ SqlitePrefs::SqlitePrefs(const std::filesystem::path& file, Access access) : pat
                 &set_);
         prepare("DELETE FROM prefs WHERE key = ?1", &remove_);
         prepare("SELECT key, type, value FROM prefs ORDER BY key", &all_);
+        // A kill or a purchase opens and ends a transaction around its saves: no parsing each time.
+        prepare("BEGIN IMMEDIATE", &begin_);
+        prepare("COMMIT", &commit_);
+        prepare("ROLLBACK", &rollback_);
     } catch (...) {
-        for (sqlite3_stmt* s : {get_, set_, remove_, all_}) sqlite3_finalize(s);
+        finalizeStatements();
         sqlite3_close(db_);
         db_ = nullptr;
         throw;
@@ -121,8 +125,18 @@ SqlitePrefs::SqlitePrefs(const std::filesystem::path& file, Access access) : pat
 }
 
 SqlitePrefs::~SqlitePrefs() {
-    for (sqlite3_stmt* s : {get_, set_, remove_, all_}) sqlite3_finalize(s);
+    finalizeStatements();
     sqlite3_close(db_);
+}
+
+void SqlitePrefs::finalizeStatements() {
+    for (sqlite3_stmt* s : {get_, set_, remove_, all_, begin_, commit_, rollback_})
+        sqlite3_finalize(s);
+}
+
+void SqlitePrefs::run(sqlite3_stmt* stmt, const char* what) {
+    StatementReset guard{stmt};
+    if (sqlite3_step(stmt) != SQLITE_DONE) fail(what);
 }
 
 void SqlitePrefs::fail(const std::string& what) const {
@@ -200,22 +214,33 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefs::all() {
 
 void SqlitePrefs::beginScope(int depth) {
     // The write lock is taken at the start, so the commit cannot be refused for a busy file.
-    exec(depth == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT s" + std::to_string(depth));
+    if (depth == 1) {
+        run(begin_, "begin");
+        return;
+    }
+    std::string sql = "SAVEPOINT s";
+    sql += std::to_string(depth);
+    exec(sql);
 }
 
 void SqlitePrefs::endScope(int depth, bool keep) {
     if (depth > 1) {
-        const std::string point = "s" + std::to_string(depth);
-        exec(keep ? "RELEASE " + point : "ROLLBACK TO " + point + "; RELEASE " + point);
+        // Appended rather than prepended: GCC 12 at -O3 warns falsely about "s" + std::to_string(depth).
+        std::string point = "s";
+        point += std::to_string(depth);
+        std::string sql;
+        if (!keep) sql.append("ROLLBACK TO ").append(point).append("; ");
+        sql.append("RELEASE ").append(point);
+        exec(sql);
         return;
     }
     if (!keep) {
         // Some failures end the transaction by themselves.
-        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        if (!sqlite3_get_autocommit(db_)) run(rollback_, "rollback");
         return;
     }
     try {
-        exec("COMMIT");
+        run(commit_, "commit");
     } catch (const StoreError&) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

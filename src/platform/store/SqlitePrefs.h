@@ -40,6 +40,9 @@ public:
 private:
     [[noreturn]] void fail(const std::string& what) const;
     void exec(const std::string& sql);
+    // Steps a statement that returns no rows, then resets it.
+    void run(sqlite3_stmt* stmt, const char* what);
+    void finalizeStatements();
     static PrefValue readRow(sqlite3_stmt* stmt, int typeColumn, int valueColumn);
 
     std::filesystem::path path_;
@@ -48,4 +51,7 @@ private:
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* all_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
 };
