@@ -3,14 +3,7 @@
 set -u
 bin="$1"
 assets="$2"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() { # name, condition (exit status of the rest)
-    local name="$1"; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 "$bin" --help >"$work/help" 2>&1
 check "--help exits 0" test $? -eq 0
@@ -181,5 +174,4 @@ if command -v sqlite3 >/dev/null; then
     check "no raw control character is printed" bash -c "! LC_ALL=C grep -q '[[:cntrl:]]' <(tr -d '\t' <'$work/save')"
 fi
 
-echo "$passed passed, $failed failed"
-test "$failed" -eq 0
+summary

@@ -2,14 +2,7 @@
 # Installs the built game into a temporary prefix and starts the installed copy.
 set -u
 build="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() { # name, condition (exit status of the rest)
-    local name="$1"; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 p="$work/prefix"
 cmake --install "$build" --prefix "$p" >"$work/log" 2>&1
@@ -34,5 +27,4 @@ printf 'shot %s\n' "$work/shot.png" >"$work/shot.txt"
 check "the installed game loads its front-end for a shot" test $? -eq 0
 check "and writes the picture" test -s "$work/shot.png"
 
-echo "$passed passed, $failed failed"
-test "$failed" -eq 0
+summary

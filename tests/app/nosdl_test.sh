@@ -3,14 +3,7 @@
 # (and SDL with it), and a missing or broken module stops a window run with one line naming the file.
 set -u
 bin="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() { # name, condition (exit status of the rest)
-    local name="$1"; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # The shared objects a run of the game loads, one a line, from the dynamic loader's own account.
 loaded() { # output file, game arguments...
     local out="$1"; shift
@@ -61,5 +54,4 @@ check "naming the module" grep -q "script:1: shot .*$work/broken.so" "$work/err"
 TALVORIN_FRONTEND="$work/broken.so" "$bin" --headless --frames 3 --data-dir "$work/d" >/dev/null 2>&1
 check "a headless run needs no module" test $? -eq 0
 
-echo "$passed passed, $failed failed"
-test "$failed" -eq 0
+summary

@@ -4,14 +4,7 @@
 set -u
 bin="$1"
 scripts="$2"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() { # name, condition (exit status of the rest)
-    local name="$1"; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # A PNG whose header says 1280 x 720.
 png_1280x720() {
     test -f "$1" &&
@@ -75,5 +68,4 @@ check "its shot is a 1280x720 PNG" png_1280x720 "$work/window.png"
 SDL_VIDEODRIVER=no-such-driver "$bin" --script "$work/window.txt" --data-dir "$work/d4" >"$work/out" 2>"$work/err"
 check "a script without a window exits 1" test $? -eq 1
 
-echo "$passed passed, $failed failed"
-test "$failed" -eq 0
+summary
