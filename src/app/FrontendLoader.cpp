@@ -9,6 +9,7 @@
 
 #include "app/AssetLocator.h"
 #include "app/FrontendApi.h"
+#include "platform/core/Log.h"
 
 namespace {
 FrontendApi& open() {
@@ -56,4 +57,13 @@ FrontendApi& FrontendLoader::load() {
     static FrontendApi* api = nullptr;
     if (!api) api = &open();
     return *api;
+}
+
+FrontendApi* FrontendLoader::loadForWindow() {
+    try {
+        return &load();
+    } catch (const std::runtime_error& e) {
+        Log::error(std::string("window: ") + e.what() + "; use --headless to run without a window");
+        return nullptr;
+    }
 }

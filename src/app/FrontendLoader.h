@@ -15,4 +15,6 @@ class FrontendLoader {
     static std::vector<std::filesystem::path> candidates(const std::filesystem::path& exeDir);
     // The module; std::runtime_error, one line naming the file and why, when it is missing or broken.
     static FrontendApi& load();
+    // The module for opening a window, or null after logging why not (the caller exits noWindow).
+    static FrontendApi* loadForWindow();
 };

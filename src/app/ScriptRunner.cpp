@@ -9,7 +9,6 @@
 #include "app/ScriptError.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptPlayer.h"
-#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/store/PrefsBackend.h"
 #include "platform/store/SqlitePrefs.h"
@@ -86,13 +85,8 @@ int ScriptRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend> 
         window.dataDir = options.dataDir;
         window.developerAids = options.dev;
         window.seed = seed;
-        FrontendApi* frontend = nullptr;
-        try {
-            frontend = &FrontendLoader::load();
-        } catch (const std::runtime_error& e) {
-            Log::error(std::string("window: ") + e.what() + "; use --headless to run without a window");
-            return CommandLine::noWindow;
-        }
+        FrontendApi* frontend = FrontendLoader::loadForWindow();
+        if (!frontend) return CommandLine::noWindow;
         host = frontend->openScriptWindow(window, std::move(store));
         if (!host) return CommandLine::noWindow;
     }

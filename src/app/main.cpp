@@ -8,7 +8,6 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/PrefsBackend.h"
@@ -84,13 +83,8 @@ int main(int argc, char** argv) {
         window.dataDir = options.dataDir;
         window.developerAids = options.dev;
         if (options.framesGiven) window.maxFrames = options.frames;
-        FrontendApi* frontend = nullptr;
-        try {
-            frontend = &FrontendLoader::load();
-        } catch (const std::runtime_error& e) {
-            Log::error(std::string("window: ") + e.what() + "; use --headless to run without a window");
-            return CommandLine::noWindow;
-        }
+        FrontendApi* frontend = FrontendLoader::loadForWindow();
+        if (!frontend) return CommandLine::noWindow;
         return frontend->play(window, std::move(store));
     } catch (const StoreError& e) {
         std::fprintf(stderr, "talvorin: %s\n", e.what());
