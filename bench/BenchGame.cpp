@@ -4,20 +4,15 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 
 BenchGame::BenchGame(std::unique_ptr<PrefsBackend> store) {
     Clock::setFixedLocal({2026, 3, 10, 12, 0, 0});
     Log::setSink([](Log::Level, const std::string&) {});
     EngineOptions options;
     options.prefs = std::move(store);
-    options.resetStatics = GameStatics::resetHooks();
-    engine_ = std::make_unique<Engine>(std::move(options));
-    GameScenes::registerAll();
-    // Loading the first scene runs the data holder's start-up; the main menu is not opened.
-    SceneManager::loadScene(GameScenes::startScene);
+    // Loading the first scene runs the data holder's start-up; no frame is stepped, so the menu is not opened.
+    engine_ = GameScenes::start(std::move(options));
 }
 
 BenchGame::~BenchGame() {

@@ -13,10 +13,8 @@
 #include "level/LevelData.h"
 #include "level/PetAnimation.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 
 namespace {
 // The first arena, between its two doors.
@@ -29,12 +27,7 @@ BusyLevel::BusyLevel(int enemies) {
     store->set("theFirstGamePlay", PrefValue::ofInt(1));
     EngineOptions options;
     options.prefs = std::move(store);
-    options.resetStatics = GameStatics::resetHooks();
-    engine_ = std::make_unique<Engine>(std::move(options));
-    GameScenes::registerAll();
-    SceneManager::loadScene(GameScenes::startScene);
-    engine_->stepFixed();
-    engine_->stepFixed();
+    engine_ = GameScenes::start(std::move(options), GameScenes::framesToMenu);
     AutoPilot::openLevel(2, 20, 2);
     engine_->advance(3.0f); // the opening routine
     gm_ = GameManager::Instance;

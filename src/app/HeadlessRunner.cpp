@@ -5,13 +5,11 @@
 
 #include "data/DataHolder.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/SqlitePrefs.h"
 #include "progression/PlayerData.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 
 namespace {
 void makeDataFolder(const std::filesystem::path& dataDir) {
@@ -97,12 +95,8 @@ int HeadlessRunner::printSave(PrefsBackend& store) {
 int HeadlessRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend> store, bool describePlayer) {
     EngineOptions engineOptions;
     engineOptions.prefs = std::move(store);
-    engineOptions.resetStatics = GameStatics::resetHooks();
     engineOptions.developerAids = options.dev;
-    Engine engine(std::move(engineOptions));
-    GameScenes::registerAll();
-    SceneManager::loadScene(GameScenes::startScene);
-    for (int i = 0; i < options.frames; ++i) engine.stepFixed();
+    const auto engine = GameScenes::start(std::move(engineOptions), options.frames);
     if (describePlayer) {
         if (DataHolder* holder = DataHolder::Instance()) {
             const PlayerData& p = *holder->playerData;

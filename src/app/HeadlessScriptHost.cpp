@@ -5,11 +5,9 @@
 #include "app/FrontendLoader.h"
 #include "app/frontend/WorldView.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/store/PrefsBackend.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 #include "ui/UIController.h"
 
 HeadlessScriptHost::HeadlessScriptHost(std::unique_ptr<PrefsBackend> store, uint64_t seed,
@@ -17,15 +15,12 @@ HeadlessScriptHost::HeadlessScriptHost(std::unique_ptr<PrefsBackend> store, uint
     EngineOptions options;
     options.seed = seed;
     options.prefs = std::move(store);
-    options.resetStatics = GameStatics::resetHooks();
     options.developerAids = developerAids;
-    engine_ = std::make_unique<Engine>(std::move(options));
+    engine_ = GameScenes::start(std::move(options));
     // The pointer meets the world where the window would draw it.
     Input::setPointerToWorld([](const Vec3& canvas) {
         return WorldView::find().toWorld({canvas.x, canvas.y});
     });
-    GameScenes::registerAll();
-    SceneManager::loadScene(GameScenes::startScene);
 }
 
 HeadlessScriptHost::~HeadlessScriptHost() {

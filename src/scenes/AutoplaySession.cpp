@@ -4,23 +4,16 @@
 #include <cstdio>
 
 #include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 
 std::unique_ptr<Engine> AutoplaySession::openLevel(std::unique_ptr<PrefsBackend> store,
                                                    const Options& options) {
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.prefs = std::move(store);
-    engineOptions.resetStatics = GameStatics::resetHooks();
     engineOptions.developerAids = options.developerAids;
-    auto engine = std::make_unique<Engine>(std::move(engineOptions));
-    GameScenes::registerAll();
-    SceneManager::loadScene(GameScenes::startScene);
     // The data holder starts and the main menu opens, as on any start of the game.
-    engine->stepFixed();
-    engine->stepFixed();
+    auto engine = GameScenes::start(std::move(engineOptions), GameScenes::framesToMenu);
     AutoPilot::openLevel(options.map, options.level, options.difficulty);
     return engine;
 }

@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/GameStatics.h"
 #include "scenes/StartSceneLoader.h"
 
 void GameScenes::registerAll() {
@@ -19,4 +20,13 @@ void GameScenes::registerAll() {
     });
     SceneManager::registerScene("MainMenu", buildMainMenuScene);
     SceneManager::registerScene("GamePlay", buildGamePlayScene);
+}
+
+std::unique_ptr<Engine> GameScenes::start(EngineOptions options, int frames) {
+    options.resetStatics = GameStatics::resetHooks();
+    auto engine = std::make_unique<Engine>(std::move(options));
+    registerAll();
+    SceneManager::loadScene(startScene);
+    for (int i = 0; i < frames; ++i) engine->stepFixed();
+    return engine;
 }

@@ -26,7 +26,6 @@
 #include "platform/store/SqlitePrefs.h"
 #include "progression/PlayerData.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 
 namespace {
 
@@ -86,17 +85,12 @@ int main(int argc, char** argv) {
     EngineOptions options;
     options.seed = seed;
     options.prefs = std::move(store);
-    options.resetStatics = GameStatics::resetHooks();
-    Engine engine(std::move(options));
-    GameScenes::registerAll();
-    SceneManager::loadScene(GameScenes::startScene);
-    engine.stepFixed();
-    engine.stepFixed();
+    const auto engine = GameScenes::start(std::move(options), GameScenes::framesToMenu);
     DataHolder* holder = DataHolder::Instance();
     if (!holder) return 3;
 
     for (int round = 0; round < CrashSession::rounds; ++round) {
-        winALevel(engine, *holder);
+        winALevel(*engine, *holder);
         sellOneUnit(*holder);
         upgradeAPiece(*holder, round);
     }

@@ -18,7 +18,6 @@
 #include "platform/store/SqlitePrefs.h"
 #include "progression/PlayerData.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -90,12 +89,7 @@ class FailedActionTest : public ::testing::TestWithParam<std::string> {
         Clock::setFixedLocal({2026, 3, 10, 12, 0, 0});
         EngineOptions options;
         options.prefs = std::move(failing);
-        options.resetStatics = GameStatics::resetHooks();
-        engine_ = std::make_unique<Engine>(std::move(options));
-        GameScenes::registerAll();
-        SceneManager::loadScene(GameScenes::startScene);
-        engine_->stepFixed();
-        engine_->stepFixed();
+        engine_ = GameScenes::start(std::move(options), GameScenes::framesToMenu);
         holder_ = DataHolder::Instance();
         ASSERT_NE(holder_, nullptr);
     }

@@ -11,14 +11,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
 #include "platform/store/KeptCopy.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/RecordJson.h"
 #include "progression/PlayerData.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 
 namespace {
 
@@ -35,13 +33,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Clock::setFixedLocal({2026, 3, 10, 12, 0, 0});
     EngineOptions options;
     options.prefs = std::make_unique<MemoryPrefs>();
-    options.resetStatics = GameStatics::resetHooks();
-    // Never destroyed: at exit it would stop its sounds through statics that are already gone.
-    new Engine(std::move(options));
-    GameScenes::registerAll();
-    // Creating the start scene runs the data holder's start-up; no frame is stepped, so the menu, whose
-    // badges and counters would redraw on every change, never opens.
-    SceneManager::loadScene(GameScenes::startScene);
+    // Never destroyed: at exit it would stop its sounds through statics that are already gone. No frame
+    // is stepped, so the menu, whose badges and counters would redraw on every change, never opens.
+    GameScenes::start(std::move(options)).release();
     firstRun = *DataHolder::Instance()->playerData;
     return 0;
 }
