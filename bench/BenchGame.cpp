@@ -4,7 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "scenes/GameScenes.h"
+#include "ui/scenes/GameScenes.h"
 
 BenchGame::BenchGame(std::unique_ptr<PrefsBackend> store) {
     Clock::setFixedLocal({2026, 3, 10, 12, 0, 0});

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "enemies/Coin.h"
-#include "enemies/Enemies.h"
-#include "enemies/EnemiesDefine.h"
-#include "enemies/EnemyFactory.h"
-#include "enemies/ListCoins.h"
-#include "level/AutoPilot.h"
-#include "level/GameManager.h"
-#include "level/Hero.h"
-#include "level/LevelData.h"
-#include "level/PetAnimation.h"
+#include "play/pickups/Coin.h"
+#include "play/enemies/Enemy.h"
+#include "model/enemies/EnemiesDefine.h"
+#include "play/enemies/EnemyFactory.h"
+#include "play/pickups/ListCoins.h"
+#include "ui/autopilot/AutoPilot.h"
+#include "play/level/GameManager.h"
+#include "play/hero/Hero.h"
+#include "model/level/LevelData.h"
+#include "play/hero/PetAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/MemoryPrefs.h"
-#include "scenes/GameScenes.h"
+#include "ui/scenes/GameScenes.h"
 
 namespace {
 // The first arena, between its two doors.
@@ -56,7 +56,7 @@ void BusyLevel::release(int count) {
         }
     }
     for (std::size_t i = 0; static_cast<int>(crowd_.size()) < count; ++i) {
-        Enemies& enemy = EnemyFactory::create(kinds[i % kinds.size()]);
+        Enemy& enemy = EnemyFactory::create(kinds[i % kinds.size()]);
         enemy.hero = gm_->hero;
         enemy._gamemanager = gm_;
         if (const EnemyDefine* row = gm_->listEnemies ? gm_->listEnemies->getEnemies(enemy.code) : nullptr) {
@@ -67,7 +67,7 @@ void BusyLevel::release(int count) {
         enemy.gameObject().setActive(false);
         crowd_.push_back(&enemy);
     }
-    for (Enemies* enemy : crowd_) {
+    for (Enemy* enemy : crowd_) {
         enemy->gameObject().setActive(true);
         enemy->resetObjStart();
         gm_->enemiesPlaying.push_back(enemy);
@@ -77,7 +77,7 @@ void BusyLevel::release(int count) {
 void BusyLevel::keepBusy() {
     const std::size_t n = crowd_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Enemies* enemy = crowd_[i];
+        Enemy* enemy = crowd_[i];
         const float x =
             arenaLeft + (arenaRight - arenaLeft) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
         enemy->gameObject().transform().setPosition({x, enemy->posYBefore, 0.0f});

@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 
-class Enemies;
+class Enemy;
 class GameManager;
 
 // Level 2-20 on hard with a given number of enemies in play, spread over the first arena around the
@@ -22,5 +22,5 @@ class BusyLevel {
     void release(int count);
     std::unique_ptr<Engine> engine_;
     GameManager* gm_ = nullptr;
-    std::vector<Enemies*> crowd_;
+    std::vector<Enemy*> crowd_;
 };

@@ -1,10 +1,10 @@
 #include "FixtureSave.h"
 
 #include "BenchGame.h"
-#include "data/DataHolder.h"
+#include "model/data/DataHolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
-#include "progression/PlayerData.h"
+#include "model/progression/PlayerData.h"
 
 std::unique_ptr<MemoryPrefs> FixtureSave::veteran() {
     auto store = std::make_unique<MemoryPrefs>();

@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "data/DataHolder.h"
-#include "events/AchievementData.h"
-#include "events/MissionData.h"
+#include "model/data/DataHolder.h"
+#include "model/events/AchievementData.h"
+#include "model/events/MissionData.h"
 #include "platform/store/PrefsTransaction.h"
 #include "platform/store/SqlitePrefs.h"
-#include "progression/PlayerData.h"
+#include "model/progression/PlayerData.h"
 
 namespace {
 

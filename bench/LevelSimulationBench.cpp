@@ -9,10 +9,10 @@
 #include "BenchGame.h"
 #include "FixtureSave.h"
 #include "QuietLog.h"
-#include "level/AutoPilot.h"
+#include "ui/autopilot/AutoPilot.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SqlitePrefs.h"
-#include "scenes/AutoplaySession.h"
+#include "ui/scenes/AutoplaySession.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "BenchGame.h"
 #include "JsonFilePrefs.h"
-#include "data/DataHolder.h"
-#include "items/Inventory.h"
-#include "items/ItemFactory.h"
+#include "model/data/DataHolder.h"
+#include "model/items/Inventory.h"
+#include "model/items/ItemFactory.h"
 #include "platform/store/SqlitePrefs.h"
 
 namespace {

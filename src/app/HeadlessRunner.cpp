@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cstdio>
 
-#include "data/DataHolder.h"
+#include "model/data/DataHolder.h"
 #include "platform/core/Engine.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/SqlitePrefs.h"
-#include "progression/PlayerData.h"
-#include "scenes/GameScenes.h"
+#include "model/progression/PlayerData.h"
+#include "ui/scenes/GameScenes.h"
 
 namespace {
 void makeDataFolder(const std::filesystem::path& dataDir) {

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <set>
 
-#include "level/MoveController.h"
-#include "level/TouchHold.h"
+#include "play/level/MoveController.h"
+#include "play/level/TouchHold.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"

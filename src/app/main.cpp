@@ -12,7 +12,7 @@
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/PrefsBackend.h"
 #include "platform/store/SqlitePrefs.h"
-#include "scenes/AutoplaySession.h"
+#include "ui/scenes/AutoplaySession.h"
 
 namespace {
 int autoplay(const CommandLine& options, std::unique_ptr<PrefsBackend> store) {

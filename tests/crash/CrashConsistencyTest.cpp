@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "crash/SaveAudit.h"
-#include "items/MainItemsDefine.h"
-#include "level/LevelData.h"
+#include "model/items/MainItemsDefine.h"
+#include "model/level/LevelData.h"
 #include "platform/core/Resources.h"
 
 extern char** environ;

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "crash/CrashSession.h"
-#include "events/AchievementData.h"
-#include "items/Inventory.h"
-#include "items/MainItemType.h"
+#include "model/events/AchievementData.h"
+#include "model/items/Inventory.h"
+#include "model/items/MainItemType.h"
 #include "platform/store/RecordJson.h"
 #include "platform/store/SqlitePrefs.h"
-#include "progression/PlayerData.h"
+#include "model/progression/PlayerData.h"
 
 namespace {
 const char* const recordKeys[] = {"PlayerData",

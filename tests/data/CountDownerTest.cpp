@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/CountDowner.h"
+#include "model/data/CountDowner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

@@ -5,18 +5,18 @@
 #include <functional>
 #include <unistd.h>
 
-#include "data/DataHolder.h"
-#include "items/Inventory.h"
-#include "level/LevelData.h"
+#include "model/data/DataHolder.h"
+#include "model/items/Inventory.h"
+#include "model/level/LevelData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
-#include "progression/PlayerData.h"
-#include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
+#include "model/progression/PlayerData.h"
+#include "ui/scenes/GameScenes.h"
+#include "ui/scenes/GameStatics.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/DatePassHelper.h"
-#include "data/GlobalCountDown.h"
+#include "model/data/DatePassHelper.h"
+#include "model/data/GlobalCountDown.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "data/DataHolder.h"
-#include "data/DatePassHelper.h"
+#include "model/data/DataHolder.h"
+#include "model/data/DatePassHelper.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
-#include "progression/CountDownEnergy.h"
-#include "progression/PlayerData.h"
+#include "model/progression/CountDownEnergy.h"
+#include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/GameSave.h"
-#include "data/PrefsX.h"
+#include "model/data/GameSave.h"
+#include "model/data/PrefsX.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 

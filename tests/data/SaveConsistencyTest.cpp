@@ -5,19 +5,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DataHolder.h"
-#include "data/GameSave.h"
-#include "enemies/GameResult.h"
-#include "items/Inventory.h"
-#include "items/ItemFactory.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameSave.h"
+#include "ui/result/GameResult.h"
+#include "model/items/Inventory.h"
+#include "model/items/ItemFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
-#include "progression/PlayerData.h"
-#include "scenes/GameScenes.h"
+#include "model/progression/PlayerData.h"
+#include "ui/scenes/GameScenes.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <climits>
 #include <functional>
 
-#include "data/DataHolder.h"
+#include "model/data/DataHolder.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
-#include "progression/PlayerData.h"
+#include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
 
 namespace {

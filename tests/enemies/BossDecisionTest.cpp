@@ -1,13 +1,13 @@
 #include <vector>
 
 #include "EnemiesFixture.h"
-#include "enemies/MutantShot.h"
-#include "enemies/Mutant.h"
-#include "enemies/ShieldManBox.h"
-#include "enemies/ShieldManBoss.h"
-#include "enemies/SpearKnight.h"
-#include "enemies/Tyrant.h"
-#include "enemies/Warlord.h"
+#include "play/enemies/MutantShot.h"
+#include "play/enemies/Mutant.h"
+#include "play/enemies/ShieldManBox.h"
+#include "play/enemies/ShieldManBoss.h"
+#include "play/enemies/SpearKnight.h"
+#include "play/enemies/Tyrant.h"
+#include "play/enemies/Warlord.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace {
@@ -19,8 +19,8 @@ class BossDecisionTest : public EnemiesFixture {
         GameConfig::soundVolume = 0.0f; // no hit-sound rolls among the forced draws
         placeHero(0.0f);
     }
-    Enemies& at(const std::string& code, float d) {
-        Enemies& e = spawn(code, d, 0, true);
+    Enemy& at(const std::string& code, float d) {
+        Enemy& e = spawn(code, d, 0, true);
         e.gameObject().transform().setPosition({d, e.posYBefore, 0.0f});
         return e;
     }
@@ -62,7 +62,7 @@ TEST_F(BossDecisionTest, EachClassDecidesByDistanceBandAndRoll) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " at " + std::to_string(c.d));
-        Enemies& e = at(c.code, c.d);
+        Enemy& e = at(c.code, c.d);
         Random::clearForced();
         for (double v : c.draws)
             Random::forceNext({v});
@@ -207,7 +207,7 @@ TEST_F(BossDecisionTest, MutantShotHurtsTheHeroButNotTheGround) {
 }
 
 TEST_F(BossDecisionTest, BruteStandsBehindTheHeroExceptWhenItSwings) {
-    Enemies& b = at("BRUTE", 2.0f);
+    Enemy& b = at("BRUTE", 2.0f);
     b.attack();
     EXPECT_EQ(b.renderOrder(), 20);
     b.idle();

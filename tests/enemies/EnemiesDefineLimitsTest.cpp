@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "data/DataHolder.h"
-#include "enemies/EnemiesDefine.h"
+#include "model/data/DataHolder.h"
+#include "model/enemies/EnemiesDefine.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/TestEngine.h"

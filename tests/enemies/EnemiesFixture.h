@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "data/DataHolder.h"
-#include "data/GameConfig.h"
-#include "data/GameSave.h"
-#include "enemies/Enemies.h"
-#include "enemies/EnemiesAnimation.h"
-#include "enemies/EnemiesDefine.h"
-#include "enemies/EnemiesPooling.h"
-#include "enemies/EnemyFactory.h"
-#include "level/GameManager.h"
-#include "level/Hero.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameConfig.h"
+#include "model/data/GameSave.h"
+#include "play/enemies/Enemy.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "model/enemies/EnemiesDefine.h"
+#include "play/enemies/EnemiesPooling.h"
+#include "play/enemies/EnemyFactory.h"
+#include "play/level/GameManager.h"
+#include "play/hero/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -30,7 +30,7 @@ class EnemiesFixture : public ::testing::Test {
     GameObject* doorRight = nullptr;
 
     void SetUp() override {
-        GameSave::gamePasue = false;
+        GameSave::gamePaused = false;
         GameSave::endGame = false;
         GameSave::heroOneHit = 15;
         DataHolder::difficult = 0;
@@ -56,8 +56,8 @@ class EnemiesFixture : public ::testing::Test {
     void placeHero(float x) { hero->gameObject().transform().setPosition({x, -0.3f, 0.0f}); }
 
     // Made, configured as the level controller does, and placed at x, but not started.
-    Enemies& make(const std::string& code, float x, int level = 0, bool boss = false) {
-        Enemies& e = EnemyFactory::create(code);
+    Enemy& make(const std::string& code, float x, int level = 0, bool boss = false) {
+        Enemy& e = EnemyFactory::create(code);
         e.hero = hero;
         e._gamemanager = gm;
         e.isBoss = boss;
@@ -74,11 +74,11 @@ class EnemiesFixture : public ::testing::Test {
     }
 
     // Made and started the way a release does; the entry walk is cancelled so tests decide themselves.
-    Enemies& spawn(const std::string& code, float x, int level = 0, bool boss = false) {
-        Enemies& e = make(code, x, level, boss);
+    Enemy& spawn(const std::string& code, float x, int level = 0, bool boss = false) {
+        Enemy& e = make(code, x, level, boss);
         e.resetObjStart();
         return e;
     }
 
-    static const std::string& clip(const Enemies& e) { return e._animations->skeleton->currentClip(); }
+    static const std::string& clip(const Enemy& e) { return e._animations->skeleton->currentClip(); }
 };

@@ -39,7 +39,7 @@ TEST_F(EnemyCombatTest, EachHeroAttackTagTakesItsDamageAfterDefenceWithForcedCri
     placeHero(0.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " roll " + std::to_string(c.roll));
-        Enemies& e = make("BANDIT", 3.0f);
+        Enemy& e = make("BANDIT", 3.0f);
         e.HP = 1000;
         e.defend = c.defend;
         e.canGetHit = false;
@@ -51,7 +51,7 @@ TEST_F(EnemyCombatTest, EachHeroAttackTagTakesItsDamageAfterDefenceWithForcedCri
         // Knock-back takes the enemy half a unit away from the hero.
         EXPECT_NEAR(e.x(), c.pushed ? 3.5f : 3.0f, 1e-3f);
     }
-    Enemies& e = make("BANDIT", 3.0f);
+    Enemy& e = make("BANDIT", 3.0f);
     e.HP = 1000;
     e.onTriggerEnter2D(attackObject("enemyAtt"));
     EXPECT_EQ(e.HP, 1000) << "other tags do no damage";
@@ -59,13 +59,13 @@ TEST_F(EnemyCombatTest, EachHeroAttackTagTakesItsDamageAfterDefenceWithForcedCri
 
 TEST_F(EnemyCombatTest, ExactlyZeroHealthStaysAliveUntilTheNextHitAndPausedHitsAreIgnored) {
     placeHero(0.0f);
-    Enemies& e = make("BANDIT", 3.0f);
+    Enemy& e = make("BANDIT", 3.0f);
     e.HP = 10;
     e.defend = 0;
-    GameSave::gamePasue = true;
+    GameSave::gamePaused = true;
     e.hit(50);
     EXPECT_EQ(e.HP, 10);
-    GameSave::gamePasue = false;
+    GameSave::gamePaused = false;
     Random::forceNext({99});
     e.hit(10);
     EXPECT_EQ(e.HP, 0);
@@ -90,7 +90,7 @@ TEST_F(EnemyCombatTest, SpawnScalesByLevelThenDifficultyExceptInTestMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE("difficulty " + std::to_string(c.difficult) + " level " + std::to_string(c.level));
         DataHolder::difficult = c.difficult;
-        Enemies& e = make("BANDIT", 3.0f, c.level);
+        Enemy& e = make("BANDIT", 3.0f, c.level);
         e._enemyDefine = EnemyDefine{"BANDIT", 100, 40, 20, 10, 0.5f, 1.1f};
         e.resetObjStart();
         EXPECT_EQ(e.HP, c.hp);
@@ -101,7 +101,7 @@ TEST_F(EnemyCombatTest, SpawnScalesByLevelThenDifficultyExceptInTestMode) {
         EXPECT_FLOAT_EQ(e.speed, 0.5f);
     }
     gm->isTestGame = true;
-    Enemies& kept = make("BANDIT", 3.0f, 3);
+    Enemy& kept = make("BANDIT", 3.0f, 3);
     kept.HP = 7;
     kept.resetObjStart();
     EXPECT_EQ(kept.HP, 7);
@@ -109,7 +109,7 @@ TEST_F(EnemyCombatTest, SpawnScalesByLevelThenDifficultyExceptInTestMode) {
 
 TEST_F(EnemyCombatTest, EntryWalksToTheFarDoorSideAndDecisionsPickStandOffPoints) {
     placeHero(0.0f);
-    Enemies& e = make("BANDIT", 10.0f);
+    Enemy& e = make("BANDIT", 10.0f);
     e.resetObjStart();
     EXPECT_FLOAT_EQ(e.posFllow, 8.0f); // right door - 2, hero on its left
     EXPECT_FALSE(e.canGetHit);
@@ -131,7 +131,7 @@ TEST_F(EnemyCombatTest, EntryWalksToTheFarDoorSideAndDecisionsPickStandOffPoints
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("enemy " + std::to_string(c.enemyX) + " hero " + std::to_string(c.heroX));
-        Enemies& en = make("BANDIT", c.enemyX);
+        Enemy& en = make("BANDIT", c.enemyX);
         placeHero(c.heroX);
         for (double d : c.draws)
             Random::forceNext({d});
@@ -148,7 +148,7 @@ TEST_F(EnemyCombatTest, EntryWalksToTheFarDoorSideAndDecisionsPickStandOffPoints
 
 TEST_F(EnemyCombatTest, TheFightGoesOnAfterAnAttackAndAfterAHitThroughDoneAndControl) {
     placeHero(0.0f);
-    Enemies& e = make("BAT", 1.0f); // no hit reactions of its own
+    Enemy& e = make("BAT", 1.0f); // no hit reactions of its own
     e.control();
     ASSERT_EQ(clip(e), "attack");
     EXPECT_FALSE(e.canGetHit);
@@ -174,7 +174,7 @@ TEST_F(EnemyCombatTest, TheFightGoesOnAfterAnAttackAndAfterAHitThroughDoneAndCon
 
 TEST_F(EnemyCombatTest, ReactionsRetreatOrStrikeBackAndStopOnceDead) {
     placeHero(0.0f);
-    Enemies& wolf = make("WOLF", 1.0f); // avoidSkill
+    Enemy& wolf = make("WOLF", 1.0f); // avoidSkill
     wolf.HP = 1000;
     wolf.idle();
     Random::forceNext({99, 4.0});
@@ -183,7 +183,7 @@ TEST_F(EnemyCombatTest, ReactionsRetreatOrStrikeBackAndStopOnceDead) {
     EXPECT_FLOAT_EQ(wolf.posFllow, 4.0f);
     EXPECT_EQ(clip(wolf), "move");
 
-    Enemies& bandit = make("BANDIT", 1.0f); // hadFightsback
+    Enemy& bandit = make("BANDIT", 1.0f); // hadFightsback
     bandit.HP = 1000;
     bandit.idle();
     Random::forceNext({99});
@@ -191,7 +191,7 @@ TEST_F(EnemyCombatTest, ReactionsRetreatOrStrikeBackAndStopOnceDead) {
     t.advance(0.35f);
     EXPECT_EQ(clip(bandit), "attack");
 
-    Enemies& dead = make("BANDIT", 1.0f);
+    Enemy& dead = make("BANDIT", 1.0f);
     dead.HP = 1000;
     dead.idle();
     Random::forceNext({99});
@@ -207,7 +207,7 @@ TEST_F(EnemyCombatTest, ReturnedDamageComesBackThroughTheEnemysOwnDefence) {
     hero->defend = 10;
     hero->returnDamage = true;
     hero->percentReturnDamage = 0.5f;
-    Enemies& e = make("BANDIT", 1.0f);
+    Enemy& e = make("BANDIT", 1.0f);
     e.HP = 1000;
     e.damage = 40;
     e.defend = 5;

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "EnemiesFixture.h"
-#include "level/LevelData.h"
+#include "model/level/LevelData.h"
 #include "platform/core/Resources.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST(EnemyContentTest, EveryKindTheLevelsAndTheTableNameBuildsAndEveryBossClassI
     for (const std::string& code : codes) {
         SCOPED_TRACE(code);
         ASSERT_NE(t.holder().enemiesDefine->getEnemies(code), nullptr);
-        Enemies& e = EnemyFactory::create(code);
+        Enemy& e = EnemyFactory::create(code);
         EXPECT_EQ(e.code, code);
         ASSERT_NE(e._animations, nullptr);
         EXPECT_NE(e._animations->boxFake, nullptr);

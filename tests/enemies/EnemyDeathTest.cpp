@@ -1,9 +1,9 @@
 #include "EnemiesFixture.h"
-#include "enemies/Coin.h"
-#include "enemies/ListCoins.h"
-#include "events/AchievementData.h"
-#include "events/MissionData.h"
-#include "progression/PlayerData.h"
+#include "play/pickups/Coin.h"
+#include "play/pickups/ListCoins.h"
+#include "model/events/AchievementData.h"
+#include "model/events/MissionData.h"
+#include "model/progression/PlayerData.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     const int killMonster = achievement("KILL-MONSTER");
     const int killBoss = mission("KILL-BOSS");
 
-    Enemies& e = spawn("BANDIT", 3.0f);
+    Enemy& e = spawn("BANDIT", 3.0f);
     ASSERT_EQ(e.EXP, 12);
     gm->enemiesPlaying = {&e};
     e.HP = 5;
@@ -77,7 +77,7 @@ TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
     const int killMons = mission("KILL-MONS");
     const int killMonster = achievement("KILL-MONSTER");
     const int killBoss = mission("KILL-BOSS");
-    Enemies& boss = spawn("TYRANT", 3.0f, 0, true);
+    Enemy& boss = spawn("TYRANT", 3.0f, 0, true);
     boss.die();
     EXPECT_EQ(mission("KILL-BOSS"), killBoss + 1);
     EXPECT_EQ(mission("KILL-MONS"), killMons);
@@ -88,7 +88,7 @@ TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
     gm->tutorialDone = false;
     GameSave::getExp = 0;
     const int playerExp = player.exp;
-    Enemies& e = spawn("BANDIT", 3.0f);
+    Enemy& e = spawn("BANDIT", 3.0f);
     e.die();
     EXPECT_EQ(GameSave::getExp, 0);
     EXPECT_EQ(player.exp, playerExp);
@@ -98,8 +98,8 @@ TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
 
 TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenItGoes) {
     placeHero(0.0f);
-    Enemies& bandit = spawn("BANDIT", 3.0f);
-    Enemies& wolf = spawn("WOLF", 4.0f);
+    Enemy& bandit = spawn("BANDIT", 3.0f);
+    Enemy& wolf = spawn("WOLF", 4.0f);
     bandit.hadItem = true;
     bandit.materialCodeDrop = 5;
     bandit.materialNumDrop = 3;

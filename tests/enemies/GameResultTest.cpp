@@ -5,22 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DataHolder.h"
-#include "data/GameSave.h"
-#include "enemies/GameResult.h"
-#include "enemies/LevelUpPopup.h"
-#include "enemies/StarAudio.h"
-#include "events/AchievementData.h"
-#include "events/MissionData.h"
-#include "items/Inventory.h"
-#include "level/Timer.h"
-#include "level/TutorialData.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameSave.h"
+#include "ui/result/GameResult.h"
+#include "ui/result/LevelUpPopup.h"
+#include "ui/result/StarAudio.h"
+#include "model/events/AchievementData.h"
+#include "model/events/MissionData.h"
+#include "model/items/Inventory.h"
+#include "play/level/Timer.h"
+#include "model/level/TutorialData.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
-#include "progression/PlayerData.h"
+#include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -147,7 +147,7 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     EXPECT_EQ(inv.getAllResByCode("DA-VU-TRU"), daVuTru + 2);
     ASSERT_EQ(inv.scrollItems.size(), scrolls + 1);
     EXPECT_EQ(inv.scrollItems.back().code, "ARMOR-TITAN-GREEN-SCROLL");
-    EXPECT_EQ(result->scrollParrent->transform().childCount(), 3u);
+    EXPECT_EQ(result->scrollParent->transform().childCount(), 3u);
     EXPECT_EQ(player().totalLevelPassed, passed);
     EXPECT_EQ(record()["time"], 50);
     EXPECT_EQ(result->numStar, 0);

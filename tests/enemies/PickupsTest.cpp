@@ -1,13 +1,13 @@
 #include "EnemiesFixture.h"
-#include "enemies/Coin.h"
-#include "enemies/GameResult.h"
-#include "enemies/ItemsDrop.h"
-#include "enemies/ListCoins.h"
-#include "enemies/MaterialItems.h"
-#include "enemies/RubyEat.h"
-#include "enemies/Set_number_show.h"
-#include "enemies/WorldSprite.h"
-#include "items/MainItemsDefine.h"
+#include "play/pickups/Coin.h"
+#include "ui/result/GameResult.h"
+#include "play/pickups/ItemsDrop.h"
+#include "play/pickups/ListCoins.h"
+#include "play/pickups/MaterialItems.h"
+#include "play/pickups/RubyEat.h"
+#include "play/enemies/NumberDisplay.h"
+#include "play/enemies/WorldSprite.h"
+#include "model/items/MainItemsDefine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -20,7 +20,7 @@ class PickupsTest : public ::testing::Test {
     GameObject* heroBody = nullptr;
 
     void SetUp() override {
-        GameSave::gamePasue = false;
+        GameSave::gamePaused = false;
         GameSave::endGame = false;
         GameSave::getCoin = 0;
         GameSave::getRuby = 0;
@@ -191,7 +191,7 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
 TEST(NumberDisplayTest, DrawsDigitsMostSignificantFirstAndStopsAt99999) {
     TestEngine t;
     GameObject& obj = SceneManager::createObject("number");
-    Set_number_show& n = obj.addComponent<Set_number_show>();
+    NumberDisplay& n = obj.addComponent<NumberDisplay>();
     struct Case {
         int value;
         const char* text;

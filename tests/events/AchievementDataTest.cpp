@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "events/AchievementData.h"
-#include "events/AchievementDefine.h"
+#include "model/events/AchievementData.h"
+#include "model/events/AchievementDefine.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"

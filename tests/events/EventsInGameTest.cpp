@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "data/DataHolder.h"
-#include "events/AchievementData.h"
-#include "events/AchievementDefine.h"
-#include "events/MissionData.h"
-#include "events/MissionDefine.h"
-#include "items/MainItemsDefine.h"
-#include "progression/PlayerData.h"
-#include "shop/ShopDefine.h"
+#include "model/data/DataHolder.h"
+#include "model/events/AchievementData.h"
+#include "model/events/AchievementDefine.h"
+#include "model/events/MissionData.h"
+#include "model/events/MissionDefine.h"
+#include "model/items/MainItemsDefine.h"
+#include "model/progression/PlayerData.h"
+#include "model/shop/ShopDefine.h"
 #include "support/TestEngine.h"
 
 namespace {

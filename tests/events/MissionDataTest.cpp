@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "events/MissionBadge.h"
-#include "events/MissionData.h"
-#include "events/MissionDefine.h"
+#include "model/events/MissionBadge.h"
+#include "model/events/MissionData.h"
+#include "model/events/MissionDefine.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"

@@ -4,7 +4,7 @@
 
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
-#include "shop/ShopDefine.h"
+#include "model/shop/ShopDefine.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "enemies/EnemiesDefine.h"
-#include "level/LevelData.h"
-#include "level/LevelDataLimits.h"
+#include "model/enemies/EnemiesDefine.h"
+#include "model/level/LevelData.h"
+#include "model/level/LevelDataLimits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "data/DataHolder.h"
-#include "data/GameError.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameError.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,8 +15,8 @@
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/RecordJson.h"
-#include "progression/PlayerData.h"
-#include "scenes/GameScenes.h"
+#include "model/progression/PlayerData.h"
+#include "ui/scenes/GameScenes.h"
 
 namespace {
 

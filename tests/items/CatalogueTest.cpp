@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
-#include "items/CommonItemDefine.h"
-#include "items/GetItemById.h"
-#include "items/GetScrollItemById.h"
-#include "items/ItemFactory.h"
-#include "items/MainItemsDefine.h"
-#include "items/NItemDefine.h"
+#include "model/items/CommonItemDefine.h"
+#include "model/items/GetItemById.h"
+#include "model/items/GetScrollItemById.h"
+#include "model/items/ItemFactory.h"
+#include "model/items/MainItemsDefine.h"
+#include "model/items/NItemDefine.h"
 #include "platform/core/Random.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "InventoryScreenFixture.h"
-#include "items/ExtendPopup.h"
-#include "items/OutOfSlotItemPopup.h"
+#include "ui/inventory/ExtendPopup.h"
+#include "ui/inventory/OutOfSlotItemPopup.h"
 
 namespace {
 class InventoryPopupsTest : public InventoryScreenFixture {};

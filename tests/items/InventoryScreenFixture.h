@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "data/DataHolder.h"
-#include "items/AccesspriesManager.h"
-#include "items/Inventory.h"
-#include "items/InventoryGrid.h"
-#include "items/InventoryManager.h"
-#include "items/ItemSlotUI.h"
-#include "items/MainItemsDefine.h"
+#include "model/data/DataHolder.h"
+#include "ui/inventory/AccessoriesManager.h"
+#include "model/items/Inventory.h"
+#include "ui/inventory/InventoryGrid.h"
+#include "ui/inventory/InventoryManager.h"
+#include "ui/inventory/ItemSlotUI.h"
+#include "model/items/MainItemsDefine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
-#include "progression/PlayerData.h"
-#include "scenes/InventoryScreenBuilder.h"
+#include "model/progression/PlayerData.h"
+#include "ui/builders/InventoryScreenBuilder.h"
 #include "support/TestEngine.h"
-#include "ui/NotificationPopup.h"
+#include "ui/popups/NotificationPopup.h"
 
 // A started game with a menu canvas holding the shared message popup and the inventory screen.
 class InventoryScreenFixture : public ::testing::Test {
@@ -25,7 +25,7 @@ class InventoryScreenFixture : public ::testing::Test {
         canvas = &UIBuilder::canvas("MenuCanvas");
         NotificationPopup::build(canvas->transform());
         root = &buildInventoryScreen(canvas->gameObject());
-        screen = root->getComponent<AccesspriesManager>();
+        screen = root->getComponent<AccessoriesManager>();
         manager = InventoryManager::Instance();
     }
 
@@ -64,6 +64,6 @@ class InventoryScreenFixture : public ::testing::Test {
     TestEngine t;
     Canvas* canvas = nullptr;
     GameObject* root = nullptr;
-    AccesspriesManager* screen = nullptr;
+    AccessoriesManager* screen = nullptr;
     InventoryManager* manager = nullptr;
 };

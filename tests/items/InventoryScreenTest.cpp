@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "InventoryScreenFixture.h"
-#include "items/AttrItemInfoPanel.h"
-#include "items/ItemFactory.h"
-#include "items/MainItemInfoPanel.h"
-#include "items/ResItemInfoPanel.h"
-#include "items/ScrollItemInfoPanel.h"
+#include "ui/inventory/AttrItemInfoPanel.h"
+#include "model/items/ItemFactory.h"
+#include "ui/inventory/MainItemInfoPanel.h"
+#include "ui/inventory/ResItemInfoPanel.h"
+#include "ui/inventory/ScrollItemInfoPanel.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {

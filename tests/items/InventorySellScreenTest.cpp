@@ -1,11 +1,11 @@
 #include "InventoryScreenFixture.h"
-#include "items/AttrItemInfoPanel.h"
-#include "items/CustomInt.h"
-#include "items/ItemFactory.h"
-#include "items/MainItemInfoPanel.h"
-#include "items/ResItemInfoPanel.h"
-#include "items/ScrollItemInfoPanel.h"
-#include "items/SellPop.h"
+#include "ui/inventory/AttrItemInfoPanel.h"
+#include "model/items/CustomInt.h"
+#include "model/items/ItemFactory.h"
+#include "ui/inventory/MainItemInfoPanel.h"
+#include "ui/inventory/ResItemInfoPanel.h"
+#include "ui/inventory/ScrollItemInfoPanel.h"
+#include "ui/inventory/SellPop.h"
 #include "platform/ui/Slider.h"
 
 namespace {

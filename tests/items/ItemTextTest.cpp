@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "items/CustomInt.h"
-#include "items/MainItemInven.h"
-#include "items/NItem.h"
-#include "items/OptionItem.h"
-#include "items/OutOfSlotItem.h"
+#include "model/items/CustomInt.h"
+#include "model/items/MainItemInven.h"
+#include "model/items/NItem.h"
+#include "model/items/OptionItem.h"
+#include "model/items/OutOfSlotItem.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "items/ItemFactory.h"
-#include "items/MainItemsDefine.h"
+#include "model/items/ItemFactory.h"
+#include "model/items/MainItemsDefine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/store/MemoryPrefs.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "data/DataHolder.h"
-#include "items/BlackMarketData.h"
-#include "items/CommonItem.h"
-#include "items/Inventory.h"
-#include "items/MainItemsDefine.h"
+#include "model/data/DataHolder.h"
+#include "model/items/BlackMarketData.h"
+#include "model/items/CommonItem.h"
+#include "model/items/Inventory.h"
+#include "model/items/MainItemsDefine.h"
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
-#include "progression/PlayerData.h"
+#include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "data/DataHolder.h"
-#include "data/GameError.h"
-#include "items/Extend.h"
-#include "items/Inventory.h"
-#include "items/ItemFactory.h"
-#include "items/MainItemsDefine.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameError.h"
+#include "model/items/Extend.h"
+#include "model/items/Inventory.h"
+#include "model/items/ItemFactory.h"
+#include "model/items/MainItemsDefine.h"
 #include "platform/store/MemoryPrefs.h"
-#include "progression/PlayerData.h"
+#include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
 
 namespace {

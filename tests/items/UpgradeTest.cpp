@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "data/DataHolder.h"
-#include "data/GameError.h"
-#include "events/AchievementData.h"
-#include "events/MissionData.h"
-#include "items/Inventory.h"
-#include "items/ItemFactory.h"
-#include "items/NItemDefine.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameError.h"
+#include "model/events/AchievementData.h"
+#include "model/events/MissionData.h"
+#include "model/items/Inventory.h"
+#include "model/items/ItemFactory.h"
+#include "model/items/NItemDefine.h"
 #include "platform/core/Random.h"
-#include "progression/PlayerData.h"
+#include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST_F(UpgradeTest, LastLevelAndRefusedAttempts) {
     EXPECT_EQ(armor.level, 10);
     EXPECT_FALSE(armor.canUpgradeWithGold());
     EXPECT_FALSE(armor.canUpgradeWithRuby());
-    EXPECT_EQ(armor.getGoldCostUpgadeNextLevel(), -1);
+    EXPECT_EQ(armor.getGoldCostUpgradeNextLevel(), -1);
     player().gold = 1000;
     armor.upgradeGold(); // not allowed: nothing happens, nothing is raised
     armor.upgradeRuby();

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "data/DataHolder.h"
-#include "data/GameSave.h"
-#include "enemies/Enemies.h"
-#include "enemies/EnemiesPooling.h"
-#include "level/GameManager.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameSave.h"
+#include "play/enemies/Enemy.h"
+#include "play/enemies/EnemiesPooling.h"
+#include "play/level/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -70,7 +70,7 @@ class ControllerFixture : public ::testing::Test {
         EnemiesPooling& pool = EnemiesPooling::ensure();
         for (int i = 0; i < count; ++i) {
             GameObject& obj = SceneManager::createObject("testEnemy" + std::to_string(i));
-            Enemies& e = obj.addComponent<Enemies>();
+            Enemy& e = obj.addComponent<Enemy>();
             e.code = kind;
             obj.setActive(false);
             SceneManager::dontDestroyOnLoad(obj);
@@ -107,15 +107,15 @@ class ControllerFixture : public ::testing::Test {
     // Kills the current turn's enemies until its list is empty and none of them is left in play; bosses
     // that enter meanwhile are left standing.
     void clearTurn(GameManager& gm, float step = 1.0f) {
-        auto turnEnemy = [&gm]() -> Enemies* {
-            for (Enemies* e : gm.enemiesPlaying)
+        auto turnEnemy = [&gm]() -> Enemy* {
+            for (Enemy* e : gm.enemiesPlaying)
                 if (!e->isBoss) return e;
             return nullptr;
         };
         for (int guard = 0; guard < 200; ++guard) {
-            Enemies* next = turnEnemy();
+            Enemy* next = turnEnemy();
             if (!next) {
-                std::vector<Enemies*>* lists[] = {&gm.enemiesTurn1, &gm.enemiesTurn2, &gm.enemiesTurn3};
+                std::vector<Enemy*>* lists[] = {&gm.enemiesTurn1, &gm.enemiesTurn2, &gm.enemiesTurn3};
                 const int n = GameManager::numGame;
                 if (n < 1 || n > 3 || lists[n - 1]->empty()) return;
                 t->advance(step);

@@ -3,21 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include "data/DataHolder.h"
-#include "data/GameConfig.h"
-#include "data/GameSave.h"
-#include "enemies/Enemies.h"
-#include "level/EnemyInfo.h"
-#include "level/GameManager.h"
-#include "level/PopupInfo.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameConfig.h"
+#include "model/data/GameSave.h"
+#include "play/enemies/Enemy.h"
+#include "ui/devpanel/EnemyInfo.h"
+#include "play/level/GameManager.h"
+#include "ui/hud/PopupInfo.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
-#include "progression/PlayerData.h"
-#include "progression/SkillData.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/SkillData.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -150,9 +150,9 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(info->enemyInfos.size(), 1u) << "two of one kind and level make one row";
 
-    Enemies& stronger = *gm->enemiesPlaying.back();
+    Enemy& stronger = *gm->enemiesPlaying.back();
     stronger.level += 3;
-    const Enemies& first = *gm->enemiesPlaying.front();
+    const Enemy& first = *gm->enemiesPlaying.front();
     info->onShow();
     ASSERT_EQ(info->enemyInfos.size(), 2u);
     EXPECT_EQ(info->enemyInfos[0]->txtName->text(), first._name + " :lv " + std::to_string(first.level + 1));

@@ -1,17 +1,17 @@
-#include "data/DataHolder.h"
-#include "enemies/GameResult.h"
+#include "model/data/DataHolder.h"
+#include "ui/result/GameResult.h"
 #include "level/ControllerFixture.h"
-#include "level/GamePausePopup.h"
-#include "level/Hero.h"
-#include "level/Timer.h"
+#include "ui/hud/GamePausePopup.h"
+#include "play/hero/Hero.h"
+#include "play/level/Timer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "progression/PlayerData.h"
-#include "ui/NotificationPopup.h"
+#include "model/progression/PlayerData.h"
+#include "ui/popups/NotificationPopup.h"
 
 namespace {
 void setRuby(int value) {
@@ -158,7 +158,7 @@ TEST_F(ControllerFixture, LeavingReturnsEveryHeldEnemyToThePool) {
     gm.loadScene("MainMenu");
     gm.loadScene("MainMenu"); // a second press gives nothing twice
     EXPECT_EQ(pool.listEnemy.size(), 9u);
-    for (Enemies* e : pool.listEnemy)
+    for (Enemy* e : pool.listEnemy)
         EXPECT_FALSE(e->gameObject().activeSelf());
     t->advance(1.0f);
     EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "level/CameraFollow.h"
+#include "play/level/CameraFollow.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace {
@@ -216,7 +216,7 @@ TEST_F(HeroMoves, FacingLeftMirrorsTheAttackObjects) {
 
 TEST_F(HeroMoves, ActionsRefusedWhilePausedOrDead) {
     Hero& h = build();
-    GameSave::gamePasue = true;
+    GameSave::gamePaused = true;
     h.attack();
     h.jump();
     h.skill_rotation();
@@ -224,7 +224,7 @@ TEST_F(HeroMoves, ActionsRefusedWhilePausedOrDead) {
     EXPECT_EQ(clip(), "");
     EXPECT_FALSE(Hero::jumping);
     EXPECT_FALSE(h.is_powerUp);
-    GameSave::gamePasue = false;
+    GameSave::gamePaused = false;
     h.isDie = true;
     h.attack();
     EXPECT_EQ(clip(), "");

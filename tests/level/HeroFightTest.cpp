@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "enemies/ScoreEffect.h"
-#include "enemies/Set_number_show.h"
+#include "play/enemies/ScoreEffect.h"
+#include "play/enemies/NumberDisplay.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -120,9 +120,9 @@ TEST_F(HeroHit, HitsIgnoredWhilePausedOrEndedAndAHitBreaksTheComboCount) {
     panel->comboCount();
     panel->comboCount();
     EXPECT_EQ(panel->comboMax, 2);
-    GameSave::gamePasue = true;
+    GameSave::gamePaused = true;
     h.hit(500);
-    GameSave::gamePasue = false;
+    GameSave::gamePaused = false;
     GameSave::endGame = true;
     h.hit(500);
     GameSave::endGame = false;
@@ -166,10 +166,10 @@ TEST_F(HeroHit, RegenerationEveryFiveSecondsUpToFullHealth) {
     h.HP = 1000 - step - step / 2;
     t.advance(Hero::regenPeriod + 0.05f);
     EXPECT_EQ(h.HP, 1000 - step / 2);
-    GameSave::gamePasue = true;
+    GameSave::gamePaused = true;
     t.advance(Hero::regenPeriod);
     EXPECT_EQ(h.HP, 1000 - step / 2);
-    GameSave::gamePasue = false;
+    GameSave::gamePaused = false;
     t.advance(Hero::regenPeriod);
     EXPECT_EQ(h.HP, 1000);
     t.advance(Hero::regenPeriod);

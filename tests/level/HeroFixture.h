@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "data/DataHolder.h"
-#include "data/GameConfig.h"
-#include "data/GameSave.h"
-#include "level/Hero.h"
-#include "level/HeroAnimationsControl.h"
-#include "level/HeroBuilder.h"
-#include "level/UIHeroInfo.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameConfig.h"
+#include "model/data/GameSave.h"
+#include "play/hero/Hero.h"
+#include "play/hero/HeroAnimationsControl.h"
+#include "play/hero/HeroBuilder.h"
+#include "ui/hud/UIHeroInfo.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,9 +19,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
-#include "progression/PlayerData.h"
-#include "progression/SkillData.h"
-#include "progression/SkillSave.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/SkillData.h"
+#include "model/progression/SkillSave.h"
 #include "support/TestEngine.h"
 
 // An empty level-like scene with a floor, the hero panel and a hero built the way the level scene
@@ -38,7 +38,7 @@ class HeroFixture : public ::testing::Test {
         Physics2D::install();
         Hero::resetStatics();
         PlayerPrefs::setInt("theFirstGamePlay", 1); // past the tutorial level
-        GameSave::gamePasue = false;
+        GameSave::gamePaused = false;
         GameSave::endGame = false;
         GameConfig::soundVolume = 1.0f;
         player().hp = 1000;
@@ -53,7 +53,7 @@ class HeroFixture : public ::testing::Test {
     // Call after setting the record and skills the test needs.
     Hero& build() {
         Canvas& canvas = UIBuilder::canvas("HUD");
-        panel = &HeroBuilder::buildHeroPanel(canvas.gameObject());
+        panel = &UIHeroInfo::build(canvas.gameObject());
         hero = &HeroBuilder::buildHero(nullptr, {0.0f, 0.0f, 0.0f});
         t.engine().stepFixed();
         return *hero;

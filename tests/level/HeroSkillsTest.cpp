@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "level/BonusIconControl.h"
-#include "enemies/Enemies.h"
-#include "level/ButtonTimeCountDown.h"
-#include "level/FlyingBlast.h"
-#include "level/GameManager.h"
-#include "level/PetAnimation.h"
+#include "play/level/BonusIconControl.h"
+#include "play/enemies/Enemy.h"
+#include "play/hero/ButtonTimeCountDown.h"
+#include "play/hero/FlyingBlast.h"
+#include "play/level/GameManager.h"
+#include "play/hero/PetAnimation.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -177,7 +177,7 @@ class HeroSkillButtons : public HeroFixture {
 TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady) {
     prepare();
     for (bool paused : {true, false}) {
-        GameSave::gamePasue = paused;
+        GameSave::gamePaused = paused;
         GameSave::endGame = !paused;
         gm->skillSingle();
         gm->skillUpgrade();
@@ -188,7 +188,7 @@ TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady
         for (ButtonTimeCountDown* b : buttons)
             EXPECT_TRUE(b->ready());
     }
-    GameSave::gamePasue = false;
+    GameSave::gamePaused = false;
     GameSave::endGame = false;
     gm->skillSingle();
     EXPECT_EQ(clip(), hero->animations->longRotation);
@@ -213,7 +213,7 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     GameObject& enemy = SceneManager::createObject("Enemy");
     enemy.transform().localPosition = {3.0f, 0.0f, 0.0f};
     enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 0.0f}).offset = {0.0f, 1.0f, 0.0f};
-    Enemies& foe = enemy.addComponent<Enemies>();
+    Enemy& foe = enemy.addComponent<Enemy>();
     foe.HP = 100000;
     foe.defend = 0;
     TagTarget& target = enemy.addComponent<TagTarget>();

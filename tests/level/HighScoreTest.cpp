@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level/HighScore.h"
+#include "ui/levelmap/HighScore.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/TestEngine.h"
 

@@ -1,12 +1,12 @@
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "data/GameSave.h"
-#include "level/ButtonTimeCountDown.h"
+#include "model/data/GameSave.h"
+#include "play/hero/ButtonTimeCountDown.h"
 #include "level/ControllerFixture.h"
-#include "level/Hero.h"
-#include "level/MoveController.h"
-#include "level/PetAnimation.h"
+#include "play/hero/Hero.h"
+#include "play/level/MoveController.h"
+#include "play/hero/PetAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -20,7 +20,7 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     SceneManager::loadScene("GamePlay");
     t->advance(0.2f);
     GameManager& gm = *GameManager::Instance;
-    ASSERT_TRUE(GameSave::gamePasue);
+    ASSERT_TRUE(GameSave::gamePaused);
     // Still loading: the direction is only remembered.
     Input::press(KeyCode::RightArrow);
     t->advance(1.0f / 60.0f);
@@ -28,7 +28,7 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     EXPECT_EQ(gm.hero->arrow, 0);
     Input::release(KeyCode::RightArrow);
     t->advance(2.0f);
-    ASSERT_FALSE(GameSave::gamePasue);
+    ASSERT_FALSE(GameSave::gamePaused);
 
     Input::press(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "level/LevelData.h"
-#include "level/LevelDataLimits.h"
+#include "model/level/LevelData.h"
+#include "model/level/LevelDataLimits.h"
 #include "platform/core/Resources.h"
 #include "platform/store/KeptCopy.h"
 #include "platform/store/MemoryPrefs.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <set>
 
-#include "enemies/EnemiesDefine.h"
-#include "items/GetScrollItemById.h"
-#include "level/LevelData.h"
+#include "model/enemies/EnemiesDefine.h"
+#include "model/items/GetScrollItemById.h"
+#include "model/level/LevelData.h"
 #include "platform/core/Resources.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "data/DataHolder.h"
-#include "enemies/EnemiesDefine.h"
-#include "items/GetScrollItemById.h"
-#include "items/MainItemsDefine.h"
-#include "level/LevelData.h"
-#include "progression/PlayerData.h"
-#include "progression/SkillData.h"
+#include "model/data/DataHolder.h"
+#include "model/enemies/EnemiesDefine.h"
+#include "model/items/GetScrollItemById.h"
+#include "model/items/MainItemsDefine.h"
+#include "model/level/LevelData.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/SkillData.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "enemies/EnemiesDefine.h"
+#include "model/enemies/EnemiesDefine.h"
 #include "level/ControllerFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/NotificationPopup.h"
+#include "ui/popups/NotificationPopup.h"
 
 // A level that cannot be played says so and offers the way home, without a crash or a half-made level.
 TEST_F(ControllerFixture, UnplayableLevelShowsMessageAndReturnsHome) {
@@ -44,7 +44,7 @@ TEST_F(ControllerFixture, UnplayableLevelShowsMessageAndReturnsHome) {
         EXPECT_TRUE(gm.enemiesTurn1.empty());
         EXPECT_TRUE(gm.enemiesTurn2.empty());
         t->advance(1.0f);
-        EXPECT_TRUE(GameSave::gamePasue) << "a broken level must not start";
+        EXPECT_TRUE(GameSave::gamePaused) << "a broken level must not start";
         NotificationPopup* popup = NotificationPopup::instance;
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->isShowing());

@@ -1,20 +1,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/GameSave.h"
-#include "enemies/RubyEat.h"
-#include "level/ButtonTimeCountDown.h"
+#include "model/data/GameSave.h"
+#include "play/pickups/RubyEat.h"
+#include "play/hero/ButtonTimeCountDown.h"
 #include "level/ControllerFixture.h"
-#include "level/Hero.h"
-#include "level/Timer.h"
-#include "level/TutorialGamePlay.h"
-#include "level/TutorialHand.h"
+#include "play/hero/Hero.h"
+#include "play/level/Timer.h"
+#include "play/tutorial/TutorialGamePlay.h"
+#include "play/tutorial/TutorialHand.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/NotificationPopup.h"
+#include "ui/popups/NotificationPopup.h"
 
 namespace {
 int rubiesShown(const GameManager& gm) {

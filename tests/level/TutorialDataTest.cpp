@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/TutorialData.h"
+#include "model/level/TutorialData.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "level/Timer.h"
-#include "level/TutorialGamePlay.h"
+#include "play/level/Timer.h"
+#include "play/tutorial/TutorialGamePlay.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
 #include "support/TestEngine.h"
-#include "ui/NotificationPopup.h"
+#include "ui/popups/NotificationPopup.h"
 
 namespace {
 

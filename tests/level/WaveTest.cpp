@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "level/CameraFollow.h"
+#include "play/level/CameraFollow.h"
 #include "level/ControllerFixture.h"
-#include "level/Hero.h"
+#include "play/hero/Hero.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 
 namespace {
-int levelOf(const Enemies* e) {
+int levelOf(const Enemy* e) {
     return e->level;
 }
 } // namespace
@@ -97,7 +97,7 @@ TEST_F(ControllerFixture, EnemyLevelIsStoredLevelLessOneNeverBelowZero) {
     std::vector<int> levels;
     std::transform(gm.enemiesTurn1.begin(), gm.enemiesTurn1.end(), std::back_inserter(levels), levelOf);
     EXPECT_EQ(levels, (std::vector<int>{0, 0, 2}));
-    for (Enemies* e : gm.enemiesTurn1) {
+    for (Enemy* e : gm.enemiesTurn1) {
         EXPECT_FALSE(e->gameObject().activeSelf());
         EXPECT_FALSE(e->isBoss);
         EXPECT_TRUE(e->hasEnemyDefine);
@@ -112,7 +112,7 @@ TEST_F(ControllerFixture, ReplacementIsKeptWhileTheFieldIsFull) {
     ASSERT_EQ(gm.enemiesPlaying.size(), 7u);
     ASSERT_EQ(gm.num_die, 3);
     // An eighth in play, as a batch can leave it.
-    Enemies* extra = gm.enemiesTurn1.back();
+    Enemy* extra = gm.enemiesTurn1.back();
     gm.enemiesTurn1.pop_back();
     extra->gameObject().setActive(true);
     extra->resetObjStart();

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "events/DailyGiftDefine.h"
-#include "events/GrownGiftDefine.h"
-#include "events/VipGiftDefine.h"
-#include "progression/PlayerDefine.h"
-#include "progression/SkillData.h"
-#include "progression/SkillDefine.h"
+#include "model/events/DailyGiftDefine.h"
+#include "model/events/GrownGiftDefine.h"
+#include "model/events/VipGiftDefine.h"
+#include "model/progression/PlayerDefine.h"
+#include "model/progression/SkillData.h"
+#include "model/progression/SkillDefine.h"
 
 namespace {
 

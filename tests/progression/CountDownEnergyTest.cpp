@@ -1,5 +1,5 @@
-#include "progression/CountDownEnergy.h"
-#include "data/DatePassHelper.h"
+#include "model/progression/CountDownEnergy.h"
+#include "model/data/DatePassHelper.h"
 #include "platform/core/Clock.h"
 #include "progression/ProgressionFixture.h"
 

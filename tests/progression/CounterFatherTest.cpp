@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/CounterFather.h"
+#include "model/level/CounterFather.h"
 
 namespace {
 

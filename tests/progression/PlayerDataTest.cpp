@@ -1,8 +1,8 @@
 #include <climits>
 #include <functional>
 
-#include "data/GameError.h"
-#include "events/AchievementData.h"
+#include "model/data/GameError.h"
+#include "model/events/AchievementData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {

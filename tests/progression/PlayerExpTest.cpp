@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "events/AchievementData.h"
+#include "model/events/AchievementData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "events/GrownGiftDefine.h"
-#include "events/VideoGiftData.h"
+#include "model/events/GrownGiftDefine.h"
+#include "model/events/VideoGiftData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {

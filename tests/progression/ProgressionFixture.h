@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "data/DataHolder.h"
-#include "items/Inventory.h"
-#include "items/MainItemsDefine.h"
-#include "level/CounterFather.h"
-#include "level/TutorialManager.h"
+#include "model/data/DataHolder.h"
+#include "model/items/Inventory.h"
+#include "model/items/MainItemsDefine.h"
+#include "model/level/CounterFather.h"
+#include "model/level/TutorialManager.h"
 #include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
-#include "progression/PlayerData.h"
-#include "progression/PlayerDefine.h"
-#include "progression/SkillData.h"
-#include "progression/SkillDefine.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/PlayerDefine.h"
+#include "model/progression/SkillData.h"
+#include "model/progression/SkillDefine.h"
 #include "support/TestEngine.h"
 
 // A started game (first run on 2026-03-10 12:00) with direct access to the records.

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include "data/GameError.h"
-#include "events/MissionData.h"
+#include "model/data/GameError.h"
+#include "model/events/MissionData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {

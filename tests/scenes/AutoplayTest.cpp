@@ -3,21 +3,21 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "data/DataHolder.h"
-#include "data/GameSave.h"
-#include "enemies/LevelUpPopup.h"
-#include "enemies/RubyEat.h"
-#include "level/GameManager.h"
-#include "level/Hero.h"
-#include "level/LevelData.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameSave.h"
+#include "ui/result/LevelUpPopup.h"
+#include "play/pickups/RubyEat.h"
+#include "play/level/GameManager.h"
+#include "play/hero/Hero.h"
+#include "model/level/LevelData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/store/MemoryPrefs.h"
-#include "progression/PlayerData.h"
-#include "scenes/AutoplaySession.h"
+#include "model/progression/PlayerData.h"
+#include "ui/scenes/AutoplaySession.h"
 #include "support/SharedPrefs.h"
 
 namespace {
@@ -187,7 +187,7 @@ TEST_F(AutoplayTest, ThePilotJumpsForARubyInTheAir) {
         ASSERT_FALSE(pilot.beforeFrame());
         engine->stepFixed();
     }
-    ASSERT_FALSE(GameSave::gamePasue) << "the level never began";
+    ASSERT_FALSE(GameSave::gamePaused) << "the level never began";
     RubyEat& ruby = *gm._rubies.front();
     Random::forceNext({0}); // the high place
     ruby.OnReady(gm.hero->transform().position().x + 2.0f);

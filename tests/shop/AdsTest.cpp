@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "data/DataHolder.h"
-#include "data/PrefsX.h"
+#include "model/data/DataHolder.h"
+#include "model/data/PrefsX.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/AdServices.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/SimulatedAdProvider.h"
-#include "progression/PlayerData.h"
-#include "shop/AdsController.h"
-#include "shop/AdsManager.h"
-#include "shop/MyAdsManager.h"
+#include "model/progression/PlayerData.h"
+#include "model/ads/AdsController.h"
+#include "model/ads/AdsManager.h"
+#include "model/ads/MyAdsManager.h"
 #include "support/TestEngine.h"
 
 namespace {

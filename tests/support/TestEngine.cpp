@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "data/DataHolder.h"
+#include "model/data/DataHolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
-#include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
+#include "ui/scenes/GameScenes.h"
+#include "ui/scenes/GameStatics.h"
 #include "support/SharedPrefs.h"
 
 

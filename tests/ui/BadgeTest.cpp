@@ -2,20 +2,20 @@
 
 #include <functional>
 
-#include "events/AchievementData.h"
-#include "events/MissionData.h"
-#include "events/VideoGiftData.h"
-#include "progression/SkillData.h"
-#include "ui/AccessoriesNotifier.h"
-#include "ui/DailyGiftNotifier.h"
-#include "ui/EventNotifier.h"
-#include "ui/GrownGiftNotifier.h"
-#include "ui/MissionNotifer.h"
-#include "ui/SkillNotifer.h"
-#include "ui/TreasureNotifier.h"
-#include "ui/UpgradeNotifier.h"
-#include "ui/VidGiftNotifier.h"
-#include "ui/VipGiftNotifier.h"
+#include "model/events/AchievementData.h"
+#include "model/events/MissionData.h"
+#include "model/events/VideoGiftData.h"
+#include "model/progression/SkillData.h"
+#include "ui/menu/AccessoriesNotifier.h"
+#include "ui/menu/DailyGiftNotifier.h"
+#include "ui/menu/EventNotifier.h"
+#include "ui/menu/GrownGiftNotifier.h"
+#include "ui/menu/MissionNotifier.h"
+#include "ui/menu/SkillNotifier.h"
+#include "ui/menu/TreasureNotifier.h"
+#include "ui/menu/UpgradeNotifier.h"
+#include "ui/menu/VidGiftNotifier.h"
+#include "ui/menu/VipGiftNotifier.h"
 
 namespace {
 
@@ -123,8 +123,8 @@ TEST_F(BadgeTest, TheMissionBadgeFollowsReportsAndClaimsByItself) {
 
 TEST_F(BadgeTest, BadgesAreReachedThroughTheirInstances) {
     EXPECT_EQ(UpgradeNotifier::Instance(), &find<UpgradeNotifier>("UpgradeButton/Badge"));
-    EXPECT_EQ(SkillNotifer::Instance(), &find<SkillNotifer>("SkillsButton/Badge"));
-    EXPECT_EQ(MissionNotifer::Instance(), &find<MissionNotifer>("MissionsButton/Badge"));
+    EXPECT_EQ(SkillNotifier::Instance(), &find<SkillNotifier>("SkillsButton/Badge"));
+    EXPECT_EQ(MissionNotifier::Instance(), &find<MissionNotifier>("MissionsButton/Badge"));
     EXPECT_EQ(VidGiftNotifier::Instance(), &find<VidGiftNotifier>("EventPop/VideoGiftTab/Badge"));
     // Searched ones are found even behind the closed events screen.
     EXPECT_EQ(VipGiftNotifier::Instance(), &find<VipGiftNotifier>("EventPop/VipGiftTab/Badge"));

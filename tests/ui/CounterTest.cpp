@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "level/CounterFather.h"
-#include "level/ListCounter.h"
+#include "model/level/CounterFather.h"
+#include "play/counters/ListCounter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/MenuFixture.h"
 
-#include "data/DatePassHelper.h"
+#include "model/data/DatePassHelper.h"
 #include "platform/core/Clock.h"
 #include "platform/store/PlayerPrefs.h"
 

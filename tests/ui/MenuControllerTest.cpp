@@ -1,19 +1,19 @@
 #include <string>
 #include <vector>
 
-#include "data/GameSave.h"
-#include "items/AccesspriesManager.h"
-#include "level/HighScore.h"
-#include "level/SelectLevel.h"
-#include "level/TutorialData.h"
+#include "model/data/GameSave.h"
+#include "ui/inventory/AccessoriesManager.h"
+#include "ui/levelmap/HighScore.h"
+#include "ui/levelmap/SelectLevel.h"
+#include "model/level/TutorialData.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/InputField.h"
-#include "ui/EnterYourName.h"
+#include "ui/menucontroller/EnterYourName.h"
 #include "ui/MenuFixture.h"
-#include "ui/Profile.h"
-#include "ui/UIController.h"
+#include "ui/menucontroller/Profile.h"
+#include "ui/menucontroller/UIController.h"
 
 namespace {
 
@@ -209,7 +209,7 @@ TEST_F(MenuControllerTest, PanelsWaitForTheScreenBeforeThem) {
     // Panels hidden for the inventory come back 0.2 s after it closes.
     ui().onExtendClickFromPrePlay();
     ASSERT_TRUE(menu().accessories->activeInHierarchy());
-    EXPECT_EQ(menu().accessories->getComponent<AccesspriesManager>()->currentTab, TypeExtend::MATERIAL);
+    EXPECT_EQ(menu().accessories->getComponent<AccessoriesManager>()->currentTab, TypeExtend::MATERIAL);
     GameObject* panel = ui().starterPack;
     panel->setActive(false);
     ui().waitToCloseAccessoriCor({panel});

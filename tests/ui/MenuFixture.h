@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/DataHolder.h"
-#include "items/Inventory.h"
+#include "model/data/DataHolder.h"
+#include "model/items/Inventory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -12,10 +12,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "progression/PlayerData.h"
+#include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
-#include "ui/MainMenu.h"
-#include "ui/NotificationPopup.h"
+#include "ui/menu/MainMenu.h"
+#include "ui/popups/NotificationPopup.h"
 
 // The game started on the main menu; widgets are found by their object names, pressed and read.
 class MenuTest : public ::testing::Test {

@@ -1,7 +1,7 @@
 #include "ui/MenuFixture.h"
 
-#include "events/AchievementData.h"
-#include "events/MissionData.h"
+#include "model/events/AchievementData.h"
+#include "model/events/MissionData.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "data/GameConfig.h"
+#include "model/data/GameConfig.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UIBuilder.h"
 #include "support/TestEngine.h"
-#include "ui/NotificationPopup.h"
-#include "ui/TextContent.h"
+#include "ui/popups/NotificationPopup.h"
+#include "model/data/TextContent.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "events/MissionData.h"
-#include "progression/SkillData.h"
+#include "model/events/MissionData.h"
+#include "model/progression/SkillData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
-#include "ui/SoundManager.h"
+#include "ui/menu/SoundManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/MenuFixture.h"
 
-#include "events/AchievementData.h"
-#include "items/MainItemInven.h"
+#include "model/events/AchievementData.h"
+#include "model/items/MainItemInven.h"
 #include "platform/core/Random.h"
 
 namespace {

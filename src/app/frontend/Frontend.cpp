@@ -15,9 +15,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
-#include "ui/UIController.h"
+#include "ui/scenes/GameScenes.h"
+#include "ui/scenes/GameStatics.h"
+#include "ui/menucontroller/UIController.h"
 
 namespace {
 // A long stall (a drag of the window, a breakpoint) must not throw the game a huge step.

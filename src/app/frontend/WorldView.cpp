@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "level/CameraFollow.h"
+#include "play/level/CameraFollow.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

@@ -3,6 +3,6 @@
 bool Button::click() {
     if (!isUsable()) return false;
     // A listener may hide or destroy this button: nothing of it is touched after the call.
-    onClick.invoke();
+    onClick.emit();
     return true;
 }

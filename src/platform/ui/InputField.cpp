@@ -76,7 +76,7 @@ bool InputField::assign(std::string_view text) {
 }
 
 void InputField::setText(std::string_view text) {
-    if (assign(text)) onValueChanged.invoke(text_);
+    if (assign(text)) onValueChanged.emit(text_);
 }
 
 void InputField::setTextWithoutNotify(std::string_view text) {
@@ -112,7 +112,7 @@ void InputField::activate() {
 
 void InputField::endEdit() {
     focused_ = false;
-    onEndEdit.invoke(text_);
+    onEndEdit.emit(text_);
 }
 
 InputField* InputField::focusedField() {

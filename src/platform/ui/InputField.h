@@ -6,7 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 
 // One line of text the player types. Its text is always valid UTF-8 without control characters and at
 // most characterLimit characters (code points; 0 means no limit), however it was set, since it ends up
@@ -14,8 +14,8 @@
 // placeholder only while empty.
 class InputField : public Selectable {
   public:
-    UIEvent<std::string> onValueChanged;
-    UIEvent<std::string> onEndEdit;
+    Signal<std::string> onValueChanged;
+    Signal<std::string> onEndEdit;
 
     const std::string& text() const { return text_; }
     // Cleaned and cut to the limit; notifies only on a change.

@@ -70,5 +70,5 @@ void ScrollRect::moveTo(Vec2 offsets) {
     if (scale.y != 0.0f) moved.y = (y.offset - wanted.y) / scale.y;
     if (moved == Vec2::zero()) return;
     content->setAnchoredPosition(content->anchoredPosition() + moved);
-    onValueChanged.invoke(normalizedPosition());
+    onValueChanged.emit(normalizedPosition());
 }

@@ -3,7 +3,7 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Vec2.h"
 
 // A scroll view: moves its content (by the content's anchoredPosition) behind its viewport (its own rect
@@ -13,7 +13,7 @@
 class ScrollRect : public Behaviour {
   public:
     // Raised with the new normalized position whenever the content moves.
-    UIEvent<Vec2> onValueChanged;
+    Signal<Vec2> onValueChanged;
 
     RectTransform* content() const { return content_.get(); }
     void setContent(RectTransform* content);

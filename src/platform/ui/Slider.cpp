@@ -41,7 +41,7 @@ bool Slider::assign(float value) {
 }
 
 void Slider::setValue(float value) {
-    if (assign(value)) onValueChanged.invoke(value_);
+    if (assign(value)) onValueChanged.emit(value_);
 }
 
 void Slider::setValueWithoutNotify(float value) {

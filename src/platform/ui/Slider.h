@@ -3,14 +3,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Vec2.h"
 
 // A value between minValue and maxValue, left to right. It always holds a value inside the range
 // (whole numbers when asked); its fill image and handle, when set, follow the value.
 class Slider : public Selectable {
   public:
-    UIEvent<float> onValueChanged;
+    Signal<float> onValueChanged;
 
     Slider() = default;
     Slider(float minValue, float maxValue, float value);

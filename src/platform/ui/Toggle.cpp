@@ -3,7 +3,7 @@
 void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;
     setIsOnWithoutNotify(on);
-    onValueChanged.invoke(on);
+    onValueChanged.emit(on);
 }
 
 void Toggle::setIsOnWithoutNotify(bool on) {

@@ -2,12 +2,12 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 
 // An on/off switch; its graphic (a check mark) is shown while it is on.
 class Toggle : public Selectable {
   public:
-    UIEvent<bool> onValueChanged;
+    Signal<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     // Notifies only on a change.

@@ -8,33 +8,6 @@ namespace {
 
 using Widgets = UIFixture;
 
-TEST(UIEventList, ListenersChangedWhileRaisingTakeEffectSafely) {
-    UIEvent<int> event;
-    std::vector<std::string> calls;
-    UIEvent<int>::ListenerId second = 0;
-    event.addListener([&](int v) {
-        calls.push_back("first " + std::to_string(v));
-        event.removeListener(second);                             // not called any more this time
-        event.addListener([&](int) { calls.push_back("late"); }); // waits for the next raise
-    });
-    second = event.addListener([&](int) { calls.push_back("second"); });
-    EXPECT_EQ(event.addListener(nullptr), 0u);
-
-    event.invoke(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first 1"}));
-    calls.clear();
-    event.invoke(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "late"}));
-
-    // A listener that tears the event down stops the rest.
-    auto owned = std::make_unique<UIEvent<>>();
-    int after = 0;
-    owned->addListener([&] { owned.reset(); });
-    owned->addListener([&] { ++after; });
-    owned->invoke();
-    EXPECT_EQ(after, 0);
-}
-
 TEST_F(Widgets, ButtonClicksOnlyWhenInteractableAndShown) {
     Canvas& canvas = UIBuilder::canvas("Canvas");
     RectTransform& panel = UIBuilder::panel(canvas, "Panel", RectTransformData::stretch());

@@ -1,9 +1,0 @@
-#include "events/DailyGiftDefine.h"
-
-namespace Event {
-
-void DailyGiftDefine::fields(RecordFields& f) {
-    f("items", items);
-}
-
-} // namespace Event

@@ -1,5 +1,0 @@
-#pragma once
-#include "items/ResourceItem.h"
-
-// A consumable definition (in practice the chest keys).
-class AttritionItem : public ResourceItem {};

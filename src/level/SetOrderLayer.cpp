@@ -1,5 +1,0 @@
-#include "level/SetOrderLayer.h"
-
-void SetOrderLayer::start() {
-    sortingOrder = trailOrder;
-}

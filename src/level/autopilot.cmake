@@ -1,1 +1,0 @@
-target_sources(talvorin_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/AutoPilot.cpp)

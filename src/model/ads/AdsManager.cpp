@@ -1,0 +1,72 @@
+#include "model/ads/AdsManager.h"
+
+#include "model/data/Announcements.h"
+#include "platform/core/Handle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "model/ads/MyAdsManager.h"
+
+AdsManager* AdsManager::adsManager = nullptr;
+int AdsManager::AdNumbers = 0;
+
+AdsManager::AdsManager() { adsManager = this; }
+
+AdsManager::~AdsManager() {
+    if (adsManager == this) adsManager = nullptr;
+}
+
+void AdsManager::start() {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    if (!ads) return;
+    // The manager outlives this scene: the slots must not call into a companion that is gone.
+    Handle<AdsManager> self(this);
+    ads->OnRewardComplete = [self] {
+        if (AdsManager* a = self.get()) a->OnRewardComplete();
+    };
+    ads->OnInterClose = [self] {
+        if (AdsManager* a = self.get()) a->OnInterClose();
+    };
+}
+
+void AdsManager::OnRewardComplete() {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    if (!ads) return;
+    switch (ads->typeAds) {
+    case TypeAds::Adnum1:
+        if (onDoneRewardVideo) onDoneRewardVideo();
+        break;
+    case TypeAds::Adnum2:
+        Announcements::get().continueVideoRewarded.emit();
+        break;
+    default:
+        break;
+    }
+}
+
+void AdsManager::OnInterClose() {
+    if (onDoneInterstitial) onDoneInterstitial();
+}
+
+void AdsManager::showRewardVideo(std::function<void()> action) {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    const bool have = ads && ads->HaveReward();
+    Log::info(std::string(" Reward ") + (have ? "True" : "False"));
+    if (!have) return;
+    onDoneRewardVideo = std::move(action);
+    ads->ShowReward();
+}
+
+void AdsManager::showRewardVideo2() {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    const bool have = ads && ads->HaveReward();
+    Log::info(std::string(" Reward 2 ") + (have ? "True" : "False"));
+    if (!have) return;
+    ads->ShowReward();
+}
+
+GameObject& AdsManager::build() {
+    GameObject& obj = SceneManager::createObject("AdsManager");
+    obj.addComponent<AdsManager>();
+    return obj;
+}

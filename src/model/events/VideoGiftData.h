@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "model/data/DataModel.h"
+
+// The day's row of video gifts: -1 locked, 0 can be collected, 1 collected. Each collected gift opens the
+// next.
+class VideoGiftData : public DataModel {
+  public:
+    static constexpr int giftCount = 7;
+
+    std::array<int, giftCount> status{0, -1, -1, -1, -1, -1, -1};
+
+    std::string typeName() const override { return "VideoGiftData"; }
+    void fields(RecordFields& f) override { f("status", status); }
+    // Also the daily reset: only the first video is open.
+    void initFirstTime() override;
+
+    bool canReward(int id) const;
+    bool haveAReward() const;
+    void reward(int id);
+    void unlockNext(int id);
+
+  private:
+    static bool isValid(int id) { return id >= 0 && id < giftCount; }
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "model/items/ResourceItem.h"
+
+// A consumable definition (in practice the chest keys).
+class AttritionItem : public ResourceItem {};

@@ -1,0 +1,13 @@
+#pragma once
+#include "model/items/ItemInven.h"
+
+// One owned stack of a consumable (1..100 units), or a sell request carrying the count to sell.
+class AttritionItemInven : public ItemInven {
+  public:
+    int number = 0;
+
+    void fields(RecordFields& f) override {
+        ItemInven::fields(f);
+        f("number", number);
+    }
+};

@@ -1,0 +1,86 @@
+#include "model/items/BlackMarketData.h"
+
+#include <algorithm>
+
+#include "model/items/ItemFactory.h"
+#include "model/items/MainItemsDefine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+struct ItemOffer {
+    int kind; // catalogue list of getRandomItemWithRange
+    int minColor;
+    int maxColor;
+    int number;
+    int price;
+};
+
+} // namespace
+
+void BlackMarketData::initItem() {
+    status.fill(0);
+    itemToBuys.clear();
+    const MainItemsDefine* define = ItemFactory::catalogue();
+    auto currency = [&](const char* code, int number, int price, const std::string& icon) {
+        ItemInBM offer;
+        offer.code = code;
+        offer.number = number;
+        offer.price = price;
+        offer.icon = icon;
+        return offer;
+    };
+    for (const auto& [type, count] : itemToBuyType) {
+        for (int k = 0; k < count; ++k) {
+            ItemInBM offer;
+            ItemOffer item{-1, 0, 0, 0, 0};
+            switch (type) {
+            case Common::ItemTypeUI::RES:
+                item = {2, 2, 5, 100, 50};
+                break;
+            case Common::ItemTypeUI::KEY:
+                item = {3, 0, 5, 10, 100};
+                break;
+            case Common::ItemTypeUI::SCROLL:
+                item = {1, 0, 5, 1, 50};
+                break;
+            case Common::ItemTypeUI::GOLD:
+                offer = currency("GOLD", 10000, 50, goldIcon);
+                break;
+            case Common::ItemTypeUI::SKIP:
+                offer = currency("SKIP", 100, 50, skipIcon);
+                break;
+            case Common::ItemTypeUI::ENERGY:
+                offer = currency("ENERGY", 50, 40, energyIcon);
+                break;
+            default:
+                break;
+            }
+            if (item.kind >= 0) {
+                const NItem* d = define
+                                     ? define->getRandomItemWithRange(item.kind, item.minColor, item.maxColor)
+                                     : nullptr;
+                if (!d) {
+                    Log::error("BlackMarketData: nothing to offer of kind " + std::to_string(item.kind));
+                    continue;
+                }
+                offer.code = d->code;
+                offer.icon = d->icon;
+                offer.number = item.number;
+                offer.price = item.price;
+            } else if (offer.code.empty()) {
+                continue;
+            }
+            offer.type = type;
+            itemToBuys.push_back(offer);
+        }
+    }
+    // Shuffled in place: every position swaps with a uniformly drawn one.
+    const int n = static_cast<int>(itemToBuys.size());
+    for (int i = 0; i < n; ++i) {
+        const int j = std::clamp(Random::range(0, n), 0, n - 1);
+        std::swap(itemToBuys[static_cast<size_t>(i)], itemToBuys[static_cast<size_t>(j)]);
+    }
+    save();
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/data/DataModel.h"
+#include "model/items/CommonItem.h"
+
+// The black market's current offers (record "BlackMarketData"): ten offers rolled at once, each sold once
+// per roll.
+class BlackMarketData : public DataModel {
+  public:
+    static constexpr int offerCount = 10;
+
+    struct ItemInBM : Common::Item {
+        int price = 0; // rubies
+        std::string icon;
+        void fields(RecordFields& f) {
+            Common::Item::fields(f);
+            f("price", price);
+            f("icon", icon);
+        }
+    };
+
+    std::vector<ItemInBM> itemToBuys;
+    std::array<int, offerCount> status{}; // 0 on sale, 1 sold
+    std::string goldIcon;
+    std::string skipIcon;
+    std::string energyIcon;
+    // How many offers of each kind a roll makes, in the order the roll makes them. Fixed, not stored.
+    std::vector<std::pair<Common::ItemTypeUI, int>> itemToBuyType{
+        {Common::ItemTypeUI::RES, 3},  {Common::ItemTypeUI::KEY, 2},    {Common::ItemTypeUI::GOLD, 1},
+        {Common::ItemTypeUI::SKIP, 1}, {Common::ItemTypeUI::ENERGY, 1}, {Common::ItemTypeUI::SCROLL, 2}};
+
+    std::string typeName() const override { return "BlackMarketData"; }
+    void fields(RecordFields& f) override {
+        f("itemToBuys", itemToBuys);
+        f("status", status);
+        f("goldIcon", goldIcon);
+        f("skipIcon", skipIcon);
+        f("energyIcon", energyIcon);
+    }
+    void initFirstTime() override { initItem(); }
+
+    // Rolls ten new offers, shuffles them and saves.
+    void initItem();
+};

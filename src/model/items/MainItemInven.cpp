@@ -1,0 +1,122 @@
+#include "model/items/MainItemInven.h"
+
+#include "model/data/Announcements.h"
+#include "model/data/DataHolder.h"
+#include "model/data/GameError.h"
+#include "model/events/AchievementData.h"
+#include "model/events/MissionData.h"
+#include "model/items/Inventory.h"
+#include "model/items/ItemFactory.h"
+#include "model/items/MainItemsDefine.h"
+#include "model/items/NItemDefine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/store/PrefsTransaction.h"
+#include "model/progression/PlayerData.h"
+
+namespace {
+
+enum class Price { Gold, Ruby, Percent };
+
+// The price row entry of the step from `level`; -1 when the piece, its definition or the row is missing.
+int stepValue(const MainItemInven& item, Price which) {
+    if (item.level < 0 || item.level >= MainItemInven::maxLevel) return -1;
+    const MainItem* define = item.getDefine();
+    if (!define) {
+        Log::error("MainItemInven: no definition for \"" + item.code + "\" (" + item.key + ")");
+        return -1;
+    }
+    DataHolder* holder = DataHolder::Instance();
+    const NItemDefine* prices = holder ? holder->nItemDefine.get() : nullptr;
+    const NItemDefine::CostToUpgrade* row =
+        prices ? prices->getRow(static_cast<int>(define->color)) : nullptr;
+    if (!row) return -1;
+    const std::vector<int>& list = which == Price::Gold   ? row->gold
+                                   : which == Price::Ruby ? row->ruby
+                                                          : row->percent;
+    const size_t i = static_cast<size_t>(item.level);
+    return i < list.size() ? list[i] : -1;
+}
+
+// Progress counters by the slot word inside the code; rings and amulets count for nothing.
+void reportUpgrade(const std::string& code) {
+    DataHolder* holder = DataHolder::Instance();
+    for (const char* slot : {"ARMOR", "SHOE", "GLOVER", "PANTS"}) {
+        if (code.find(slot) == std::string::npos) continue;
+        const std::string counter = std::string("UP-") + slot;
+        if (holder->missionData) holder->missionData->addDone(nullptr, counter, 1);
+        if (holder->achievementData) holder->achievementData->addDone(nullptr, counter, 1);
+    }
+}
+
+void announcePayment(Announcements::Payment payment) {
+    Announcements::get().paid.emit(payment);
+}
+
+} // namespace
+
+const MainItem* MainItemInven::getDefine() const {
+    const MainItemsDefine* define = ItemFactory::catalogue();
+    return define ? define->getMainByCode(code) : nullptr;
+}
+
+int MainItemInven::getGoldCostUpgradeNextLevel() const {
+    return stepValue(*this, Price::Gold);
+}
+int MainItemInven::getRubyCostUpgradeNextLevel() const {
+    return stepValue(*this, Price::Ruby);
+}
+int MainItemInven::getPercentSuccess() const {
+    return stepValue(*this, Price::Percent);
+}
+
+bool MainItemInven::canUpgradeWithGold() const {
+    if (level >= maxLevel) return false;
+    const int price = getGoldCostUpgradeNextLevel();
+    return price >= 0 && price <= DataHolder::Instance()->playerData->gold;
+}
+
+bool MainItemInven::canUpgradeWithRuby() const {
+    if (level >= maxLevel) return false;
+    const int price = getRubyCostUpgradeNextLevel();
+    return price >= 0 && price <= DataHolder::Instance()->playerData->ruby;
+}
+
+void MainItemInven::upgradeGold() {
+    if (!canUpgradeWithGold()) return;
+    DataHolder* holder = DataHolder::Instance();
+    const int r = Random::range(0, 101);
+    bool won = false;
+    {
+        // The price, the new level and its counters are stored together; a lost attempt keeps the price.
+        PrefsTransaction attempt;
+        holder->playerData->addGold(-getGoldCostUpgradeNextLevel());
+        won = r <= getPercentSuccess();
+        if (won) raiseLevel();
+    }
+    if (!won) throw GameError("FAIL");
+    announcePayment(Announcements::Payment::Gold);
+}
+
+void MainItemInven::upgradeRuby() {
+    if (!canUpgradeWithRuby()) return;
+    DataHolder* holder = DataHolder::Instance();
+    bool won = false;
+    {
+        PrefsTransaction attempt;
+        holder->playerData->addRuby(-getRubyCostUpgradeNextLevel());
+        const int r = Random::range(0, 101);
+        won = r <= getPercentSuccess();
+        if (won) raiseLevel();
+    }
+    if (!won) throw GameError("FAIL");
+    announcePayment(Announcements::Payment::Ruby);
+}
+
+void MainItemInven::raiseLevel() {
+    DataHolder* holder = DataHolder::Instance();
+    level += 1;
+    holder->inventory->save();
+    holder->playerData->reCalStat();
+    reportUpgrade(code);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "play/enemies/Enemy.h"
+
+// Alternates between two attack variants at random.
+class Automaton : public Enemy {
+  public:
+    int rdAction = 0;
+    Clip audioSkill;
+    Clip audioImpact;
+
+    void attack() override;
+    void hit(int _damage) override;
+    void configure(EnemyParts& parts) override;
+
+    void att1();
+    void att2();
+};

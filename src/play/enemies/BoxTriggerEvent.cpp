@@ -1,0 +1,11 @@
+#include "play/enemies/BoxTriggerEvent.h"
+
+#include "play/enemies/Enemy.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+
+void BoxTriggerEvent::onTriggerEnter2D(Collider2D& other) {
+    if (!parent || !other.gameObject().compareTag("hero")) return;
+    parent->triggerHero();
+    if (is_Skill) parent->superSkillHero(transform().position().x);
+}

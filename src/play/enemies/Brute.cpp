@@ -1,0 +1,31 @@
+#include "play/enemies/Brute.h"
+
+#include "model/data/GameSave.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/EnemyParts.h"
+#include "play/enemies/WorldSprite.h"
+#include "platform/core/GameObject.h"
+
+void Brute::configure(EnemyParts& parts) {
+    _mesh = parts.figure->getComponent<WorldSprite>();
+}
+
+void Brute::attack() {
+    Enemy::attack();
+    setRenderOrder(20);
+}
+
+void Brute::hit(int _damage) {
+    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    Enemy::hit(_damage);
+    setRenderOrder(-100);
+}
+
+void Brute::idle() {
+    Enemy::idle();
+    setRenderOrder(-100);
+}
+
+void Brute::skill() {
+    Enemy::attack();
+}

@@ -1,0 +1,72 @@
+#include "play/enemies/EnemiesAnimation.h"
+
+#include "play/enemies/Enemy.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
+
+void EnemiesAnimation::awake() {
+    hook();
+}
+
+void EnemiesAnimation::hook() {
+    if (!skeleton) skeleton = gameObject().getComponent<SkeletonAnimation>();
+    if (!skeleton) return;
+    skeleton->onEvent = [this](const std::string& e) { onEvent(e); };
+    skeleton->onComplete = [this](const std::string& c) { onComplete(c); };
+}
+
+void EnemiesAnimation::play(const std::string& clip, bool loop) {
+    if (clip.empty()) return;
+    if (!skeleton) hook();
+    if (!skeleton) return;
+    ++playCount_;
+    // A clip cut short must not leave its hit box live; the new clip's events show it again.
+    if (boxFake) boxFake->setActive(false);
+    if (boxFakeSkill) boxFakeSkill->setActive(false);
+    skeleton->play(clip, loop);
+}
+
+void EnemiesAnimation::setRotation(const Vec3& rotation) {
+    rotation_ = rotation;
+    transform().localEulerAngles = rotation;
+    const float side = rotation.y == 0.0f ? 1.0f : -1.0f;
+    for (auto& [child, authoredX] : mirrored_) {
+        if (child) child->transform().localPosition.x = side * authoredX;
+    }
+}
+
+Vec3 EnemiesAnimation::rotation() const {
+    return rotation_;
+}
+
+void EnemiesAnimation::mirror(GameObject* child) {
+    if (!child) return;
+    mirrored_.emplace_back(child, child->transform().localPosition.x);
+}
+
+void EnemiesAnimation::onEvent(const std::string& event) {
+    if (event == eventDone) {
+        // The clip runs on to its "control" event; idle follows if that decides nothing new.
+        if (parent) parent->canGetHit = true;
+    } else if (event == eventBoxEnable) {
+        if (boxFake) boxFake->setActive(true);
+    } else if (event == eventBoxDisable) {
+        if (boxFake) boxFake->setActive(false);
+    } else if (event == eventControl) {
+        const unsigned before = playCount_;
+        if (parent) parent->control();
+        if (playCount_ == before && !(parent && parent->isDie)) play(idle, true);
+    } else if (event == eventSkillEnable) {
+        if (boxFakeSkill) boxFakeSkill->setActive(true);
+    } else if (event == eventSkillDisable) {
+        if (boxFakeSkill) boxFakeSkill->setActive(false);
+    }
+}
+
+void EnemiesAnimation::onComplete(const std::string& clip) {
+    // A finished action clip rests in idle; the death pose stays.
+    if (!skeleton || skeleton->isLooping() || clip == die) return;
+    if (parent && parent->isDie) return;
+    if (parent) parent->canGetHit = true;
+    play(idle, true);
+}

@@ -1,0 +1,141 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "model/enemies/EnemyDefine.h"
+#include "play/enemies/ListSkill.h"
+#include "play/hero/Person.h"
+#include "platform/core/Handle.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/Routine.h"
+#include "platform/core/RoutineHandle.h"
+#include "platform/core/Vec3.h"
+
+class Animator;
+class AudioClip;
+class AudioSource;
+class Collider2D;
+class EnemiesAnimation;
+class EnemyParts;
+class GameManager;
+class GameObject;
+class Hero;
+
+// Every foe of a level. Its fight is a chain of calls, not a per-frame loop: control decides, then
+// either attack (the animation's "control" event decides again) or a timed move (its end decides again).
+class Enemy : public Person {
+  public:
+    using Clip = std::shared_ptr<const AudioClip>;
+
+    std::string code; // kind key; also the resource new objects of this kind are made from
+    bool isBoss = false;
+    // Pooled enemies outlive the level scene, so these read as none once it is gone.
+    Handle<Hero> hero;
+    Handle<GameManager> _gamemanager;
+    float distanceMax = 2.0f;
+    float distanceMin = 1.0f;
+    EnemiesAnimation* _animations = nullptr;
+    float posFllow = 0.0f;
+    float timeDistance = 0.0f;
+    bool canGetHit = true;
+    GameObject* attEffect = nullptr;
+    float timeDelayEffect = 0.0f;
+    float timeDestroyEffect = 0.0f;
+    float distanceWithHero = 0.0f;
+    Animator* _animatorHit = nullptr;
+    bool addRigibodyWhenDie = false;
+    float posYBefore = 0.0f;
+    GameObject* hitEffectParticle = nullptr;
+    AudioSource* _audio = nullptr;
+    Clip audioAttack;
+    Clip audioDie;
+    ListSkill _listSkill;
+    EnemyDefine _enemyDefine;
+    bool hasEnemyDefine = false; // _enemyDefine was found for this kind
+    std::string avatar;
+    bool hadItem = false;
+    int materialCodeDrop = 0;
+    int materialNumDrop = 0;
+    int damageBefore = 0;
+
+    // Seconds between a death and the body being hidden.
+    static constexpr float hideAfterDeath = 3.0f;
+    // Pause before a revived hero's foes decide again.
+    static constexpr float resumeDelay = 1.0f;
+
+    void hit(int _damage) override;
+    void die() override;
+    virtual void control();
+    virtual void attack();
+    virtual void skill();
+    virtual void updatePosition();
+    virtual void idle();
+    virtual void setVolumeSound(float _volume);
+    // Picks the class's own parts (boxes, sounds, points) from what the kind resource built.
+    virtual void configure(EnemyParts& parts);
+
+    // Starts an enemy that was just placed and activated.
+    void resetObjStart();
+    // Picks the fight up again after the hero was revived.
+    void resetObj();
+    void stopAudio();
+
+    // The hero touched this enemy's attack box.
+    void triggerHero();
+    void triggerHero(int _damage);
+    // Pushes the hero away from a skill box at posX.
+    void superSkillHero(float posX);
+
+    // Only when the game's sound is on.
+    void playAudio(const Clip& clip);
+    void playAudio(const Clip& clip, float delay);
+
+    void onTriggerEnter2D(Collider2D& other) override;
+
+    float heroX() const;
+    float x() const;
+
+  protected:
+    // The common start of every decision: false when nothing may be decided now. Faces the hero and
+    // measures distanceWithHero.
+    bool beginControl();
+    bool inAttackRange() const;
+    // A point at a fresh random stand-off distance on this enemy's side of the hero, moved to the other
+    // side when it would come within 2 units of a door; then the move.
+    void standOffMove();
+    float standOffPoint() const;
+    // The decision of bosses with one reaching skill: in attack range a coin toss between the skill and a
+    // punch (the draw kept in rdSkill), between distanceMax and skillReach the skill, else a stand-off move.
+    void attackSkillOrStandOff(float skillReach, int& rdSkill);
+    // Rotation of the animation driver: toward +x when on is true.
+    void faceRight(bool on);
+    void faceHero();
+    void faceX(float targetX);
+    bool facingLeft() const;
+    void knockBack();
+    void setRenderOrder(int order);
+  public:
+    int renderOrder() const;
+
+  protected:
+    // Stops the move under way and its end so only one decision chain runs.
+    void cancelMove();
+    float doorLeftX() const;
+    float doorRightX() const;
+    void camAni(float delay, const std::string& state);
+
+  private:
+    Routine moveEnd(float seconds);
+    Routine attackEffect();
+    Routine retreat();
+    Routine strikeBack();
+    Routine hideLater();
+    Routine hideSpark();
+    Routine delayedAudio(Clip clip, float delay);
+    void showHitSpark();
+    void payDeath();
+    void countKill();
+
+    Tween moveTween_;
+    RoutineHandle moveRoutine_;
+};

@@ -1,0 +1,316 @@
+#include "play/enemies/EnemyFactory.h"
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "play/enemies/Automaton.h"
+#include "play/enemies/BoxTriggerEvent.h"
+#include "play/enemies/Brute.h"
+#include "play/enemies/ChaosBoss.h"
+#include "play/enemies/Enemy.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/EnemyParts.h"
+#include "play/enemies/Mutant.h"
+#include "play/enemies/ScoreEffect.h"
+#include "play/enemies/NumberDisplay.h"
+#include "play/enemies/ShieldMan.h"
+#include "play/enemies/ShieldManBoss.h"
+#include "play/enemies/ShieldManBox.h"
+#include "play/enemies/SpearKnight.h"
+#include "play/enemies/SwampBeast.h"
+#include "play/enemies/Tyrant.h"
+#include "play/enemies/Warlord.h"
+#include "play/enemies/WorldSprite.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/BoxCollider2D.h"
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+template <class T> EnemyFactory::ClassBuilder builderOf() {
+    return [](GameObject& root) -> Enemy& { return root.addComponent<T>(); };
+}
+
+// Strict readers: what is wrong is named by file and member.
+class KindReader {
+  public:
+    KindReader(std::string path, const Json& content) : path_(std::move(path)), c_(content) {}
+
+    [[noreturn]] void fail(const std::string& member, const std::string& what) const {
+        throw ContentError(path_ + ": member " + member + " " + what);
+    }
+    const Json* find(const Json& in, const std::string& name) const {
+        auto it = in.find(name);
+        return it == in.end() ? nullptr : &*it;
+    }
+    std::string text(const std::string& name, bool required, const std::string& fallback = {}) const {
+        const Json* v = find(c_, name);
+        if (!v) {
+            if (required) fail(name, "is missing");
+            return fallback;
+        }
+        if (!v->is_string()) fail(name, "has the wrong type");
+        return v->get<std::string>();
+    }
+    float number(const Json& in, const std::string& name, const std::string& where, bool required,
+                 float fallback = 0.0f) const {
+        const Json* v = find(in, name);
+        if (!v) {
+            if (required) fail(where, "is missing");
+            return fallback;
+        }
+        if (!v->is_number()) fail(where, "has the wrong type");
+        return v->get<float>();
+    }
+    float number(const std::string& name, bool required, float fallback = 0.0f) const {
+        return number(c_, name, name, required, fallback);
+    }
+    bool flag(const Json& in, const std::string& name, const std::string& where) const {
+        const Json* v = find(in, name);
+        if (!v) return false;
+        if (!v->is_boolean()) fail(where, "has the wrong type");
+        return v->get<bool>();
+    }
+    Vec3 pair(const Json& in, const std::string& name, const std::string& where, Vec3 fallback) const {
+        const Json* v = find(in, name);
+        if (!v) return fallback;
+        if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
+            fail(where, "is not [x, y]");
+        return {(*v)[0].get<float>(), (*v)[1].get<float>(), fallback.z};
+    }
+    const Json* object(const std::string& name) const {
+        const Json* v = find(c_, name);
+        if (v && !v->is_object()) fail(name, "is not an object");
+        return v;
+    }
+    const Json& content() const { return c_; }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+    const Json& c_;
+};
+
+struct ClipNames {
+    std::string idle = "idle", move = "move", attack = "attack", die = "die", skill, skill2, skill3, hit = "hit";
+};
+
+// An action clip hands the decision back: "done", then "control", so the fight never stalls.
+void checkActionClip(const KindReader& r, const SkeletonData& data, const std::string& member,
+                     const std::string& clip) {
+    const SkeletonData::Clip* c = data.find(clip);
+    bool done = false;
+    bool control = false;
+    for (const SkeletonData::Event& e : c->events) {
+        if (e.name == EnemiesAnimation::eventDone) done = true;
+        if (e.name == EnemiesAnimation::eventControl && done) control = true;
+    }
+    if (!control)
+        r.fail(member, "names clip '" + clip + "' of " + data.source() + ", which must send \"done\" and then \"control\"");
+}
+
+ClipNames readClips(const KindReader& r, const SkeletonData& data) {
+    ClipNames names;
+    const Json empty = Json::object();
+    const Json* given = r.object("clips");
+    const Json* clips = given ? given : &empty;
+    struct Slot {
+        const char* key;
+        std::string* value;
+        bool action;
+    };
+    const Slot slots[] = {{"idle", &names.idle, false},    {"move", &names.move, false},
+                          {"attack", &names.attack, true}, {"die", &names.die, false},
+                          {"skill", &names.skill, true},   {"skill2", &names.skill2, true},
+                          {"skill3", &names.skill3, true}, {"hit", &names.hit, true}};
+    for (const Slot& s : slots) {
+        const std::string member = std::string("clips.") + s.key;
+        if (const Json* v = r.find(*clips, s.key)) {
+            if (!v->is_string()) r.fail(member, "has the wrong type");
+            *s.value = v->get<std::string>();
+        }
+        if (s.value->empty()) continue;
+        if (!data.find(*s.value)) r.fail(member, "names no clip '" + *s.value + "' of " + data.source());
+        if (s.action) checkActionClip(r, data, member, *s.value);
+    }
+    return names;
+}
+
+GameObject& child(const std::string& name, GameObject& parent, Vec3 local, bool active) {
+    GameObject& obj = SceneManager::createObject(name, &parent);
+    obj.transform().localPosition = local;
+    obj.setActive(active);
+    return obj;
+}
+
+ScoreEffect& numbers(GameObject& parent, const std::string& name, float height) {
+    GameObject& holder = child(name, parent, {0.0f, height, 0.0f}, true);
+    ScoreEffect& effect = holder.addComponent<ScoreEffect>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& digits = child("number" + std::to_string(i), holder, Vec3::zero(), false);
+        effect.txts.push_back(&digits.addComponent<NumberDisplay>());
+    }
+    return effect;
+}
+
+void buildBoxes(const KindReader& r, EnemyParts& parts, Enemy& enemy, EnemiesAnimation& anim) {
+    const Json* boxes = r.object("boxes");
+    if (!boxes || !boxes->contains("boxFake")) r.fail("boxes.boxFake", "is missing");
+    for (auto it = boxes->begin(); it != boxes->end(); ++it) {
+        const std::string where = "boxes." + it.key();
+        if (!it->is_object()) r.fail(where, "is not an object");
+        const Vec3 size = r.pair(*it, "size", where + ".size", {1.0f, 1.0f, 1.0f});
+        const Vec3 offset = r.pair(*it, "offset", where + ".offset", Vec3::zero());
+        std::string kind = "attack";
+        if (const Json* k = r.find(*it, "trigger")) {
+            if (!k->is_string()) r.fail(where + ".trigger", "has the wrong type");
+            kind = k->get<std::string>();
+        }
+        GameObject& box = child(it.key(), *parts.figure, offset, false);
+        box.setTag("enemyAtt");
+        box.addComponent<BoxCollider2D>(Vec3{size.x, size.y, 1.0f}, true);
+        if (kind == "attack" || kind == "skill") {
+            BoxTriggerEvent& t = box.addComponent<BoxTriggerEvent>();
+            t.parent = &enemy;
+            t.is_Skill = kind == "skill";
+        } else if (kind == "shieldCharge") {
+            box.addComponent<ShieldManBox>().parent = &enemy;
+        } else {
+            r.fail(where + ".trigger", "names no box kind '" + kind + "' (attack, skill, shieldCharge)");
+        }
+        anim.mirror(&box);
+        parts.boxes_[it.key()] = &box;
+    }
+    anim.boxFake = parts.boxes_.at("boxFake");
+    if (parts.hasBox("boxFakeSkill")) anim.boxFakeSkill = parts.boxes_.at("boxFakeSkill");
+}
+
+Enemy& build(const std::string& code, bool keep) {
+    const std::string name = "enemies/" + code;
+    const Json content = Resources::loadJson(name);
+    const std::string path = Resources::pathOf(name).string();
+    if (!content.is_object()) throw ContentError(path + ": not a JSON object");
+    KindReader r(path, content);
+
+    const std::string className = r.text("class", true);
+    auto found = EnemyFactory::classes().find(className);
+    if (found == EnemyFactory::classes().end()) r.fail("class", "names an unknown class '" + className + "'");
+    const std::string figure = r.text("figure", true);
+    std::shared_ptr<const SkeletonData> data;
+    try {
+        data = SkeletonData::load(figure);
+    } catch (const ContentError& e) {
+        r.fail("figure", std::string("cannot be loaded: ") + e.what());
+    }
+    const ClipNames clips = readClips(r, *data);
+    const float distanceMin = r.number("distanceMin", true);
+    const float distanceMax = r.number("distanceMax", true);
+    if (!(distanceMin >= 0.0f && distanceMin < distanceMax)) r.fail("distanceMin", "must lie in [0, distanceMax)");
+
+    GameObject& root = SceneManager::createObject(code);
+    // Configured while inactive; the level controller activates it when it enters.
+    root.setActive(false);
+    if (keep) SceneManager::dontDestroyOnLoad(root);
+    root.setTag("enemy");
+    try {
+        Enemy& enemy = found->second(root);
+        enemy.code = code;
+        enemy._name = r.text("name", false, code);
+        enemy.avatar = r.text("avatar", false);
+        enemy.distanceMin = distanceMin;
+        enemy.distanceMax = distanceMax;
+        enemy.posYBefore = r.number("posYBefore", true);
+        enemy.addRigibodyWhenDie = r.flag(content, "addRigibodyWhenDie", "addRigibodyWhenDie");
+        enemy.damage = static_cast<int>(r.number("damage", false));
+        if (const Json* ls = r.object("listSkill")) {
+            enemy._listSkill.avoidSkill = r.flag(*ls, "avoidSkill", "listSkill.avoidSkill");
+            enemy._listSkill.hadFightsback = r.flag(*ls, "hadFightsback", "listSkill.hadFightsback");
+        }
+
+        const Json* bodyJson = r.object("body");
+        const Json emptyBody = Json::object();
+        const Json& body = bodyJson ? *bodyJson : emptyBody;
+        BoxCollider2D& hurt = root.addComponent<BoxCollider2D>(r.pair(body, "size", "body.size", {1.0f, 2.0f, 1.0f}), true);
+        hurt.offset = r.pair(body, "offset", "body.offset", {0.0f, 1.0f, 0.0f});
+        enemy._audio = &root.addComponent<AudioSource>();
+
+        GameObject& fig = child("figure", root, Vec3::zero(), true);
+        SkeletonAnimation& skeleton = fig.addComponent<SkeletonAnimation>(data);
+        fig.addComponent<WorldSprite>().sprite = "enemy/" + figure;
+        EnemiesAnimation& anim = fig.addComponent<EnemiesAnimation>();
+        anim.skeleton = &skeleton;
+        anim.parent = &enemy;
+        anim.idle = clips.idle;
+        anim.move = clips.move;
+        anim.attack = clips.attack;
+        anim.die = clips.die;
+        anim.skill = clips.skill;
+        anim.skill2 = clips.skill2;
+        anim.skill3 = clips.skill3;
+        anim.hit = clips.hit;
+        enemy._animations = &anim;
+
+        EnemyParts parts(path, content);
+        parts.root = &root;
+        parts.figure = &fig;
+        buildBoxes(r, parts, enemy, anim);
+
+        enemy.hitEffect = &numbers(root, "hitEffect", 2.4f);
+        enemy.oneHitEffect = &numbers(root, "oneHitEffect", 2.8f);
+        enemy.hitEffectParticle = &child("hitEffectParticle", root, {0.0f, 1.0f, 0.0f}, false);
+        if (const Json* eff = r.object("attEffect")) {
+            GameObject& effect = child("attEffect", fig, r.pair(*eff, "offset", "attEffect.offset", Vec3::zero()), false);
+            anim.mirror(&effect);
+            enemy.attEffect = &effect;
+            enemy.timeDelayEffect = r.number(*eff, "delay", "attEffect.delay", true);
+            enemy.timeDestroyEffect = r.number(*eff, "duration", "attEffect.duration", true);
+        }
+        if (const Json* sounds = r.object("sounds")) {
+            if (sounds->contains("audioAttack")) enemy.audioAttack = parts.sound("audioAttack");
+            if (sounds->contains("audioDie")) enemy.audioDie = parts.sound("audioDie");
+        }
+        enemy.configure(parts);
+        anim.setRotation(Vec3::zero());
+        return enemy;
+    } catch (...) {
+        GameObject::destroy(root);
+        throw;
+    }
+}
+} // namespace
+
+const std::map<std::string, EnemyFactory::ClassBuilder>& EnemyFactory::classes() {
+    static const std::map<std::string, ClassBuilder> table = {
+        {"Enemies", builderOf<Enemy>()},       {"Tyrant", builderOf<Tyrant>()},
+        {"Warlord", builderOf<Warlord>()},       {"SpearKnight", builderOf<SpearKnight>()},
+        {"ShieldManBoss", builderOf<ShieldManBoss>()}, {"ShieldMan", builderOf<ShieldMan>()},
+        {"ChaosBoss", builderOf<ChaosBoss>()},   {"SwampBeast", builderOf<SwampBeast>()},
+        {"Brute", builderOf<Brute>()},           {"Automaton", builderOf<Automaton>()},
+        {"Mutant", builderOf<Mutant>()},
+    };
+    return table;
+}
+
+bool EnemyFactory::hasClass(const std::string& className) {
+    return classes().count(className) != 0;
+}
+
+Enemy& EnemyFactory::create(const std::string& code) {
+    return build(code, true);
+}
+
+GameObject& EnemyFactory::createObject(const std::string& code) {
+    return create(code).gameObject();
+}
+
+void EnemyFactory::validate(const std::string& code) {
+    Enemy& e = build(code, false);
+    GameObject::destroy(e.gameObject());
+}

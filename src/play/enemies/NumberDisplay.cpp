@@ -1,0 +1,47 @@
+#include "play/enemies/NumberDisplay.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+void NumberDisplay::draw(int value, const ResourceImage::DigitSet& set) {
+    const int v = std::clamp(value, 0, maxValue);
+    for (std::string& digit : Num)
+        digit.clear();
+    int length = 1;
+    while (length < static_cast<int>(placeValues.size()) && v >= placeValues[length])
+        ++length;
+    int rest = v;
+    for (int position = 0; position < length && position < static_cast<int>(Num.size()); ++position) {
+        const int place = placeValues[length - 1 - position];
+        Num[position] = set[rest / place];
+        rest %= place;
+    }
+}
+
+std::string NumberDisplay::shownText() const {
+    std::string text;
+    for (const std::string& sprite : Num) {
+        if (sprite.empty()) continue;
+        text += sprite.back();
+    }
+    return text;
+}
+
+void NumberDisplay::show() {
+    GameObject& obj = gameObject();
+    if (obj.activeSelf()) {
+        // Shown again while up: restart its time.
+        cancelInvoke();
+        if (showTime > 0.0f && isActiveAndEnabled()) invoke([&obj] { obj.setActive(false); }, showTime);
+        return;
+    }
+    obj.setActive(true);
+}
+
+void NumberDisplay::onEnable() {
+    if (showTime > 0.0f) {
+        GameObject* obj = &gameObject();
+        invoke([obj] { obj->setActive(false); }, showTime);
+    }
+}

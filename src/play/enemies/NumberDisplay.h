@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "play/enemies/ResourceImage.h"
+#include "platform/core/Behaviour.h"
+
+// A non-negative number drawn with one sprite per digit (damage numbers, pickup values). Shown numbers
+// hide themselves after showTime so reused displays do not pile up on screen.
+class NumberDisplay : public Behaviour {
+  public:
+    static constexpr int maxValue = 99999;
+
+    std::vector<std::string> Num = std::vector<std::string>(5); // digit sprites, most significant first
+    float showTime = 0.8f; // seconds a shown number stays up; 0 keeps it
+
+    void setNumberWhite(int value) { draw(value, ResourceImage::numberWhite); }
+    void setNumberRed(int value) { draw(value, ResourceImage::numberRed); }
+    void setNumberGreen(int value) { draw(value, ResourceImage::numberGreen); }
+    void setNumberGold(int value) { draw(value, ResourceImage::numberGold); }
+    void setNumberPink(int value) { draw(value, ResourceImage::numberPink); }
+
+    // Activates the display; it hides again after showTime.
+    void show();
+    // The digits as one text, for logs and tests ("" when nothing is drawn).
+    std::string shownText() const;
+
+    void onEnable() override;
+
+  private:
+    static constexpr std::array<int, 5> placeValues = {1, 10, 100, 1000, 10000};
+
+    void draw(int value, const ResourceImage::DigitSet& set);
+};

@@ -1,0 +1,11 @@
+#include "play/enemies/ShieldManBox.h"
+
+#include "play/enemies/Enemy.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+
+void ShieldManBox::onTriggerEnter2D(Collider2D& other) {
+    if (!parent || !other.gameObject().compareTag("hero")) return;
+    parent->triggerHero(parent->damage / 3);
+    parent->superSkillHero(transform().position().x);
+}

@@ -1,0 +1,60 @@
+#include "play/hero/FlyingBlast.h"
+
+#include <cmath>
+
+#include "play/hero/Hero.h"
+#include "play/hero/HeroAnimationsControl.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace {
+bool facesLeft(const Transform& t) {
+    return std::fabs(t.localEulerAngles.y - 180.0f) < 1.0f;
+}
+} // namespace
+
+void FlyingBlast::awake() {
+    parent = transform().parent();
+    posBefore = transform().localPosition;
+    if (!hero) {
+        if (Hero* h = SceneManager::findObjectOfType<Hero>(); h && h->animations) hero = &h->animations->transform();
+    }
+}
+
+void FlyingBlast::onEnable() {
+    transform().setParent(nullptr, true);
+    const bool left = hero && facesLeft(*hero);
+    transform().localEulerAngles = {0.0f, left ? 180.0f : 0.0f, 0.0f};
+    const float sx = std::fabs(transform().localScale.x);
+    transform().localScale.x = left ? -sx : sx;
+    invoke([this] { disableObj(); }, lifeTime);
+}
+
+// However it is hidden (its time is up, the hero died), it goes home, so the next showing starts at
+// the hero again.
+void FlyingBlast::onDisable() {
+    returnToHolder();
+}
+
+void FlyingBlast::update() {
+    Vec3 p = transform().localPosition;
+    p.x += (facesLeft(transform()) ? -flySpeed : flySpeed) * Time::deltaTime();
+    transform().localPosition = p;
+}
+
+void FlyingBlast::disableObj() {
+    gameObject().setActive(false);
+    // A blast under a holder that is hidden by now is armed for the holder's next showing.
+    if (parent && transform().parent() == parent && !parent->gameObject().activeInHierarchy())
+        gameObject().setActive(true);
+}
+
+void FlyingBlast::returnToHolder() {
+    if (!parent || transform().parent() == parent) return;
+    if (gameObject().isDestroyed() || parent->gameObject().isDestroyed()) return;
+    transform().setParent(parent, false);
+    transform().localPosition = posBefore;
+    transform().localEulerAngles = Vec3::zero();
+    transform().localScale.x = std::fabs(transform().localScale.x);
+}

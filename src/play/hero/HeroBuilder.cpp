@@ -1,0 +1,183 @@
+#include "play/hero/HeroBuilder.h"
+
+#include "play/enemies/ScoreEffect.h"
+#include "play/enemies/NumberDisplay.h"
+#include "play/enemies/WorldSprite.h"
+#include "play/hero/ButtonTimeCountDown.h"
+#include "play/hero/FlyingBlast.h"
+#include "play/hero/Hero.h"
+#include "play/hero/HeroAnimationsControl.h"
+#include "play/hero/HeroSkillEffect.h"
+#include "play/hero/PetAnimation.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/UIBuilder.h"
+
+namespace {
+GameObject& child(GameObject& parent, const std::string& name, const Vec3& local = {0.0f, 0.0f, 0.0f}) {
+    GameObject& obj = SceneManager::createObject(name, &parent);
+    obj.transform().localPosition = local;
+    return obj;
+}
+
+// A child drawn with a sprite, in a drawing order against the hero (higher is in front).
+GameObject& spriteChild(GameObject& parent, const std::string& name, const Vec3& local, const std::string& sprite,
+                        int order) {
+    GameObject& obj = child(parent, name, local);
+    auto& s = obj.addComponent<WorldSprite>();
+    s.sprite = sprite;
+    s.sortingOrder = order;
+    return obj;
+}
+
+GameObject& hidden(GameObject& obj) {
+    obj.setActive(false);
+    return obj;
+}
+
+// A hidden trigger box carrying a damage tag.
+GameObject& attackBox(GameObject& parent, const std::string& name, const std::string& tag, const Vec3& size,
+                      const Vec3& offset) {
+    GameObject& obj = child(parent, name);
+    obj.setTag(tag);
+    auto& box = obj.addComponent<BoxCollider2D>(size, true);
+    box.offset = offset;
+    return hidden(obj);
+}
+
+// How long a clip of the figure lasts, so an attack object lives as long as its clip.
+float clipLength(const SkeletonAnimation& skeleton, const std::string& clip, float fallback) {
+    if (const SkeletonData* data = skeleton.data())
+        if (const SkeletonData::Clip* c = data->find(clip)) return c->length;
+    return fallback;
+}
+
+AudioSource& audioChild(GameObject& parent, const std::string& name, const std::string& clip, bool loop) {
+    GameObject& obj = child(parent, name);
+    auto& source = obj.addComponent<AudioSource>();
+    if (!clip.empty()) source.clip = AudioClips::get(clip);
+    source.loop = loop;
+    return source;
+}
+
+// A skill's attack object that only carries its flying blast: shown for its clip, the blast alone hits.
+GameObject& blastHolder(GameObject& visual, const std::string& name, float showTime, const Vec3& blastSize,
+                        const Vec3& blastAt) {
+    GameObject& holder = child(visual, name);
+    holder.setTag("circle");
+    holder.addComponent<HeroSkillEffect>(showTime);
+    GameObject& obj = child(holder, "blast", blastAt);
+    obj.setTag("circle");
+    obj.addComponent<BoxCollider2D>(blastSize, true);
+    obj.addComponent<FlyingBlast>().hero = &visual.transform();
+    return hidden(holder);
+}
+} // namespace
+
+ScoreEffect& HeroBuilder::buildScoreEffect(GameObject& parent, const std::string& name, int size) {
+    GameObject& obj = child(parent, name, {0.0f, 2.5f, 0.0f});
+    auto& effect = obj.addComponent<ScoreEffect>();
+    for (int i = 0; i < size; ++i) {
+        GameObject& number = child(obj, "number" + std::to_string(i));
+        effect.txts.push_back(&number.addComponent<NumberDisplay>());
+        number.setActive(false);
+    }
+    return effect;
+}
+
+Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManager* gameManager) {
+    GameObject& root = SceneManager::createObject("Hero", parent);
+    // Everything in place before the hero's awake reads it.
+    root.setActive(false);
+    root.setTag("hero");
+    root.transform().localPosition = position;
+
+    auto& body = root.addComponent<Rigidbody2D>();
+    body.constraints = RigidbodyConstraints2D::FreezeRotation;
+    auto& bodyBox = root.addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 0.0f});
+    bodyBox.offset = {0.0f, 1.1f, 0.0f};
+    auto& voice = root.addComponent<AudioSource>();
+    root.addComponent<Animator>(std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
+    Hero& hero = root.addComponent<Hero>();
+    hero._gameManager = gameManager;
+    hero._audio = &voice;
+    hero._audioSourceHitObj = &audioChild(root, "AudioHit", "", false);
+    hero._audioSoundImpact = &audioChild(root, "AudioImpact", "hero/impact", false);
+    hero._audioGame.run = &audioChild(root, "AudioRun", "hero/run", true);
+    hero._audioGame.loadDefaultClips();
+
+    GameObject& visual = spriteChild(root, "Visual", Vec3::zero(), "hero/idle", 0);
+    auto& skeleton = visual.addComponent<SkeletonAnimation>("hero");
+    auto& anim = visual.addComponent<HeroAnimationsControl>();
+    anim.state = &skeleton;
+    anim.hero = &hero;
+    anim._gameManager = gameManager;
+    hero.animations = &anim;
+
+    anim.boxFake = &attackBox(visual, "boxFake", "heroAtt", {1.6f, 1.2f, 0.0f}, {1.0f, 1.0f, 0.0f});
+    anim.boxLand = &attackBox(visual, "boxLand", "heroAtt", {3.0f, 1.0f, 0.0f}, {0.0f, 0.3f, 0.0f});
+    anim.boxLand->addComponent<HeroSkillEffect>(0.2f);
+    anim.boxRotation = &attackBox(visual, "boxRotation", "tornado", {3.2f, 2.2f, 0.0f}, {0.0f, 1.0f, 0.0f});
+
+    hero.fakeMutilAtt = &attackBox(visual, "fakeMutilAtt", "mutilSkill", {3.0f, 1.6f, 0.0f}, {1.6f, 1.0f, 0.0f});
+    hero.fakeMutilAtt->addComponent<HeroSkillEffect>(clipLength(skeleton, anim.skill1, 1.2f));
+    hero.fakeSkill3 = &blastHolder(visual, "fakeSkill3", clipLength(skeleton, anim.skill3, 1.5f),
+                                   {1.0f, 1.0f, 0.0f}, {1.2f, 1.0f, 0.0f});
+    // The energy wave is one long beam in front of the hero.
+    hero.fakeWave = &attackBox(visual, "fakeWave", "circle", {12.0f, 1.4f, 0.0f}, {6.5f, 1.0f, 0.0f});
+    hero.fakeWave->addComponent<HeroSkillEffect>(clipLength(skeleton, anim.skill2, 1.0f));
+    hero.fakeCircle = &blastHolder(visual, "fakeCircle", clipLength(skeleton, anim.skill4, 1.5f),
+                                   {1.6f, 1.6f, 0.0f}, {1.2f, 1.0f, 0.0f});
+
+    for (GameObject* box : {anim.boxFake, anim.boxLand, anim.boxRotation, hero.fakeMutilAtt, hero.fakeSkill3,
+                            hero.fakeWave, hero.fakeCircle})
+        hero.allBoxAttack.push_back(&box->transform());
+
+    hero.auraEffect = &hidden(spriteChild(root, "auraEffect", {0.0f, 1.0f, 0.0f}, "effect/aura", 1));
+    hero.auraEffect2 = &hidden(spriteChild(root, "auraEffect2", {0.0f, 1.0f, 0.0f}, "effect/aura2", -1));
+    hero.dieEffectPar = &hidden(spriteChild(root, "dieEffectPar", {0.0f, 0.5f, 0.0f}, "effect/die", 2));
+    hero.bgHitEffect = &hidden(child(root, "bgHitEffect"));
+    hero.hitEffect = &buildScoreEffect(root, "hitEffect");
+    hero.oneHitEffect = &buildScoreEffect(root, "oneHitEffect");
+
+    root.setActive(true);
+    return hero;
+}
+
+PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager) {
+    GameObject& holder = SceneManager::createObject("PetHolder", parent);
+    GameObject& figure = spriteChild(holder, "Pet", Vec3::zero(), "pet/fly", 3);
+    auto& skeleton = figure.addComponent<SkeletonAnimation>("pet");
+    auto& pet = figure.addComponent<PetAnimation>();
+    pet.skeletonAnimation = &skeleton;
+    pet._gameManager = gameManager;
+    pet._audioPet = &audioChild(figure, "AudioPet", "pet/call", false);
+    pet._audioLaser = &audioChild(figure, "AudioLaser", "pet/laser", true);
+    pet.effect = &hidden(spriteChild(figure, "effect", Vec3::zero(), "pet/effect", 2));
+    // The beam reaches from the pet down past the ground.
+    pet.boxFake = &attackBox(figure, "boxFake", "Pet", {2.0f, 6.0f, 0.0f}, {0.0f, -2.0f, 0.0f});
+    pet.bem = &hidden(spriteChild(figure, "bem", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
+    pet.bem1 = &hidden(spriteChild(figure, "bem1", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
+    holder.setActive(false);
+    return pet;
+}
+
+ButtonTimeCountDown& HeroBuilder::addCoolDown(Button& button, float time) {
+    GameObject& obj = button.gameObject();
+    Image& fill = UIBuilder::image(obj, "CoolDown", RectTransformData::stretch(), "", Color{0, 0, 0, 0.6f});
+    fill.setFillMethod(Image::FillMethod::Radial360);
+    fill.setFillAmount(0.0f);
+    fill.setRaycastTarget(false);
+    Text& txt = UIBuilder::text(obj, "Time", RectTransformData::stretch(), "", 28);
+    auto& count = obj.addComponent<ButtonTimeCountDown>();
+    count.time = time;
+    count.img = &fill;
+    count.txt = &txt;
+    return count;
+}

@@ -1,0 +1,204 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Signal.h"
+#include "platform/core/Routine.h"
+
+class Animator;
+class AudioClip;
+class AudioSource;
+class ButtonTimeCountDown;
+class CameraFollow;
+class Enemy;
+class EnemiesDefine;
+class GameObject;
+class Hero;
+class Image;
+class ItemsDrop;
+class LevelData;
+class MaterialItems;
+class PetAnimation;
+class RubyEat;
+class Text;
+
+// Runs one level of the "GamePlay" scene from its start until it is won, lost or left: the level data and
+// the prepared enemies, the three turns and their waves, the boss phase, the player's controls and skill
+// buttons, and the end of the level (timer, victory, defeat, continues, pause, leaving).
+// The implementation is split by concern: GameManager.cpp (level and waves), GameManagerInput.cpp,
+// GameManagerSkills.cpp, GameManagerEnd.cpp.
+class GameManager : public Behaviour {
+  public:
+    using Clip = std::shared_ptr<const AudioClip>;
+
+    // The current level controller; set when a level scene starts and none is registered, cleared when
+    // it goes.
+    static GameManager* Instance;
+    // Current turn: 0 before the first turn starts, then 1, 2, 3.
+    static int numGame;
+
+    // The skill buttons in this order.
+    enum SkillButton { spinButton = 0, punchButton = 1, beamButton = 2, petButton = 3, powerUpButton = 4 };
+
+    Hero* hero = nullptr;
+    std::array<ButtonTimeCountDown*, 5> btnTimeCountDowns{};
+    GameObject* btnControl = nullptr;
+    Animator* _animatorCamera = nullptr;
+    GameObject* doorLeft = nullptr;
+    GameObject* doorRight = nullptr;
+    GameObject* hand = nullptr;
+    std::vector<Enemy*> enemiesTurn1;
+    std::vector<Enemy*> enemiesTurn2;
+    std::vector<Enemy*> enemiesTurn3;
+    std::vector<Enemy*> enemiesPlaying;
+    std::vector<Enemy*> listEnemiesSave;
+    std::vector<Enemy*> listBoss;
+    int rd = 0;
+    int levelHeroBefore = 0;
+    CameraFollow* cam = nullptr;
+    GameObject* boxGameStart = nullptr;
+    std::vector<MaterialItems*> _materials;
+    std::vector<ItemsDrop*> _itemsDrop;
+    std::vector<RubyEat*> _rubies;
+    std::vector<std::string> _itemCode;
+    int percentDropMaterial = 0;
+    // 0 punch skill, 1-3 the beam skill by its variant, 4 spin skill, 5 pet summon.
+    std::array<std::string, 6> spr_button{"skill/fast-punch", "skill/fast-shoot", "skill/energy-wave",
+                                          "skill/spirit-orb", "skill/tornado",    "skill/summon"};
+    Animator* pointAnimator = nullptr;
+    AudioSource* _audio = nullptr;
+    Clip ui_start;
+    GameObject* popupGamePause = nullptr;
+    AudioSource* bgAudio = nullptr;
+    GameObject* warningBoss = nullptr;
+    bool hadBoss = false;
+    GameObject* BossInfoObj = nullptr;
+    GameObject* mapTurnObj = nullptr;
+    EnemiesDefine* listEnemies = nullptr;
+    Image* loadingBar = nullptr;
+    Text* loadingStatus = nullptr;
+    GameObject* loadFake = nullptr;
+    AudioSource* _audioClick = nullptr;
+    std::string spr_ruby = "icon/ruby";
+    GameObject* shop = nullptr;
+    int countWatchVideo_playAgain = 0;
+    int countRuby_playAgain = 0;
+    std::array<int, 3> rubies_value{30, 60, 150};
+    int joytickArrow = 0;
+    Clip _audioBossComing;
+    Clip _audioBgTurn1;
+    Clip _audioBgTurn2;
+    Clip _audioBgTurn3;
+    Clip _audioBgHeroDyingOut;
+    bool isHeroDyingOut = false;
+    bool isTestGame = false;
+    bool tutorialDone = false;
+    GameObject* tutorialGroup = nullptr;
+    PetAnimation* _petAnim = nullptr;
+    GameObject* tipLoading = nullptr;
+    int num_1s = 0;
+    int num_2s = 0;
+    int num_die = 0;
+    int num_dieAll = 0;
+
+    // Message shown when the level's resource cannot be played.
+    static constexpr const char* levelMissingText = "Level data missing: ";
+    static constexpr const char* tutorialEndText = "You do very well! We will start the real fight now.";
+    static constexpr float levelTime = 180.0f;
+    static constexpr int continueTime = 120;
+    static constexpr float victoryTimeScale = 0.5f;
+    static constexpr float defeatTimeScale = 0.3f;
+
+    GameManager();
+    ~GameManager() override;
+
+    // Level scene creation: registration, volumes, music, tutorial switch.
+    void awake() override;
+    // Level start: run state, opening, level data, skill-tree bonuses.
+    void start() override;
+    // The keyboard.
+    void update() override;
+
+    // --- Level and waves (GameManager.cpp)
+    void startGame();
+    void checkGame(Enemy* dead);
+    Routine activeEnemy(float time);
+    void readLevelDataPooling();
+    Routine warningControl();
+    void playAudio(const Clip& clip);
+    void instanceItem(float x);
+    void instanceMaterial(int code, int count, float x);
+    // The level could not be loaded: nothing is played and the message popup offers the way home.
+    bool levelBroken() const { return levelBroken_; }
+
+    // --- Input and camera (GameManagerInput.cpp)
+    void moveLeft();
+    void moveRight();
+    void idle();
+    void jump();
+    void jumpUp();
+    void attackDown();
+    void attackUp();
+    void camAni(float delay);
+    void camAni(float delay, const std::string& state);
+    void playCamAnimation(float delay, const std::string& state);
+
+    // --- Skill buttons (GameManagerSkills.cpp)
+    void skillSingle();
+    void skillUpgrade();
+    void skillBeam();
+    void callPetSupport();
+    void powerUp();
+
+    // --- End of the level (GameManagerEnd.cpp)
+    void gameVictory();
+    void gameLose();
+    void continuePlay();
+    void continueRuby();
+    void watchVideo();
+    void watchVideoSuccess();
+    void watchVideoFail();
+    void loadScene(const std::string& scene);
+    void loadSceneHome();
+    Routine loadSceneInBackground(std::string scene);
+    void openPopupGamePause();
+    void setVolumeCharacter(float volume);
+    void openShop();
+    void soundBgHeroDyingOutControl();
+    void soundBgReset();
+    void delayAudioBg();
+    void playAudioClick();
+
+  private:
+    Routine openingRoutine();
+    Routine tutorialEnding();
+    Routine victoryDelay();
+    Routine camShake(float delay, std::string state);
+
+    // Parses the level's resource; null (and the popup shown) when it cannot be played.
+    std::unique_ptr<LevelData> loadLevelResource(const std::string& path);
+    void showLevelMissing(const std::string& detail);
+    // One enemy of a kind, from the pool or newly made; null when it cannot be made.
+    Enemy* prepareEnemy(const std::string& code, int storedLevel, bool boss);
+    void prepareTriples(const std::vector<std::string>& list, std::vector<Enemy*>& into, bool boss);
+    void chooseCarriers(const LevelData& data);
+    // Door, place, activate, into play; the list must not be empty.
+    void releaseEnemy(std::vector<Enemy*>& list);
+    std::vector<Enemy*>* turnList(int turn);
+    void openTheWay(float triggerX, float limit);
+    void bossPhaseStep();
+    void setWaveCounters(int enemies);
+    void setupSkillButton(int index, bool usable, int sprite);
+    void playMusic(const Clip& clip);
+    void stopMusic();
+    bool skillButtonReady(int index, bool needActive) const;
+
+    bool levelBroken_ = false;
+    bool won_ = false;
+    bool leaving_ = false;
+
+    Connection videoListener_;
+};

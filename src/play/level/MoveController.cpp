@@ -1,0 +1,99 @@
+#include "play/level/MoveController.h"
+
+#include <algorithm>
+
+#include "play/level/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRaycaster.h"
+
+Vec3 MoveController::posBefore = Vec3::zero();
+bool MoveController::isBtnLeftClick = false;
+
+void MoveController::start() {
+    // The areas are laid out by the screen's builder; only the knob's rest is recorded here.
+    if (isObjPardding && circleSprite) {
+        if (auto* knob = circleSprite->getComponent<RectTransform>())
+            posBefore = {knob->anchoredPosition().x, knob->anchoredPosition().y, 0.0f};
+    }
+}
+
+void MoveController::update() {
+    auto* area = gameObject().getComponent<RectTransform>();
+    if (!area) return;
+    const Vec3 p = Input::pointerPosition();
+    bool over = area->contains({p.x, p.y});
+    if (over) {
+        // Not through what is drawn over the area (a popup, the tutorial's dimming panel).
+        const UIRaycaster::Hit hit = UIRaycaster::raycast({p.x, p.y});
+        over = !hit || hit.target() == &gameObject() || hit.target()->transform().isChildOf(transform()) ||
+               (circleSprite && hit.target() == circleSprite);
+    }
+    const bool down = Input::getPointerDown();
+    if (down) {
+        // Either area may be where the finger went down; a press that starts on nothing may drag onto the
+        // pad as well, one that starts on another control never does.
+        padPress_ = over || !UIRaycaster::raycast({p.x, p.y}) ||
+                    UIRaycaster::handlerAt<MoveController>({p.x, p.y}) != nullptr;
+        entered_ = false;
+        wasOver_ = false;
+    }
+    if (!padPress_) return;
+    const bool held = Input::getPointer();
+    // Pressed here, or slid in from elsewhere while held: walk this way.
+    if (over && (down || (held && !wasOver_))) {
+        entered_ = true;
+        onPointerEnter();
+    }
+    if (held && over) onPointerOver(p.x);
+    wasOver_ = held && over;
+    if (Input::getPointerUp() || !held) {
+        // Only the area the finger walked through last stops the hero, so a release stops it once.
+        const bool last = entered_ && isBtnLeftClick == isButtonLeft;
+        padPress_ = false;
+        entered_ = false;
+        wasOver_ = false;
+        if (last) onPointerUp();
+    }
+}
+
+void MoveController::onDisable() {
+    padPress_ = false;
+    entered_ = false;
+    wasOver_ = false;
+}
+
+void MoveController::onPointerEnter() {
+    if (!_gameManager) return;
+    if (isButtonLeft) {
+        _gameManager->moveLeft();
+        isBtnLeftClick = true;
+    } else {
+        _gameManager->moveRight();
+        isBtnLeftClick = false;
+    }
+}
+
+void MoveController::onPointerOver(float pointerX) {
+    if (!circleSprite) return;
+    auto* area = gameObject().getComponent<RectTransform>();
+    auto* knob = circleSprite->getComponent<RectTransform>();
+    if (!area || !knob) return;
+    // The knob follows the finger along x, never further than half the area's width from its rest.
+    const Transform* rest = circleSprite->transform().parent();
+    const float restX = rest ? RectTransform::rectOf(rest->gameObject()).center().x : area->rect().center().x;
+    const float limit = btnCircleDistance * area->rect().width;
+    const float offset = std::clamp(pointerX - restX, -limit, limit);
+    knob->setAnchoredPosition({offset, 0.0f});
+}
+
+void MoveController::onPointerUp() {
+    if (_gameManager) _gameManager->idle();
+    onUp();
+}
+
+void MoveController::onUp() {
+    if (!circleSprite) return;
+    if (auto* knob = circleSprite->getComponent<RectTransform>()) knob->setAnchoredPosition({0.0f, 0.0f});
+}

@@ -1,0 +1,5 @@
+#include "play/level/SetOrderLayer.h"
+
+void SetOrderLayer::start() {
+    sortingOrder = trailOrder;
+}

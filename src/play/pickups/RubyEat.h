@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+class AudioSource;
+class GameObject;
+class NumberDisplay;
+
+// One ruby a death may leave; gone after lifeTime unless the hero takes it.
+class RubyEat : public Behaviour {
+  public:
+    static constexpr float lifeTime = 5.0f;
+
+    GameObject* eff = nullptr;
+    GameObject* effImpact = nullptr;
+    GameObject* _sprite = nullptr;
+    int value = 1;
+    NumberDisplay* number = nullptr;
+    int rd = 0; // height choice
+    AudioSource* _audio = nullptr;
+    bool canEat = false;
+
+    void OnReady(float x);
+    void disable();
+    void onTriggerEnter2D(Collider2D& other) override;
+
+    static RubyEat& build(GameObject* parent);
+};

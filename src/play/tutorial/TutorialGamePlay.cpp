@@ -1,0 +1,125 @@
+#include "play/tutorial/TutorialGamePlay.h"
+
+#include "play/level/Timer.h"
+#include "play/tutorial/TutorialHand.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/UIBuilder.h"
+#include "model/data/Notices.h"
+
+const std::array<std::string, TutorialGamePlay::lastPage + 1>& TutorialGamePlay::pageTexts() {
+    static const std::array<std::string, lastPage + 1> texts{
+        "Firstly  I will guide you how to fight agaiast.",
+        "You can use it to move, just drag left or right.",
+        "The attack button to hit the enemy.",
+        "The jump button to attack the enemy on air.",
+        "These skills buttons with powerful attacks.",
+        "You can summon the dragon to support.",
+        "The special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
+        "Let's go ahead to defeat all enemy.",
+    };
+    return texts;
+}
+
+const std::array<std::string, TutorialGamePlay::lastPage + 1>& TutorialGamePlay::pageStates() {
+    static const std::array<std::string, lastPage + 1> states{"tutorialGP", "ttgp1", "ttgp2", "ttgp3",
+                                                              "ttgp4",      "ttgp5", "ttgp6", "ttgp7"};
+    return states;
+}
+
+void TutorialGamePlay::start() { tutorial(); }
+
+void TutorialGamePlay::tutorial() {
+    count = 0;
+    showPage(0);
+    if (handGamePlay) handGamePlay->setActive(false);
+}
+
+void TutorialGamePlay::setOrder(Canvas* layer, int order) {
+    if (layer) layer->setSortingOrder(order);
+}
+
+void TutorialGamePlay::showPage(int page) {
+    if (_animator) _animator->play(pageStates()[static_cast<std::size_t>(page)]);
+    if (txtContent) txtContent->setText(pageTexts()[static_cast<std::size_t>(page)]);
+    switch (page) {
+    case 1:
+        setOrder(joystick, liftedOrder);
+        break;
+    case 2:
+        setOrder(joystick, restingOrder);
+        setOrder(btnAtt, liftedOrder);
+        break;
+    case 3:
+        setOrder(btnAtt, restingOrder);
+        setOrder(btnJump, liftedOrder);
+        break;
+    case 4:
+        setOrder(btnJump, restingOrder);
+        for (Canvas* c : {btnSkill1, btnSkill2, btnSkill3}) setOrder(c, liftedOrder);
+        break;
+    case 5:
+        for (Canvas* c : {btnSkill1, btnSkill2, btnSkill3}) setOrder(c, restingOrder);
+        setOrder(btnDragon, liftedOrder);
+        break;
+    case 6:
+        setOrder(btnDragon, restingOrder);
+        setOrder(btnPowerUp, liftedOrder);
+        break;
+    case 7:
+        setOrder(btnPowerUp, restingOrder);
+        break;
+    default:
+        break;
+    }
+}
+
+void TutorialGamePlay::touchToContinue() {
+    // After the last page the question stays open; more taps must not ask again.
+    if (count > lastPage) return;
+    count += 1;
+    if (count <= lastPage)
+        showPage(count);
+    else
+        skip();
+}
+
+void TutorialGamePlay::skip() {
+    Handle<TutorialGamePlay> self(this);
+    const bool shown = Notices::post({readyText, "", "", [self] {
+                                          if (TutorialGamePlay* t = self.get()) t->ready();
+                                      }});
+    if (!shown) ready();
+}
+
+void TutorialGamePlay::ready() {
+    gameObject().setActive(false);
+    if (handGamePlay) handGamePlay->setActive(true);
+    if (Timer::ins) Timer::ins->startTimeCountDown();
+}
+
+GameObject& TutorialGamePlay::build(Transform& canvas) {
+    RectTransform& root = UIBuilder::panel(canvas.gameObject(), "TutorialGroup", RectTransformData::stretch());
+    TutorialGamePlay& t = root.gameObject().addComponent<TutorialGamePlay>();
+    t._animator = &root.gameObject().addComponent<Animator>(std::vector<Animator::State>{
+        {"tutorialGP", 0.5f, true}, {"ttgp1", 0.5f, true}, {"ttgp2", 0.5f, true}, {"ttgp3", 0.5f, true},
+        {"ttgp4", 0.5f, true}, {"ttgp5", 0.5f, true}, {"ttgp6", 0.5f, true}, {"ttgp7", 0.5f, true}});
+    // The whole overlay is the tap that turns the page.
+    Button& tap = UIBuilder::button(root, "Tap", RectTransformData::stretch(), "");
+    tap.gameObject().getComponent<Image>()->setColor(Color{0, 0, 0, 0.55f});
+    tap.onClick.addListener([h = Handle<TutorialGamePlay>(&t)] {
+        if (TutorialGamePlay* g = h.get()) g->touchToContinue();
+    });
+    RectTransform& bubble = UIBuilder::panel(root, "Bubble", RectTransformData::anchored({0.5f, 0}, {900, 140}, {0, 60}));
+    UIBuilder::image(bubble, "Frame", RectTransformData::stretch(), "ui/bubble").setRaycastTarget(false);
+    UIBuilder::image(bubble, "Guide", RectTransformData::anchored({0, 0.5f}, {120, 120}, {10, 0}), "tutorial/guide")
+        .setRaycastTarget(false);
+    t.txtContent = &UIBuilder::text(bubble, "TxtContent", RectTransformData::stretch(140, 10, 20, 10), "", 28);
+    UIBuilder::text(root, "TapHint", RectTransformData::anchored({0.5f, 0}, {400, 30}, {0, 205}), "Tap to continue", 20,
+                    Color::grey());
+    root.gameObject().setActive(false);
+    // Beside the overlay, not under it: it shows when the overlay goes.
+    t.handGamePlay = &TutorialHand::build(canvas.gameObject()).gameObject();
+    return root.gameObject();
+}

@@ -1,9 +1,0 @@
-#include "scenes/StartSceneLoader.h"
-
-#include "platform/core/SceneManager.h"
-
-void StartSceneLoader::update() {
-    if (requested_) return;
-    requested_ = true;
-    SceneManager::loadScene("MainMenu");
-}

@@ -1,3 +1,0 @@
-target_sources(talvorin_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/InventoryScreenBuilder.cpp
-)

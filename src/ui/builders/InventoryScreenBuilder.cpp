@@ -1,0 +1,307 @@
+#include "ui/builders/InventoryScreenBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "ui/inventory/AccessoriesManager.h"
+#include "ui/inventory/AttrItemInfoPanel.h"
+#include "ui/inventory/ExtendPopup.h"
+#include "ui/inventory/InventoryGrid.h"
+#include "ui/inventory/InventoryManager.h"
+#include "ui/inventory/ItemSlotUI.h"
+#include "ui/inventory/MainItemInfoPanel.h"
+#include "ui/inventory/OutOfSlotItemPopup.h"
+#include "ui/inventory/ResItemInfoPanel.h"
+#include "ui/inventory/ScrollItemInfoPanel.h"
+#include "ui/inventory/SellPop.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/UIBuilder.h"
+
+namespace {
+
+// Drawing orders: the screen over the menu, its panels over the screen, the full-inventory notice over
+// every other screen that may raise it; the shared message popup (100) stays above all of them.
+constexpr int screenOrder = 30;
+constexpr int panelOrder = 40;
+constexpr int confirmOrder = 45;
+constexpr int noticeOrder = 50;
+
+// Cells made up front; a grid makes more if the record asks for more.
+constexpr size_t gridCells = 52;
+
+constexpr Color dimmer{0, 0, 0, 0.6f};
+constexpr Color dimText{0.8f, 0.8f, 0.8f, 1.0f};
+
+using TD = RectTransformData;
+
+// A fixed box by its centre in the parent, as the layouts below are written.
+TD box(float centreX, float centreY, float width, float height) {
+    return TD::at(centreX - width / 2, centreY - height / 2, width, height);
+}
+
+// A hidden popup root (its own canvas) with the open/close animator and click sound; the popup behaviour
+// sits on the root, the returned panel is where its widgets go.
+template <class T>
+T& makePopup(GameObject& canvas, const std::string& name, int order, Vec2 size, RectTransform*& panelOut,
+             bool dim = true) {
+    Canvas& root = UIBuilder::canvas(name, order, &canvas);
+    GameObject& obj = root.gameObject();
+    // Hidden before anything is added, so nothing of it wakes until it is first shown.
+    obj.setActive(false);
+    obj.addComponent<RectTransform>(TD::stretch());
+    // The dimmer catches presses so nothing under the popup can be used while it is open.
+    if (dim) UIBuilder::image(root, "Dimmer", TD::stretch(), "", dimmer);
+    RectTransform& panel = UIBuilder::panel(root, "Panel", TD::centered(size.x, size.y));
+    UIBuilder::image(panel, "Frame", TD::stretch(), "ui/popup-frame");
+    Animator& animator = obj.addComponent<Animator>(
+        std::vector<Animator::State>{{"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
+    AudioSource& audio = obj.addComponent<AudioSource>();
+    audio.clip = AudioClips::get("ui/click");
+    T& popup = obj.addComponent<T>();
+    popup._animator = &animator;
+    popup._audio = &audio;
+    popup.parent = &obj;
+    panelOut = &panel;
+    return popup;
+}
+
+Button& closeButton(RectTransform& panel, float x, float y) {
+    return UIBuilder::button(panel, "Close", box(x, y, 56, 56), "ui/button-close", "X", 28);
+}
+
+// The parts every info panel shares; the panel is 760 x 500.
+void buildInfoCommon(ItemInfoPanel& p, RectTransform& panel) {
+    p.icon = &UIBuilder::image(panel, "Icon", box(120, 130, 150, 150), "");
+    p.nameTxt = &UIBuilder::text(panel, "Name", box(470, 60, 520, 44), "", 30, Color::white(),
+                                 Text::Alignment::MiddleLeft);
+    p.rarityTxt = &UIBuilder::text(panel, "Rarity", box(470, 100, 520, 30), "", 22, Color::white(),
+                                   Text::Alignment::MiddleLeft);
+    p.desTxt = &UIBuilder::text(panel, "Description", box(380, 385, 680, 44), "", 18, dimText);
+    p.sellValueTxt = &UIBuilder::text(panel, "SellValue", box(160, 450, 260, 44), "", 22, Color::yellow(),
+                                      Text::Alignment::MiddleLeft);
+    p.sellBtn = &UIBuilder::button(panel, "Sell", box(630, 450, 170, 56), "ui/button-red", "Sell", 26);
+    p.closeBtn = &closeButton(panel, 722, 38);
+    p.sellBtn->onClick.addListener([&p] { p.onSell(); });
+    p.closeBtn->onClick.addListener([&p] { p.close(); });
+}
+
+MainItemInfoPanel& buildMainInfo(GameObject& canvas) {
+    RectTransform* panel = nullptr;
+    MainItemInfoPanel& p =
+        makePopup<MainItemInfoPanel>(canvas, "MainItemInfoPop", panelOrder, {760, 500}, panel);
+    buildInfoCommon(p, *panel);
+    p.levelTxt = &UIBuilder::text(*panel, "Level", box(120, 225, 150, 32), "", 24, Color::yellow());
+    p.slotTxt = &UIBuilder::text(*panel, "SlotType", box(470, 136, 520, 30), "", 20, dimText,
+                                 Text::Alignment::MiddleLeft);
+    for (int i = 0; i < 5; ++i)
+        p.optionTxts.push_back(&UIBuilder::text(*panel, "Option" + std::to_string(i),
+                                                box(470, 185 + 36.0f * i, 520, 32), "", 20, Color::white(),
+                                                Text::Alignment::MiddleLeft));
+    p.equipBtn = &UIBuilder::button(*panel, "Equip", box(440, 450, 170, 56), "ui/button-green",
+                                    MainItemInfoPanel::equipText, 26);
+    p.equipTxt = UIBuilder::labelOf(*p.equipBtn);
+    p.equipBtn->onClick.addListener([&p] { p.onEquip(); });
+    return p;
+}
+
+ScrollItemInfoPanel& buildScrollInfo(GameObject& canvas) {
+    RectTransform* panel = nullptr;
+    ScrollItemInfoPanel& p =
+        makePopup<ScrollItemInfoPanel>(canvas, "ScrollItemInfoPop", panelOrder, {760, 500}, panel);
+    buildInfoCommon(p, *panel);
+    UIBuilder::text(*panel, "Crafts", box(120, 240, 200, 28), "Crafts", 20, dimText);
+    p.productIcon = &UIBuilder::image(*panel, "Product", box(120, 300, 90, 90), "");
+    p.productNameTxt = &UIBuilder::text(*panel, "ProductName", box(470, 140, 520, 30), "", 22, Color::white(),
+                                        Text::Alignment::MiddleLeft);
+    for (int i = 0; i < 4; ++i)
+        p.costTxts.push_back(&UIBuilder::text(*panel, "Cost" + std::to_string(i),
+                                              box(470, 190 + 36.0f * i, 520, 32), "", 20, Color::white(),
+                                              Text::Alignment::MiddleLeft));
+    return p;
+}
+
+template <class T> T& buildStackInfo(GameObject& canvas, const std::string& name) {
+    RectTransform* panel = nullptr;
+    T& p = makePopup<T>(canvas, name, panelOrder, {760, 500}, panel);
+    buildInfoCommon(p, *panel);
+    p.desTxt->gameObject().template getComponent<RectTransform>()->layout = box(470, 170, 520, 60);
+    p.desTxt->setAlignment(Text::Alignment::MiddleLeft);
+    p.slider = &UIBuilder::slider(*panel, "Count", box(430, 290, 520, 30), 1, 1, 1);
+    p.slider->setWholeNumbers(true);
+    p.numberTxt = &UIBuilder::text(*panel, "Number", box(430, 335, 200, 34), "", 24);
+    p.slider->onValueChanged.addListener([&p](float v) { p.onSliderChanged(v); });
+    return p;
+}
+
+SellPop& buildSellPop(GameObject& canvas) {
+    RectTransform* panel = nullptr;
+    SellPop& p = makePopup<SellPop>(canvas, "SellPop", confirmOrder, {560, 340}, panel);
+    p.icon = &UIBuilder::image(*panel, "Icon", box(280, 90, 100, 100), "");
+    p.contentTxt = &UIBuilder::text(*panel, "Content", box(280, 170, 500, 40), "", 26);
+    UIBuilder::image(*panel, "Gold", box(230, 220, 40, 40), "icon/gold");
+    p.priceTxt = &UIBuilder::text(*panel, "Price", box(320, 220, 120, 40), "", 28, Color::yellow(),
+                                  Text::Alignment::MiddleLeft);
+    p.sellBtn = &UIBuilder::button(*panel, "Sell", box(170, 290, 180, 56), "ui/button-red", "Sell", 26);
+    p.closeBtn = &UIBuilder::button(*panel, "Cancel", box(390, 290, 180, 56), "ui/button-grey", "Cancel", 26);
+    p.sellBtn->onClick.addListener([&p] { p.sell(); });
+    p.closeBtn->onClick.addListener([&p] { p.close(); });
+    return p;
+}
+
+ExtendPopup& buildExtendPop(GameObject& canvas) {
+    RectTransform* panel = nullptr;
+    ExtendPopup& p = makePopup<ExtendPopup>(canvas, "ExtendPop", confirmOrder, {600, 380}, panel);
+    p.titleTxt = &UIBuilder::text(*panel, "Title", box(300, 50, 460, 44), "", 30);
+    p.slotTxt = &UIBuilder::text(*panel, "Slots", box(300, 105, 300, 34), "", 24, dimText);
+    for (size_t i = 0; i < p.numbers.size(); ++i) {
+        const int number = p.numbers[i];
+        const float x = 160.0f + 280.0f * static_cast<float>(i);
+        Button& buy = UIBuilder::button(*panel, "Buy" + std::to_string(number), box(x, 210, 220, 90),
+                                        "ui/button-green", "+" + std::to_string(number) + " slots", 26);
+        UIBuilder::image(*panel, "Ruby" + std::to_string(number), box(x - 40, 295, 36, 36), "icon/ruby");
+        Text& price = UIBuilder::text(*panel, "Price" + std::to_string(number), box(x + 30, 295, 100, 36), "",
+                                      24, Color::white(), Text::Alignment::MiddleLeft);
+        buy.onClick.addListener([&p, number] { p.buySlot(number); });
+        p.buyBtns.push_back(&buy);
+        p.priceTxts.push_back(&price);
+    }
+    p.closeBtn = &closeButton(*panel, 562, 38);
+    p.closeBtn->onClick.addListener([&p] { p.close(); });
+    return p;
+}
+
+OutOfSlotItemPopup& buildOutOfSlot(GameObject& canvas) {
+    RectTransform* panel = nullptr;
+    OutOfSlotItemPopup& p =
+        makePopup<OutOfSlotItemPopup>(canvas, "OutOfSlotItem", noticeOrder, {640, 320}, panel);
+    p.txtContent = &UIBuilder::text(*panel, "Content", box(320, 125, 560, 170), "", 26);
+    p.btnOk = &UIBuilder::button(*panel, "OK", box(320, 260, 200, 64), "ui/button-green", "OK", 28);
+    p.btnOk->onClick.addListener([&p] { p.ok(); });
+    return p;
+}
+
+// One grid of the screen in the area right of the hero (760 x 560 at its place).
+InventoryGrid& buildGrid(GameObject& parent, const std::string& name, TypeExtend type,
+                         ExtendPopup& extendPop) {
+    RectTransform& area = UIBuilder::panel(parent, name, box(860, 420, 760, 560));
+    ScrollRect& scroll =
+        UIBuilder::scrollView(area, "Scroll", box(380, 245, 752, 480), {752, 480}, false, true);
+    InventoryGrid& grid = area.gameObject().addComponent<InventoryGrid>();
+    grid.type = type;
+    grid.content = scroll.content();
+    grid.slotTxt = &UIBuilder::text(area, "SlotCount", box(500, 525, 160, 40), "", 24, Color::white(),
+                                    Text::Alignment::MiddleRight);
+    grid.extendBtn =
+        &UIBuilder::button(area, "Extend", box(670, 525, 160, 50), "ui/button-green", "+ Slots", 24);
+    grid.extendPop = &extendPop;
+    grid.extendBtn->onClick.addListener([&grid] { grid.onExtend(); });
+    grid.ensureSlots(gridCells);
+    return grid;
+}
+
+// The hero's six worn pieces around the figure, and the stats under it (panel 400 x 600).
+void buildHero(AccessoriesManager& screen, GameObject& root) {
+    RectTransform& hero = UIBuilder::panel(root, "Hero", box(240, 400, 400, 600));
+    UIBuilder::image(hero, "Frame", TD::stretch(), "ui/panel");
+    UIBuilder::image(hero, "Figure", box(200, 200, 150, 260), "ui/hero-figure").setRaycastTarget(false);
+    struct Place {
+        MainItemType type;
+        float x, y;
+    };
+    const Place places[] = {{MainItemType::ARMOR, 62, 80},    {MainItemType::GLOVER, 62, 200},
+                            {MainItemType::PANTS, 62, 320},   {MainItemType::RING, 338, 80},
+                            {MainItemType::AMULET, 338, 200}, {MainItemType::SHOE, 338, 320}};
+    for (const Place& place : places)
+        screen.equipSlots[static_cast<size_t>(place.type)] =
+            &ItemSlotUI::build(hero.gameObject(), "Worn" + std::to_string(static_cast<int>(place.type)),
+                               box(place.x, place.y, 96, 96));
+    struct Stat {
+        const char* label;
+        const char* icon;
+        Text** field;
+    };
+    const Stat stats[] = {{"HP", "icon/hp", &screen.hpTxt},
+                          {"ATK", "icon/atk", &screen.atkTxt},
+                          {"DEF", "icon/def", &screen.defTxt}};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 440.0f + 50.0f * static_cast<float>(i);
+        UIBuilder::image(hero, std::string(stats[i].label) + "Icon", box(70, y, 36, 36), stats[i].icon);
+        UIBuilder::text(hero, std::string(stats[i].label) + "Label", box(150, y, 100, 40), stats[i].label, 24,
+                        dimText, Text::Alignment::MiddleLeft);
+        *stats[i].field = &UIBuilder::text(hero, std::string(stats[i].label) + "Value", box(290, y, 160, 40),
+                                           "", 26, Color::white(), Text::Alignment::MiddleRight);
+    }
+}
+
+} // namespace
+
+GameObject& buildInventoryScreen(GameObject& canvas) {
+    // The popups first: the screen refers to them. Drawing is by canvas order, not creation order.
+    MainItemInfoPanel& mainInfo = buildMainInfo(canvas);
+    ResItemInfoPanel& resInfo = buildStackInfo<ResItemInfoPanel>(canvas, "ResItemInfoPop");
+    ScrollItemInfoPanel& scrollInfo = buildScrollInfo(canvas);
+    AttrItemInfoPanel& attrInfo = buildStackInfo<AttrItemInfoPanel>(canvas, "AttrItemInfoPop");
+    SellPop& sellPop = buildSellPop(canvas);
+    ExtendPopup& extendPop = buildExtendPop(canvas);
+    buildOutOfSlot(canvas);
+
+    InventoryManager& manager =
+        SceneManager::createObject("InventoryManager", &canvas).addComponent<InventoryManager>();
+    manager.mainItemInfoPop = &mainInfo;
+    manager.resItemInfoPop = &resInfo;
+    manager.scrollItemInfoPop = &scrollInfo;
+    manager.attrItemInfoPop = &attrInfo;
+    manager.sellPop = &sellPop;
+
+    // The screen: a full-canvas window of its own.
+    Canvas& rootCanvas = UIBuilder::canvas("Accessories", screenOrder, &canvas);
+    GameObject& root = rootCanvas.gameObject();
+    root.setActive(false);
+    root.addComponent<RectTransform>(TD::stretch());
+    UIBuilder::image(rootCanvas, "Background", TD::stretch(), "ui/inventory-bg",
+                     Color{0.08f, 0.08f, 0.12f, 1});
+    UIBuilder::text(rootCanvas, "Title", box(640, 40, 400, 50), "Inventory", 36);
+    UIBuilder::image(rootCanvas, "GoldIcon", box(800, 40, 36, 36), "icon/gold");
+    Text& gold = UIBuilder::text(rootCanvas, "Gold", box(880, 40, 110, 40), "", 24, Color::yellow(),
+                                 Text::Alignment::MiddleLeft);
+    UIBuilder::image(rootCanvas, "RubyIcon", box(980, 40, 36, 36), "icon/ruby");
+    Text& ruby = UIBuilder::text(rootCanvas, "Ruby", box(1060, 40, 110, 40), "", 24, Color::magenta(),
+                                 Text::Alignment::MiddleLeft);
+
+    Animator& animator = root.addComponent<Animator>(
+        std::vector<Animator::State>{{"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
+    AudioSource& audio = root.addComponent<AudioSource>();
+    audio.clip = AudioClips::get("ui/click");
+    AccessoriesManager& screen = root.addComponent<AccessoriesManager>();
+    screen._animator = &animator;
+    screen._audio = &audio;
+    screen.parent = &root;
+    screen.goldTxt = &gold;
+    screen.rubyTxt = &ruby;
+    screen.extendPop = &extendPop;
+    extendPop.am = &screen;
+
+    buildHero(screen, root);
+    screen.mainTabBtn =
+        &UIBuilder::button(rootCanvas, "MainTab", box(580, 110, 190, 56), "ui/tab-on", "Equipment", 24);
+    screen.matTabBtn =
+        &UIBuilder::button(rootCanvas, "MatTab", box(780, 110, 190, 56), "ui/tab-off", "Materials", 24);
+    screen.attrTabBtn =
+        &UIBuilder::button(rootCanvas, "AttrTab", box(980, 110, 190, 56), "ui/tab-off", "Consumables", 24);
+    screen.mainGrid = &buildGrid(root, "MainGrid", TypeExtend::MAIN, extendPop);
+    screen.matGrid = &buildGrid(root, "MatGrid", TypeExtend::MATERIAL, extendPop);
+    screen.attrGrid = &buildGrid(root, "AttrGrid", TypeExtend::ATTRITION, extendPop);
+    screen.matGrid->gameObject().setActive(false);
+    screen.attrGrid->gameObject().setActive(false);
+    screen.closeBtn =
+        &UIBuilder::button(rootCanvas, "Close", box(1230, 40, 56, 56), "ui/button-close", "X", 28);
+    screen.mainTabBtn->onClick.addListener([&screen] { screen.openMainTab(); });
+    screen.matTabBtn->onClick.addListener([&screen] { screen.openMatTab(); });
+    screen.attrTabBtn->onClick.addListener([&screen] { screen.openAttrTab(); });
+    screen.closeBtn->onClick.addListener([&screen] { screen.close(); });
+    return root;
+}

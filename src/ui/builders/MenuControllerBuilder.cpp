@@ -1,0 +1,147 @@
+#include "ui/builders/MenuControllerBuilder.h"
+
+#include <string>
+
+#include "ui/inventory/OutOfSlotItemPopup.h"
+#include "ui/levelmap/PrePlay.h"
+#include "ui/levelmap/SelectLevel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/UIBuilder.h"
+#include "ui/builders/MenuScreenFrame.h"
+#include "ui/menucontroller/EnterYourName.h"
+#include "ui/menu/MainMenu.h"
+#include "ui/menucontroller/Profile.h"
+#include "model/data/TextContent.h"
+#include "ui/menucontroller/TipController.h"
+#include "ui/menucontroller/UIController.h"
+
+namespace {
+
+using TD = RectTransformData;
+const Color dimmer{0, 0, 0, 0.6f};
+
+// A hidden popup: a dimmer over the whole canvas and a framed panel centred on it; returns the panel.
+RectTransform& popup(GameObject& canvas, const std::string& name, float w, float h, GameObject*& root,
+                     Color shade = dimmer) {
+    RectTransform& r = UIBuilder::panel(canvas, name, TD::stretch());
+    root = &r.gameObject();
+    UIBuilder::image(r, "Dimmer", TD::stretch(), "", shade);
+    RectTransform& panel = UIBuilder::panel(r, "Panel", TD::centered(w, h));
+    UIBuilder::image(panel, "Frame", TD::stretch(), "ui/popup-frame", Color{0.15f, 0.15f, 0.2f, 1});
+    return panel;
+}
+
+Button& button(RectTransform& panel, const std::string& name, const std::string& label, float cx, float cy) {
+    return UIBuilder::button(panel, name, TD::centeredAt(cx, cy, 180, 60), "ui/button", label, 26);
+}
+
+void hideWithBack(Button& b, GameObject* root) {
+    b.onClick.addListener([root] {
+        if (MainMenu* menu = MainMenu::Instance())
+            menu->close(root);
+        else
+            root->setActive(false);
+    });
+}
+
+void buildEnterName(GameObject& canvas, UIController& ui) {
+    // The first frame a new player sees: the menu stays in full view around it, taps still held off.
+    RectTransform& panel = popup(canvas, "EnterName", 600, 320, ui.enterName, Color{0, 0, 0, 0});
+    UIBuilder::text(panel, "Title", TD::centeredAt(300, 50, 520, 50), "Enter your name", 32);
+    EnterYourName& entry = ui.enterName->addComponent<EnterYourName>();
+    entry.inputField = &UIBuilder::inputField(panel, "InputField", TD::centeredAt(300, 150, 460, 64), "", 16, 28);
+    entry.placeHolderTxt = dynamic_cast<Text*>(entry.inputField->placeholder());
+    EnterYourName* e = &entry;
+    button(panel, "OK", "OK", 300, 260).onClick.addListener([e] { e->onOK(); });
+    ui.enterName->setActive(false);
+}
+
+void buildBonus3Ruby(GameObject& canvas, UIController& ui) {
+    RectTransform& panel = popup(canvas, "Bonus3Ruby", 500, 280, ui.bonus3Ruby);
+    UIBuilder::text(panel, "Content", TD::centeredAt(250, 50, 440, 50), TextContent::giftWatchVideo, 30);
+    UIBuilder::image(panel, "RubyIcon", TD::centeredAt(200, 130, 56, 56), "icon/ruby");
+    UIBuilder::text(panel, "Value", TD::centeredAt(290, 130, 100, 56), std::to_string(UIController::bonusRuby),
+                    36, Color::white(), Text::Alignment::MiddleLeft);
+    hideWithBack(button(panel, "OK", "OK", 250, 225), ui.bonus3Ruby);
+    ui.bonus3Ruby->setActive(false);
+}
+
+void buildQuitGame(GameObject& canvas, UIController& ui) {
+    RectTransform& panel = popup(canvas, "QuitGame", 500, 260, ui.quitGame);
+    UIBuilder::text(panel, "Message", TD::centeredAt(250, 80, 440, 80), "See you again !", 30);
+    UIController* c = &ui;
+    button(panel, "Quit", "Quit", 140, 200).onClick.addListener([c] { c->onQuit(); });
+    button(panel, "Cancel", "Cancel", 360, 200).onClick.addListener([c] { c->onCancelQuit(); });
+    ui.quitGame->setActive(false);
+}
+
+// Offer panels whose content is still to come: a title and a close button.
+void buildOffer(GameObject& canvas, const std::string& name, const std::string& title, GameObject*& root) {
+    RectTransform& panel = popup(canvas, name, 640, 360, root);
+    UIBuilder::text(panel, "Title", TD::centeredAt(320, 50, 560, 50), title, 32);
+    hideWithBack(button(panel, "Close", "Close", 320, 300), root);
+    root->setActive(false);
+}
+
+void buildProfile(GameObject& screens, MainMenu& menu) {
+    RectTransform& frame = MenuScreenFrame::build(screens, "Profile", "Profile", menu);
+    Profile& profile = frame.gameObject().addComponent<Profile>();
+    const struct {
+        const char* name;
+        const char* label;
+        Text* Profile::*field;
+    } rows[] = {
+        {"Name", "Name", &Profile::name_txt},
+        {"FirstDate", "Playing since", &Profile::firstDate_txt},
+        {"Level", "Level", &Profile::level_txt},
+        {"Exp", "Experience", &Profile::exp_txt},
+        {"HighestLevel", "Highest level passed", &Profile::hightesPassLevel_txt},
+        {"TotalLevel", "Levels passed", &Profile::totalLevel_txt},
+        {"TotalStar", "Total stars", &Profile::totalStar_txt},
+        {"TotalKill", "Monsters killed", &Profile::totalKill_txt},
+        {"BestCombo", "Best combo", &Profile::bestCombo_txt},
+    };
+    float y = 100;
+    for (const auto& row : rows) {
+        UIBuilder::text(frame, std::string(row.name) + "Label", TD::at(240, y, 360, 44), row.label, 28,
+                        Color::white(), Text::Alignment::MiddleLeft);
+        profile.*row.field = &UIBuilder::text(frame, row.name, TD::at(640, y, 400, 44), "", 28, Color::yellow(),
+                                              Text::Alignment::MiddleLeft);
+        y += 56;
+    }
+    GameObject* screen = &frame.gameObject();
+    MainMenu* m = &menu;
+    UIBuilder::button(menu, "ProfileButton", TD::at(40, 560, 220, 90), "ui/menu-button", "Profile", 30)
+        .onClick.addListener([m, screen] { m->open(screen); });
+}
+
+} // namespace
+
+void buildMenuController(GameObject& screensCanvas, GameObject& popupCanvas, MainMenu& menu) {
+    GameObject& obj = SceneManager::createObject("UIController");
+    UIController& ui = obj.addComponent<UIController>();
+    ui.eventPop = menu.eventPop;
+    ui.selectLevel = menu.selectLevel;
+    ui.accessories = menu.accessories;
+    ui.upgradeItem = menu.upgradeItem;
+    ui.upgradeSkill = menu.upgradeSkill;
+    if (menu.selectLevel != nullptr)
+        if (SelectLevel* map = menu.selectLevel->getComponent<SelectLevel>(); map && map->prePlay)
+            ui.prePlay = &map->prePlay->gameObject();
+    if (OutOfSlotItemPopup* notice = SceneManager::findObjectOfType<OutOfSlotItemPopup>(true))
+        ui.outSlotItem = &notice->gameObject();
+
+    buildProfile(screensCanvas, menu);
+    buildOffer(popupCanvas, "StarterPack", "Starter pack", ui.starterPack);
+    buildOffer(popupCanvas, "UpgradePop", "Upgrade", ui.upgradePop);
+    buildEnterName(popupCanvas, ui);
+    buildBonus3Ruby(popupCanvas, ui);
+    buildQuitGame(popupCanvas, ui);
+}
+
+TipController& buildLoadingTip(GameObject& loadingRoot) {
+    TipController& tip = loadingRoot.addComponent<TipController>();
+    tip.contentTxt = &UIBuilder::text(loadingRoot, "Tip", TD::at(140, 650, 1000, 50), "", 24);
+    return tip;
+}

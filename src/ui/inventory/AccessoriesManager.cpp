@@ -1,0 +1,90 @@
+#include "ui/inventory/AccessoriesManager.h"
+
+#include <string>
+
+#include "model/data/DataHolder.h"
+#include "model/items/CustomInt.h"
+#include "ui/inventory/InventoryGrid.h"
+#include "ui/inventory/InventoryManager.h"
+#include "ui/inventory/ItemSlotUI.h"
+#include "model/items/MainItemInven.h"
+#include "model/items/MainItemsDefine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "model/progression/PlayerData.h"
+#include "ui/popups/NotificationPopup.h"
+#include "model/data/TextContent.h"
+
+namespace {
+// Outline shown in an empty worn slot.
+std::string emptySlotSprite(int slot) {
+    static const char* names[] = {"armor", "ring", "glover", "amulet", "pants", "shoe"};
+    return std::string("ui/slot-empty-") + names[slot];
+}
+
+void setTabLook(Button* tab, bool selected) {
+    if (!tab) return;
+    if (Image* face = tab->gameObject().getComponent<Image>())
+        face->setSprite(selected ? "ui/tab-on" : "ui/tab-off");
+}
+} // namespace
+
+void AccessoriesManager::open() {
+    show();
+    openMainTab();
+}
+
+void AccessoriesManager::openTab(TypeExtend tab) {
+    if (!isShowing()) show();
+    currentTab = tab;
+    if (mainGrid) mainGrid->gameObject().setActive(tab == TypeExtend::MAIN);
+    if (matGrid) matGrid->gameObject().setActive(tab == TypeExtend::MATERIAL);
+    if (attrGrid) attrGrid->gameObject().setActive(tab == TypeExtend::ATTRITION);
+    setTabLook(mainTabBtn, tab == TypeExtend::MAIN);
+    setTabLook(matTabBtn, tab == TypeExtend::MATERIAL);
+    setTabLook(attrTabBtn, tab == TypeExtend::ATTRITION);
+}
+
+void AccessoriesManager::showNotEnoughtRuby(int price) {
+    if (NotificationPopup* popup = NotificationPopup::instance)
+        popup->onShow(TextContent::rubyNotEnough, std::to_string(price), "icon/ruby");
+    else
+        Log::warning("AccessoriesManager: no message popup for the not-enough-ruby notice");
+}
+
+void AccessoriesManager::onEnable() {
+    InventoryPopup::onEnable();
+    if (refreshListener_ == 0)
+        refreshListener_ = InventoryManager::onRefresh.addListener([this] { setUI(); });
+    setUI();
+}
+
+void AccessoriesManager::onDisable() {
+    InventoryManager::onRefresh.removeListener(refreshListener_);
+    refreshListener_ = 0;
+}
+
+void AccessoriesManager::setUI() {
+    DataHolder* holder = DataHolder::Instance();
+    if (!holder || !holder->playerData) return;
+    const PlayerData& player = *holder->playerData;
+    const MainItemsDefine* define = holder->mainItemsDefine.get();
+    for (int slot = 0; slot < mainItemTypeCount; ++slot) {
+        ItemSlotUI* cell = equipSlots[static_cast<size_t>(slot)];
+        if (!cell) continue;
+        // A slot may keep the key of a piece sold since; that is an empty slot.
+        const MainItemInven* piece = player.getItemByType(static_cast<MainItemType>(slot));
+        if (piece)
+            cell->setMainItem(*piece, define ? define->getMainByCode(piece->code) : nullptr, false);
+        else
+            cell->setOpen(emptySlotSprite(slot));
+    }
+    if (hpTxt) hpTxt->setText(std::to_string(player.hp));
+    if (atkTxt) atkTxt->setText(std::to_string(player.atk));
+    if (defTxt) defTxt->setText(std::to_string(player.def));
+    if (goldTxt) goldTxt->setText(CustomInt::toString(player.gold));
+    if (rubyTxt) rubyTxt->setText(CustomInt::toString(player.ruby));
+}

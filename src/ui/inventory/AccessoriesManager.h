@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "ui/inventory/InventoryPopup.h"
+#include "model/items/MainItemType.h"
+#include "model/items/TypeExtend.h"
+
+class Button;
+class ExtendPopup;
+class InventoryGrid;
+class ItemSlotUI;
+class Text;
+
+// The inventory screen: the hero's six worn pieces and stats beside three tabbed grids (equipment,
+// scrolls and materials, consumables). While shown it redraws on every inventory refresh.
+class AccessoriesManager : public InventoryPopup {
+  public:
+    InventoryGrid* mainGrid = nullptr;
+    InventoryGrid* matGrid = nullptr;
+    InventoryGrid* attrGrid = nullptr;
+    Button* mainTabBtn = nullptr;
+    Button* matTabBtn = nullptr;
+    Button* attrTabBtn = nullptr;
+    Button* closeBtn = nullptr;
+    // The worn pieces, indexed by slot value.
+    std::array<ItemSlotUI*, mainItemTypeCount> equipSlots{};
+    Text* hpTxt = nullptr;
+    Text* atkTxt = nullptr;
+    Text* defTxt = nullptr;
+    Text* goldTxt = nullptr;
+    Text* rubyTxt = nullptr;
+    ExtendPopup* extendPop = nullptr;
+    TypeExtend currentTab = TypeExtend::MAIN;
+
+    // Shows the screen on its equipment tab.
+    void open();
+    void openMainTab() { openTab(TypeExtend::MAIN); }
+    // The scrolls and materials tab (opened from the pre-play screen's room warning).
+    void openMatTab() { openTab(TypeExtend::MATERIAL); }
+    void openAttrTab() { openTab(TypeExtend::ATTRITION); }
+    void openTab(TypeExtend tab);
+    // The not-enough-ruby notice through the shared message popup: "You need" and the price.
+    void showNotEnoughtRuby(int price);
+
+    void onEnable() override;
+    void onDisable() override;
+    void setUI();
+
+  private:
+    uint64_t refreshListener_ = 0;
+};

@@ -1,0 +1,29 @@
+#include "ui/inventory/AttrItemInfoPanel.h"
+
+#include "model/data/DataHolder.h"
+#include "model/items/Inventory.h"
+#include "ui/inventory/InventoryManager.h"
+#include "model/items/ItemFactory.h"
+#include "model/items/MainItemsDefine.h"
+
+void AttrItemInfoPanel::init(const AttritionItemInven& stack) {
+    item = stack;
+    resetCount();
+}
+
+int AttrItemInfoPanel::heldNumber() const {
+    DataHolder* holder = DataHolder::Instance();
+    const AttritionItemInven* stack =
+        holder && holder->inventory ? holder->inventory->getAttbyKey(item.key) : nullptr;
+    return stack ? stack->number : -1;
+}
+
+const ResourceItem* AttrItemInfoPanel::define() const {
+    DataHolder* holder = DataHolder::Instance();
+    return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getAttrByCode(item.code) : nullptr;
+}
+
+void AttrItemInfoPanel::openSell(int units) {
+    if (InventoryManager* manager = InventoryManager::Instance())
+        manager->showSellPop(ItemFactory::makeASellAtt(item.key, item.code, units));
+}

@@ -1,0 +1,118 @@
+#include "ui/inventory/InventoryGrid.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "model/data/DataHolder.h"
+#include "ui/inventory/ExtendPopup.h"
+#include "model/items/Inventory.h"
+#include "ui/inventory/InventoryManager.h"
+#include "ui/inventory/ItemSlotUI.h"
+#include "model/items/MainItemsDefine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "model/progression/PlayerData.h"
+
+namespace {
+// One entry to draw: the cell is filled by the callback.
+struct Entry {
+    std::function<void(ItemSlotUI&)> fill;
+};
+} // namespace
+
+void InventoryGrid::onEnable() {
+    if (refreshListener_ == 0)
+        refreshListener_ = InventoryManager::onRefresh.addListener([this] { setUI(); });
+    setUI();
+}
+
+void InventoryGrid::onDisable() {
+    InventoryManager::onRefresh.removeListener(refreshListener_);
+    refreshListener_ = 0;
+}
+
+void InventoryGrid::ensureSlots(size_t count) {
+    if (!content) return;
+    while (slots.size() < count) {
+        const int i = static_cast<int>(slots.size());
+        const float pitch = cellSize + spacing;
+        const float x = spacing + (i % columns) * pitch;
+        const float y = spacing + (i / columns) * pitch;
+        slots.push_back(&ItemSlotUI::build(content->gameObject(), "Slot" + std::to_string(i),
+                                           RectTransformData::at(x, y, cellSize, cellSize)));
+    }
+    const int rows = (static_cast<int>(slots.size()) + columns - 1) / columns;
+    content->setSizeDelta({spacing + columns * (cellSize + spacing), spacing + rows * (cellSize + spacing)});
+}
+
+void InventoryGrid::setUI() {
+    DataHolder* holder = DataHolder::Instance();
+    if (!holder || !holder->inventory) return;
+    const Inventory& inv = *holder->inventory;
+    const MainItemsDefine* define = holder->mainItemsDefine.get();
+    const PlayerData* player = holder->playerData.get();
+
+    std::vector<Entry> entries;
+    int held = 0;
+    int open = 0;
+    switch (type) {
+    case TypeExtend::MAIN:
+        for (const MainItemInven& piece : inv.mainItems) {
+            const MainItem* d = define ? define->getMainByCode(piece.code) : nullptr;
+            const bool worn = d && player && player->isEquipped(d->itemType, piece.key);
+            entries.push_back({[&piece, d, worn](ItemSlotUI& s) { s.setMainItem(piece, d, worn); }});
+        }
+        held = static_cast<int>(inv.mainItems.size());
+        open = inv.currentOpenSlotMainItem;
+        break;
+    case TypeExtend::MATERIAL:
+        for (const ScrollItemInven& scroll : inv.scrollItems) {
+            const NItem* d = define ? define->getScrollByCode(scroll.code) : nullptr;
+            entries.push_back({[&scroll, d](ItemSlotUI& s) { s.setScrollItem(scroll, d); }});
+        }
+        for (const ResourceItemInven& stack : inv.resourceItems) {
+            // A stack emptied by crafting waits there until the crafting screen clears it; it holds nothing.
+            if (stack.number < 1) continue;
+            const NItem* d = define ? define->getResByCode(stack.code) : nullptr;
+            entries.push_back({[&stack, d](ItemSlotUI& s) { s.setResItem(stack, d); }});
+        }
+        held = static_cast<int>(inv.scrollItems.size() + inv.resourceItems.size());
+        open = inv.currentOpenSlotResource;
+        break;
+    case TypeExtend::ATTRITION:
+        for (const AttritionItemInven& stack : inv.attritionItems) {
+            if (stack.number < 1) continue;
+            const NItem* d = define ? define->getAttrByCode(stack.code) : nullptr;
+            entries.push_back({[&stack, d](ItemSlotUI& s) { s.setAttrItem(stack, d); }});
+        }
+        held = static_cast<int>(inv.attritionItems.size());
+        open = inv.currentOpenSlotAttrition;
+        break;
+    }
+
+    const size_t cells =
+        std::max<size_t>(static_cast<size_t>(std::max(inv.maxSlotMainItem, 0)), entries.size());
+    ensureSlots(cells);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        ItemSlotUI* slot = slots[i];
+        if (!slot) continue;
+        slot->gameObject().setActive(i < cells);
+        if (i >= cells) continue;
+        if (i < entries.size())
+            entries[i].fill(*slot);
+        else if (static_cast<int>(i) < open)
+            slot->setOpen();
+        else
+            slot->setLocked();
+    }
+    if (slotTxt) slotTxt->setText(std::to_string(held) + "/" + std::to_string(open));
+    // A grid already at its full size has nothing left to buy.
+    if (extendBtn) extendBtn->setInteractable(open < inv.maxSlotMainItem);
+}
+
+void InventoryGrid::onExtend() {
+    if (extendPop) extendPop->init(type);
+}

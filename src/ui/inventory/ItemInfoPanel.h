@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "ui/inventory/InventoryPopup.h"
+
+class Button;
+class Image;
+class NItem;
+class Text;
+
+// Base of the four item info panels: the definition's picture and texts, a Sell and a Close button. While
+// shown it redraws on every inventory refresh, so it always reads the item as the record now holds it.
+class ItemInfoPanel : public InventoryPopup {
+  public:
+    Image* icon = nullptr;
+    Text* nameTxt = nullptr;
+    Text* rarityTxt = nullptr;
+    Text* desTxt = nullptr;
+    Text* sellValueTxt = nullptr;
+    Button* sellBtn = nullptr;
+    Button* closeBtn = nullptr;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    virtual void setUI() = 0;
+    // The Sell button.
+    virtual void onSell() = 0;
+
+  protected:
+    // Picture, name and rarity word in the rarity's colour, description; the code alone when the
+    // catalogue lacks it.
+    void showDefine(const NItem* define, const std::string& code);
+
+  private:
+    uint64_t refreshListener_ = 0;
+};

@@ -1,0 +1,143 @@
+#include "ui/inventory/ItemSlotUI.h"
+
+#include <algorithm>
+
+#include "model/data/DataHolder.h"
+#include "model/items/AttritionItemInven.h"
+#include "model/items/Inventory.h"
+#include "ui/inventory/InventoryManager.h"
+#include "model/items/MainItemInven.h"
+#include "model/items/NItem.h"
+#include "model/items/ResourceItemInven.h"
+#include "model/items/ScrollItemInven.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIBuilder.h"
+
+namespace {
+const std::string openSprite = "ui/slot-open";
+const std::string lockedSprite = "ui/slot-locked";
+
+std::string frameOf(const NItem* define) {
+    return "ui/slot-" + itemColorWord(define ? define->color : ItemColor::WHITE);
+}
+} // namespace
+
+void ItemSlotUI::showItem(Common::ItemTypeUI kind, const std::string& itemKey, const std::string& itemCode,
+                          const NItem* define) {
+    state = State::Item;
+    type = kind;
+    key = itemKey;
+    code = itemCode;
+    if (bg) bg->setSprite(frameOf(define));
+    if (icon) {
+        icon->setSprite(define ? define->icon : "");
+        icon->gameObject().setActive(true);
+    }
+    if (levelTxt) levelTxt->gameObject().setActive(false);
+    if (numberTxt) numberTxt->gameObject().setActive(false);
+    if (equippedMark) equippedMark->setActive(false);
+    if (lockMark) lockMark->setActive(false);
+    if (button) button->setInteractable(true);
+}
+
+void ItemSlotUI::setMainItem(const MainItemInven& piece, const NItem* define, bool equipped) {
+    showItem(Common::ItemTypeUI::MAINITEM, piece.key, piece.code, define);
+    if (levelTxt) {
+        levelTxt->setText(piece.getLevelString());
+        levelTxt->gameObject().setActive(true);
+    }
+    if (equippedMark) equippedMark->setActive(equipped);
+}
+
+void ItemSlotUI::setScrollItem(const ScrollItemInven& scroll, const NItem* define) {
+    showItem(Common::ItemTypeUI::SCROLL, scroll.key, scroll.code, define);
+}
+
+void ItemSlotUI::setResItem(const ResourceItemInven& stack, const NItem* define) {
+    showItem(Common::ItemTypeUI::RES, stack.key, stack.code, define);
+    if (numberTxt) {
+        numberTxt->setText(std::to_string(stack.number));
+        numberTxt->gameObject().setActive(true);
+    }
+}
+
+void ItemSlotUI::setAttrItem(const AttritionItemInven& stack, const NItem* define) {
+    showItem(Common::ItemTypeUI::KEY, stack.key, stack.code, define);
+    if (numberTxt) {
+        numberTxt->setText(std::to_string(stack.number));
+        numberTxt->gameObject().setActive(true);
+    }
+}
+
+void ItemSlotUI::setOpen(const std::string& emptySprite) {
+    state = State::Open;
+    key.clear();
+    code.clear();
+    if (bg) bg->setSprite(emptySprite.empty() ? openSprite : emptySprite);
+    if (icon) icon->gameObject().setActive(false);
+    if (levelTxt) levelTxt->gameObject().setActive(false);
+    if (numberTxt) numberTxt->gameObject().setActive(false);
+    if (equippedMark) equippedMark->setActive(false);
+    if (lockMark) lockMark->setActive(false);
+    if (button) button->setInteractable(false);
+}
+
+void ItemSlotUI::setLocked() {
+    setOpen(lockedSprite);
+    state = State::Locked;
+    if (lockMark) lockMark->setActive(true);
+}
+
+void ItemSlotUI::onClick() {
+    InventoryManager* manager = InventoryManager::Instance();
+    DataHolder* holder = DataHolder::Instance();
+    if (state != State::Item || !manager || !holder || !holder->inventory) return;
+    Inventory& inv = *holder->inventory;
+    switch (type) {
+    case Common::ItemTypeUI::MAINITEM:
+        manager->showMainItemInfoPop(inv.getMainItemByKey(key));
+        break;
+    case Common::ItemTypeUI::SCROLL: {
+        auto it = std::find_if(inv.scrollItems.begin(), inv.scrollItems.end(),
+                               [&](const ScrollItemInven& s) { return s.key == key; });
+        manager->showScrollItemInfoPop(it != inv.scrollItems.end() ? &*it : nullptr);
+        break;
+    }
+    case Common::ItemTypeUI::RES:
+        manager->showResItemInfoPop(inv.getResbyKey(key));
+        break;
+    case Common::ItemTypeUI::KEY:
+        manager->showAttritionItemInfoPop(inv.getAttbyKey(key));
+        break;
+    default:
+        break;
+    }
+}
+
+ItemSlotUI& ItemSlotUI::build(GameObject& parent, const std::string& name, const RectTransformData& rect) {
+    Button& face = UIBuilder::button(parent, name, rect, openSprite);
+    Image* frame = face.gameObject().getComponent<Image>();
+    Image& picture = UIBuilder::image(face, "Icon", RectTransformData::stretch(10, 10, 10, 10), "");
+    picture.setRaycastTarget(false);
+    Text& level = UIBuilder::text(face, "Level", RectTransformData::anchored({1, 0}, {50, 24}, {-4, 4}), "",
+                                  18, Color::yellow(), Text::Alignment::UpperRight);
+    Text& number = UIBuilder::text(face, "Number", RectTransformData::anchored({1, 1}, {60, 24}, {-4, -4}),
+                                   "", 18, Color::white(), Text::Alignment::LowerRight);
+    Image& worn = UIBuilder::image(face, "Equipped", RectTransformData::anchored({0, 0}, {26, 26}, {4, 4}),
+                                   "ui/equipped-mark");
+    worn.setRaycastTarget(false);
+    Image& lock = UIBuilder::image(face, "Lock", RectTransformData::centered(36, 36), "ui/lock");
+    lock.setRaycastTarget(false);
+
+    ItemSlotUI& slot = face.gameObject().addComponent<ItemSlotUI>();
+    slot.bg = frame;
+    slot.icon = &picture;
+    slot.levelTxt = &level;
+    slot.numberTxt = &number;
+    slot.equippedMark = &worn.gameObject();
+    slot.lockMark = &lock.gameObject();
+    slot.button = &face;
+    face.onClick.addListener([&slot] { slot.onClick(); });
+    slot.setOpen();
+    return slot;
+}

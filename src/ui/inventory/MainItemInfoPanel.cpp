@@ -1,0 +1,95 @@
+#include "ui/inventory/MainItemInfoPanel.h"
+
+#include "model/data/DataHolder.h"
+#include "model/items/Inventory.h"
+#include "ui/inventory/InventoryManager.h"
+#include "model/items/MainItem.h"
+#include "model/items/MainItemsDefine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "model/progression/PlayerData.h"
+#include "ui/menu/UpgradeNotifier.h"
+
+namespace {
+const char* slotName(MainItemType type) {
+    switch (type) {
+    case MainItemType::ARMOR:
+        return "Armor";
+    case MainItemType::RING:
+        return "Ring";
+    case MainItemType::GLOVER:
+        return "Glove";
+    case MainItemType::AMULET:
+        return "Amulet";
+    case MainItemType::PANTS:
+        return "Pants";
+    case MainItemType::SHOE:
+        return "Shoes";
+    }
+    return "";
+}
+} // namespace
+
+void MainItemInfoPanel::init(const MainItemInven& piece) {
+    item = piece;
+    setUI();
+}
+
+const MainItemInven* MainItemInfoPanel::held() const {
+    DataHolder* holder = DataHolder::Instance();
+    return holder && holder->inventory ? holder->inventory->getMainItemByKey(item.key) : nullptr;
+}
+
+const MainItem* MainItemInfoPanel::define() const {
+    DataHolder* holder = DataHolder::Instance();
+    return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getMainByCode(item.code) : nullptr;
+}
+
+void MainItemInfoPanel::setUI() {
+    const MainItemInven* now = held();
+    // An upgrade while the panel is open changes the level it shows.
+    if (now) item = *now;
+    const MainItem* d = define();
+    showDefine(d, item.code);
+    if (levelTxt) levelTxt->setText(item.getLevelString());
+    if (slotTxt) slotTxt->setText(d ? slotName(d->itemType) : "");
+    const size_t options = d ? d->optionItem.size() : 0;
+    for (size_t i = 0; i < optionTxts.size(); ++i) {
+        Text* line = optionTxts[i];
+        if (!line) continue;
+        const bool used = i < options;
+        line->setText(used ? d->optionItem[i].getOpDesRichText(item.level) : "");
+        line->gameObject().setActive(used);
+    }
+    if (sellValueTxt) sellValueTxt->setText(d ? d->getSellValue() : "");
+
+    const PlayerData* player = DataHolder::Instance() ? DataHolder::Instance()->playerData.get() : nullptr;
+    const bool equipped = d && player && player->isEquipped(d->itemType, item.key);
+    if (equipTxt) equipTxt->setText(equipped ? unEquipText : equipText);
+    // A piece that is no longer held (sold meanwhile) or has no definition can be neither worn nor sold.
+    const bool usable = now && d && player;
+    if (equipBtn) equipBtn->setInteractable(usable);
+    if (sellBtn) sellBtn->setInteractable(usable);
+}
+
+void MainItemInfoPanel::onEquip() {
+    DataHolder* holder = DataHolder::Instance();
+    const MainItem* d = define();
+    if (!holder || !holder->playerData || !d || !held()) return;
+    PlayerData& player = *holder->playerData;
+    if (player.isEquipped(d->itemType, item.key))
+        player.UnEquippItem(d->itemType);
+    else
+        player.equippItem(d->itemType, item.key);
+    InventoryManager::refresh();
+    if (UpgradeNotifier* badge = UpgradeNotifier::Instance()) badge->refresh();
+}
+
+void MainItemInfoPanel::onSell() {
+    const MainItemInven* now = held();
+    if (!now) return;
+    const MainItemInven piece = *now;
+    close();
+    if (InventoryManager* manager = InventoryManager::Instance()) manager->showSellPop(piece);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "ui/inventory/ItemInfoPanel.h"
+#include "model/items/MainItemInven.h"
+
+class MainItem;
+
+// Info panel of one equipment piece: level, one line per option, sell value, and the Equip / UnEquip
+// button that puts the piece on or takes it off.
+class MainItemInfoPanel : public ItemInfoPanel {
+  public:
+    static constexpr const char* equipText = "Equip";
+    static constexpr const char* unEquipText = "UnEquip";
+
+    MainItemInven item;
+    Text* levelTxt = nullptr;
+    Text* slotTxt = nullptr;
+    // One line per option of the definition, in list order; the lines not needed are hidden.
+    std::vector<Text*> optionTxts;
+    Button* equipBtn = nullptr;
+    Text* equipTxt = nullptr;
+
+    void init(const MainItemInven& piece);
+    void setUI() override;
+    // Equip toggle: off when this piece is the one in its slot, else on (replacing what the slot held).
+    void onEquip();
+    void onSell() override;
+
+  private:
+    // The piece as the inventory holds it now, or none once it is gone.
+    const MainItemInven* held() const;
+    const MainItem* define() const;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "ui/inventory/InventoryPopup.h"
+#include "model/items/OutOfSlotItem.h"
+#include "platform/core/Current.h"
+
+class Button;
+class Text;
+
+// The full-inventory notice of the menu (one per scene): the refused action's message and an OK button
+// that closes it and runs the action given with it.
+class OutOfSlotItemPopup : public InventoryPopup {
+  public:
+    // The menu scene's notice, found on first use and remembered.
+    static OutOfSlotItemPopup* Instance();
+
+    OutOfSlotItem outOfSlot;
+    Text* txtContent = nullptr;
+    Button* btnOk = nullptr;
+
+    // Shows the kind's message; OK also runs okAction when one is given.
+    void init(OutOfSlotItem::TypeOut kind, std::function<void()> okAction = {});
+    void ok();
+
+  private:
+    static Current<OutOfSlotItemPopup> instance_;
+};

@@ -1,0 +1,29 @@
+#include "ui/inventory/ResItemInfoPanel.h"
+
+#include "model/data/DataHolder.h"
+#include "model/items/Inventory.h"
+#include "ui/inventory/InventoryManager.h"
+#include "model/items/ItemFactory.h"
+#include "model/items/MainItemsDefine.h"
+
+void ResItemInfoPanel::init(const ResourceItemInven& stack) {
+    item = stack;
+    resetCount();
+}
+
+int ResItemInfoPanel::heldNumber() const {
+    DataHolder* holder = DataHolder::Instance();
+    const ResourceItemInven* stack =
+        holder && holder->inventory ? holder->inventory->getResbyKey(item.key) : nullptr;
+    return stack ? stack->number : -1;
+}
+
+const ResourceItem* ResItemInfoPanel::define() const {
+    DataHolder* holder = DataHolder::Instance();
+    return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getResByCode(item.code) : nullptr;
+}
+
+void ResItemInfoPanel::openSell(int units) {
+    if (InventoryManager* manager = InventoryManager::Instance())
+        manager->showSellPop(ItemFactory::makeASellRes(item.key, item.code, units));
+}

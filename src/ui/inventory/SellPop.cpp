@@ -1,0 +1,114 @@
+#include "ui/inventory/SellPop.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "model/data/DataHolder.h"
+#include "model/data/GameError.h"
+#include "model/items/AttritionItemInven.h"
+#include "model/items/Inventory.h"
+#include "ui/inventory/InventoryManager.h"
+#include "model/items/MainItemInven.h"
+#include "model/items/MainItemsDefine.h"
+#include "model/items/ResourceItemInven.h"
+#include "model/items/ScrollItemInven.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefsTransaction.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "model/progression/PlayerData.h"
+#include "ui/menu/UpgradeNotifier.h"
+
+namespace {
+
+const MainItemsDefine* catalogue() {
+    DataHolder* holder = DataHolder::Instance();
+    return holder ? holder->mainItemsDefine.get() : nullptr;
+}
+
+std::unique_ptr<ItemInven> copyOf(const ItemInven& item) {
+    if (auto* main = dynamic_cast<const MainItemInven*>(&item)) return std::make_unique<MainItemInven>(*main);
+    if (auto* scroll = dynamic_cast<const ScrollItemInven*>(&item))
+        return std::make_unique<ScrollItemInven>(*scroll);
+    if (auto* res = dynamic_cast<const ResourceItemInven*>(&item))
+        return std::make_unique<ResourceItemInven>(*res);
+    if (auto* attr = dynamic_cast<const AttritionItemInven*>(&item))
+        return std::make_unique<AttritionItemInven>(*attr);
+    return nullptr;
+}
+
+// The definition of what is sold and the units sold (1 for a piece or a scroll).
+const NItem* defineOf(const ItemInven& item, int& units) {
+    const MainItemsDefine* define = catalogue();
+    units = 1;
+    if (!define) return nullptr;
+    if (dynamic_cast<const MainItemInven*>(&item)) return define->getMainByCode(item.code);
+    if (dynamic_cast<const ScrollItemInven*>(&item)) return define->getScrollByCode(item.code);
+    if (auto* res = dynamic_cast<const ResourceItemInven*>(&item)) {
+        units = res->number;
+        return define->getResByCode(item.code);
+    }
+    if (auto* attr = dynamic_cast<const AttritionItemInven*>(&item)) {
+        units = attr->number;
+        return define->getAttrByCode(item.code);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int SellPop::goldFor(const ItemInven& toSell) const {
+    int units = 1;
+    const NItem* d = defineOf(toSell, units);
+    if (!d) return 0;
+    const int64_t gold = static_cast<int64_t>(d->sellValue) * units;
+    return static_cast<int>(std::min<int64_t>(gold, std::numeric_limits<int>::max()));
+}
+
+void SellPop::init(const ItemInven& toSell) {
+    item = copyOf(toSell);
+    int units = 1;
+    const NItem* d = item ? defineOf(*item, units) : nullptr;
+    if (icon) icon->setSprite(d ? d->icon : "");
+    if (contentTxt) {
+        const std::string name = d ? d->name : toSell.code;
+        const bool stack = dynamic_cast<const ResourceItemInven*>(&toSell) ||
+                           dynamic_cast<const AttritionItemInven*>(&toSell);
+        contentTxt->setText("Sell " + name + (stack ? " x" + std::to_string(units) : "") + "?");
+    }
+    if (priceTxt) priceTxt->setText(item ? std::to_string(goldFor(*item)) : "0");
+    if (sellBtn) sellBtn->setInteractable(item != nullptr && d != nullptr);
+}
+
+void SellPop::sell() {
+    DataHolder* holder = DataHolder::Instance();
+    if (!item || !holder || !holder->inventory || !holder->playerData) return;
+    // Taken before selling, so a second press while the popup closes sells nothing more.
+    std::unique_ptr<ItemInven> sold = std::move(item);
+    if (sellBtn) sellBtn->setInteractable(false);
+    PlayerData& player = *holder->playerData;
+
+    bool wasWorn = false;
+    {
+        // The sale and the stats it changes are stored together.
+        PrefsTransaction sale;
+        if (auto* piece = dynamic_cast<const MainItemInven*>(sold.get())) {
+            const MainItem* d = catalogue() ? catalogue()->getMainByCode(piece->code) : nullptr;
+            wasWorn = d && player.isEquipped(d->itemType, piece->key);
+        }
+        try {
+            holder->inventory->sellAItem(*sold);
+        } catch (const GameError& e) {
+            // Gone already (sold elsewhere meanwhile): nothing was paid, the screens just redraw.
+            Log::warning(std::string("SellPop: ") + e.what() + " selling " + sold->key);
+            wasWorn = false;
+        }
+        // The slot keeps the sold piece's key, which counts as no piece; its bonus must leave the stats.
+        if (wasWorn) player.reCalStat();
+    }
+    if (UpgradeNotifier* badge = UpgradeNotifier::Instance(); wasWorn && badge) badge->refresh();
+    InventoryManager::refresh();
+    close();
+}

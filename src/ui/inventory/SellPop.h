@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "ui/inventory/InventoryPopup.h"
+#include "model/items/ItemInven.h"
+
+class Button;
+class Image;
+class Text;
+
+// The sell confirmation: what is sold and the gold it pays; Sell sells it, refreshes and closes.
+class SellPop : public InventoryPopup {
+  public:
+    // An owned equipment piece or scroll, or a sell request for part of a stack; none once sold.
+    std::unique_ptr<ItemInven> item;
+    Image* icon = nullptr;
+    Text* contentTxt = nullptr;
+    Text* priceTxt = nullptr;
+    Button* sellBtn = nullptr;
+    Button* closeBtn = nullptr;
+
+    void init(const ItemInven& toSell);
+    // Sells once: a second press while the popup closes finds nothing left to sell.
+    void sell();
+
+  private:
+    // Gold the sale pays, from the definition.
+    int goldFor(const ItemInven& toSell) const;
+};

@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ui/levelmap/Chapter.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/Color.h"
+
+class Button;
+class GameObject;
+class Image;
+class PrePlay;
+class Text;
+
+// The level map: two chapters of 20 levels shown on pages of 10, the difficulty choice, and the pre-play
+// panel of the level chosen. Keeps its page and difficulty in the stored settings between visits.
+class SelectLevel : public Behaviour {
+  public:
+    static constexpr const char* stackKey = "LAST-STACK-LEVEL-ID";
+    static constexpr const char* difficultKey = "LAST-DIFFICUL";
+    static constexpr int levelsPerStack = 10;
+    static const std::array<std::string, 2> titles;
+
+    PrePlay* prePlay = nullptr;
+    GameObject* notiferPanel = nullptr; // unused: notices go through the shared message popup
+    int curLevelStack = 0;
+    std::vector<GameObject*> levelsStack;
+    Button* nextBtn = nullptr;
+    Button* backBtn = nullptr;
+    Text* titleTxt = nullptr;
+    std::vector<Chapter> chapters;
+    std::vector<Color> difficultColors;
+    std::vector<std::string> chapterSprites;
+    Image* bgChapterImg = nullptr;
+    std::array<std::string, 2> difficultSprites; // 0 the chosen look, 1 the other
+    std::vector<Image*> difficultIcons;
+
+    // Shown: the video bonus ends, and the page and difficulty of the last visit come back.
+    void onEnable() override;
+
+    void setDifficul(int v);
+    void setActiveMap();
+    // Level index 0..19 within the chapter of the page shown.
+    void selectLevel(int level);
+    void nextMap();
+    void prevMap();
+    void setBtn();
+    void setDifficulIcon();
+
+    // Back from a level's result asking for the next one: the map opens on the page of the selected level
+    // with its pre-play panel.
+    void showForNextGame();
+
+    // The chapter of the page shown, 1-based.
+    int currentChapter() const { return curLevelStack / 2 + 1; }
+
+  private:
+    void refresh();
+    int stackCount() const { return static_cast<int>(levelsStack.size()); }
+};

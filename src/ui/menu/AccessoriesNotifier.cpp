@@ -1,0 +1,28 @@
+#include "ui/menu/AccessoriesNotifier.h"
+
+#include <array>
+
+#include "model/data/DataHolder.h"
+#include "model/items/Inventory.h"
+
+Current<AccessoriesNotifier> AccessoriesNotifier::instance_;
+
+AccessoriesNotifier* AccessoriesNotifier::Instance() {
+    return instance_.find();
+}
+
+int AccessoriesNotifier::keyReasons() {
+    DataHolder* holder = DataHolder::Instance();
+    if (holder == nullptr || !holder->inventory) return 0;
+    const Inventory& inventory = *holder->inventory;
+    static const std::array<const char*, 4> keys{"SILVER-KEY", "GOLDEN-KEY", "DIAMOND-KEY", "LEGENDARY-KEY"};
+    for (const char* key : keys)
+        if (inventory.getAllAttrByCode(key) > 0) return 1;
+    return inventory.hasFreeKey() ? 1 : 0;
+}
+
+void AccessoriesNotifier::setUI() {
+    counter = 0;
+    counter = keyReasons();
+    showRedNote();
+}

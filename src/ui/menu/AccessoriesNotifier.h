@@ -1,0 +1,16 @@
+#pragma once
+#include "ui/menu/Notifier.h"
+#include "platform/core/Current.h"
+
+// The inventory entry: lit while a chest key is held or a free key waits.
+class AccessoriesNotifier : public Notifier {
+  public:
+    static AccessoriesNotifier* Instance();
+
+    void setUI() override;
+    // 1 when any of the four keys is held or a free key waits; shared with the treasure badge.
+    static int keyReasons();
+
+  private:
+    static Current<AccessoriesNotifier> instance_;
+};

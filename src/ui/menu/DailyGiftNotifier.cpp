@@ -1,0 +1,17 @@
+#include "ui/menu/DailyGiftNotifier.h"
+
+#include "model/data/DataHolder.h"
+#include "model/progression/PlayerData.h"
+
+Current<DailyGiftNotifier> DailyGiftNotifier::instance_;
+
+DailyGiftNotifier* DailyGiftNotifier::Instance() {
+    return instance_.find();
+}
+
+void DailyGiftNotifier::setUI() {
+    counter = 0;
+    DataHolder* holder = DataHolder::Instance();
+    if (holder != nullptr && holder->playerData && holder->playerData->getCanRewarDaily() != -1) counter = 1;
+    showRedNote();
+}

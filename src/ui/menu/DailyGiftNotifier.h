@@ -1,0 +1,14 @@
+#pragma once
+#include "ui/menu/Notifier.h"
+#include "platform/core/Current.h"
+
+// The daily login gift tab: lit while a day of the calendar can be collected.
+class DailyGiftNotifier : public Notifier {
+  public:
+    static DailyGiftNotifier* Instance();
+
+    void setUI() override;
+
+  private:
+    static Current<DailyGiftNotifier> instance_;
+};

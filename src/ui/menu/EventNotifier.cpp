@@ -1,0 +1,22 @@
+#include "ui/menu/EventNotifier.h"
+
+#include "model/data/DataHolder.h"
+#include "model/progression/PlayerData.h"
+#include "ui/menu/GrownGiftNotifier.h"
+
+Current<EventNotifier> EventNotifier::instance_;
+
+EventNotifier* EventNotifier::Instance() {
+    return instance_.find();
+}
+
+void EventNotifier::setUI() {
+    counter = 0;
+    DataHolder* holder = DataHolder::Instance();
+    if (holder != nullptr && holder->playerData) {
+        const PlayerData& player = *holder->playerData;
+        if (GrownGiftNotifier::canCollect() || player.haveRewardIAPStack() || player.getCanRewarDaily() != -1)
+            counter = 1;
+    }
+    showRedNote();
+}

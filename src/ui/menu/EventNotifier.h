@@ -1,0 +1,14 @@
+#pragma once
+#include "ui/menu/Notifier.h"
+#include "platform/core/Current.h"
+
+// The events entry: lit while a growth, VIP or daily gift waits.
+class EventNotifier : public Notifier {
+  public:
+    static EventNotifier* Instance();
+
+    void setUI() override;
+
+  private:
+    static Current<EventNotifier> instance_;
+};

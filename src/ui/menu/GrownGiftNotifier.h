@@ -1,0 +1,15 @@
+#pragma once
+#include "ui/menu/Notifier.h"
+#include "platform/core/Current.h"
+
+// The growth gift tab: lit as soon as a growth gift can be collected.
+class GrownGiftNotifier : public Notifier {
+  public:
+    static GrownGiftNotifier* Instance();
+
+    void setUI() override;
+    static bool canCollect();
+
+  private:
+    static Current<GrownGiftNotifier> instance_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Current.h"
+
+class Button;
+class GameObject;
+
+// The main menu's buttons and the screens they open. A screen is a panel shown over the menu; its Back
+// button hides it again. A screen not built yet leaves its panel empty and its button only clicks.
+class MainMenu : public Behaviour {
+  public:
+    static MainMenu* Instance() { return instance_.get(); }
+
+    Button* btnPlay = nullptr;
+    Button* btnSkills = nullptr;
+    Button* btnUpgrade = nullptr;
+    Button* btnInventory = nullptr;
+    Button* btnTreasure = nullptr;
+    Button* btnMissions = nullptr;
+    Button* btnAchievements = nullptr;
+    Button* btnShop = nullptr;
+    Button* btnEvents = nullptr;
+    Button* btnSettings = nullptr;
+
+    GameObject* selectLevel = nullptr;  // the level map
+    GameObject* upgradeSkill = nullptr; // the skill tree
+    GameObject* upgradeItem = nullptr;  // the equipment upgrade screen
+    GameObject* accessories = nullptr;  // the inventory screen
+    GameObject* treasure = nullptr;
+    GameObject* missions = nullptr;
+    GameObject* achievements = nullptr;
+    GameObject* shop = nullptr;
+    GameObject* eventPop = nullptr;
+    GameObject* setting = nullptr;
+
+    // Shows a screen with the popup sound; a screen that is not there only clicks.
+    void open(GameObject* screen);
+    // Hides a screen with the back sound.
+    void close(GameObject* screen);
+    // Every screen hidden: the menu itself.
+    void closeAll();
+    // Binds each menu button to its screen.
+    void bindButtons();
+
+    void awake() override { instance_.set(this); }
+    void onDestroy() override { instance_.clear(this); }
+
+  private:
+    static Current<MainMenu> instance_;
+};

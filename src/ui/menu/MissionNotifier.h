@@ -1,0 +1,18 @@
+#pragma once
+#include "ui/menu/Notifier.h"
+#include "platform/core/Current.h"
+
+// The missions entry: one reason per daily mission and per achievement whose gift can be claimed now.
+// While it exists the mission and achievement records redraw it on every report and claim.
+class MissionNotifier : public Notifier {
+  public:
+    static MissionNotifier* Instance();
+
+    void setUI() override;
+    // Set on creation; while it exists the records redraw it.
+    MissionNotifier();
+    ~MissionNotifier() override;
+
+  private:
+    static Current<MissionNotifier> instance_;
+};

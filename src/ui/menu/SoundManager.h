@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Signal.h"
+#include "platform/core/Current.h"
+
+class AudioSource;
+
+// The menu's sounds: named effects on one source at the stored effect volume, and the menu music at the
+// stored music volume. Both follow the settings screen while enabled.
+class SoundManager : public Behaviour {
+  public:
+    static constexpr const char* soundVolumeKey = "SOUND_VOLUME";
+    static constexpr const char* musicVolumeKey = "MUSIC_VOLUME";
+
+    static SoundManager* Instance() { return instance_.get(); }
+
+    AudioSource* bgAudioSource = nullptr;
+    AudioSource* audioSource = nullptr;
+    std::shared_ptr<const AudioClip> payGold;
+    std::shared_ptr<const AudioClip> payRuby;
+    std::shared_ptr<const AudioClip> popUpOpen;
+    std::shared_ptr<const AudioClip> payPurchaser;
+    std::shared_ptr<const AudioClip> buttonClick;
+    std::shared_ptr<const AudioClip> back;
+    std::shared_ptr<const AudioClip> unlock;
+    float volume = 1.0f;
+
+    // "ButtonClick", "PayGold", "PayRuby", "PayPurchaser", "PopUpOpen", "Unlock", "Back"; anything else is
+    // silent.
+    void playAudio(const std::string& name);
+    // Rereads the stored effect volume first.
+    void playAudioWithRefresh(const std::string& name);
+
+    void awake() override;
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+  private:
+    // The stored volumes into the effect volume and the music source.
+    void loadVolumes();
+
+    static Current<SoundManager> instance_;
+    Signal<>::ListenerId volumeListener_ = 0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+#include "model/items/MainItemType.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
+#include "platform/core/RoutineHandle.h"
+
+class Button;
+class GameObject;
+class Image;
+class MainItemInven;
+class Text;
+class UpgradeUIController;
+
+// One row of the upgrade screen: the piece worn in its slot, its main stat now and after the next level,
+// and the paid attempts with gold or ruby.
+class SubItemInUpgrade : public Behaviour {
+  public:
+    // How long the success or failure effect stays up.
+    static constexpr float effectTime = 1.0f;
+
+    MainItemType typeItem = MainItemType::ARMOR;
+    MainItemInven* item = nullptr;
+    Image* icon = nullptr;
+    Text* type = nullptr;
+    Text* oldStat = nullptr;
+    Text* newStat = nullptr;
+    Text* goldCost = nullptr;
+    Text* rubyCost = nullptr;
+    Text* level = nullptr;
+    Button* buyGold = nullptr;
+    Button* buyRuby = nullptr;
+    GameObject* successEffect = nullptr;
+    GameObject* failEffect = nullptr;
+    UpgradeUIController* controller = nullptr;
+
+    // Takes the piece worn in the slot and draws it.
+    void setUI();
+    // The buy buttons: one paid attempt each.
+    void onClickGold();
+    void onClickRuby();
+
+    // Shown again: a leftover effect (its hide stopped with the screen) goes, then the row draws.
+    void onEnable() override;
+
+  private:
+    // One paid attempt, by gold or by ruby: a lost attempt shows the fail effect, a gained level the
+    // success effect.
+    void attempt(void (MainItemInven::*upgrade)());
+    void drawEmpty();
+    void setBuyable(Button* button, Text* price, bool can);
+    void showEffect(GameObject* effect);
+    void redrawAll();
+    Routine hideEffect(GameObject* effect);
+
+    RoutineHandle effectRoutine_;
+};

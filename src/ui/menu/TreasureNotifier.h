@@ -1,0 +1,14 @@
+#pragma once
+#include "ui/menu/Notifier.h"
+#include "platform/core/Current.h"
+
+// The treasure entry: the same rule as the inventory badge.
+class TreasureNotifier : public Notifier {
+  public:
+    static TreasureNotifier* Instance();
+
+    void setUI() override;
+
+  private:
+    static Current<TreasureNotifier> instance_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "model/items/MainItemType.h"
+#include "ui/menu/Notifier.h"
+#include "platform/core/Current.h"
+
+// The upgrade entry: one reason per worn armor, glover, shoe or pants piece that can be upgraded now.
+class UpgradeNotifier : public Notifier {
+  public:
+    static UpgradeNotifier* Instance();
+
+    void setUI() override;
+    // Rings and amulets never light it.
+    std::vector<MainItemType> types{MainItemType::ARMOR, MainItemType::GLOVER, MainItemType::SHOE,
+                                    MainItemType::PANTS};
+    // Set on creation, so a badge behind a closed screen is reached too.
+    UpgradeNotifier() { instance_.set(this); }
+    ~UpgradeNotifier() override { instance_.clear(this); }
+
+  private:
+    static Current<UpgradeNotifier> instance_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Current.h"
+
+class SubItemInUpgrade;
+
+// The equipment upgrade screen: one row per equipment slot.
+class UpgradeUIController : public Behaviour {
+  public:
+    // Found in the loaded scenes on first use.
+    static UpgradeUIController* Instance() { return instance_.find(); }
+
+    std::vector<SubItemInUpgrade*> subItemInUpgrades;
+
+    // Redraws every row (prices and affordability change with each attempt).
+    void SetUI();
+
+  private:
+    static Current<UpgradeUIController> instance_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "ui/menu/Notifier.h"
+#include "platform/core/Current.h"
+
+// The video gift entry: lit while a video gift can be collected.
+class VidGiftNotifier : public Notifier {
+  public:
+    static VidGiftNotifier* Instance();
+
+    void setUI() override;
+    // Set on creation, so a badge behind a closed screen is reached too.
+    VidGiftNotifier() { instance_.set(this); }
+    ~VidGiftNotifier() override { instance_.clear(this); }
+
+  private:
+    static Current<VidGiftNotifier> instance_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "ui/menu/Notifier.h"
+#include "platform/core/Current.h"
+
+// The VIP gift tab: lit while the current VIP tier has a gift to collect.
+class VipGiftNotifier : public Notifier {
+  public:
+    static VipGiftNotifier* Instance();
+
+    void setUI() override;
+
+  private:
+    static Current<VipGiftNotifier> instance_;
+};

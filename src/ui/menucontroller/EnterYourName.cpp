@@ -1,0 +1,29 @@
+#include "ui/menucontroller/EnterYourName.h"
+
+#include "model/data/DataHolder.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "model/progression/PlayerData.h"
+#include "ui/menu/MainMenu.h"
+
+void EnterYourName::makeRandomName() {
+    randomName = "Guest";
+    for (int i = 0; i < digitCount; ++i)
+        randomName += std::to_string(Random::range(0, 9));
+    if (inputField != nullptr) inputField->setText(randomName);
+    // Shown once the field is emptied: the name OK will keep.
+    if (placeHolderTxt != nullptr) placeHolderTxt->setText(randomName);
+}
+
+void EnterYourName::onOK() {
+    DataHolder* holder = DataHolder::Instance();
+    if (holder == nullptr || !holder->playerData) return;
+    const std::string typed = inputField != nullptr ? inputField->text() : std::string();
+    holder->playerData->setName(typed.empty() ? randomName : typed);
+    if (MainMenu* menu = MainMenu::Instance())
+        menu->close(&gameObject());
+    else
+        gameObject().setActive(false);
+}

@@ -1,0 +1,52 @@
+#include "ui/menucontroller/Profile.h"
+
+#include "model/data/DataHolder.h"
+#include "model/data/SafeMath.h"
+#include "ui/levelmap/HighScore.h"
+#include "platform/ui/Text.h"
+#include "model/progression/PlayerData.h"
+
+namespace {
+void put(Text* text, const std::string& value) {
+    if (text != nullptr) text->setText(value);
+}
+std::string levelName(int map, int level) { return std::to_string(map) + "-" + std::to_string(level); }
+} // namespace
+
+void Profile::setUI() {
+    DataHolder* holder = DataHolder::Instance();
+    if (holder == nullptr || !holder->playerData) return;
+    const PlayerData& p = *holder->playerData;
+    put(name_txt, p.name);
+    put(firstDate_txt, p.firstDate);
+    put(level_txt, "Lvl: " + std::to_string(p.shownLevel()));
+    put(exp_txt, p.getExpString());
+    put(totalKill_txt, std::to_string(p.totalKillMons));
+    put(bestCombo_txt, std::to_string(p.bestCombo));
+    put(totalLevel_txt, std::to_string(p.totalLevelPassed));
+    put(hightesPassLevel_txt, getLastedLevel());
+    put(totalStar_txt, std::to_string(getTotalStar()));
+}
+
+std::string Profile::getLastedLevel() {
+    std::string last = "---";
+    HighScore& scores = HighScore::getInstance();
+    for (int d = 0; d < difficultyCount; ++d)
+        for (int map = 1; map <= mapCount; ++map)
+            for (int level = 1; level <= levelCount; ++level)
+                if (scores.getRecord(levelName(map, level), d)) last = levelName(map, level);
+    return last;
+}
+
+int Profile::getTotalStar() {
+    int total = 0;
+    HighScore& scores = HighScore::getInstance();
+    for (int d = 0; d < difficultyCount; ++d)
+        for (int map = 1; map <= mapCount; ++map)
+            for (int level = 1; level <= levelCount; ++level) {
+                const auto record = scores.getRecord(levelName(map, level), d);
+                if (!record) return total;
+                total = addClamped(total, record->numStar);
+            }
+    return total;
+}

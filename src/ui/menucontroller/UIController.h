@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Current.h"
+
+class GameObject;
+
+// The menu scene's opening: decides what the player sees first (name entry, the level map for the next
+// level, the screen the result asked for, or the rating check and the 3-ruby bonus), and the quit dialog on
+// the back key.
+class UIController : public Behaviour {
+  public:
+    // The menu scene's controller, found in the loaded scenes on first use and remembered.
+    static UIController* Instance() { return instance.find(); }
+    static Current<UIController> instance;
+    // Set by the quit dialog's Quit button; the front-end ends the application when it sees it.
+    static bool quitRequested;
+    static constexpr int bonusRuby = 3;
+
+    GameObject* eventPop = nullptr;
+    GameObject* starterPack = nullptr;
+    GameObject* upgradePop = nullptr;
+    GameObject* selectLevel = nullptr;
+    GameObject* outSlotItem = nullptr;
+    GameObject* accessories = nullptr;
+    GameObject* prePlay = nullptr;
+    GameObject* enterName = nullptr;
+    GameObject* bonus3Ruby = nullptr;
+    GameObject* quitGame = nullptr;
+    GameObject* upgradeItem = nullptr;
+    GameObject* upgradeSkill = nullptr;
+
+    void awake() override { instance.set(this); }
+    void onDestroy() override { instance.clear(this); }
+    // The menu opening.
+    void start() override;
+    // The back key.
+    void update() override;
+
+    // The rating popup when the player record allows it, then the pending 3-ruby bonus.
+    void checkRate();
+    void showStarterPack();
+    // After the upgrade tour: the starter pack once the upgrade popup is closed.
+    void showStarterPackAfterTut();
+    // The pre-play room warning: the inventory on its material tab.
+    void onExtendClickFromPrePlay();
+    // Shows the panels again once the inventory screen is closed.
+    void waitToCloseAccessoriCor(std::vector<GameObject*> panels);
+
+    // Quit dialog buttons.
+    void onQuit();
+    void onCancelQuit();
+
+  private:
+    // The rating popup is not in the menu yet, so the rating step shows nothing.
+    void skipRateUsUntilBuilt() {}
+    static void show(GameObject* screen);
+    Routine starterPackAfterTut();
+    Routine showAfterAccessories(std::vector<GameObject*> panels);
+};

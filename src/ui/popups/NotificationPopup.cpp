@@ -1,0 +1,110 @@
+#include "ui/popups/NotificationPopup.h"
+
+#include <utility>
+
+#include "model/data/Notices.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIBuilder.h"
+
+NotificationPopup* NotificationPopup::instance = nullptr;
+
+NotificationPopup::NotificationPopup() {
+    instance = this;
+    // Notices posted by the level and the rules; only the current popup shows them.
+    noticeListener_ = Notices::posted().connect([this](const Notice& notice) {
+        if (instance != this) return;
+        if (notice.sprite.empty()) {
+            if (notice.onOk)
+                onShow(notice.text, notice.onOk);
+            else
+                onShow(notice.text);
+        } else if (notice.onOk) {
+            onShow(notice.text, notice.value, notice.sprite, notice.onOk);
+        } else {
+            onShow(notice.text, notice.value, notice.sprite);
+        }
+    });
+}
+
+NotificationPopup::~NotificationPopup() {
+    if (instance == this) instance = nullptr;
+}
+
+bool NotificationPopup::isShowing() const { return parent && parent->activeSelf(); }
+
+void NotificationPopup::fill(const std::string& content, const std::string& value, const std::string* sprite) {
+    if (txtContent) txtContent->setText(content);
+    if (txtValue) txtValue->setText(value);
+    if (img) {
+        if (sprite) img->setSprite(*sprite);
+        img->gameObject().setActive(sprite != nullptr);
+    }
+    const bool wasOpen = isShowing();
+    cancelClose();
+    if (parent) parent->setActive(true);
+    // Shown again while it was closing: open it again rather than leave it at the end of "popupClose".
+    if (wasOpen && _animator) _animator->play("popupOpen");
+    if (btnOk) btnOk->onClick.removeAllListeners();
+}
+
+void NotificationPopup::onShow(const std::string& content, const std::string& value, const std::string& sprite) {
+    fill(content, value, &sprite);
+    if (btnOk) btnOk->onClick.addListener([this] { onClose(); });
+}
+
+void NotificationPopup::onShow(const std::string& content, const std::string& value, const std::string& sprite,
+                               std::function<void()> action) {
+    fill(content, value, &sprite);
+    if (btnOk)
+        btnOk->onClick.addListener([this, action = std::move(action)] {
+            if (action) action();
+            onClose();
+        });
+}
+
+void NotificationPopup::onShow(const std::string& content) {
+    fill(content, "", nullptr);
+    if (btnOk) btnOk->onClick.addListener([this] { onClose(); });
+}
+
+void NotificationPopup::onShow(const std::string& content, std::function<void()> action) {
+    fill(content, "", nullptr);
+    if (btnOk)
+        btnOk->onClick.addListener([this, action = std::move(action)] {
+            onClose();
+            if (action) action();
+        });
+}
+
+GameObject& NotificationPopup::build(Transform& canvas) {
+    // Drawn in the order of the canvas it is given; the scene gives it the top one.
+    RectTransform& root = UIBuilder::panel(canvas.gameObject(), "NotificationPopup", RectTransformData::stretch());
+    // The dimmer catches presses so nothing under the message can be used while it is open.
+    UIBuilder::image(root, "Dimmer", RectTransformData::stretch(), "", Color{0, 0, 0, 0.6f});
+    RectTransform& panel = UIBuilder::panel(root, "Panel", RectTransformData::centered(640, 360));
+    UIBuilder::image(panel, "Frame", RectTransformData::stretch(), "ui/popup-frame");
+    Text& content = UIBuilder::text(panel, "Content", RectTransformData::at(40, 40, 560, 140), "", 30);
+    Image& icon = UIBuilder::image(panel, "Icon", RectTransformData::at(228, 183, 64, 64), "icon/ruby");
+    Text& value = UIBuilder::text(panel, "Value", RectTransformData::at(280, 183, 160, 64), "", 34, Color::yellow(),
+                                  Text::Alignment::MiddleLeft);
+    Button& ok = UIBuilder::button(panel, "OK", RectTransformData::at(220, 270, 200, 70), "ui/button-green", "OK", 30);
+
+    GameObject& panelObj = panel.gameObject();
+    Animator& animator = panelObj.addComponent<Animator>(std::vector<Animator::State>{
+        {"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
+    AudioSource& audio = panelObj.addComponent<AudioSource>();
+    audio.clip = AudioClips::get("ui/click");
+    NotificationPopup& popup = panelObj.addComponent<NotificationPopup>();
+    popup._animator = &animator;
+    popup._audio = &audio;
+    popup.parent = &root.gameObject();
+    popup.txtContent = &content;
+    popup.txtValue = &value;
+    popup.img = &icon;
+    popup.btnOk = &ok;
+    root.gameObject().setActive(false);
+    return root.gameObject();
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "model/level/CounterFather.h"
+#include "platform/core/Behaviour.h"
+#include "model/progression/CountDownEnergy.h"
+
+class Text;
+
+// The energy countdown beside the energy counter: runs the regeneration while its screen is shown and
+// shows the time to the next 10 energy, hidden while energy is full.
+class CountDownEnergyUI : public Behaviour {
+  public:
+    Text* countDownText = nullptr;
+    CountDownEnergy countDown;
+
+    void start() override;
+    void onEnable() override;
+    void update() override;
+    void onDisable() override;
+
+  private:
+    // Settles and restarts the countdown, never inside itself (settling adds energy, which notifies).
+    void check();
+    void show();
+
+    bool started_ = false;
+    bool checking_ = false;
+    CounterFather::ListenerId energyListener_ = 0;
+};

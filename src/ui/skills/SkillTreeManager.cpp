@@ -1,0 +1,120 @@
+#include "ui/skills/SkillTreeManager.h"
+
+#include <string>
+
+#include "model/data/DataHolder.h"
+#include "model/data/GameError.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "model/progression/SkillActive.h"
+#include "model/progression/SkillData.h"
+#include "model/progression/SkillDefine.h"
+#include "ui/skills/SkillSlotUI.h"
+#include "ui/popups/NotificationPopup.h"
+#include "model/data/TextContent.h"
+
+namespace {
+void setShown(const Behaviour* widget, bool shown) {
+    if (widget != nullptr) widget->gameObject().setActive(shown);
+}
+void setText(Text* text, const std::string& value) {
+    if (text != nullptr) text->setText(value);
+}
+} // namespace
+
+void SkillTreeManager::onEnable() {
+    if (restoreBtn != nullptr) restoreBtn->gameObject().setActive(false);
+    init();
+    // Reopened on an earlier choice: its texts may be out of date (a level gained, a fork taken).
+    if (curSkill != nullptr) onClick(curSkill);
+}
+
+void SkillTreeManager::init() {
+    DataHolder* holder = DataHolder::Instance();
+    if (holder == nullptr || !holder->skillData) return;
+    for (SkillSave& skill : holder->skillData->skillSaves)
+        skill.calCondition();
+    holder->skillData->save();
+    for (SkillSlotUI* node : skillSlotUIs)
+        if (node != nullptr) node->init(this);
+}
+
+void SkillTreeManager::onClick(SkillSave* skill) {
+    DataHolder* holder = DataHolder::Instance();
+    if (skill == nullptr || holder == nullptr || !holder->skillDefine) return;
+    const Skill* define = holder->skillDefine->getSkill(skill->code);
+    if (define == nullptr) {
+        Log::error("SkillDefine: no skill " + skill->code);
+        return;
+    }
+    curSkill = skill;
+    sk = define;
+    if (iconPreview != nullptr) iconPreview->setSprite(sk->icon);
+    setText(name, sk->name);
+    setText(level, curSkill->getLevelString());
+    std::string detail = sk->des + "\n" + sk->getDetailSkill(curSkill->level);
+    setText(goldCost, std::to_string(sk->getGoldNextLevel(curSkill->level)));
+    setText(rubyCost, std::to_string(sk->getRubyNextLevel(curSkill->level)));
+    if (const auto* active = dynamic_cast<const SkillActive*>(sk))
+        detail += "\n" + active->getCoolDown(curSkill->level);
+    setText(des, detail);
+    if (curSkill->canUpgrade()) {
+        const bool more = curSkill->level < 10;
+        setShown(upGold, more);
+        setShown(upRuby, more);
+        setShown(lvlReq, false);
+    } else {
+        setShown(upGold, false);
+        setShown(upRuby, false);
+        setShown(lvlReq, true);
+        setText(lvlReq, curSkill->getConditionMessage());
+    }
+    setSkillNode(curSkill->level);
+}
+
+void SkillTreeManager::callUpgardeSkill(int type) {
+    if (curSkill == nullptr || sk == nullptr) return;
+    typeUpgrade = type;
+    if (!sk->inGroupSkills.empty() && curSkill->level == 0 && waringSkillLine != nullptr) {
+        waringSkillLine->setActive(true);
+        return;
+    }
+    upgradeSkill();
+}
+
+void SkillTreeManager::upgradeSkill() {
+    if (curSkill == nullptr) return;
+    try {
+        curSkill->upgrade(typeUpgrade);
+    } catch (const GameError& e) {
+        showRefusal(e.what());
+    }
+    setUI();
+}
+
+void SkillTreeManager::showRefusal(const char* refusal) {
+    const std::string code = refusal;
+    const bool gold = code == "NOT_ENOUGHT_GOLD";
+    if (!gold && code != "NOT_ENOUGHT_RUBY") {
+        Log::error("skill upgrade refused: " + code);
+        return;
+    }
+    if (NotificationPopup::instance == nullptr || sk == nullptr || curSkill == nullptr) return;
+    const int price = gold ? sk->getGoldNextLevel(curSkill->level) : sk->getRubyNextLevel(curSkill->level);
+    NotificationPopup::instance->onShow(TextContent::rubyNotEnough, std::to_string(price),
+                                        gold ? "icon/gold" : "icon/ruby");
+}
+
+void SkillTreeManager::setUI() {
+    for (SkillSlotUI* node : skillSlotUIs)
+        if (node != nullptr) node->setUI();
+    if (curSkill != nullptr) onClick(curSkill);
+}
+
+void SkillTreeManager::setSkillNode(int lvl) {
+    for (size_t i = 0; i < skillLevelNode.size(); ++i)
+        if (skillLevelNode[i] != nullptr) skillLevelNode[i]->setActive(static_cast<int>(i) < lvl);
+}
