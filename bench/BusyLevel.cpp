@@ -30,7 +30,7 @@ BusyLevel::BusyLevel(int enemies) {
     engine_ = GameScenes::start(std::move(options), GameScenes::framesToMenu);
     AutoPilot::openLevel(2, 20, 2);
     engine_->advance(3.0f); // the opening routine
-    gm_ = GameManager::Instance;
+    gm_ = GameManager::current();
     gm_->startGame();
     release(enemies);
     keepBusy();
@@ -84,8 +84,8 @@ void BusyLevel::keepBusy() {
         enemy->HP = 1 << 30;
     }
     gm_->hero->HP = 1 << 30;
-    if (ListCoins::ins)
-        for (Coin* coin : ListCoins::ins->coins)
+    if (ListCoins::current())
+        for (Coin* coin : ListCoins::current()->coins)
             coin->showCoin(gm_->hero->transform().position() + Vec3{0, 1, 0});
     if (gm_->_petAnim && !gm_->_petAnim->busy()) gm_->_petAnim->playAnimationAttack();
 }

@@ -14,7 +14,7 @@ namespace {
 void BM_KillBookkeeping(benchmark::State& state) {
     const auto dir = BenchGame::freshDir("kill");
     BenchGame game(std::make_unique<SqlitePrefs>(dir / "prefs.db"));
-    DataHolder& holder = *DataHolder::Instance();
+    DataHolder& holder = *DataHolder::current();
     for (auto _ : state) {
         PrefsTransaction kill;
         holder.playerData->addExp(12);

@@ -251,7 +251,7 @@ void ScriptPlayer::list() {
 
 void ScriptPlayer::autoplay() {
     needGame();
-    if (!GameManager::Instance)
+    if (!GameManager::current())
         throw ScriptError(
             "autoplay: no level is open (start one from the level map, then wait for it to load)");
     AutoPilot pilot;

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.prefs = std::move(store);
     const auto engine = GameScenes::start(std::move(options), GameScenes::framesToMenu);
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder) return 3;
 
     for (int round = 0; round < CrashSession::rounds; ++round) {

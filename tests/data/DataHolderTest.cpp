@@ -138,7 +138,7 @@ TEST(DataHolderTest, ProgressPersistsAcrossTwoEnginesOnOneSqliteFile) {
         GameScenes::registerAll();
         SceneManager::loadScene(GameScenes::startScene);
         engine.stepFixed();
-        play(*DataHolder::Instance());
+        play(*DataHolder::current());
     };
     startOn([](DataHolder& h) {
         h.playerData->setName("Mira");

@@ -90,7 +90,7 @@ class FailedActionTest : public ::testing::TestWithParam<std::string> {
         EngineOptions options;
         options.prefs = std::move(failing);
         engine_ = GameScenes::start(std::move(options), GameScenes::framesToMenu);
-        holder_ = DataHolder::Instance();
+        holder_ = DataHolder::current();
         ASSERT_NE(holder_, nullptr);
     }
     void TearDown() override {

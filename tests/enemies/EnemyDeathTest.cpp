@@ -55,8 +55,8 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     const int burst = shownCoins(coins);
     EXPECT_GE(burst, 2);
     EXPECT_LE(burst, 4);
-    ASSERT_NE(EnemiesPooling::instance(), nullptr);
-    EXPECT_EQ(EnemiesPooling::instance()->getEnemy("BANDIT"), &e);
+    ASSERT_NE(EnemiesPooling::current(), nullptr);
+    EXPECT_EQ(EnemiesPooling::current()->getEnemy("BANDIT"), &e);
 
     // A dead enemy takes no more hits, so nothing is counted or handed to the controller twice.
     gm->enemiesPlaying = {&e};
@@ -105,7 +105,7 @@ TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenIt
     bandit.materialNumDrop = 3;
     bandit.die();
     wolf.die();
-    EnemiesPooling& pool = *EnemiesPooling::instance();
+    EnemiesPooling& pool = *EnemiesPooling::current();
     bandit.hadItem = true;
     bandit.materialCodeDrop = 5;
     EXPECT_EQ(pool.getEnemy("WOLF"), &wolf);
@@ -136,7 +136,7 @@ TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenIt
     GameObject& other = SceneManager::createObject("SecondPool");
     other.addComponent<EnemiesPooling>();
     t.advance(0.1f);
-    EXPECT_EQ(EnemiesPooling::instance(), &pool);
+    EXPECT_EQ(EnemiesPooling::current(), &pool);
     EXPECT_EQ(SceneManager::findByName("SecondPool", true), nullptr);
 }
 

@@ -40,9 +40,9 @@ protected:
         });
         SceneManager::loadScene("ResultTest");
         t.advance(0.05f);
-        timer = Timer::ins;
+        timer = Timer::current();
         ASSERT_NE(timer, nullptr);
-        result = GameResult::ins;
+        result = GameResult::current();
         ASSERT_NE(result, nullptr);
         GameSave::levelName = "1-3";
         DataHolder::difficult = 0;
@@ -168,16 +168,16 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
 }
 
 TEST_F(GameResultTest, TheLevelUpRewardIsPaidOnceByTheNewLevel) {
-    LevelUpPopup::instance->cacheOldLevel = 3;
+    LevelUpPopup::current()->cacheOldLevel = 3;
     player().level = 5;
     const int gold = player().gold, ruby = player().ruby;
     result->show(false);
     EXPECT_EQ(player().gold, gold + 750);
     EXPECT_EQ(player().ruby, ruby + 50);
-    EXPECT_TRUE(LevelUpPopup::instance->group->activeSelf());
-    EXPECT_EQ(LevelUpPopup::instance->bef_level->text(), "4");
-    EXPECT_EQ(LevelUpPopup::instance->cur_level->text(), "6");
-    EXPECT_EQ(LevelUpPopup::instance->coin_bonus->text(), "750");
+    EXPECT_TRUE(LevelUpPopup::current()->group->activeSelf());
+    EXPECT_EQ(LevelUpPopup::current()->bef_level->text(), "4");
+    EXPECT_EQ(LevelUpPopup::current()->cur_level->text(), "6");
+    EXPECT_EQ(LevelUpPopup::current()->coin_bonus->text(), "750");
 
     // The win after a continue ends its star animation with the same check.
     result->show(true);
@@ -187,11 +187,11 @@ TEST_F(GameResultTest, TheLevelUpRewardIsPaidOnceByTheNewLevel) {
 }
 
 TEST_F(GameResultTest, NoLevelUpNoReward) {
-    LevelUpPopup::instance->cacheOldLevel = player().level;
+    LevelUpPopup::current()->cacheOldLevel = player().level;
     const int gold = player().gold;
     result->checklevelUp();
     EXPECT_EQ(player().gold, gold);
-    EXPECT_FALSE(LevelUpPopup::instance->group->activeSelf());
+    EXPECT_FALSE(LevelUpPopup::current()->group->activeSelf());
 }
 
 TEST_F(GameResultTest, NextLevelSelection) {

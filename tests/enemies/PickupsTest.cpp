@@ -129,7 +129,6 @@ TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
     GameObject& resultObj = SceneManager::createObject("GameResult");
     resultObj.setActive(false);
     GameResult& result = resultObj.addComponent<GameResult>();
-    GameResult::ins = &result;
     ItemsDrop& drop = ItemsDrop::build(nullptr);
     const std::string code = t.holder().mainItemsDefine->scrollItems.front().code;
     Random::forceNext({1.0});
@@ -147,14 +146,13 @@ TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
     t.advance(5.1f);
     EXPECT_FALSE(drop.gameObject().activeSelf());
     EXPECT_EQ(result.itemEat.size(), 1u);
-    GameResult::ins = nullptr;
 }
 
 // After the level's end its result has paid: what lies on the floor stays there and counts nothing.
 TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     GameObject& resultObj = SceneManager::createObject("GameResult");
     resultObj.setActive(false);
-    GameResult::ins = &resultObj.addComponent<GameResult>();
+    resultObj.addComponent<GameResult>(); // becomes the current result screen
     ListCoins& list = ListCoins::build(nullptr, 2);
     Random::forceNext({1, 5, 0, 0});
     list.showCoin({2.0f, 1.0f, 0.0f});
@@ -174,7 +172,7 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     EXPECT_EQ(GameSave::getCoin, 0);
     EXPECT_EQ(GameSave::getRuby, 0);
     EXPECT_EQ(GameSave::itemsEat[4], 0);
-    EXPECT_TRUE(GameResult::ins->itemEat.empty());
+    EXPECT_TRUE(GameResult::current()->itemEat.empty());
     EXPECT_TRUE(ruby.canEat && material.canEat && scroll.canEat);
 
     // A continue brings the level back: the same pickups are taken.
@@ -184,8 +182,7 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     EXPECT_GT(GameSave::getCoin, 0);
     EXPECT_EQ(GameSave::getRuby, 1);
     EXPECT_EQ(GameSave::itemsEat[4], 3);
-    EXPECT_EQ(GameResult::ins->itemEat.size(), 1u);
-    GameResult::ins = nullptr;
+    EXPECT_EQ(GameResult::current()->itemEat.size(), 1u);
 }
 
 TEST(NumberDisplayTest, DrawsDigitsMostSignificantFirstAndStopsAt99999) {

@@ -29,12 +29,12 @@ class CatalogueTest : public ::testing::Test {
 } // namespace
 
 TEST(IdMapsTest, MaterialAndScrollIds) {
-    const auto& materials = GetItemById::getInstance();
+    const auto& materials = GetItemById::table();
     ASSERT_EQ(materials.size(), 12u);
     EXPECT_EQ(materials.at(1), "VAI-THO");
     EXPECT_EQ(materials.at(7), "CAT");
     EXPECT_EQ(materials.at(12), "RANGNANH-KHIDOT");
-    const auto& scrolls = GetScrollItemById::getInstance();
+    const auto& scrolls = GetScrollItemById::table();
     ASSERT_EQ(scrolls.size(), 30u);
     EXPECT_EQ(scrolls.at(1), "ARMOR-TITAN-GREEN-SCROLL");
     EXPECT_EQ(scrolls.at(6), "SHOE-TITAN-GREEN-SCROLL");
@@ -52,10 +52,10 @@ TEST_F(CatalogueTest, AuthoredCatalogueKeepsTheVocabulary) {
         EXPECT_FALSE(m->optionItem.empty());
     }
     ASSERT_EQ(define.resourceItem.size(), 12u);
-    for (const auto& [id, code] : GetItemById::getInstance())
+    for (const auto& [id, code] : GetItemById::table())
         EXPECT_EQ(define.resourceItem[id - 1].code, code);
     ASSERT_EQ(define.scrollItems.size(), 30u);
-    for (const auto& [id, code] : GetScrollItemById::getInstance()) {
+    for (const auto& [id, code] : GetScrollItemById::table()) {
         const ScrollItem* s = define.getScrollByCode(code);
         ASSERT_NE(s, nullptr) << code;
         const MainItem* product = define.getMainByCode(s->codeProduct);

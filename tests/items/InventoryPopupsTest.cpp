@@ -30,7 +30,7 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
                                               : inv().currentOpenSlotAttrition;
     };
     openScreen();
-    NotificationPopup* message = NotificationPopup::instance;
+    NotificationPopup* message = NotificationPopup::current();
     ASSERT_NE(message, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +97,7 @@ TEST_F(InventoryPopupsTest, FullInventoryNoticeMessages) {
         {OutOfSlotItem::TypeOut::CHEST_X10,
          "You must free at least 10 material slot in your inventory to buy this items. "},
     };
-    OutOfSlotItemPopup* notice = OutOfSlotItemPopup::Instance();
+    OutOfSlotItemPopup* notice = OutOfSlotItemPopup::current();
     ASSERT_NE(notice, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));

@@ -26,7 +26,7 @@ class InventoryScreenFixture : public ::testing::Test {
         NotificationPopup::build(canvas->transform());
         root = &buildInventoryScreen(canvas->gameObject());
         screen = root->getComponent<AccessoriesManager>();
-        manager = InventoryManager::Instance();
+        manager = InventoryManager::current();
     }
 
     Inventory& inv() { return *t.holder().inventory; }

@@ -86,7 +86,7 @@ class ControllerFixture : public ::testing::Test {
         DataHolder::selectedlevel = level;
         SceneManager::loadScene("GamePlay");
         t->advance(2.0f);
-        GameManager* gm = GameManager::Instance;
+        GameManager* gm = GameManager::current();
         if (!gm) throw std::logic_error("no level controller");
         return *gm;
     }

@@ -33,7 +33,7 @@ class DevPanelTest : public ::testing::Test {
         panel = &PopupInfo::build(canvas.gameObject());
         info = panel->getComponent<PopupInfo>();
         ASSERT_NE(info, nullptr);
-        ASSERT_EQ(PopupInfo::ins, info);
+        ASSERT_EQ(PopupInfo::current(), info);
     }
 
     std::vector<std::string> heroLines() const {
@@ -133,7 +133,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     DataHolder::selectedlevel = 1;
     SceneManager::loadScene("GamePlay");
     t.advance(3.0f);
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::current();
     ASSERT_NE(gm, nullptr);
     gm->startGame();
     // The first of three walks in alone; its death brings the other two.
@@ -178,7 +178,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
         t.advance(0.5f);
         EXPECT_EQ(DataHolder::selectedMap, 1);
         EXPECT_EQ(DataHolder::selectedlevel, 1);
-        EXPECT_EQ(GameManager::Instance, gm);
+        EXPECT_EQ(GameManager::current(), gm);
         EXPECT_EQ(GameSave::levelName, "1-1");
     }
 

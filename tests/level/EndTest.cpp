@@ -15,18 +15,18 @@
 
 namespace {
 void setRuby(int value) {
-    PlayerData& p = *DataHolder::Instance()->playerData;
+    PlayerData& p = *DataHolder::current()->playerData;
     p.addRuby(value - p.ruby);
 }
 int ruby() {
-    return DataHolder::Instance()->playerData->ruby;
+    return DataHolder::current()->playerData->ruby;
 }
 } // namespace
 
 TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
-    Timer& timer = *Timer::ins;
+    Timer& timer = *Timer::current();
     ASSERT_TRUE(timer.isRunning()) << "a normal level starts its clock after the opening";
     timer.startTimeCountDown();
     t->advance(1.01f);
@@ -61,7 +61,7 @@ TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
     t->advance(6.8f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_TRUE(GameResult::ins->popup->activeSelf());
+    EXPECT_TRUE(GameResult::current()->popup->activeSelf());
 }
 
 TEST_F(ControllerFixture, TutorialEnemiesFallFromFifteenSecondsLeft) {
@@ -70,7 +70,7 @@ TEST_F(ControllerFixture, TutorialEnemiesFallFromFifteenSecondsLeft) {
     gm.startGame();
     t->advance(0.5f);
     ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
-    Timer::ins->startTimeCountDown(17);
+    Timer::current()->startTimeCountDown(17);
     t->advance(1.02f); // 16 left
     EXPECT_EQ(gm.enemiesPlaying.size(), 1u);
     EXPECT_FALSE(GameSave::endGame);
@@ -80,7 +80,7 @@ TEST_F(ControllerFixture, TutorialEnemiesFallFromFifteenSecondsLeft) {
     t->advance(1.0f); // 14: it falls too, which ends the tutorial before the clock can
     EXPECT_TRUE(gm.enemiesPlaying.empty());
     EXPECT_EQ(PlayerPrefs::getInt("theFirstGamePlay"), 1);
-    EXPECT_FALSE(Timer::ins->isRunning());
+    EXPECT_FALSE(Timer::current()->isRunning());
 }
 
 TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
@@ -105,7 +105,7 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
         }
         EXPECT_FALSE(GameSave::endGame);
         EXPECT_EQ(gm.hero->HP, gm.hero->HpBefore / 2) << "half of full health, not of what was left";
-        EXPECT_EQ(Timer::ins->getTimeRemaining(), GameManager::continueTime);
+        EXPECT_EQ(Timer::current()->getTimeRemaining(), GameManager::continueTime);
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
         t->advance(7.0f);
     }
@@ -120,7 +120,7 @@ TEST_F(ControllerFixture, RubyContinueWithoutEnoughRubyOffersTheShop) {
     EXPECT_TRUE(GameSave::endGame);
     EXPECT_EQ(ruby(), 29);
     EXPECT_EQ(gm.countRuby_playAgain, 0);
-    NotificationPopup* popup = NotificationPopup::instance;
+    NotificationPopup* popup = NotificationPopup::current();
     ASSERT_TRUE(popup->isShowing());
     EXPECT_EQ(popup->txtContent->text(), "You need");
     EXPECT_EQ(popup->txtValue->text(), "30");
@@ -150,7 +150,7 @@ TEST_F(ControllerFixture, OneVideoContinuePerLevel) {
 TEST_F(ControllerFixture, LeavingReturnsEveryHeldEnemyToThePool) {
     writeLevel(1, turns(3, 2, 2), "[\"BANDIT\",\"2\",\"1\"]");
     GameManager& gm = play(1, 9);
-    EnemiesPooling& pool = *EnemiesPooling::instance();
+    EnemiesPooling& pool = *EnemiesPooling::current();
     EXPECT_TRUE(pool.listEnemy.empty());
     gm.startGame();
     t->advance(0.5f);
@@ -162,7 +162,7 @@ TEST_F(ControllerFixture, LeavingReturnsEveryHeldEnemyToThePool) {
         EXPECT_FALSE(e->gameObject().activeSelf());
     t->advance(1.0f);
     EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
-    EXPECT_EQ(EnemiesPooling::instance()->listEnemy.size(), 9u);
+    EXPECT_EQ(EnemiesPooling::current()->listEnemy.size(), 9u);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 

@@ -11,7 +11,7 @@ namespace {
 class HighScoreTest : public ::testing::Test {
   public:
     TestEngine t{TestEngine::Options{.startGame = false}};
-    HighScore& scores = HighScore::getInstance();
+    HighScore& scores = HighScore::current();
 };
 
 TEST_F(HighScoreTest, AMissingListStartsWithLevelOneOnEasyAndNoStar) {

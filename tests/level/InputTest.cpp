@@ -19,7 +19,7 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     DataHolder::selectedlevel = 1;
     SceneManager::loadScene("GamePlay");
     t->advance(0.2f);
-    GameManager& gm = *GameManager::Instance;
+    GameManager& gm = *GameManager::current();
     ASSERT_TRUE(GameSave::gamePaused);
     // Still loading: the direction is only remembered.
     Input::press(KeyCode::RightArrow);

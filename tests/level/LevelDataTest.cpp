@@ -35,7 +35,7 @@ TEST(LevelDataTest, FortyLevelsLoadInPlayOrderAndNameOnlyKnownContent) {
     const EnemiesDefine enemies = authoredEnemies();
     const auto levels = LevelData::loadAuthoredList();
     ASSERT_EQ(levels.size(), 40u);
-    const auto& scrollIds = GetScrollItemById::getInstance();
+    const auto& scrollIds = GetScrollItemById::table();
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelData& level = *levels[i];
         const std::string expected = std::to_string(i / 20 + 1) + "-" + std::to_string(i % 20 + 1);

@@ -58,7 +58,7 @@ TEST(LevelInGameTest, ANewPlayerCanWinTheFirstLevelButNotTheLast) {
 TEST(LevelInGameTest, EveryLevelDropsScrollsAndMaterialsTheCatalogueHolds) {
     TestEngine t;
     DataHolder& h = t.holder();
-    const auto& scrollIds = GetScrollItemById::getInstance();
+    const auto& scrollIds = GetScrollItemById::table();
     ASSERT_GE(h.mainItemsDefine->resourceItem.size(), 12u);
     for (const auto& level : h.levelDatas) {
         for (int id : level->scroll) {

@@ -45,7 +45,7 @@ TEST_F(ControllerFixture, UnplayableLevelShowsMessageAndReturnsHome) {
         EXPECT_TRUE(gm.enemiesTurn2.empty());
         t->advance(1.0f);
         EXPECT_TRUE(GameSave::gamePaused) << "a broken level must not start";
-        NotificationPopup* popup = NotificationPopup::instance;
+        NotificationPopup* popup = NotificationPopup::current();
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->isShowing());
         for (const std::string& part : c.shown)

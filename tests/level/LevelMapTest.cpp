@@ -262,13 +262,13 @@ TEST_F(LevelMapTest, SkippingAWonLevelPaysItsDrawsAndShowsAWin) {
     EXPECT_TRUE(shown("ResultCanvas/GameResult/Popup/Panel/GroupWin"));
     EXPECT_EQ(find<Text>("ResultCanvas/GameResult/Popup/Panel/GroupWin/Title").text(), "VICTORY");
     // The earlier best result stays.
-    EXPECT_EQ(HighScore::getInstance().getRecord("1-1", 0)->numStar, 3);
+    EXPECT_EQ(HighScore::current().getRecord("1-1", 0)->numStar, 3);
 }
 
 TEST_F(LevelMapTest, TheVideoBonusLastsUntilTheMapOpensAgain) {
     MyAdsManager::resetStatics();
     Reachability::setReachable(true);
-    MyAdsManager* ads = MyAdsManager::Instance();
+    MyAdsManager* ads = MyAdsManager::current();
     ASSERT_NE(ads, nullptr);
     AdsController::build();
     AdsManager::build();
@@ -316,7 +316,7 @@ TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
 
         SceneManager::loadScene("GamePlay");
         t.advance(2.0f);
-        GameManager& gm = *GameManager::Instance;
+        GameManager& gm = *GameManager::current();
         ASSERT_EQ(GameSave::levelName, std::to_string(c.map) + "-" + std::to_string(c.level));
         gm.hero->HP = gm.hero->HpBefore = 1000000000; // the test is about the kills, not the fight
         auto cleared = [&gm] {

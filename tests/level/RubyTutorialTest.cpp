@@ -79,18 +79,18 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
 
     t->advance(4.2f); // 2 s of game time at half speed
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-    NotificationPopup* popup = NotificationPopup::instance;
+    NotificationPopup* popup = NotificationPopup::current();
     ASSERT_TRUE(popup && popup->isShowing());
     EXPECT_EQ(popup->txtContent->text(), GameManager::tutorialEndText);
     ASSERT_TRUE(popup->btnOk->click());
     t->advance(2.5f);
 
-    GameManager* next = GameManager::Instance;
+    GameManager* next = GameManager::current();
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->tutorialDone);
     EXPECT_FALSE(next->tutorialGroup->activeSelf());
     EXPECT_TRUE(next->hand->activeSelf());
-    EXPECT_TRUE(Timer::ins->isRunning());
+    EXPECT_TRUE(Timer::current()->isRunning());
 }
 
 // A ruby left high is out of reach standing and taken by jumping under it, through its own trigger.
@@ -130,7 +130,7 @@ TEST_F(ControllerFixture, TheTutorialPointerShowsTheWayUntilTheFightBegins) {
     for (int page = 0; page <= TutorialGamePlay::lastPage; ++page)
         overlay->touchToContinue();
     EXPECT_FALSE(hand.activeInHierarchy()) << "not before the answer";
-    ASSERT_TRUE(NotificationPopup::instance->btnOk->click());
+    ASSERT_TRUE(NotificationPopup::current()->btnOk->click());
     t->advance(0.1f);
     ASSERT_TRUE(hand.activeInHierarchy());
     EXPECT_TRUE(hand.getComponent<TutorialHand>()->pointsRight());

@@ -72,18 +72,18 @@ TEST_F(TutorialGamePlayTest, EachTapShowsTheNextPageAndLiftsItsControls) {
         EXPECT_EQ(tut->txtContent->text(), pages[i].text);
         EXPECT_EQ(orders(), pages[i].orders);
     }
-    EXPECT_FALSE(NotificationPopup::instance->isShowing());
+    EXPECT_FALSE(NotificationPopup::current()->isShowing());
 }
 
 TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsTheFight) {
     for (int i = 0; i < 8; ++i) tut->touchToContinue();
-    NotificationPopup& popup = *NotificationPopup::instance;
+    NotificationPopup& popup = *NotificationPopup::current();
     ASSERT_TRUE(popup.isShowing());
     EXPECT_EQ(popup.txtContent->text(), "Are you ready?");
     // The overlay's own text stays on its last page.
     EXPECT_EQ(tut->txtContent->text(), "Let's go ahead to defeat all enemy.");
     EXPECT_TRUE(overlay->activeSelf());
-    EXPECT_FALSE(Timer::ins->isRunning());
+    EXPECT_FALSE(Timer::current()->isRunning());
 
     // Taps that reach the overlay meanwhile do not ask again.
     tut->touchToContinue();
@@ -92,10 +92,10 @@ TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsThe
     popup.btnOk->click();
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_TRUE(hand->activeSelf());
-    EXPECT_TRUE(Timer::ins->isRunning());
-    EXPECT_EQ(Timer::ins->timeCount, 180);
+    EXPECT_TRUE(Timer::current()->isRunning());
+    EXPECT_EQ(Timer::current()->timeCount, 180);
     t.advance(1.05f);
-    EXPECT_EQ(Timer::ins->timeCount, 179);
+    EXPECT_EQ(Timer::current()->timeCount, 179);
 }
 
 TEST_F(TutorialGamePlayTest, TappingTheOverlayTurnsThePage) {

@@ -245,7 +245,7 @@ TEST_F(ControllerFixture, AuthoredFirstLevelPlaysItsFirstTurn) {
     DataHolder::selectedlevel = 1;
     SceneManager::loadScene("GamePlay");
     t->advance(2.0f);
-    GameManager& gm = *GameManager::Instance;
+    GameManager& gm = *GameManager::current();
     ASSERT_FALSE(gm.levelBroken());
     ASSERT_EQ(gm.enemiesTurn1.size(), 3u);
     gm.startGame();

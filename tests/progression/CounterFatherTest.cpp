@@ -11,12 +11,12 @@ class CounterFatherTest : public ::testing::Test {
 };
 
 TEST_F(CounterFatherTest, InstanceIsTheLiveHub) {
-    EXPECT_EQ(CounterFather::Instance(), nullptr);
+    EXPECT_EQ(CounterFather::current(), nullptr);
     {
         CounterFather hub;
-        EXPECT_EQ(CounterFather::Instance(), &hub);
+        EXPECT_EQ(CounterFather::current(), &hub);
     }
-    EXPECT_EQ(CounterFather::Instance(), nullptr);
+    EXPECT_EQ(CounterFather::current(), nullptr);
 }
 
 TEST_F(CounterFatherTest, EachChangeReachesItsOwnListeners) {

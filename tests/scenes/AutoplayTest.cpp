@@ -88,7 +88,7 @@ TEST_F(AutoplayTest, ALevelUpDuringTheRunIsPaidClosedAndCounted) {
     options.seed = 3;
     std::unique_ptr<Engine> engine =
         AutoplaySession::openLevel(std::make_unique<SharedPrefs>(store), options);
-    PlayerData& player = *DataHolder::Instance()->playerData;
+    PlayerData& player = *DataHolder::current()->playerData;
     player.exp = player.getNextLevelExp() - 1;
     player.save();
     const int goldBefore = player.gold;
@@ -101,7 +101,7 @@ TEST_F(AutoplayTest, ALevelUpDuringTheRunIsPaidClosedAndCounted) {
     ASSERT_GE(reached, 1);
     EXPECT_EQ(result.gold, GameSave::getCoin + LevelUpPopup::rewardGold(reached)) << result.line();
     EXPECT_EQ(result.ruby, GameSave::getRuby + LevelUpPopup::rewardRuby(reached)) << result.line();
-    EXPECT_FALSE(LevelUpPopup::instance->group->activeSelf()) << "the popup was left open";
+    EXPECT_FALSE(LevelUpPopup::current()->group->activeSelf()) << "the popup was left open";
     const nlohmann::json saved = storedPlayer(*store);
     EXPECT_EQ(saved["gold"].get<int>(), goldBefore + result.gold);
     EXPECT_EQ(saved["ruby"].get<int>(), rubyBefore + result.ruby);
@@ -181,7 +181,7 @@ TEST_F(AutoplayTest, ThePilotJumpsForARubyInTheAir) {
     std::unique_ptr<Engine> engine =
         AutoplaySession::openLevel(std::make_unique<SharedPrefs>(veteranStore()), options);
     AutoPilot pilot;
-    GameManager& gm = *GameManager::Instance;
+    GameManager& gm = *GameManager::current();
     // The opening ends by showing the hand that invites the player on.
     for (int i = 0; i < 60 * 5 && !gm.hand->activeSelf(); ++i) {
         ASSERT_FALSE(pilot.beforeFrame());

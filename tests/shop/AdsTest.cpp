@@ -36,7 +36,7 @@ protected:
         Reachability::setReachable(true);
         service = AdServices::simulated();
         ASSERT_NE(service, nullptr);
-        ads = MyAdsManager::Instance();
+        ads = MyAdsManager::current();
         ASSERT_NE(ads, nullptr);
         // Started on its first frame, the first interstitial asked for 2 s later.
         t.advance(2.1f);
@@ -56,7 +56,7 @@ TEST_F(AdsTest, StartsOnceWithTheShippedKeyAndPreloadsAnInterstitial) {
     ads->OnInit();
     t.advance(3.0f);
     EXPECT_EQ(service->interLoadRequests(), 1);
-    EXPECT_EQ(MyAdsManager::Instance(), ads);
+    EXPECT_EQ(MyAdsManager::current(), ads);
 }
 
 TEST_F(AdsTest, EveryRewardedShowEndsInExactlyOneSlot) {
@@ -193,15 +193,15 @@ TEST_F(AdsRoutingTest, RewardVideoReachesTheCallersActionOrItsFailAction) {
 
 TEST_F(AdsRoutingTest, OnlyTheCallersTypeRunsItsAction) {
     int rewarded = 0;
-    AdsManager::adsManager->onDoneRewardVideo = [&] { ++rewarded; };
+    AdsManager::current()->onDoneRewardVideo = [&] { ++rewarded; };
     for (TypeAds type : {TypeAds::Coin, TypeAds::Ruby, TypeAds::Adnum2}) {
         ads->typeAds = type;
-        AdsManager::adsManager->showRewardVideo2();
+        AdsManager::current()->showRewardVideo2();
         service->finishNow();
     }
     EXPECT_EQ(rewarded, 0);
     ads->typeAds = TypeAds::Adnum1;
-    AdsManager::adsManager->showRewardVideo2();
+    AdsManager::current()->showRewardVideo2();
     service->finishNow();
     EXPECT_EQ(rewarded, 1);
 }
@@ -214,7 +214,7 @@ TEST_F(AdsRoutingTest, ASecondControllerRemovesItself) {
     t.advance(0.05f);
     EXPECT_FALSE(handle);
     EXPECT_EQ(SceneManager::findByName("AdsController2", true), nullptr);
-    EXPECT_EQ(AdsController::Instance, controller);
+    EXPECT_EQ(AdsController::current(), controller);
     EXPECT_EQ(&AdsController::build(), controller);
 }
 

@@ -43,7 +43,7 @@ TestEngine::~TestEngine() {
 Engine& TestEngine::engine() { return *engine_; }
 
 DataHolder& TestEngine::holder() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder) throw std::logic_error("the test engine was made without starting the game");
     return *holder;
 }

@@ -122,17 +122,17 @@ TEST_F(BadgeTest, TheMissionBadgeFollowsReportsAndClaimsByItself) {
 }
 
 TEST_F(BadgeTest, BadgesAreReachedThroughTheirInstances) {
-    EXPECT_EQ(UpgradeNotifier::Instance(), &find<UpgradeNotifier>("UpgradeButton/Badge"));
-    EXPECT_EQ(SkillNotifier::Instance(), &find<SkillNotifier>("SkillsButton/Badge"));
-    EXPECT_EQ(MissionNotifier::Instance(), &find<MissionNotifier>("MissionsButton/Badge"));
-    EXPECT_EQ(VidGiftNotifier::Instance(), &find<VidGiftNotifier>("EventPop/VideoGiftTab/Badge"));
+    EXPECT_EQ(UpgradeNotifier::current(), &find<UpgradeNotifier>("UpgradeButton/Badge"));
+    EXPECT_EQ(SkillNotifier::current(), &find<SkillNotifier>("SkillsButton/Badge"));
+    EXPECT_EQ(MissionNotifier::current(), &find<MissionNotifier>("MissionsButton/Badge"));
+    EXPECT_EQ(VidGiftNotifier::current(), &find<VidGiftNotifier>("EventPop/VideoGiftTab/Badge"));
     // Searched ones are found even behind the closed events screen.
-    EXPECT_EQ(VipGiftNotifier::Instance(), &find<VipGiftNotifier>("EventPop/VipGiftTab/Badge"));
-    EXPECT_EQ(GrownGiftNotifier::Instance(), &find<GrownGiftNotifier>("EventPop/GrownGiftTab/Badge"));
-    EXPECT_EQ(DailyGiftNotifier::Instance(), &find<DailyGiftNotifier>("EventPop/DailyGiftTab/Badge"));
-    EXPECT_EQ(EventNotifier::Instance(), &find<EventNotifier>("EventsButton/Badge"));
-    EXPECT_EQ(AccessoriesNotifier::Instance(), &find<AccessoriesNotifier>("InventoryButton/Badge"));
-    EXPECT_EQ(TreasureNotifier::Instance(), &find<TreasureNotifier>("TreasureButton/Badge"));
+    EXPECT_EQ(VipGiftNotifier::current(), &find<VipGiftNotifier>("EventPop/VipGiftTab/Badge"));
+    EXPECT_EQ(GrownGiftNotifier::current(), &find<GrownGiftNotifier>("EventPop/GrownGiftTab/Badge"));
+    EXPECT_EQ(DailyGiftNotifier::current(), &find<DailyGiftNotifier>("EventPop/DailyGiftTab/Badge"));
+    EXPECT_EQ(EventNotifier::current(), &find<EventNotifier>("EventsButton/Badge"));
+    EXPECT_EQ(AccessoriesNotifier::current(), &find<AccessoriesNotifier>("InventoryButton/Badge"));
+    EXPECT_EQ(TreasureNotifier::current(), &find<TreasureNotifier>("TreasureButton/Badge"));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(CounterTest, AHiddenCounterCatchesUpOnlyWhenRefreshed) {
     gold.setActive(true);
     t.engine().stepFixed();
     EXPECT_EQ(text("TopBarCanvas/Gold"), "1000");
-    ListCounter::instance()->UpdateData();
+    ListCounter::current()->UpdateData();
     EXPECT_EQ(text("TopBarCanvas/Gold"), "1500");
     // Listening again once shown.
     player().addGold(1);
@@ -73,9 +73,9 @@ TEST_F(CounterTest, AHiddenCounterCatchesUpOnlyWhenRefreshed) {
 }
 
 TEST_F(CounterTest, TheHubLivesWithTheMenu) {
-    EXPECT_NE(CounterFather::Instance(), nullptr);
+    EXPECT_NE(CounterFather::current(), nullptr);
     SceneManager::loadScene("Start");
-    EXPECT_EQ(CounterFather::Instance(), nullptr);
+    EXPECT_EQ(CounterFather::current(), nullptr);
     EXPECT_EQ(CounterFather::onChangeGold.size(), 0u);
 }
 

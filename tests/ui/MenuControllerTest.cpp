@@ -43,7 +43,7 @@ class MenuControllerTest : public MenuTest {
         PlayerPrefs::setString(HighScore::key, text + "]}");
     }
     UIController& ui() {
-        UIController* c = UIController::Instance();
+        UIController* c = UIController::current();
         if (c == nullptr) throw std::logic_error("no menu controller");
         return *c;
     }

@@ -25,7 +25,7 @@ class MenuTest : public ::testing::Test {
     PlayerData& player() { return *t.holder().playerData; }
     Inventory& inventory() { return *t.holder().inventory; }
     MainMenu& menu() {
-        MainMenu* m = MainMenu::Instance();
+        MainMenu* m = MainMenu::current();
         if (m == nullptr) throw std::logic_error("no main menu");
         return *m;
     }
@@ -68,7 +68,7 @@ class MenuTest : public ::testing::Test {
     }
 
     NotificationPopup& popup() {
-        if (NotificationPopup::instance == nullptr) throw std::logic_error("no message popup");
-        return *NotificationPopup::instance;
+        if (NotificationPopup::current() == nullptr) throw std::logic_error("no message popup");
+        return *NotificationPopup::current();
     }
 };

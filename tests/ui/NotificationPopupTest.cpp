@@ -31,7 +31,7 @@ class NotificationPopupTest : public ::testing::Test {
     void SetUp() override {
         Canvas& canvas = UIBuilder::canvas("UI");
         root = &NotificationPopup::build(canvas.transform());
-        popup = NotificationPopup::instance;
+        popup = NotificationPopup::current();
         ASSERT_NE(popup, nullptr);
         GameConfig::soundVolume = 1.0f;
     }

@@ -27,7 +27,7 @@ TEST_F(MenuTest, FirstStartStoresFullVolumesAndPlaysAtThem) {
     EXPECT_TRUE(PlayerPrefs::hasKey("MUSIC_VOLUME"));
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 1.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 1.0f);
-    SoundManager& sound = *SoundManager::Instance();
+    SoundManager& sound = *SoundManager::current();
     EXPECT_FLOAT_EQ(sound.volume, 1.0f);
     EXPECT_TRUE(sound.bgAudioSource->isPlaying());
     EXPECT_FLOAT_EQ(sound.bgAudioSource->volume(), 1.0f);
@@ -42,7 +42,7 @@ TEST_F(MenuTest, SavedVolumesReachTheMenuAtOnceAndTheNextStart) {
     EXPECT_FALSE(shown("Setting"));
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 0.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 0.4f);
-    SoundManager& sound = *SoundManager::Instance();
+    SoundManager& sound = *SoundManager::current();
     EXPECT_FLOAT_EQ(sound.bgAudioSource->volume(), 0.0f);
     EXPECT_FLOAT_EQ(sound.volume, 0.4f);
 
@@ -94,8 +94,8 @@ TEST(MenuRestartTest, TheNextStartOfTheGameKeepsTheSavedVolumes) {
     TestEngine second(TestEngine::Options{.prefs = prefs});
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 0.4f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 0.0f);
-    EXPECT_FLOAT_EQ(SoundManager::Instance()->volume, 0.4f);
-    EXPECT_FLOAT_EQ(SoundManager::Instance()->bgAudioSource->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(SoundManager::current()->volume, 0.4f);
+    EXPECT_FLOAT_EQ(SoundManager::current()->bgAudioSource->volume(), 0.0f);
     SceneManager::findByName("SettingsButton")->getComponent<Button>()->click();
     second.advance(0.1f);
     EXPECT_FLOAT_EQ(slider("MusicSlider").value(), 0.0f);

@@ -12,7 +12,7 @@
 WorldView WorldView::find() {
     WorldView view;
     GameObject* cam = SceneManager::findByName("Main Camera");
-    if (!cam && CameraFollow::ins && CameraFollow::ins->isActiveAndEnabled()) cam = &CameraFollow::ins->gameObject();
+    if (!cam && CameraFollow::current() && CameraFollow::current()->isActiveAndEnabled()) cam = &CameraFollow::current()->gameObject();
     if (!cam) return view;
     view.hasCamera = true;
     view.camera = cam->transform().position();

@@ -7,29 +7,29 @@
 #include "model/ads/AdsManager.h"
 #include "model/ads/MyAdsManager.h"
 
-AdsController* AdsController::Instance = nullptr;
+AdsController* AdsController::current_ = nullptr;
 
 void AdsController::awake() {
-    if (Instance && Instance != this) {
+    if (current_ && current_ != this) {
         GameObject::destroy(gameObject());
         return;
     }
-    Instance = this;
+    current_ = this;
     SceneManager::dontDestroyOnLoad(gameObject());
 }
 
 void AdsController::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 AdsManager* AdsController::companion() {
     if (AdsManager* held = adsManager.get()) return held;
-    adsManager = AdsManager::adsManager;
+    adsManager = AdsManager::current();
     return adsManager.get();
 }
 
 void AdsController::showRewardVideo(std::function<void()> rewardAction, std::function<void()> failAction) {
-    MyAdsManager* ads = MyAdsManager::Instance();
+    MyAdsManager* ads = MyAdsManager::current();
     AdsManager* route = companion();
     if (ads && ads->HaveReward() && route) {
         route->showRewardVideo(std::move(rewardAction));
@@ -39,21 +39,21 @@ void AdsController::showRewardVideo(std::function<void()> rewardAction, std::fun
 }
 
 void AdsController::showAds() {
-    MyAdsManager* ads = MyAdsManager::Instance();
+    MyAdsManager* ads = MyAdsManager::current();
     if (!ads || !ads->isInterLoaded) return;
     ads->ShowInter();
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder) return;
     if (holder->playerData) holder->playerData->addRuby(interBonusRuby);
     holder->willShow3Ruby = true;
 }
 
 AdsController& AdsController::build() {
-    if (Instance) return *Instance;
+    if (current_) return *current_;
     GameObject& obj = SceneManager::createObject("AdsController");
     return obj.addComponent<AdsController>();
 }
 
 AdsController::~AdsController() {
-    if (Instance == this) Instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }

@@ -11,7 +11,7 @@ class AdsController : public Behaviour {
 public:
     static constexpr int interBonusRuby = 3;
 
-    static AdsController* Instance;
+    static AdsController* current() { return current_; }
 
     // The current scene's companion; a handle because this object outlives the scene.
     Handle<AdsManager> adsManager;
@@ -31,4 +31,7 @@ public:
 
 private:
     AdsManager* companion();
+
+  private:
+    static AdsController* current_;
 };

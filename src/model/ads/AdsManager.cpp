@@ -7,17 +7,17 @@
 #include "platform/core/SceneManager.h"
 #include "model/ads/MyAdsManager.h"
 
-AdsManager* AdsManager::adsManager = nullptr;
+AdsManager* AdsManager::current_ = nullptr;
 int AdsManager::AdNumbers = 0;
 
-AdsManager::AdsManager() { adsManager = this; }
+AdsManager::AdsManager() { current_ = this; }
 
 AdsManager::~AdsManager() {
-    if (adsManager == this) adsManager = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void AdsManager::start() {
-    MyAdsManager* ads = MyAdsManager::Instance();
+    MyAdsManager* ads = MyAdsManager::current();
     if (!ads) return;
     // The manager outlives this scene: the slots must not call into a companion that is gone.
     Handle<AdsManager> self(this);
@@ -30,7 +30,7 @@ void AdsManager::start() {
 }
 
 void AdsManager::OnRewardComplete() {
-    MyAdsManager* ads = MyAdsManager::Instance();
+    MyAdsManager* ads = MyAdsManager::current();
     if (!ads) return;
     switch (ads->typeAds) {
     case TypeAds::Adnum1:
@@ -49,7 +49,7 @@ void AdsManager::OnInterClose() {
 }
 
 void AdsManager::showRewardVideo(std::function<void()> action) {
-    MyAdsManager* ads = MyAdsManager::Instance();
+    MyAdsManager* ads = MyAdsManager::current();
     const bool have = ads && ads->HaveReward();
     Log::info(std::string(" Reward ") + (have ? "True" : "False"));
     if (!have) return;
@@ -58,7 +58,7 @@ void AdsManager::showRewardVideo(std::function<void()> action) {
 }
 
 void AdsManager::showRewardVideo2() {
-    MyAdsManager* ads = MyAdsManager::Instance();
+    MyAdsManager* ads = MyAdsManager::current();
     const bool have = ads && ads->HaveReward();
     Log::info(std::string(" Reward 2 ") + (have ? "True" : "False"));
     if (!have) return;

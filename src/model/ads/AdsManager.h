@@ -8,7 +8,7 @@ class GameObject;
 // The scene's ad companion: routes a completed rewarded video by the manager's typeAds.
 class AdsManager : public Behaviour {
 public:
-    static AdsManager* adsManager;
+    static AdsManager* current() { return current_; }
     // Which ad the level asked for last (the level's continue sets 2).
     static int AdNumbers;
 
@@ -29,4 +29,7 @@ public:
 
     // An always-active object with the companion, in the current scene.
     static GameObject& build();
+
+  private:
+    static AdsManager* current_;
 };

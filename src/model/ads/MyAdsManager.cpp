@@ -18,7 +18,7 @@ const char* boolText(bool b) { return b ? "True" : "False"; }
 } // namespace
 
 bool MyAdsManager::isDestroy = false;
-MyAdsManager* MyAdsManager::mInstance = nullptr;
+MyAdsManager* MyAdsManager::current_ = nullptr;
 std::function<bool()> MyAdsManager::remoteReady = [] { return true; };
 
 std::weak_ptr<int> MyAdsManager::run_;
@@ -27,28 +27,28 @@ void MyAdsManager::beginRun() {
     if (!Engine::exists() || !run_.expired()) return;
     // A new engine: what the last one's manager left behind (its destruction at the end) is gone.
     isDestroy = false;
-    mInstance = nullptr;
+    current_ = nullptr;
     AdsManager::AdNumbers = 0;
     auto token = std::make_shared<int>(0);
     run_ = token;
     Engine::current().addStageHook(FrameStage::Input, [token] {});
 }
 
-MyAdsManager* MyAdsManager::Instance() {
+MyAdsManager* MyAdsManager::current() {
     beginRun();
     if (isDestroy) return nullptr;
-    if (mInstance) return mInstance;
-    if (auto* found = SceneManager::findObjectOfType<MyAdsManager>(true)) return mInstance = found;
+    if (current_) return current_;
+    if (auto* found = SceneManager::findObjectOfType<MyAdsManager>(true)) return current_ = found;
     GameObject& obj = SceneManager::createObject("MyAdsManager");
     SceneManager::dontDestroyOnLoad(obj);
     MyAdsManager& manager = obj.addComponent<MyAdsManager>();
-    mInstance = &manager;
-    return mInstance;
+    current_ = &manager;
+    return current_;
 }
 
 void MyAdsManager::resetStatics() {
     isDestroy = false;
-    mInstance = nullptr;
+    current_ = nullptr;
     remoteReady = [] { return true; };
     AdsManager::AdNumbers = 0;
     AdServices::resetStatics();
@@ -60,11 +60,11 @@ AdProvider& MyAdsManager::service() const { return AdServices::mediation(); }
 
 void MyAdsManager::awake() {
     beginRun();
-    if (!mInstance) mInstance = this;
+    if (!current_) current_ = this;
 }
 
 MyAdsManager::~MyAdsManager() {
-    if (mInstance == this) mInstance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void MyAdsManager::update() {
@@ -73,7 +73,7 @@ void MyAdsManager::update() {
 
 void MyAdsManager::onDestroy() {
     isDestroy = true;
-    if (mInstance == this) mInstance = nullptr;
+    if (current_ == this) current_ = nullptr;
     if (isInited) {
         DestroyAds();
         service().setListener(nullptr);

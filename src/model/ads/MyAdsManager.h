@@ -22,7 +22,6 @@ public:
     static constexpr float loadDelay = 2.0f;
 
     static bool isDestroy;
-    static MyAdsManager* mInstance;
     // Until the remote-configuration client is there, the service counts as ready.
     static std::function<bool()> remoteReady;
 
@@ -44,7 +43,7 @@ public:
     TypeAds typeAds = TypeAds::Coin;
 
     // The manager, made on first use as the persistent object "MyAdsManager"; null once it was destroyed.
-    static MyAdsManager* Instance();
+    static MyAdsManager* current();
     static void resetStatics();
 
     MyAdsManager() = default;
@@ -84,4 +83,7 @@ private:
     void onRewardedVideoAdRewarded() override;
     void onRewardedVideoAdClosed() override;
     void onRewardedVideoAdShowFailed(int errorCode) override;
+
+  private:
+    static MyAdsManager* current_;
 };

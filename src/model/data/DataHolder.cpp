@@ -33,7 +33,7 @@
 #include "model/progression/SkillDefine.h"
 #include "model/shop/ShopDefine.h"
 
-DataHolder* DataHolder::instance_ = nullptr;
+DataHolder* DataHolder::current_ = nullptr;
 int DataHolder::selectedMap = 0;
 int DataHolder::selectedlevel = 0;
 int DataHolder::difficult = 0;
@@ -63,16 +63,16 @@ DataHolder::DataHolder()
       enemiesDefine(std::make_unique<EnemiesDefine>()), tutorialData(std::make_unique<TutorialData>()) {}
 
 DataHolder::~DataHolder() {
-    if (instance_ == this) instance_ = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-DataHolder* DataHolder::Instance() {
-    if (!instance_) instance_ = SceneManager::findObjectOfType<DataHolder>();
-    return instance_;
+DataHolder* DataHolder::current() {
+    if (!current_) current_ = SceneManager::findObjectOfType<DataHolder>();
+    return current_;
 }
 
 void DataHolder::resetStatics() {
-    instance_ = nullptr;
+    current_ = nullptr;
     selectedMap = 0;
     selectedlevel = 0;
     difficult = 0;
@@ -83,11 +83,11 @@ void DataHolder::resetStatics() {
 }
 
 void DataHolder::awake() {
-    instance_ = this;
+    current_ = this;
     SceneManager::dontDestroyOnLoad(gameObject());
     // An action that failed half-way is undone in the store; the records must not keep its half either.
     PrefsTransaction::setRollbackListener([](const std::vector<std::string>& keys) {
-        if (instance_) instance_->reloadRecords(keys);
+        if (current_) current_->reloadRecords(keys);
     });
     initPref();
 }

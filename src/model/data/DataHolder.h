@@ -42,7 +42,7 @@ public:
     ~DataHolder() override;
 
     // The registered data holder, else the one found in the loaded scenes; never creates one.
-    static DataHolder* Instance();
+    static DataHolder* current();
 
     std::unique_ptr<Inventory> inventory;
     std::unique_ptr<PlayerData> playerData;
@@ -94,5 +94,7 @@ private:
     // Every stored record with its key, level records included.
     std::vector<std::pair<std::string, DataModel*>> storedRecords();
 
-    static DataHolder* instance_;
+
+  private:
+    static DataHolder* current_;
 };

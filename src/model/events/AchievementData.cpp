@@ -10,7 +10,7 @@
 namespace {
 
 const AchievementDefine* holderDefine() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder ? holder->achievementDefine.get() : nullptr;
 }
 

@@ -12,7 +12,7 @@ namespace {
 const char* const completeAll = "COMPLETE-ALL";
 
 const MissionDefine* holderDefine() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder ? holder->missionDefine.get() : nullptr;
 }
 

@@ -31,7 +31,7 @@ bool known(bool found, const std::string& kind, const std::string& code) {
 } // namespace
 
 void Item::reward(int multiple) {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     PlayerData& player = *holder->playerData;
     Inventory& inventory = *holder->inventory;
     const MainItemsDefine* define = ItemFactory::catalogue();

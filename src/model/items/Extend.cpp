@@ -7,7 +7,7 @@
 #include "model/progression/PlayerData.h"
 
 bool Extend::buySlot(int number) {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     // The rubies and the room are one purchase: a crash keeps both or neither.
     PrefsTransaction purchase;
     try {

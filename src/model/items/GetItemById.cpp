@@ -2,7 +2,7 @@
 
 std::map<int, std::string> GetItemById::itemDictionary;
 
-const std::map<int, std::string>& GetItemById::getInstance() {
+const std::map<int, std::string>& GetItemById::table() {
     if (itemDictionary.empty()) {
         static const char* const codes[] = {"VAI-THO", "THAO-MOC",      "DA-THU",       "LONG-VU",
                                             "GO-TRON", "DA-VU-TRU",     "CAT",          "DA-TINH-ANH",

@@ -5,7 +5,7 @@
 // Material id (1..12, as level data names drops) to material code.
 class GetItemById {
   public:
-    static const std::map<int, std::string>& getInstance();
+    static const std::map<int, std::string>& table();
 
   private:
     static std::map<int, std::string> itemDictionary;

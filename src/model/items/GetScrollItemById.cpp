@@ -2,7 +2,7 @@
 
 std::map<int, std::string> GetScrollItemById::scrollItem;
 
-const std::map<int, std::string>& GetScrollItemById::getInstance() {
+const std::map<int, std::string>& GetScrollItemById::table() {
     if (scrollItem.empty()) {
         // Not the MainItemType order: level data numbers scrolls this way.
         static const char* const slots[] = {"ARMOR", "SHOE", "RING", "AMULET", "PANTS", "GLOVER"};

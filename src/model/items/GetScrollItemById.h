@@ -6,7 +6,7 @@
 // slots ARMOR, SHOE, RING, AMULET, PANTS, GLOVER and colours GREEN..RED.
 class GetScrollItemById {
   public:
-    static const std::map<int, std::string>& getInstance();
+    static const std::map<int, std::string>& table();
 
   private:
     static std::map<int, std::string> scrollItem;

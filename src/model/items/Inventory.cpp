@@ -75,7 +75,7 @@ template <class Stack> void removeSold(std::vector<Stack>& list, const std::stri
 }
 
 PlayerData& player() {
-    return *DataHolder::Instance()->playerData;
+    return *DataHolder::current()->playerData;
 }
 
 [[noreturn]] void refuseUnknown(const std::string& code) {
@@ -112,7 +112,7 @@ void Inventory::initFirstTime() {
     // A record started over on a later start (unreadable or gone) takes the old pieces with it, while the
     // new starters get new keys: a slot that wore one of the lost pieces now wears the new starter of
     // its kind, as on a first start. A slot the player had emptied stays empty.
-    DataHolder* holder = Engine::exists() ? DataHolder::Instance() : nullptr;
+    DataHolder* holder = Engine::exists() ? DataHolder::current() : nullptr;
     if (!holder || holder->inventory.get() != this || !holder->playerData) return;
     PlayerData& p = *holder->playerData;
     bool moved = false;

@@ -21,7 +21,7 @@ const MainItemsDefine* ItemFactory::catalogue() {
     // The holder's own table first: it exists from the start-up load on, and a pointer handed to init by an
     // earlier holder must never be read after that holder is gone.
     if (Engine::exists())
-        if (DataHolder* holder = DataHolder::Instance())
+        if (DataHolder* holder = DataHolder::current())
             if (holder->mainItemsDefine) return holder->mainItemsDefine.get();
     return itemDefine;
 }

@@ -26,7 +26,7 @@ int stepValue(const MainItemInven& item, Price which) {
         Log::error("MainItemInven: no definition for \"" + item.code + "\" (" + item.key + ")");
         return -1;
     }
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const NItemDefine* prices = holder ? holder->nItemDefine.get() : nullptr;
     const NItemDefine::CostToUpgrade* row =
         prices ? prices->getRow(static_cast<int>(define->color)) : nullptr;
@@ -40,7 +40,7 @@ int stepValue(const MainItemInven& item, Price which) {
 
 // Progress counters by the slot word inside the code; rings and amulets count for nothing.
 void reportUpgrade(const std::string& code) {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     for (const char* slot : {"ARMOR", "SHOE", "GLOVER", "PANTS"}) {
         if (code.find(slot) == std::string::npos) continue;
         const std::string counter = std::string("UP-") + slot;
@@ -73,18 +73,18 @@ int MainItemInven::getPercentSuccess() const {
 bool MainItemInven::canUpgradeWithGold() const {
     if (level >= maxLevel) return false;
     const int price = getGoldCostUpgradeNextLevel();
-    return price >= 0 && price <= DataHolder::Instance()->playerData->gold;
+    return price >= 0 && price <= DataHolder::current()->playerData->gold;
 }
 
 bool MainItemInven::canUpgradeWithRuby() const {
     if (level >= maxLevel) return false;
     const int price = getRubyCostUpgradeNextLevel();
-    return price >= 0 && price <= DataHolder::Instance()->playerData->ruby;
+    return price >= 0 && price <= DataHolder::current()->playerData->ruby;
 }
 
 void MainItemInven::upgradeGold() {
     if (!canUpgradeWithGold()) return;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const int r = Random::range(0, 101);
     bool won = false;
     {
@@ -100,7 +100,7 @@ void MainItemInven::upgradeGold() {
 
 void MainItemInven::upgradeRuby() {
     if (!canUpgradeWithRuby()) return;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     bool won = false;
     {
         PrefsTransaction attempt;
@@ -114,7 +114,7 @@ void MainItemInven::upgradeRuby() {
 }
 
 void MainItemInven::raiseLevel() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     level += 1;
     holder->inventory->save();
     holder->playerData->reCalStat();

@@ -8,7 +8,7 @@ CounterFather::Notification CounterFather::onChangeEnergy;
 CounterFather::Notification CounterFather::onChangeSkip;
 CounterFather::Notification CounterFather::onChangePlayerStat;
 CounterFather::Notification CounterFather::onChangePlayerName;
-CounterFather* CounterFather::instance = nullptr;
+CounterFather* CounterFather::current_ = nullptr;
 CounterFather::ListenerId CounterFather::nextId_ = 1;
 
 CounterFather::ListenerId CounterFather::Notification::add(Listener listener) {
@@ -56,16 +56,16 @@ CounterFather::Notification& CounterFather::notification(Kind kind) {
 }
 
 CounterFather::CounterFather() {
-    instance = this;
+    current_ = this;
 }
 
 CounterFather::~CounterFather() {
-    if (instance == this) instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void CounterFather::resetStatics() {
     for (Notification* n : {&onChangeGold, &onChangeRuby, &onChangeEnergy, &onChangeSkip, &onChangePlayerStat,
                             &onChangePlayerName})
         n->clear();
-    instance = nullptr;
+    current_ = nullptr;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 // The hub of the player record's six change notifications; every shown counter listens to them.
-// The player record only raises them while a hub exists (Instance() is not null).
+// The player record only raises them while a hub exists (current() is not null).
 class CounterFather {
   public:
     enum class Kind { Gold = 0, Ruby = 1, Energy = 2, Skip = 3, PlayerStat = 4, PlayerName = 5 };
@@ -40,7 +40,7 @@ class CounterFather {
     static void removeListener(Kind kind, ListenerId id) { notification(kind).remove(id); }
 
     // The hub of the current scene, none when the scene has none.
-    static CounterFather* Instance() { return instance; }
+    static CounterFather* current() { return current_; }
 
     // The scene owns the hub; creating one makes it the current hub.
     CounterFather();
@@ -58,8 +58,10 @@ class CounterFather {
     // A new engine starts without listeners or hub.
     static void resetStatics();
 
-    static CounterFather* instance;
 
   private:
     static ListenerId nextId_;
+
+  private:
+    static CounterFather* current_;
 };

@@ -26,7 +26,7 @@ bool TutorialData::doneAllTutorial() const {
 }
 
 bool TutorialData::hasTutorial() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const int level = holder && holder->playerData ? holder->playerData->level : 0;
     return hasTutorial(level);
 }

@@ -5,7 +5,7 @@
 #include "model/progression/PlayerData.h"
 
 void CountDownEnergy::checkEnergy() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return;
     PlayerData& player = *holder->playerData;
     using Format = DatePassHelper::DateFormat;

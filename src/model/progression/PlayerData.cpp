@@ -34,12 +34,12 @@ const std::string startPants = "PANTS-TITAN-WHITE|5";
 const std::string startShoe = "SHOE-TITAN-WHITE|4";
 
 const PlayerDefine* playerDefine() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder != nullptr ? holder->playerDefine.get() : nullptr;
 }
 
 bool hubExists() {
-    return CounterFather::Instance() != nullptr;
+    return CounterFather::current() != nullptr;
 }
 
 template <size_t N> int firstIndexOf(const std::array<int, N>& states, int state) {
@@ -177,7 +177,7 @@ void PlayerData::addExp(int value) {
         PrefsTransaction levelUp;
         exp = 0;
         level += 1;
-        if (DataHolder* holder = DataHolder::Instance(); holder != nullptr && holder->achievementData)
+        if (DataHolder* holder = DataHolder::current(); holder != nullptr && holder->achievementData)
             holder->achievementData->addDone("REACH-LEVEL", 1);
         refreshGrownGift();
         // A large gain can raise several levels; what is left on reaching the top is dropped.
@@ -335,7 +335,7 @@ void PlayerData::refreshIapStackGift() {
 // ---- growth gifts ----
 
 void PlayerData::refreshGrownGift() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->grownGiftDefine) {
         const auto& gifts = holder->grownGiftDefine->growGifts;
         const int count = std::min<int>(static_cast<int>(gifts.size()), grownGiftCount);

@@ -21,7 +21,7 @@ constexpr MainItemType statSlotOrder[] = {MainItemType::ARMOR, MainItemType::AMU
 
 // The definition of an equipped piece; a code the catalogue lacks is logged and the piece skipped.
 const MainItem* definitionOf(const MainItemInven& item) {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const MainItem* define = holder != nullptr && holder->mainItemsDefine
                                  ? holder->mainItemsDefine->getMainByCode(item.code)
                                  : nullptr;
@@ -31,7 +31,7 @@ const MainItem* definitionOf(const MainItemInven& item) {
 }
 
 const PlayerDefine* curve() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder != nullptr ? holder->playerDefine.get() : nullptr;
 }
 
@@ -64,7 +64,7 @@ const std::string* PlayerData::slotOf(MainItemType type) const {
 
 MainItemInven* PlayerData::getItemByType(MainItemType type) const {
     const std::string* slot = slotOf(type);
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (slot == nullptr || holder == nullptr || !holder->inventory) return nullptr;
     for (MainItemInven& item : holder->inventory->mainItems)
         if (item.key == *slot) return &item;
@@ -117,7 +117,7 @@ int PlayerData::withEquipment(int base, IncreaTarget target) const {
 
 int PlayerData::calStat(int curve, IncreaTarget target, const std::string& skillCode) const {
     int s = withEquipment(curve, target);
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->skillData || !holder->skillDefine) return s;
     const SkillSave* save = holder->skillData->getASkill(skillCode);
     if (save == nullptr || save->level < 1) return s;
@@ -151,7 +151,7 @@ void PlayerData::reCalStat() {
     calHP();
     calAtk();
     calDEF();
-    if (CounterFather::Instance() != nullptr) CounterFather::changePlayerStat();
+    if (CounterFather::current() != nullptr) CounterFather::changePlayerStat();
 }
 
 int PlayerData::getDamageBonus() const {

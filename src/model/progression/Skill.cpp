@@ -7,7 +7,7 @@
 #include "model/progression/PlayerData.h"
 
 bool Skill::isUnlock() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return false;
     return levelReq <= holder->playerData->level;
 }

@@ -32,7 +32,7 @@ bool SkillData::isLearedSkill(const std::string& code) {
 
 namespace {
 const SkillDefine* skillDefine() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder != nullptr ? holder->skillDefine.get() : nullptr;
 }
 } // namespace

@@ -18,13 +18,13 @@ void announceSkillLearned() {
 }
 
 const PlayerData* player() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder != nullptr ? holder->playerData.get() : nullptr;
 }
 } // namespace
 
 const Skill* SkillSave::definition() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const Skill* skill =
         holder != nullptr && holder->skillDefine ? holder->skillDefine->getSkill(code) : nullptr;
     if (skill == nullptr) Log::error("SkillDefine: no skill " + code);
@@ -62,7 +62,7 @@ bool SkillSave::canUpgradeRuby() const {
 void SkillSave::upgrade(int type) {
     if (TutorialManager::isTutorialing || !canUpgrade() || level >= Skill::maxLevel) return;
     const Skill* skill = definition();
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (skill == nullptr || holder == nullptr || !holder->playerData || !holder->skillData) return;
     const int price = type == 0 ? skill->getGoldNextLevel(level) : skill->getRubyNextLevel(level);
     // A broken price list must not turn the purchase into a gift.
@@ -90,7 +90,7 @@ void SkillSave::upgrade(int type) {
 void SkillSave::unlockNextSkill() {
     if (level == 0) return;
     const Skill* skill = definition();
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (skill == nullptr || holder == nullptr || !holder->skillData) return;
     for (const std::string& next : skill->nextSkill) {
         if (SkillSave* save = holder->skillData->getASkill(next))
@@ -101,7 +101,7 @@ void SkillSave::unlockNextSkill() {
 }
 
 void SkillSave::lockSkillInGroup(const Skill& skill) {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->skillData) return;
     for (const std::string& other : skill.inGroupSkills) {
         if (SkillSave* save = holder->skillData->getASkill(other))

@@ -3,8 +3,9 @@
 #include "platform/core/Handle.h"
 #include "platform/core/SceneManager.h"
 
-// The static `Instance` of a scene object: remembered through a handle, so it reads as none once the
-// object is gone (scene change, new engine) instead of dangling.
+// "The current X" of a scene (the level's controller, the menu's sound player): every such class spells
+// it `static X* current()` over a private `static Current<X> current_`. Remembered through a handle, so
+// it reads as none once the object is gone (scene change, new engine) instead of dangling.
 template <class T> class Current {
   public:
     // Set on creation: the object registers itself and leaves when destroyed.

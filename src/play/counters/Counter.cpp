@@ -10,7 +10,7 @@
 
 namespace {
 const PlayerData* player() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder != nullptr ? holder->playerData.get() : nullptr;
 }
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "play/counters/Counter.h"
 
-Current<ListCounter> ListCounter::instance_;
+Current<ListCounter> ListCounter::current_;
 
 void ListCounter::UpdateData() {
     for (Counter* c : counter)

@@ -9,15 +9,15 @@ class Counter;
 // The scene's counters that a direct currency change (a video reward) refreshes in one call.
 class ListCounter : public Behaviour {
   public:
-    static ListCounter* instance() { return instance_.get(); }
+    static ListCounter* current() { return current_.get(); }
 
     std::vector<Counter*> counter;
 
     void UpdateData();
 
-    void awake() override { instance_.set(this); }
-    void onDestroy() override { instance_.clear(this); }
+    void awake() override { current_.set(this); }
+    void onDestroy() override { current_.clear(this); }
 
   private:
-    static Current<ListCounter> instance_;
+    static Current<ListCounter> current_;
 };

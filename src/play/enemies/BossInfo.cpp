@@ -4,19 +4,19 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-BossInfo* BossInfo::instance_ = nullptr;
+BossInfo* BossInfo::current_ = nullptr;
 
-BossInfo* BossInfo::instance() {
-    if (!instance_) instance_ = SceneManager::findObjectOfType<BossInfo>(true);
-    return instance_;
+BossInfo* BossInfo::current() {
+    if (!current_) current_ = SceneManager::findObjectOfType<BossInfo>(true);
+    return current_;
 }
 
 void BossInfo::awake() {
-    if (!instance_) instance_ = this;
+    if (!current_) current_ = this;
 }
 
 void BossInfo::onDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void BossInfo::onSetup(const std::string& name, int hp, const std::string& avatarSprite) {

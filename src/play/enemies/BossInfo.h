@@ -15,7 +15,7 @@ class BossInfo : public Behaviour {
     int HP = 0; // the total
     float percent = 1.0f;
 
-    static BossInfo* instance();
+    static BossInfo* current();
 
     void onSetup(const std::string& name, int hp, const std::string& avatarSprite);
     void updateUI(int hp);
@@ -24,5 +24,7 @@ class BossInfo : public Behaviour {
     void onDestroy() override;
 
   private:
-    static BossInfo* instance_;
+
+  private:
+    static BossInfo* current_;
 };

@@ -7,33 +7,33 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 
-EnemiesPooling* EnemiesPooling::instance_ = nullptr;
+EnemiesPooling* EnemiesPooling::current_ = nullptr;
 
-EnemiesPooling* EnemiesPooling::instance() {
-    if (!instance_) instance_ = SceneManager::findObjectOfType<EnemiesPooling>(true);
-    return instance_;
+EnemiesPooling* EnemiesPooling::current() {
+    if (!current_) current_ = SceneManager::findObjectOfType<EnemiesPooling>(true);
+    return current_;
 }
 
 EnemiesPooling& EnemiesPooling::ensure() {
-    if (EnemiesPooling* pool = instance()) return *pool;
+    if (EnemiesPooling* pool = current()) return *pool;
     GameObject& obj = SceneManager::createObject("EnemiesPooling");
     SceneManager::dontDestroyOnLoad(obj);
     EnemiesPooling& pool = obj.addComponent<EnemiesPooling>();
-    instance_ = &pool;
+    current_ = &pool;
     return pool;
 }
 
 void EnemiesPooling::awake() {
-    if (!instance_) instance_ = this;
-    if (instance_ == this) SceneManager::dontDestroyOnLoad(gameObject());
+    if (!current_) current_ = this;
+    if (current_ == this) SceneManager::dontDestroyOnLoad(gameObject());
 }
 
 void EnemiesPooling::start() {
-    if (instance_ != this) GameObject::destroy(gameObject());
+    if (current_ != this) GameObject::destroy(gameObject());
 }
 
 void EnemiesPooling::onDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 Enemy* EnemiesPooling::getEnemy(const std::string& code) const {

@@ -13,7 +13,7 @@ class EnemiesPooling : public Behaviour {
     std::vector<Enemy*> listEnemy;
 
     // The live pool, else one found in the loaded scenes; none when there is neither.
-    static EnemiesPooling* instance();
+    static EnemiesPooling* current();
     // The pool, made on its own persistent object when there is none yet.
     static EnemiesPooling& ensure();
 
@@ -30,5 +30,7 @@ class EnemiesPooling : public Behaviour {
     void onDestroy() override;
 
   private:
-    static EnemiesPooling* instance_;
+
+  private:
+    static EnemiesPooling* current_;
 };

@@ -50,7 +50,7 @@ void Enemy::resetObjStart() {
     _animatorHit = gameObject().getComponent<Animator>();
 
     if (isBoss) {
-        if (BossInfo* bar = BossInfo::instance()) bar->onSetup(_name, HP, avatar);
+        if (BossInfo* bar = BossInfo::current()) bar->onSetup(_name, HP, avatar);
         if (_gamemanager) {
             if (_gamemanager->mapTurnObj) _gamemanager->mapTurnObj->setActive(false);
             if (_gamemanager->BossInfoObj) _gamemanager->BossInfoObj->setActive(true);
@@ -279,7 +279,7 @@ void Enemy::hit(int _damage) {
     showHitSpark();
     LevelSignals::get().comboHit.emit();
     if (isBoss)
-        if (BossInfo* bar = BossInfo::instance()) bar->updateUI(HP);
+        if (BossInfo* bar = BossInfo::current()) bar->updateUI(HP);
     if (HP < 0) {
         die();
         return;
@@ -335,7 +335,7 @@ void Enemy::superSkillHero(float posX) {
     if (GameSave::gamePaused || GameSave::endGame || !hero) return;
     Hero& h = *hero;
     if (h.isDie || Hero::is_longRotation || Hero::jumping) return;
-    CameraFollow* cam = CameraFollow::ins;
+    CameraFollow* cam = CameraFollow::current();
     if (cam) cam->isMove = false;
     const Vec3 hp = h.transform().position();
     const float camX = cam ? cam->transform().position().x : hp.x;
@@ -366,7 +366,7 @@ void Enemy::die() {
     // A kill is one action: its experience, counters and totals are stored in one commit.
     PrefsTransaction kill;
     if (_gamemanager && _gamemanager->tutorialDone) {
-        if (ListCoins::ins) ListCoins::ins->showCoin(at);
+        if (ListCoins::current()) ListCoins::current()->showCoin(at);
         payDeath();
     }
     playAudio(audioDie);
@@ -384,14 +384,14 @@ void Enemy::payDeath() {
     GameSave::getExp = addClamped(GameSave::getExp, exp);
     if (hero) {
         hero->addExp(exp);
-    } else if (DataHolder* holder = DataHolder::Instance(); holder && holder->playerData) {
+    } else if (DataHolder* holder = DataHolder::current(); holder && holder->playerData) {
         holder->playerData->addExp(exp);
     }
     LevelSignals::get().experienceChanged.emit();
 }
 
 void Enemy::countKill() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder) return;
     if (isBoss) {
         if (holder->missionData) holder->missionData->addDone("KILL-BOSS", 1);

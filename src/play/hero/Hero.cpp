@@ -80,7 +80,7 @@ void Hero::awake() {
     airborne_ = false;
     leftGround_ = false;
     if (animations) animations->hero = this;
-    if (!_gameManager) _gameManager = GameManager::Instance;
+    if (!_gameManager) _gameManager = GameManager::current();
     if (hitAnimator) hitAnimator->setEndCallback("heroHit", [this] { animationHitDone(); });
 
     // Whatever the last level left half done is over.
@@ -98,7 +98,7 @@ void Hero::awake() {
 }
 
 void Hero::start() {
-    if (!_gameManager) _gameManager = GameManager::Instance;
+    if (!_gameManager) _gameManager = GameManager::current();
     if (animations && !animations->_gameManager) animations->_gameManager = _gameManager;
     if (wantsRegen_ && !regenStarted_) {
         regenStarted_ = true;
@@ -107,7 +107,7 @@ void Hero::start() {
 }
 
 void Hero::readHeroData() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder || !holder->playerData || !holder->skillData) {
         Log::error("Hero: no player record to read the hero from");
         return;
@@ -196,7 +196,7 @@ void Hero::update() {
     if (isMove && !GameSave::endGame && canMove && animationDone) {
         Vec3 p = transform().position();
         p.x += speed * static_cast<float>(arrow) * dt;
-        if (CameraFollow* cam = CameraFollow::ins) {
+        if (CameraFollow* cam = CameraFollow::current()) {
             const float hi = cam->zoneRight + distanceWithCam;
             const float lo = cam->zoneLeft - distanceWithCam;
             if (p.x > hi) p.x = hi;
@@ -217,7 +217,7 @@ void Hero::moveLeft() {
 }
 
 void Hero::move(int direction) {
-    if (CameraFollow::ins) CameraFollow::ins->isMove = true;
+    if (CameraFollow::current()) CameraFollow::current()->isMove = true;
     arrow = direction;
     btnMoveClick = true;
     isMove = true;
@@ -323,8 +323,8 @@ void Hero::attack() {
 
     // A small step forward with the punch, unless the hero is already far ahead of the camera.
     const Vec3 p = transform().position();
-    const bool hasCam = CameraFollow::ins != nullptr;
-    const float camX = hasCam ? CameraFollow::ins->transform().position().x : p.x;
+    const bool hasCam = CameraFollow::current() != nullptr;
+    const float camX = hasCam ? CameraFollow::current()->transform().position().x : p.x;
     const bool right = !animations || animations->facingRight();
     if (right) {
         if (!(hasCam && p.x - camX >= lungeCameraLimit))
@@ -472,7 +472,7 @@ void Hero::win() {
 }
 
 void Hero::addExp(int value) {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder && holder->playerData) holder->playerData->addExp(value);
 }
 
@@ -551,7 +551,7 @@ void Hero::setVisible(GameObject* obj, bool visible) {
 }
 
 void Hero::showBonusIcons(bool hp, bool att, bool def, bool visible) {
-    BonusIconControl* icons = BonusIconControl::ins;
+    BonusIconControl* icons = BonusIconControl::current();
     if (!icons) return;
     if (hp) setVisible(icons->hp, visible);
     if (att) setVisible(icons->att, visible);

@@ -35,12 +35,12 @@ void PetAnimation::awake() {
     if (!skeletonAnimation) skeletonAnimation = gameObject().getComponent<SkeletonAnimation>();
     if (skeletonAnimation) skeletonAnimation->onEvent = [this](const std::string& e) { onAnimationEvent(e); };
     // The pet's damage is the skill's own; the player's attack is not added.
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder && holder->skillData) GameSave::damagePet = holder->skillData->getDamageAskill("SUMMON");
 }
 
 void PetAnimation::start() {
-    if (!_gameManager) _gameManager = GameManager::Instance;
+    if (!_gameManager) _gameManager = GameManager::current();
 }
 
 void PetAnimation::onEnable() {
@@ -57,7 +57,7 @@ bool PetAnimation::busy() const {
 }
 
 void PetAnimation::playAnimationAttack() {
-    GameManager* gm = _gameManager ? _gameManager : GameManager::Instance;
+    GameManager* gm = _gameManager ? _gameManager : GameManager::current();
     Hero* hero = gm && gm->hero ? gm->hero : SceneManager::findObjectOfType<Hero>();
     GameObject& h = holder();
     // A call during a sweep starts it over rather than running two at once.
@@ -80,7 +80,7 @@ void PetAnimation::onAnimationEvent(const std::string& event) {
     show(effect, true);
     show(boxFake, true);
     skeletonAnimation->play(attack, true);
-    GameManager* gm = _gameManager ? _gameManager : GameManager::Instance;
+    GameManager* gm = _gameManager ? _gameManager : GameManager::current();
     const float leftDoor = gm && gm->doorLeft ? gm->doorLeft->transform().position().x : left.x + doorMargin;
     const float rightDoor = gm && gm->doorRight ? gm->doorRight->transform().position().x : right.x - doorMargin;
     left = {leftDoor - doorMargin, sweepHeight, 0.0f};

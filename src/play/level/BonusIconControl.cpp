@@ -3,14 +3,14 @@
 #include "model/data/DataHolder.h"
 #include "platform/core/GameObject.h"
 
-BonusIconControl* BonusIconControl::ins = nullptr;
+BonusIconControl* BonusIconControl::current_ = nullptr;
 
 BonusIconControl::BonusIconControl() {
-    ins = this;
+    current_ = this;
 }
 
 BonusIconControl::~BonusIconControl() {
-    if (ins == this) ins = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void BonusIconControl::start() {

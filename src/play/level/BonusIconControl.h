@@ -6,7 +6,7 @@ class GameObject;
 // The row of small icons telling which bonuses are in force this level.
 class BonusIconControl : public Behaviour {
   public:
-    static BonusIconControl* ins;
+    static BonusIconControl* current() { return current_; }
 
     GameObject* exp = nullptr;
     GameObject* speedDown = nullptr;
@@ -23,4 +23,7 @@ class BonusIconControl : public Behaviour {
     ~BonusIconControl() override;
 
     void start() override;
+
+  private:
+    static BonusIconControl* current_;
 };

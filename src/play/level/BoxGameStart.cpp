@@ -6,5 +6,5 @@
 
 void BoxGameStart::onTriggerEnter2D(Collider2D& other) {
     if (!other.gameObject().compareTag("hero") || gameObject().name() != objectName) return;
-    if (GameManager::Instance) GameManager::Instance->startGame();
+    if (GameManager::current()) GameManager::current()->startGame();
 }

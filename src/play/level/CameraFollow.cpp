@@ -3,14 +3,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
-CameraFollow* CameraFollow::ins = nullptr;
+CameraFollow* CameraFollow::current_ = nullptr;
 
 CameraFollow::CameraFollow() {
-    ins = this;
+    current_ = this;
 }
 
 CameraFollow::~CameraFollow() {
-    if (ins == this) ins = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void CameraFollow::lateUpdate() {

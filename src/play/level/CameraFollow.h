@@ -10,7 +10,7 @@ class Transform;
 class CameraFollow : public Behaviour {
   public:
     // The camera of the level scene; set when it is created, cleared when it goes.
-    static CameraFollow* ins;
+    static CameraFollow* current() { return current_; }
 
     Transform* target = nullptr;
     float smoothSpeed = 0.08f;
@@ -28,4 +28,7 @@ class CameraFollow : public Behaviour {
     ~CameraFollow() override;
 
     void lateUpdate() override;
+
+  private:
+    static CameraFollow* current_;
 };

@@ -37,7 +37,7 @@
 #include "model/progression/SkillData.h"
 #include "model/data/Notices.h"
 
-GameManager* GameManager::Instance = nullptr;
+GameManager* GameManager::current_ = nullptr;
 int GameManager::numGame = 0;
 
 namespace {
@@ -68,7 +68,7 @@ std::string unknownKind(const LevelData& data, const EnemiesDefine* table) {
 // A kind the pool cannot lend and whose resource cannot build it would leave its turn without enemies,
 // and a turn without enemies never ends.
 std::string unbuildableKind(const LevelData& data) {
-    EnemiesPooling* pool = EnemiesPooling::instance();
+    EnemiesPooling* pool = EnemiesPooling::current();
     for (const std::string& code : data.enemyCodes()) {
         if (pool && pool->getEnemy(code)) continue;
         try {
@@ -86,13 +86,13 @@ std::string unbuildableKind(const LevelData& data) {
 GameManager::GameManager() = default;
 
 GameManager::~GameManager() {
-    if (Instance == this) Instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void GameManager::awake() {
-    if (!Instance) Instance = this;
+    if (!current_) current_ = this;
     videoListener_ = Announcements::get().continueVideoRewarded.connect([this] {
-        if (Instance == this) watchVideoSuccess();
+        if (current_ == this) watchVideoSuccess();
     });
     GameConfig::soundVolume = PlayerPrefs::getFloat("SOUND_VOLUME");
     GameConfig::musicVolume = PlayerPrefs::getFloat("MUSIC_VOLUME");
@@ -119,7 +119,7 @@ void GameManager::start() {
 
     startRoutine(openingRoutine());
 
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     listEnemies = holder ? holder->enemiesDefine.get() : nullptr;
     readLevelDataPooling();
 
@@ -130,7 +130,7 @@ void GameManager::start() {
     }
     if (holder && holder->playerData) levelHeroBefore = holder->playerData->level;
 
-    if (BonusIconControl* icons = BonusIconControl::ins) {
+    if (BonusIconControl* icons = BonusIconControl::current()) {
         if (GameConfig::addGoldDropBase > 0) show(icons->coin, true);
         if (GameConfig::addExpDropBase > 0) show(icons->exp, true);
         if (percentDropMaterial > 0) show(icons->mar, true);
@@ -148,7 +148,7 @@ void GameManager::setupSkillButton(int index, bool usable, int sprite) {
 }
 
 Routine GameManager::openingRoutine() {
-    SkillData* skills = DataHolder::Instance() ? DataHolder::Instance()->skillData.get() : nullptr;
+    SkillData* skills = DataHolder::current() ? DataHolder::current()->skillData.get() : nullptr;
     auto learned = [skills](const char* code) { return skills && skills->isLearedSkill(code); };
     setupSkillButton(spinButton, learned("TORNADO"), 4);
     setupSkillButton(punchButton, learned("FAST-PUNCH"), 0);
@@ -187,7 +187,7 @@ Routine GameManager::openingRoutine() {
         show(mapTurnObj, false);
     }
     GameSave::gamePaused = false;
-    if (tutorialDone && Timer::ins) Timer::ins->startTimeCountDown();
+    if (tutorialDone && Timer::current()) Timer::current()->startTimeCountDown();
 }
 
 std::unique_ptr<LevelData> GameManager::loadLevelResource(const std::string& path) {
@@ -241,14 +241,14 @@ void GameManager::readLevelDataPooling() {
         LevelSignals::get().levelDataRead.emit(text);
     }
 
-    if (EnemiesPooling* pool = EnemiesPooling::instance()) pool->resetItemDrop();
+    if (EnemiesPooling* pool = EnemiesPooling::current()) pool->resetItemDrop();
 
     prepareTriples(data->turn1, enemiesTurn1, false);
     prepareTriples(data->turn2, enemiesTurn2, false);
     prepareTriples(data->turn3, enemiesTurn3, false);
 
     _itemCode.clear();
-    const auto& scrolls = GetScrollItemById::getInstance();
+    const auto& scrolls = GetScrollItemById::table();
     for (int id : data->scroll) {
         auto it = scrolls.find(id);
         if (it != scrolls.end()) _itemCode.push_back(it->second);
@@ -275,7 +275,7 @@ void GameManager::prepareTriples(const std::vector<std::string>& list, std::vect
 
 Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool boss) {
     Enemy* enemy = nullptr;
-    EnemiesPooling* pool = EnemiesPooling::instance();
+    EnemiesPooling* pool = EnemiesPooling::current();
     if (pool) {
         enemy = pool->getEnemy(code);
         if (enemy) pool->removeObj(enemy);
@@ -427,7 +427,7 @@ void GameManager::checkGame(Enemy* dead) {
             openTheWay(33.5f, 42.5f);
         } else {
             PlayerPrefs::setInt("theFirstGamePlay", 1);
-            if (Timer::ins) Timer::ins->endTimeCountDown();
+            if (Timer::current()) Timer::current()->endTimeCountDown();
             startRoutine(tutorialEnding());
         }
     } else if (enemiesTurn2.empty() && enemiesPlaying.empty() && numGame == 2) {

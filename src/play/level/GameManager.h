@@ -36,7 +36,7 @@ class GameManager : public Behaviour {
 
     // The current level controller; set when a level scene starts and none is registered, cleared when
     // it goes.
-    static GameManager* Instance;
+    static GameManager* current() { return current_; }
     // Current turn: 0 before the first turn starts, then 1, 2, 3.
     static int numGame;
 
@@ -201,4 +201,7 @@ class GameManager : public Behaviour {
     bool leaving_ = false;
 
     Connection videoListener_;
+
+  private:
+    static GameManager* current_;
 };

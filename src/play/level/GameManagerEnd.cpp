@@ -30,7 +30,7 @@ void GameManager::gameVictory() {
     // The last kill can be reported twice in one frame (a boss and its turn); the level is won once.
     if (won_ || GameSave::endGame) return;
     won_ = true;
-    if (Timer::ins) Timer::ins->endTimeCountDown();
+    if (Timer::current()) Timer::current()->endTimeCountDown();
     Time::setTimeScale(victoryTimeScale);
     LevelSignals::get().levelEnded.emit(true, 3.0f);
     if (pointAnimator) pointAnimator->play("point4");
@@ -48,7 +48,7 @@ void GameManager::gameLose() {
     // A death and the clock's end in one frame are one defeat; a won level is not lost afterwards.
     if (GameSave::endGame || won_) return;
     GameSave::endGame = true;
-    if (Timer::ins) Timer::ins->endTimeCountDown();
+    if (Timer::current()) Timer::current()->endTimeCountDown();
     Time::setTimeScale(defeatTimeScale);
     LevelSignals::get().levelEnded.emit(false, 2.0f);
     stopMusic();
@@ -71,7 +71,7 @@ void GameManager::continuePlay() {
         hero->HP = hero->HpBefore / 2;
         hero->updateUIHero();
     }
-    if (Timer::ins) Timer::ins->startTimeCountDown(continueTime);
+    if (Timer::current()) Timer::current()->startTimeCountDown(continueTime);
     const bool enemiesLeft = !enemiesTurn1.empty() || !enemiesTurn2.empty() || !enemiesTurn3.empty();
     if (enemiesLeft && (num_1s > 0 || num_2s > 0)) startRoutine(activeEnemy(1.0f));
     delayAudioBg();
@@ -81,7 +81,7 @@ void GameManager::continueRuby() {
     playAudioClick();
     if (countRuby_playAgain >= GameConfig::numPlayAgain_ruby) return;
     const int price = rubies_value[countRuby_playAgain];
-    PlayerData* player = DataHolder::Instance() ? DataHolder::Instance()->playerData.get() : nullptr;
+    PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData.get() : nullptr;
     if (!player) return;
     if (player->ruby < price) {
         Notices::post({TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { openShop(); }});
@@ -99,10 +99,10 @@ void GameManager::continueRuby() {
 
 void GameManager::watchVideo() {
     AdsManager::AdNumbers = 2;
-    if (MyAdsManager* ads = MyAdsManager::Instance()) ads->typeAds = TypeAds::Adnum2;
+    if (MyAdsManager* ads = MyAdsManager::current()) ads->typeAds = TypeAds::Adnum2;
     playAudioClick();
-    if (countWatchVideo_playAgain < GameConfig::numPlayAgain_video && AdsManager::adsManager)
-        AdsManager::adsManager->showRewardVideo2();
+    if (countWatchVideo_playAgain < GameConfig::numPlayAgain_video && AdsManager::current())
+        AdsManager::current()->showRewardVideo2();
 }
 
 void GameManager::watchVideoSuccess() {
@@ -120,7 +120,7 @@ void GameManager::loadScene(const std::string& scene) {
     // Pressed twice, the second press must not hand the same enemies to the pool again.
     if (leaving_) return;
     leaving_ = true;
-    if (EnemiesPooling* pool = EnemiesPooling::instance()) {
+    if (EnemiesPooling* pool = EnemiesPooling::current()) {
         for (auto* list : {&enemiesPlaying, &enemiesTurn1, &enemiesTurn2, &enemiesTurn3, &listBoss}) {
             for (Enemy* e : *list) {
                 pool->addObj(e);
@@ -143,8 +143,8 @@ Routine GameManager::loadSceneInBackground(std::string scene) {
     std::shared_ptr<AsyncOperation> op = SceneManager::loadSceneAsync(scene);
     Time::setTimeScale(1.0f);
     if (tutorialDone) {
-        if (DataHolder* holder = DataHolder::Instance()) holder->willShow3Ruby = true;
-        if (AdsController::Instance) AdsController::Instance->showAds();
+        if (DataHolder* holder = DataHolder::current()) holder->willShow3Ruby = true;
+        if (AdsController::current()) AdsController::current()->showAds();
         if (tipLoading) tipLoading->setActive(true);
     }
     while (!op->isDone()) {

@@ -8,14 +8,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
-Timer* Timer::ins = nullptr;
+Timer* Timer::current_ = nullptr;
 
 Timer::Timer() {
-    ins = this;
+    current_ = this;
 }
 
 Timer::~Timer() {
-    if (ins == this) ins = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 std::string Timer::clockText(int minute, int seconds) {

@@ -13,7 +13,7 @@ class Text;
 // warning from 15 s, and ends the level at 0.
 class Timer : public Behaviour {
   public:
-    static Timer* ins;
+    static Timer* current() { return current_; }
 
     static constexpr int timeStart = 180;
     int timeCount = 0;
@@ -45,4 +45,7 @@ class Timer : public Behaviour {
 
   private:
     bool running_ = false;
+
+  private:
+    static Timer* current_;
 };

@@ -26,7 +26,7 @@ void show(WorldSprite* s, bool on) {
 void ItemsDrop::onShow(const std::string& code, float x) {
     canEat = true;
     nameItem = code;
-    const DataHolder* holder = DataHolder::Instance();
+    const DataHolder* holder = DataHolder::current();
     const ScrollItem* scroll =
         holder && holder->mainItemsDefine ? holder->mainItemsDefine->getScrollByCode(code) : nullptr;
     if (!scroll) Log::error("ItemsDrop: no scroll definition for " + code);

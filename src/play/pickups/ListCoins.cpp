@@ -12,14 +12,14 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
-ListCoins* ListCoins::ins = nullptr;
+ListCoins* ListCoins::current_ = nullptr;
 
 void ListCoins::awake() {
-    ins = this;
+    current_ = this;
 }
 
 void ListCoins::onDestroy() {
-    if (ins == this) ins = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void ListCoins::showCoin(const Vec3& pos) {

@@ -10,7 +10,7 @@ class GameObject;
 // The level's coins, reused as a ring: each burst takes the coins that were used longest ago.
 class ListCoins : public Behaviour {
   public:
-    static ListCoins* ins;
+    static ListCoins* current() { return current_; }
 
     std::vector<Coin*> coins;
     int rd = 0; // coins in the current burst
@@ -24,4 +24,7 @@ class ListCoins : public Behaviour {
 
     void awake() override;
     void onDestroy() override;
+
+  private:
+    static ListCoins* current_;
 };

@@ -24,9 +24,9 @@ void show(GameObject* obj, bool on) {
 } // namespace
 
 void MaterialItems::OnShow(int materialCode, int count, float x) {
-    const auto& ids = GetItemById::getInstance();
+    const auto& ids = GetItemById::table();
     auto key = ids.find(materialCode);
-    const DataHolder* holder = DataHolder::Instance();
+    const DataHolder* holder = DataHolder::current();
     res = key != ids.end() && holder && holder->mainItemsDefine ? holder->mainItemsDefine->getResByCode(key->second)
                                                                 : nullptr;
     if (!res) {

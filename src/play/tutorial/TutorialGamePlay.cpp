@@ -96,7 +96,7 @@ void TutorialGamePlay::skip() {
 void TutorialGamePlay::ready() {
     gameObject().setActive(false);
     if (handGamePlay) handGamePlay->setActive(true);
-    if (Timer::ins) Timer::ins->startTimeCountDown();
+    if (Timer::current()) Timer::current()->startTimeCountDown();
 }
 
 GameObject& TutorialGamePlay::build(Transform& canvas) {

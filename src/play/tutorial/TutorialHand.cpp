@@ -8,7 +8,7 @@
 #include "platform/ui/UIBuilder.h"
 
 void TutorialHand::lateUpdate() {
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::current();
     GameObject* trigger = target ? target : gm ? gm->boxGameStart : nullptr;
     const Transform* hero = walker ? walker : gm && gm->hero ? &gm->hero->transform() : nullptr;
     // The first turn has begun (or there is nothing to walk to): the hint has done its work.

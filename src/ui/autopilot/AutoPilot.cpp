@@ -80,7 +80,7 @@ Button* buttonUnder(GameObject* obj) {
 }
 
 PlayerData* player() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder ? holder->playerData.get() : nullptr;
 }
 } // namespace
@@ -116,7 +116,7 @@ bool AutoPilot::leaveToMenu(Engine& engine, uint64_t maxFrames) {
             engine.stepFixed();
             return true;
         }
-        GameResult* result = GameResult::ins;
+        GameResult* result = GameResult::current();
         if (!pressed && result && result->canvasBtnHome)
             if (Transform* home = result->canvasBtnHome->transform().find("BtnHome"))
                 pressed = pressButtonOn(&home->gameObject());
@@ -146,7 +146,7 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
         r.ruby = p->ruby - rubyAtStart_ + spent;
         if (realLevel_) r.kills = p->totalKillMons - killsAtStart_;
     }
-    if (GameResult* result = GameResult::ins) {
+    if (GameResult* result = GameResult::current()) {
         r.stars = result->numStar;
         r.timeLeft = result->timeRemaining;
     }
@@ -176,11 +176,11 @@ void AutoPilot::startLevel(GameManager* gm) {
 
 std::optional<AutoPilot::Result> AutoPilot::beforeFrame() {
     ++frames_;
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::current();
     // A new level scene (the first one, or the real level after the tutorial): start over with it.
     if (gm && level_.get() != gm) startLevel(gm);
     if (gm && gm->levelBroken()) {
-        NotificationPopup* popup = NotificationPopup::instance;
+        NotificationPopup* popup = NotificationPopup::current();
         return error(popup && popup->txtContent ? popup->txtContent->plainText() : "level data missing");
     }
     std::optional<Result> result;
@@ -191,7 +191,7 @@ std::optional<AutoPilot::Result> AutoPilot::beforeFrame() {
 }
 
 bool AutoPilot::pressMessages() {
-    NotificationPopup* popup = NotificationPopup::instance;
+    NotificationPopup* popup = NotificationPopup::current();
     if (popup && popup->isShowing()) {
         // One press, then let the popup close as a player would wait for it.
         if (popup->btnOk && frames_ >= lastPress_ + pressPause) {
@@ -201,7 +201,7 @@ bool AutoPilot::pressMessages() {
         return true;
     }
     // The tutorial overlay turns its pages on a tap anywhere.
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::current();
     if (gm && shown(gm->tutorialGroup)) {
         if (frames_ < lastPress_ + pressPause) return true;
         for (Transform* child : gm->tutorialGroup->transform().children())
@@ -214,7 +214,7 @@ bool AutoPilot::pressMessages() {
 }
 
 bool AutoPilot::closeLevelUp() {
-    LevelUpPopup* popup = LevelUpPopup::instance;
+    LevelUpPopup* popup = LevelUpPopup::current();
     if (!popup || !shown(popup->group)) return false;
     // Its reward is paid as it opens; OK closes it, and it goes a moment later.
     if (frames_ >= lastPress_ + pressPause)
@@ -223,7 +223,7 @@ bool AutoPilot::closeLevelUp() {
 }
 
 bool AutoPilot::handleResult(std::optional<Result>& out) {
-    GameResult* result = GameResult::ins;
+    GameResult* result = GameResult::current();
     if (!result || !shown(result->popup)) {
         loseShownAt_ = 0;
         resultShownAt_ = 0;
@@ -250,7 +250,7 @@ bool AutoPilot::handleResult(std::optional<Result>& out) {
     }
     if (!shown(result->groupLose)) return true; // still opening
     if (loseShownAt_ == 0) loseShownAt_ = frames_;
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::current();
     if (!continueTried_ && gm && continueMode_ != Continue::None) {
         continueTried_ = true;
         GameObject* button = continueMode_ == Continue::Ruby
@@ -305,7 +305,7 @@ bool AutoPilot::withinWalk(float x, float slack) const {
 
 std::pair<float, float> AutoPilot::walkRange() const {
     // The hero walks no further than a few units past the camera's limits.
-    CameraFollow* cam = CameraFollow::ins;
+    CameraFollow* cam = CameraFollow::current();
     if (!cam) return {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     return {cam->zoneLeft - Hero::distanceWithCam, cam->zoneRight + Hero::distanceWithCam};
 }
@@ -449,8 +449,8 @@ void AutoPilot::fight(GameManager& gm) {
             dropX = x;
         }
     };
-    if (ListCoins::ins)
-        for (const Coin* coin : ListCoins::ins->coins)
+    if (ListCoins::current())
+        for (const Coin* coin : ListCoins::current()->coins)
             consider(coin, coin->cantGetCoin);
     for (const MaterialItems* material : gm._materials)
         consider(material, material->canEat);

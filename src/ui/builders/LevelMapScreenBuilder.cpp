@@ -115,7 +115,7 @@ void buildOutOfSlot(GameObject& prePlayRoot, PrePlay& pre) {
             p.outSlotItems->setActive(false);
             p.checkSlotFrom.clear();
             p.gameObject().setActive(false);
-            MainMenu* menu = MainMenu::Instance();
+            MainMenu* menu = MainMenu::current();
             if (menu == nullptr) return;
             menu->open(menu->accessories);
             if (menu->accessories != nullptr)
@@ -200,7 +200,7 @@ GameObject& buildLevelMapScreen(GameObject& canvas) {
     map.difficultSprites = {"ui/difficult-on", "ui/difficult-off"};
 
     UIBuilder::button(root, "Back", TD::at(20, 10, 140, 56), "ui/button-back", "Back").onClick.addListener([&obj] {
-        if (MainMenu* menu = MainMenu::Instance())
+        if (MainMenu* menu = MainMenu::current())
             menu->close(&obj);
         else
             obj.setActive(false);

@@ -38,7 +38,7 @@ Button& button(RectTransform& panel, const std::string& name, const std::string&
 
 void hideWithBack(Button& b, GameObject* root) {
     b.onClick.addListener([root] {
-        if (MainMenu* menu = MainMenu::Instance())
+        if (MainMenu* menu = MainMenu::current())
             menu->close(root);
         else
             root->setActive(false);

@@ -50,7 +50,7 @@ MissionsScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, Ma
     RectTransform& frame = MenuScreenFrame::build(parent, "Missions", "Daily missions", menu);
     MissionsScreen& screen = frame.gameObject().addComponent<MissionsScreen>();
     menu.missions = &frame.gameObject();
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const size_t count = holder != nullptr && holder->missionData ? holder->missionData->missions.size() : 0;
     screen.content = &list(frame, count, MissionsScreen::slotHeight);
     for (size_t i = 0; i < count; ++i) {
@@ -80,7 +80,7 @@ AchievementsScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent pa
     RectTransform& frame = MenuScreenFrame::build(parent, "Achievements", "Achievements", menu);
     AchievementsScreen& screen = frame.gameObject().addComponent<AchievementsScreen>();
     menu.achievements = &frame.gameObject();
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const size_t count =
         holder != nullptr && holder->achievementDefine ? holder->achievementDefine->achievements.size() : 0;
     screen.content = &list(frame, count, AchievementsScreen::slotHeight);

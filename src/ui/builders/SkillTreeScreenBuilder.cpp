@@ -96,7 +96,7 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
     UIBuilder::image(strip, "StripBack", RectTransformData::stretch(), "ui/skill-strip",
                      Color{0.12f, 0.12f, 0.18f, 1});
 
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const SkillDefine* defines = holder != nullptr ? holder->skillDefine.get() : nullptr;
     const SkillData* saves = holder != nullptr ? holder->skillData.get() : nullptr;
     RectTransform& lines = UIBuilder::panel(strip, "Lines", RectTransformData::stretch());

@@ -19,7 +19,7 @@ struct Row {
 };
 
 Row rowAt(int index) {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->achievementDefine || !holder->achievementData) return {};
     const auto& defines = holder->achievementDefine->achievements;
     if (index < 0 || index >= static_cast<int>(defines.size())) return {};
@@ -53,7 +53,7 @@ void AchievementSlot::setUI() {
 
 void AchievementSlot::onClaim() {
     const Row row = rowAt(index);
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (row.save != nullptr && holder != nullptr) holder->achievementData->reward(row.define);
     if (screen != nullptr)
         screen->redrawAll();

@@ -15,7 +15,7 @@
 
 namespace {
 MissionData* record() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder != nullptr ? holder->missionData.get() : nullptr;
 }
 MissionData::MissionSave* entryAt(int index) {
@@ -52,7 +52,7 @@ void MissionSlot::setUI() {
 }
 
 void MissionSlot::onClaim() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->playAudio("ButtonClick");
+    if (SoundManager* sound = SoundManager::current()) sound->playAudio("ButtonClick");
     const MissionData::MissionSave* entry = entryAt(index);
     if (entry != nullptr) record()->claim(entry->code);
     if (screen != nullptr)

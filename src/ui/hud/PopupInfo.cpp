@@ -22,7 +22,7 @@
 #include "model/progression/PlayerDefine.h"
 #include "model/progression/SkillData.h"
 
-PopupInfo* PopupInfo::ins = nullptr;
+PopupInfo* PopupInfo::current_ = nullptr;
 
 namespace {
 
@@ -70,14 +70,14 @@ void fitContent(RectTransform& content, size_t rows) {
 } // namespace
 
 PopupInfo::PopupInfo() {
-    ins = this;
+    current_ = this;
     levelListener_ = LevelSignals::get().levelDataRead.connect([this](const std::string& text) {
-        if (ins == this && txtAllEnemies) txtAllEnemies->setText(text);
+        if (current_ == this && txtAllEnemies) txtAllEnemies->setText(text);
     });
 }
 
 PopupInfo::~PopupInfo() {
-    if (ins == this) ins = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 GameObject& PopupInfo::build(GameObject& canvas) {
@@ -171,7 +171,7 @@ GameObject& PopupInfo::build(GameObject& canvas) {
 Button& PopupInfo::buildOpenButton(GameObject& hud) {
     Button& open = UIBuilder::button(hud, "btnDev", RectTransformData::at(1216, 112, 60, 34), "ui/button", "DEV", 18);
     open.onClick.addListener([] {
-        if (ins) ins->open();
+        if (current_) current_->open();
     });
     return open;
 }
@@ -181,7 +181,7 @@ void PopupInfo::open() {
     gameObject().setActive(true);
     // Like the pause popup: the numbers hold still while they are read.
     Time::setTimeScale(0.0f);
-    if (GameManager* gm = GameManager::Instance) gm->setVolumeCharacter(0.0f);
+    if (GameManager* gm = GameManager::current()) gm->setVolumeCharacter(0.0f);
 }
 
 void PopupInfo::onShow() {
@@ -191,7 +191,7 @@ void PopupInfo::onShow() {
 }
 
 void PopupInfo::fillHero() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder || !holder->playerData || !holder->skillData) return;
     PlayerData& player = *holder->playerData;
     SkillData& skills = *holder->skillData;
@@ -224,7 +224,7 @@ void PopupInfo::fillEnemies() {
     for (EnemyInfo* row : enemyInfos)
         GameObject::destroy(row->gameObject());
     enemyInfos.clear();
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::current();
     if (!gm || !enemiesContent) return;
     std::set<std::pair<std::string, int>> seen;
     for (Enemy* e : gm->enemiesPlaying) {
@@ -241,7 +241,7 @@ void PopupInfo::fillEnemies() {
 void PopupInfo::fillMusic() {
     listBgMusic.clear();
     listBossMusic.clear();
-    if (GameManager* gm = GameManager::Instance) {
+    if (GameManager* gm = GameManager::current()) {
         for (const Clip& c : {gm->_audioBgTurn1, gm->_audioBgTurn2, gm->_audioBgTurn3, gm->_audioBgHeroDyingOut})
             if (c) listBgMusic.push_back(c);
         if (gm->_audioBossComing) listBossMusic.push_back(gm->_audioBossComing);
@@ -265,7 +265,7 @@ void PopupInfo::musicRows(const std::vector<Clip>& clips, RectTransform* content
 }
 
 void PopupInfo::playMusic(const Clip& clip) {
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::current();
     if (!gm || !gm->bgAudio || !clip) return;
     gm->bgAudio->clip = clip;
     gm->bgAudio->play();
@@ -295,7 +295,7 @@ void PopupInfo::btnPlay() {
         Log::warning("PopupInfo: map and level must be whole numbers");
         return;
     }
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::current();
     if (!gm) {
         Log::warning("PopupInfo: no level to leave");
         return;
@@ -324,13 +324,13 @@ void PopupInfo::onMusicChange() {
     if (!sliderMusic) return;
     GameConfig::musicVolume = sliderMusic->value();
     PlayerPrefs::setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
-    if (GameManager* gm = GameManager::Instance; gm && gm->bgAudio) gm->bgAudio->setVolume(GameConfig::musicVolume);
+    if (GameManager* gm = GameManager::current(); gm && gm->bgAudio) gm->bgAudio->setVolume(GameConfig::musicVolume);
 }
 
 void PopupInfo::resume() {
     gameObject().setActive(false);
     Time::setTimeScale(1.0f);
-    if (GameManager* gm = GameManager::Instance) {
+    if (GameManager* gm = GameManager::current()) {
         if (gm->bgAudio) gm->bgAudio->setVolume(1.0f);
         gm->setVolumeCharacter(GameConfig::soundVolume);
     }

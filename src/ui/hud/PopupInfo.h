@@ -23,7 +23,7 @@ class PopupInfo : public Behaviour {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
 
-    static PopupInfo* ins;
+    static PopupInfo* current() { return current_; }
 
     // Hero lines in the order they are shown.
     enum HeroLine {
@@ -77,7 +77,7 @@ class PopupInfo : public Behaviour {
     PopupInfo();
     ~PopupInfo() override;
 
-    // The panel in a 1280x720 canvas, hidden, showing the hero tab; registers itself as ins.
+    // The panel in a 1280x720 canvas, hidden, showing the hero tab; registers itself as current_.
     static GameObject& build(GameObject& canvas);
     // The small "DEV" button under the level screen's top-right corner; opens the registered panel.
     static Button& buildOpenButton(GameObject& hud);
@@ -109,4 +109,7 @@ class PopupInfo : public Behaviour {
 
   private:
     Connection levelListener_;
+
+  private:
+    static PopupInfo* current_;
 };

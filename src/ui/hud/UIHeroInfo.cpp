@@ -16,33 +16,33 @@
 #include "platform/ui/Text.h"
 #include "model/progression/PlayerData.h"
 
-UIHeroInfo* UIHeroInfo::ins = nullptr;
+UIHeroInfo* UIHeroInfo::current_ = nullptr;
 
 UIHeroInfo::UIHeroInfo() {
-    ins = this;
+    current_ = this;
     // Only the current panel follows the level.
     LevelSignals& level = LevelSignals::get();
     listeners_.push_back(level.heroReady.connect([this](int fullHealth) {
-        if (ins != this) return;
+        if (current_ != this) return;
         HP = fullHealth;
         updateUIEXP();
     }));
     listeners_.push_back(level.heroHealthChanged.connect([this](int hp) {
-        if (ins == this) updateUIHP(hp);
+        if (current_ == this) updateUIHP(hp);
     }));
     listeners_.push_back(level.experienceChanged.connect([this] {
-        if (ins == this) updateUIEXP();
+        if (current_ == this) updateUIEXP();
     }));
     listeners_.push_back(level.comboHit.connect([this] {
-        if (ins == this) comboCount();
+        if (current_ == this) comboCount();
     }));
     listeners_.push_back(level.comboBroken.connect([this] {
-        if (ins == this) comborestart();
+        if (current_ == this) comborestart();
     }));
 }
 
 UIHeroInfo::~UIHeroInfo() {
-    if (ins == this) ins = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void UIHeroInfo::updateUIHP(int hp) {
@@ -53,7 +53,7 @@ void UIHeroInfo::updateUIHP(int hp) {
 }
 
 void UIHeroInfo::updateUIEXP() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder || !holder->playerData) return;
     const PlayerData& player = *holder->playerData;
     const int next = player.getNextLevelExp();

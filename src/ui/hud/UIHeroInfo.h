@@ -15,7 +15,7 @@ class Text;
 class UIHeroInfo : public Behaviour {
   public:
     // The panel of the level scene; set when it is created, cleared when it goes.
-    static UIHeroInfo* ins;
+    static UIHeroInfo* current() { return current_; }
 
     int32_t HP = 0; // full health, shown as 100 %
     Image* imgHP = nullptr;
@@ -44,4 +44,7 @@ class UIHeroInfo : public Behaviour {
 
   private:
     std::vector<Connection> listeners_;
+
+  private:
+    static UIHeroInfo* current_;
 };

@@ -49,7 +49,7 @@ void AccessoriesManager::openTab(TypeExtend tab) {
 }
 
 void AccessoriesManager::showNotEnoughtRuby(int price) {
-    if (NotificationPopup* popup = NotificationPopup::instance)
+    if (NotificationPopup* popup = NotificationPopup::current())
         popup->onShow(TextContent::rubyNotEnough, std::to_string(price), "icon/ruby");
     else
         Log::warning("AccessoriesManager: no message popup for the not-enough-ruby notice");
@@ -68,7 +68,7 @@ void AccessoriesManager::onDisable() {
 }
 
 void AccessoriesManager::setUI() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder || !holder->playerData) return;
     const PlayerData& player = *holder->playerData;
     const MainItemsDefine* define = holder->mainItemsDefine.get();

@@ -12,18 +12,18 @@ void AttrItemInfoPanel::init(const AttritionItemInven& stack) {
 }
 
 int AttrItemInfoPanel::heldNumber() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const AttritionItemInven* stack =
         holder && holder->inventory ? holder->inventory->getAttbyKey(item.key) : nullptr;
     return stack ? stack->number : -1;
 }
 
 const ResourceItem* AttrItemInfoPanel::define() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getAttrByCode(item.code) : nullptr;
 }
 
 void AttrItemInfoPanel::openSell(int units) {
-    if (InventoryManager* manager = InventoryManager::Instance())
+    if (InventoryManager* manager = InventoryManager::current())
         manager->showSellPop(ItemFactory::makeASellAtt(item.key, item.code, units));
 }

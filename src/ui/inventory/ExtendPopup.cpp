@@ -44,7 +44,7 @@ void ExtendPopup::init(TypeExtend type) {
 
 void ExtendPopup::setUI() {
     if (titleTxt) titleTxt->setText(std::string("Expand ") + gridName(extend.type));
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (slotTxt && holder && holder->inventory)
         slotTxt->setText(std::to_string(openOf(*holder->inventory, extend.type)) + "/" +
                          std::to_string(holder->inventory->maxSlotMainItem));
@@ -56,7 +56,7 @@ void ExtendPopup::setUI() {
 }
 
 void ExtendPopup::buySlot(int number) {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder || !holder->inventory || !holder->playerData) return;
     if (!extend.buySlot(number)) {
         if (am)

@@ -49,7 +49,7 @@ void InventoryGrid::ensureSlots(size_t count) {
 }
 
 void InventoryGrid::setUI() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder || !holder->inventory) return;
     const Inventory& inv = *holder->inventory;
     const MainItemsDefine* define = holder->mainItemsDefine.get();

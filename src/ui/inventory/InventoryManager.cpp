@@ -7,10 +7,10 @@
 #include "ui/inventory/SellPop.h"
 
 Signal<> InventoryManager::onRefresh;
-Current<InventoryManager> InventoryManager::instance_;
+Current<InventoryManager> InventoryManager::current_;
 
-InventoryManager* InventoryManager::Instance() {
-    return instance_.find();
+InventoryManager* InventoryManager::current() {
+    return current_.find();
 }
 
 void InventoryManager::showMainItemInfoPop(const MainItemInven* item) {
@@ -49,5 +49,5 @@ void InventoryManager::refresh() {
 
 void InventoryManager::resetStatics() {
     onRefresh.removeAllListeners();
-    instance_ = {};
+    current_ = {};
 }

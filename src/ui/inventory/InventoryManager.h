@@ -19,7 +19,7 @@ class SellPop;
 class InventoryManager : public Behaviour {
   public:
     // The menu scene's manager, found on first use and remembered; none outside the menu.
-    static InventoryManager* Instance();
+    static InventoryManager* current();
 
     MainItemInfoPanel* mainItemInfoPop = nullptr;
     ResItemInfoPanel* resItemInfoPop = nullptr;
@@ -43,5 +43,5 @@ class InventoryManager : public Behaviour {
     static void resetStatics();
 
   private:
-    static Current<InventoryManager> instance_;
+    static Current<InventoryManager> current_;
 };

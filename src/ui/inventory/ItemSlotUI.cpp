@@ -89,8 +89,8 @@ void ItemSlotUI::setLocked() {
 }
 
 void ItemSlotUI::onClick() {
-    InventoryManager* manager = InventoryManager::Instance();
-    DataHolder* holder = DataHolder::Instance();
+    InventoryManager* manager = InventoryManager::current();
+    DataHolder* holder = DataHolder::current();
     if (state != State::Item || !manager || !holder || !holder->inventory) return;
     Inventory& inv = *holder->inventory;
     switch (type) {

@@ -37,12 +37,12 @@ void MainItemInfoPanel::init(const MainItemInven& piece) {
 }
 
 const MainItemInven* MainItemInfoPanel::held() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder && holder->inventory ? holder->inventory->getMainItemByKey(item.key) : nullptr;
 }
 
 const MainItem* MainItemInfoPanel::define() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getMainByCode(item.code) : nullptr;
 }
 
@@ -64,7 +64,7 @@ void MainItemInfoPanel::setUI() {
     }
     if (sellValueTxt) sellValueTxt->setText(d ? d->getSellValue() : "");
 
-    const PlayerData* player = DataHolder::Instance() ? DataHolder::Instance()->playerData.get() : nullptr;
+    const PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData.get() : nullptr;
     const bool equipped = d && player && player->isEquipped(d->itemType, item.key);
     if (equipTxt) equipTxt->setText(equipped ? unEquipText : equipText);
     // A piece that is no longer held (sold meanwhile) or has no definition can be neither worn nor sold.
@@ -74,7 +74,7 @@ void MainItemInfoPanel::setUI() {
 }
 
 void MainItemInfoPanel::onEquip() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const MainItem* d = define();
     if (!holder || !holder->playerData || !d || !held()) return;
     PlayerData& player = *holder->playerData;
@@ -83,7 +83,7 @@ void MainItemInfoPanel::onEquip() {
     else
         player.equippItem(d->itemType, item.key);
     InventoryManager::refresh();
-    if (UpgradeNotifier* badge = UpgradeNotifier::Instance()) badge->refresh();
+    if (UpgradeNotifier* badge = UpgradeNotifier::current()) badge->refresh();
 }
 
 void MainItemInfoPanel::onSell() {
@@ -91,5 +91,5 @@ void MainItemInfoPanel::onSell() {
     if (!now) return;
     const MainItemInven piece = *now;
     close();
-    if (InventoryManager* manager = InventoryManager::Instance()) manager->showSellPop(piece);
+    if (InventoryManager* manager = InventoryManager::current()) manager->showSellPop(piece);
 }

@@ -4,10 +4,10 @@
 
 #include "platform/ui/Text.h"
 
-Current<OutOfSlotItemPopup> OutOfSlotItemPopup::instance_;
+Current<OutOfSlotItemPopup> OutOfSlotItemPopup::current_;
 
-OutOfSlotItemPopup* OutOfSlotItemPopup::Instance() {
-    return instance_.find();
+OutOfSlotItemPopup* OutOfSlotItemPopup::current() {
+    return current_.find();
 }
 
 void OutOfSlotItemPopup::init(OutOfSlotItem::TypeOut kind, std::function<void()> okAction) {

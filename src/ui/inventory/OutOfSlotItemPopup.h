@@ -13,7 +13,7 @@ class Text;
 class OutOfSlotItemPopup : public InventoryPopup {
   public:
     // The menu scene's notice, found on first use and remembered.
-    static OutOfSlotItemPopup* Instance();
+    static OutOfSlotItemPopup* current();
 
     OutOfSlotItem outOfSlot;
     Text* txtContent = nullptr;
@@ -24,5 +24,5 @@ class OutOfSlotItemPopup : public InventoryPopup {
     void ok();
 
   private:
-    static Current<OutOfSlotItemPopup> instance_;
+    static Current<OutOfSlotItemPopup> current_;
 };

@@ -12,18 +12,18 @@ void ResItemInfoPanel::init(const ResourceItemInven& stack) {
 }
 
 int ResItemInfoPanel::heldNumber() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const ResourceItemInven* stack =
         holder && holder->inventory ? holder->inventory->getResbyKey(item.key) : nullptr;
     return stack ? stack->number : -1;
 }
 
 const ResourceItem* ResItemInfoPanel::define() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getResByCode(item.code) : nullptr;
 }
 
 void ResItemInfoPanel::openSell(int units) {
-    if (InventoryManager* manager = InventoryManager::Instance())
+    if (InventoryManager* manager = InventoryManager::current())
         manager->showSellPop(ItemFactory::makeASellRes(item.key, item.code, units));
 }

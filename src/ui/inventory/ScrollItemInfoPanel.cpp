@@ -18,7 +18,7 @@ void ScrollItemInfoPanel::init(const ScrollItemInven& scroll) {
 }
 
 const ScrollItemInven* ScrollItemInfoPanel::held() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder || !holder->inventory) return nullptr;
     const auto& list = holder->inventory->scrollItems;
     auto it =
@@ -27,12 +27,12 @@ const ScrollItemInven* ScrollItemInfoPanel::held() const {
 }
 
 const ScrollItem* ScrollItemInfoPanel::define() const {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getScrollByCode(item.code) : nullptr;
 }
 
 void ScrollItemInfoPanel::setUI() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const ScrollItem* d = define();
     showDefine(d, item.code);
     const MainItem* product = d && holder && holder->mainItemsDefine
@@ -67,5 +67,5 @@ void ScrollItemInfoPanel::onSell() {
     if (!now) return;
     const ScrollItemInven scroll = *now;
     close();
-    if (InventoryManager* manager = InventoryManager::Instance()) manager->showSellPop(scroll);
+    if (InventoryManager* manager = InventoryManager::current()) manager->showSellPop(scroll);
 }

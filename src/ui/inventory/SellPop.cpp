@@ -24,7 +24,7 @@
 namespace {
 
 const MainItemsDefine* catalogue() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     return holder ? holder->mainItemsDefine.get() : nullptr;
 }
 
@@ -83,7 +83,7 @@ void SellPop::init(const ItemInven& toSell) {
 }
 
 void SellPop::sell() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!item || !holder || !holder->inventory || !holder->playerData) return;
     // Taken before selling, so a second press while the popup closes sells nothing more.
     std::unique_ptr<ItemInven> sold = std::move(item);
@@ -108,7 +108,7 @@ void SellPop::sell() {
         // The slot keeps the sold piece's key, which counts as no piece; its bonus must leave the stats.
         if (wasWorn) player.reCalStat();
     }
-    if (UpgradeNotifier* badge = UpgradeNotifier::Instance(); wasWorn && badge) badge->refresh();
+    if (UpgradeNotifier* badge = UpgradeNotifier::current(); wasWorn && badge) badge->refresh();
     InventoryManager::refresh();
     close();
 }

@@ -15,7 +15,7 @@ void show(GameObject* obj, bool on) {
 } // namespace
 
 void Chapter::setUI() {
-    HighScore& scores = HighScore::getInstance();
+    HighScore& scores = HighScore::current();
     const int difficult = DataHolder::difficult;
     for (size_t i = 0; i < levels.size(); ++i) {
         Level& level = levels[i];

@@ -5,7 +5,7 @@
 
 HighScoreData HighScore::data;
 
-HighScore& HighScore::getInstance() {
+HighScore& HighScore::current() {
     static HighScore instance;
     return instance;
 }

@@ -15,7 +15,7 @@ class HighScore {
 
     static HighScoreData data;
 
-    static HighScore& getInstance();
+    static HighScore& current();
 
     // The record of that level on that difficulty, if any.
     std::optional<HighScoreLevel> getRecord(const std::string& levelName, int difficult);

@@ -13,7 +13,7 @@ constexpr float loadedPart = 0.9f - 1e-4f;
 } // namespace
 
 void LoadingHelper::start() {
-    dataHolder = DataHolder::Instance();
+    dataHolder = DataHolder::current();
     if (dataHolder != nullptr) dataHolder->loadingHelper = this;
     sceneAO = SceneManager::loadSceneAsync(sceneName);
     sceneAO->allowSceneActivation = false;

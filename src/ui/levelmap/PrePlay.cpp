@@ -49,7 +49,7 @@ void showSlot(Image* icon, Text* label, const std::string& sprite, const std::st
 }
 
 void notice(const std::string& text) {
-    if (NotificationPopup::instance != nullptr) NotificationPopup::instance->onShow(text);
+    if (NotificationPopup::current() != nullptr) NotificationPopup::current()->onShow(text);
 }
 
 std::string levelCode() {
@@ -78,7 +78,7 @@ void PrePlay::clear() {
 void PrePlay::init() {
     clear();
     levelData = nullptr;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     const std::string code = levelCode();
     if (holder != nullptr) {
         for (auto& level : holder->levelDatas)
@@ -96,11 +96,11 @@ void PrePlay::init() {
         return;
     }
 
-    const auto best = HighScore::getInstance().getRecord(code, DataHolder::difficult);
+    const auto best = HighScore::current().getRecord(code, DataHolder::difficult);
     if (skipButton != nullptr) skipButton->setInteractable(best && best->numStar > 0);
 
     const MainItemsDefine* items = holder->mainItemsDefine.get();
-    const auto& scrollIds = GetScrollItemById::getInstance();
+    const auto& scrollIds = GetScrollItemById::table();
     size_t shown = 0;
     for (int id : levelData->scroll) {
         if (shown >= scrollIcons.size()) break;
@@ -146,7 +146,7 @@ void PrePlay::init() {
 }
 
 bool PrePlay::payEnergy() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return false;
     try {
         holder->playerData->addEnergy(-energyCost);
@@ -160,9 +160,9 @@ bool PrePlay::payEnergy() {
 
 void PrePlay::play() {
     if (levelData == nullptr) return;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData || !holder->inventory) return;
-    if (MyAdsManager* ads = MyAdsManager::Instance()) ads->ShowInter();
+    if (MyAdsManager* ads = MyAdsManager::current()) ads->ShowInter();
     if (holder->inventory->getFreeSlotResource() < slotsNeeded) {
         if (outSlotItems != nullptr) outSlotItems->setActive(true);
         checkSlotFrom = "PLAY";
@@ -185,7 +185,7 @@ void PrePlay::onIgnore() {
 
 void PrePlay::onSkipClick(bool checkSlot) {
     if (levelData == nullptr) return;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData || !holder->inventory) return;
     PlayerData& player = *holder->playerData;
     if (checkSlot && holder->inventory->getFreeSlotResource() < slotsNeeded) {
@@ -201,7 +201,7 @@ void PrePlay::onSkipClick(bool checkSlot) {
         return;
     }
     GameResult* shown = result();
-    if (LevelUpPopup::instance != nullptr) LevelUpPopup::instance->cacheOldLevel = player.level;
+    if (LevelUpPopup::current() != nullptr) LevelUpPopup::current()->cacheOldLevel = player.level;
 
     // What the level would have paid: each triple once, whatever its count.
     int exp = 0;
@@ -227,7 +227,7 @@ void PrePlay::onSkipClick(bool checkSlot) {
             }
     if (!levelData->scroll.empty() && shown != nullptr) {
         const int id = levelData->scroll[static_cast<size_t>(Random::range(0, static_cast<int>(levelData->scroll.size())))];
-        const auto& scrollIds = GetScrollItemById::getInstance();
+        const auto& scrollIds = GetScrollItemById::table();
         const auto found = scrollIds.find(id);
         if (found != scrollIds.end())
             shown->itemEat.push_back(found->second);
@@ -253,8 +253,8 @@ GameResult* PrePlay::result() {
 }
 
 void PrePlay::watchVideo() {
-    AdsController& ads = AdsController::Instance != nullptr ? *AdsController::Instance : AdsController::build();
-    if (MyAdsManager* manager = MyAdsManager::Instance()) manager->typeAds = TypeAds::Adnum1;
+    AdsController& ads = AdsController::current() != nullptr ? *AdsController::current() : AdsController::build();
+    if (MyAdsManager* manager = MyAdsManager::current()) manager->typeAds = TypeAds::Adnum1;
     // The video ends frames later, maybe after this panel is gone.
     Handle<PrePlay> self(this);
     ads.showRewardVideo(

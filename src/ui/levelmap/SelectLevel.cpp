@@ -50,13 +50,13 @@ void SelectLevel::setDifficul(int v) {
         // A stored value from elsewhere must not reach an unknown difficulty.
         v = std::min(v, difficultyCount - 1);
         const std::string last = std::to_string(currentChapter()) + "-20";
-        if (HighScore::getInstance().getRecord(last, v - 1)) {
+        if (HighScore::current().getRecord(last, v - 1)) {
             DataHolder::difficult = v;
             refresh();
         } else {
-            if (SoundManager* sound = SoundManager::Instance()) sound->playAudio("ButtonClick");
-            if (NotificationPopup::instance != nullptr)
-                NotificationPopup::instance->onShow(v == 1 ? "You must complete \"Easy mode\" !"
+            if (SoundManager* sound = SoundManager::current()) sound->playAudio("ButtonClick");
+            if (NotificationPopup::current() != nullptr)
+                NotificationPopup::current()->onShow(v == 1 ? "You must complete \"Easy mode\" !"
                                                            : "You must complete \"Normal\" mode !");
         }
     }
@@ -85,7 +85,7 @@ void SelectLevel::setActiveMap() {
     setBtn();
     if (DataHolder::difficult > 0) {
         const std::string first = std::to_string(currentChapter()) + "-1";
-        if (!HighScore::getInstance().getRecord(first, DataHolder::difficult - 1)) setDifficul(0);
+        if (!HighScore::current().getRecord(first, DataHolder::difficult - 1)) setDifficul(0);
     }
 }
 
@@ -118,7 +118,7 @@ void SelectLevel::selectLevel(int level) {
 }
 
 void SelectLevel::showForNextGame() {
-    if (MainMenu* menu = MainMenu::Instance())
+    if (MainMenu* menu = MainMenu::current())
         menu->open(&gameObject());
     else
         gameObject().setActive(true);

@@ -5,14 +5,14 @@
 #include "model/data/DataHolder.h"
 #include "model/items/Inventory.h"
 
-Current<AccessoriesNotifier> AccessoriesNotifier::instance_;
+Current<AccessoriesNotifier> AccessoriesNotifier::current_;
 
-AccessoriesNotifier* AccessoriesNotifier::Instance() {
-    return instance_.find();
+AccessoriesNotifier* AccessoriesNotifier::current() {
+    return current_.find();
 }
 
 int AccessoriesNotifier::keyReasons() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->inventory) return 0;
     const Inventory& inventory = *holder->inventory;
     static const std::array<const char*, 4> keys{"SILVER-KEY", "GOLDEN-KEY", "DIAMOND-KEY", "LEGENDARY-KEY"};

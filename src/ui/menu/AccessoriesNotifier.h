@@ -5,12 +5,12 @@
 // The inventory entry: lit while a chest key is held or a free key waits.
 class AccessoriesNotifier : public Notifier {
   public:
-    static AccessoriesNotifier* Instance();
+    static AccessoriesNotifier* current();
 
     void setUI() override;
     // 1 when any of the four keys is held or a free key waits; shared with the treasure badge.
     static int keyReasons();
 
   private:
-    static Current<AccessoriesNotifier> instance_;
+    static Current<AccessoriesNotifier> current_;
 };

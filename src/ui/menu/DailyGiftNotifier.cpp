@@ -3,15 +3,15 @@
 #include "model/data/DataHolder.h"
 #include "model/progression/PlayerData.h"
 
-Current<DailyGiftNotifier> DailyGiftNotifier::instance_;
+Current<DailyGiftNotifier> DailyGiftNotifier::current_;
 
-DailyGiftNotifier* DailyGiftNotifier::Instance() {
-    return instance_.find();
+DailyGiftNotifier* DailyGiftNotifier::current() {
+    return current_.find();
 }
 
 void DailyGiftNotifier::setUI() {
     counter = 0;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->playerData && holder->playerData->getCanRewarDaily() != -1) counter = 1;
     showRedNote();
 }

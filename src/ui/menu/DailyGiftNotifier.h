@@ -5,10 +5,10 @@
 // The daily login gift tab: lit while a day of the calendar can be collected.
 class DailyGiftNotifier : public Notifier {
   public:
-    static DailyGiftNotifier* Instance();
+    static DailyGiftNotifier* current();
 
     void setUI() override;
 
   private:
-    static Current<DailyGiftNotifier> instance_;
+    static Current<DailyGiftNotifier> current_;
 };

@@ -4,15 +4,15 @@
 #include "model/progression/PlayerData.h"
 #include "ui/menu/GrownGiftNotifier.h"
 
-Current<EventNotifier> EventNotifier::instance_;
+Current<EventNotifier> EventNotifier::current_;
 
-EventNotifier* EventNotifier::Instance() {
-    return instance_.find();
+EventNotifier* EventNotifier::current() {
+    return current_.find();
 }
 
 void EventNotifier::setUI() {
     counter = 0;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->playerData) {
         const PlayerData& player = *holder->playerData;
         if (GrownGiftNotifier::canCollect() || player.haveRewardIAPStack() || player.getCanRewarDaily() != -1)

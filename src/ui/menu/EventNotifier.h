@@ -5,10 +5,10 @@
 // The events entry: lit while a growth, VIP or daily gift waits.
 class EventNotifier : public Notifier {
   public:
-    static EventNotifier* Instance();
+    static EventNotifier* current();
 
     void setUI() override;
 
   private:
-    static Current<EventNotifier> instance_;
+    static Current<EventNotifier> current_;
 };

@@ -3,14 +3,14 @@
 #include "model/data/DataHolder.h"
 #include "model/progression/PlayerData.h"
 
-Current<GrownGiftNotifier> GrownGiftNotifier::instance_;
+Current<GrownGiftNotifier> GrownGiftNotifier::current_;
 
-GrownGiftNotifier* GrownGiftNotifier::Instance() {
-    return instance_.find();
+GrownGiftNotifier* GrownGiftNotifier::current() {
+    return current_.find();
 }
 
 bool GrownGiftNotifier::canCollect() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return false;
     for (int state : holder->playerData->rewardGrownGift)
         if (state == PlayerData::giftCanCollect) return true;

@@ -5,11 +5,11 @@
 // The growth gift tab: lit as soon as a growth gift can be collected.
 class GrownGiftNotifier : public Notifier {
   public:
-    static GrownGiftNotifier* Instance();
+    static GrownGiftNotifier* current();
 
     void setUI() override;
     static bool canCollect();
 
   private:
-    static Current<GrownGiftNotifier> instance_;
+    static Current<GrownGiftNotifier> current_;
 };

@@ -4,11 +4,11 @@
 #include "platform/ui/Button.h"
 #include "ui/menu/SoundManager.h"
 
-Current<MainMenu> MainMenu::instance_;
+Current<MainMenu> MainMenu::current_;
 
 namespace {
 void play(const char* sound) {
-    if (SoundManager* s = SoundManager::Instance()) s->playAudio(sound);
+    if (SoundManager* s = SoundManager::current()) s->playAudio(sound);
 }
 } // namespace
 

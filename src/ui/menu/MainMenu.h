@@ -9,7 +9,7 @@ class GameObject;
 // button hides it again. A screen not built yet leaves its panel empty and its button only clicks.
 class MainMenu : public Behaviour {
   public:
-    static MainMenu* Instance() { return instance_.get(); }
+    static MainMenu* current() { return current_.get(); }
 
     Button* btnPlay = nullptr;
     Button* btnSkills = nullptr;
@@ -42,9 +42,9 @@ class MainMenu : public Behaviour {
     // Binds each menu button to its screen.
     void bindButtons();
 
-    void awake() override { instance_.set(this); }
-    void onDestroy() override { instance_.clear(this); }
+    void awake() override { current_.set(this); }
+    void onDestroy() override { current_.clear(this); }
 
   private:
-    static Current<MainMenu> instance_;
+    static Current<MainMenu> current_;
 };

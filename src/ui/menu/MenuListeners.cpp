@@ -11,7 +11,7 @@
 
 namespace {
 template <class Badge> void redraw() {
-    if (Badge* badge = Badge::Instance()) badge->setUI();
+    if (Badge* badge = Badge::current()) badge->setUI();
 }
 } // namespace
 
@@ -35,7 +35,7 @@ void MenuListeners::connectOnce() {
     });
     a.videoGiftsChanged.addListener([] { redraw<VidGiftNotifier>(); });
     a.paid.addListener([](Announcements::Payment payment) {
-        if (SoundManager* sounds = SoundManager::Instance())
+        if (SoundManager* sounds = SoundManager::current())
             sounds->playAudio(payment == Announcements::Payment::Gold ? "PayGold" : "PayRuby");
     });
 }

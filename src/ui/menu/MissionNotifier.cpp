@@ -5,28 +5,28 @@
 #include "model/events/MissionBadge.h"
 #include "model/events/MissionData.h"
 
-Current<MissionNotifier> MissionNotifier::instance_;
+Current<MissionNotifier> MissionNotifier::current_;
 
-MissionNotifier* MissionNotifier::Instance() {
-    return instance_.get();
+MissionNotifier* MissionNotifier::current() {
+    return current_.get();
 }
 
 MissionNotifier::MissionNotifier() {
-    instance_.set(this);
+    current_.set(this);
     // The records know only the hook; it goes through the instance so a replaced badge is the one drawn.
     MissionBadge::setRedraw([] {
-        if (MissionNotifier* badge = MissionNotifier::Instance()) badge->setUI();
+        if (MissionNotifier* badge = MissionNotifier::current()) badge->setUI();
     });
 }
 
 MissionNotifier::~MissionNotifier() {
-    instance_.clear(this);
-    if (instance_.get() == nullptr) MissionBadge::setRedraw(nullptr);
+    current_.clear(this);
+    if (current_.get() == nullptr) MissionBadge::setRedraw(nullptr);
 }
 
 void MissionNotifier::setUI() {
     counter = 0;
-    if (DataHolder* holder = DataHolder::Instance()) {
+    if (DataHolder* holder = DataHolder::current()) {
         if (holder->missionData) counter += holder->missionData->countCanReward();
         if (holder->achievementData) counter += holder->achievementData->countCanReward();
     }

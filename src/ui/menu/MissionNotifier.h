@@ -6,7 +6,7 @@
 // While it exists the mission and achievement records redraw it on every report and claim.
 class MissionNotifier : public Notifier {
   public:
-    static MissionNotifier* Instance();
+    static MissionNotifier* current();
 
     void setUI() override;
     // Set on creation; while it exists the records redraw it.
@@ -14,5 +14,5 @@ class MissionNotifier : public Notifier {
     ~MissionNotifier() override;
 
   private:
-    static Current<MissionNotifier> instance_;
+    static Current<MissionNotifier> current_;
 };

@@ -3,14 +3,14 @@
 #include "model/data/DataHolder.h"
 #include "model/progression/SkillData.h"
 
-Current<SkillNotifier> SkillNotifier::instance_;
+Current<SkillNotifier> SkillNotifier::current_;
 
-SkillNotifier* SkillNotifier::Instance() {
-    return instance_.get();
+SkillNotifier* SkillNotifier::current() {
+    return current_.get();
 }
 
 void SkillNotifier::start() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->skillData) {
         for (SkillSave& skill : holder->skillData->skillSaves)
             skill.calCondition();
@@ -21,7 +21,7 @@ void SkillNotifier::start() {
 
 void SkillNotifier::setUI() {
     counter = 0;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->skillData) {
         for (const SkillSave& skill : holder->skillData->skillSaves)
             if (skill.canUpgradeGold() || skill.canUpgradeRuby()) counter += 1;

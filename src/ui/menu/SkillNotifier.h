@@ -5,15 +5,15 @@
 // The skills entry: one reason per skill that can be bought now with gold or ruby.
 class SkillNotifier : public Notifier {
   public:
-    static SkillNotifier* Instance();
+    static SkillNotifier* current();
 
     void setUI() override;
     // Brings every level condition up to date first, so a level gained in play counts.
     void start() override;
     // Set on creation, so a badge behind a closed screen is reached too.
-    SkillNotifier() { instance_.set(this); }
-    ~SkillNotifier() override { instance_.clear(this); }
+    SkillNotifier() { current_.set(this); }
+    ~SkillNotifier() override { current_.clear(this); }
 
   private:
-    static Current<SkillNotifier> instance_;
+    static Current<SkillNotifier> current_;
 };

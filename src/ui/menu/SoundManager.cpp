@@ -8,15 +8,15 @@
 #include "platform/store/PlayerPrefs.h"
 #include "ui/menu/Setting.h"
 
-Current<SoundManager> SoundManager::instance_;
+Current<SoundManager> SoundManager::current_;
 
 void SoundManager::awake() {
     MenuListeners::connectOnce();
-    instance_.set(this);
+    current_.set(this);
 }
 
 void SoundManager::onDestroy() {
-    instance_.clear(this);
+    current_.clear(this);
 }
 
 void SoundManager::start() {

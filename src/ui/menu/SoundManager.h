@@ -16,7 +16,7 @@ class SoundManager : public Behaviour {
     static constexpr const char* soundVolumeKey = "SOUND_VOLUME";
     static constexpr const char* musicVolumeKey = "MUSIC_VOLUME";
 
-    static SoundManager* Instance() { return instance_.get(); }
+    static SoundManager* current() { return current_.get(); }
 
     AudioSource* bgAudioSource = nullptr;
     AudioSource* audioSource = nullptr;
@@ -45,6 +45,6 @@ class SoundManager : public Behaviour {
     // The stored volumes into the effect volume and the music source.
     void loadVolumes();
 
-    static Current<SoundManager> instance_;
+    static Current<SoundManager> current_;
     Signal<>::ListenerId volumeListener_ = 0;
 };

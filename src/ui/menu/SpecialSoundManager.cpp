@@ -6,7 +6,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "ui/menu/SoundManager.h"
 
-Current<SpecialSoundManager> SpecialSoundManager::instance_;
+Current<SpecialSoundManager> SpecialSoundManager::current_;
 
 void SpecialSoundManager::playAudio(const std::string& name) {
     if (audioSource == nullptr) return;

@@ -12,7 +12,7 @@ class AudioSource;
 class SpecialSoundManager : public Behaviour {
   public:
     // Found in the loaded scenes on first use.
-    static SpecialSoundManager* instance() { return instance_.find(); }
+    static SpecialSoundManager* current() { return current_.find(); }
 
     AudioSource* audioSource = nullptr;
     std::shared_ptr<const AudioClip> payGold;
@@ -26,5 +26,5 @@ class SpecialSoundManager : public Behaviour {
     void playAudio(const std::string& name);
 
   private:
-    static Current<SpecialSoundManager> instance_;
+    static Current<SpecialSoundManager> current_;
 };

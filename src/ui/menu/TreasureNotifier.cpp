@@ -2,10 +2,10 @@
 
 #include "ui/menu/AccessoriesNotifier.h"
 
-Current<TreasureNotifier> TreasureNotifier::instance_;
+Current<TreasureNotifier> TreasureNotifier::current_;
 
-TreasureNotifier* TreasureNotifier::Instance() {
-    return instance_.find();
+TreasureNotifier* TreasureNotifier::current() {
+    return current_.find();
 }
 
 void TreasureNotifier::setUI() {

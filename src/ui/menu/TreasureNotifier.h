@@ -5,10 +5,10 @@
 // The treasure entry: the same rule as the inventory badge.
 class TreasureNotifier : public Notifier {
   public:
-    static TreasureNotifier* Instance();
+    static TreasureNotifier* current();
 
     void setUI() override;
 
   private:
-    static Current<TreasureNotifier> instance_;
+    static Current<TreasureNotifier> current_;
 };

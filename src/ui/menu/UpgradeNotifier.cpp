@@ -4,15 +4,15 @@
 #include "model/items/MainItemInven.h"
 #include "model/progression/PlayerData.h"
 
-Current<UpgradeNotifier> UpgradeNotifier::instance_;
+Current<UpgradeNotifier> UpgradeNotifier::current_;
 
-UpgradeNotifier* UpgradeNotifier::Instance() {
-    return instance_.get();
+UpgradeNotifier* UpgradeNotifier::current() {
+    return current_.get();
 }
 
 void UpgradeNotifier::setUI() {
     counter = 0;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->playerData) {
         for (MainItemType type : types) {
             const MainItemInven* item = holder->playerData->getItemByType(type);

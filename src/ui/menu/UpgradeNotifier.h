@@ -8,16 +8,16 @@
 // The upgrade entry: one reason per worn armor, glover, shoe or pants piece that can be upgraded now.
 class UpgradeNotifier : public Notifier {
   public:
-    static UpgradeNotifier* Instance();
+    static UpgradeNotifier* current();
 
     void setUI() override;
     // Rings and amulets never light it.
     std::vector<MainItemType> types{MainItemType::ARMOR, MainItemType::GLOVER, MainItemType::SHOE,
                                     MainItemType::PANTS};
     // Set on creation, so a badge behind a closed screen is reached too.
-    UpgradeNotifier() { instance_.set(this); }
-    ~UpgradeNotifier() override { instance_.clear(this); }
+    UpgradeNotifier() { current_.set(this); }
+    ~UpgradeNotifier() override { current_.clear(this); }
 
   private:
-    static Current<UpgradeNotifier> instance_;
+    static Current<UpgradeNotifier> current_;
 };

@@ -2,7 +2,7 @@
 
 #include "ui/menu/SubItemInUpgrade.h"
 
-Current<UpgradeUIController> UpgradeUIController::instance_;
+Current<UpgradeUIController> UpgradeUIController::current_;
 
 void UpgradeUIController::SetUI() {
     for (SubItemInUpgrade* row : subItemInUpgrades)

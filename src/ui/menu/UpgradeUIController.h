@@ -10,7 +10,7 @@ class SubItemInUpgrade;
 class UpgradeUIController : public Behaviour {
   public:
     // Found in the loaded scenes on first use.
-    static UpgradeUIController* Instance() { return instance_.find(); }
+    static UpgradeUIController* current() { return current_.find(); }
 
     std::vector<SubItemInUpgrade*> subItemInUpgrades;
 
@@ -18,5 +18,5 @@ class UpgradeUIController : public Behaviour {
     void SetUI();
 
   private:
-    static Current<UpgradeUIController> instance_;
+    static Current<UpgradeUIController> current_;
 };

@@ -3,15 +3,15 @@
 #include "model/data/DataHolder.h"
 #include "model/events/VideoGiftData.h"
 
-Current<VidGiftNotifier> VidGiftNotifier::instance_;
+Current<VidGiftNotifier> VidGiftNotifier::current_;
 
-VidGiftNotifier* VidGiftNotifier::Instance() {
-    return instance_.get();
+VidGiftNotifier* VidGiftNotifier::current() {
+    return current_.get();
 }
 
 void VidGiftNotifier::setUI() {
     counter = 0;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->videoGiftData && holder->videoGiftData->haveAReward()) counter = 1;
     showRedNote();
 }

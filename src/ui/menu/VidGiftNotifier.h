@@ -5,13 +5,13 @@
 // The video gift entry: lit while a video gift can be collected.
 class VidGiftNotifier : public Notifier {
   public:
-    static VidGiftNotifier* Instance();
+    static VidGiftNotifier* current();
 
     void setUI() override;
     // Set on creation, so a badge behind a closed screen is reached too.
-    VidGiftNotifier() { instance_.set(this); }
-    ~VidGiftNotifier() override { instance_.clear(this); }
+    VidGiftNotifier() { current_.set(this); }
+    ~VidGiftNotifier() override { current_.clear(this); }
 
   private:
-    static Current<VidGiftNotifier> instance_;
+    static Current<VidGiftNotifier> current_;
 };

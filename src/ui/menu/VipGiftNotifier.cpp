@@ -3,15 +3,15 @@
 #include "model/data/DataHolder.h"
 #include "model/progression/PlayerData.h"
 
-Current<VipGiftNotifier> VipGiftNotifier::instance_;
+Current<VipGiftNotifier> VipGiftNotifier::current_;
 
-VipGiftNotifier* VipGiftNotifier::Instance() {
-    return instance_.find();
+VipGiftNotifier* VipGiftNotifier::current() {
+    return current_.find();
 }
 
 void VipGiftNotifier::setUI() {
     counter = 0;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->playerData && holder->playerData->haveRewardIAPStack()) counter = 1;
     showRedNote();
 }

@@ -5,10 +5,10 @@
 // The VIP gift tab: lit while the current VIP tier has a gift to collect.
 class VipGiftNotifier : public Notifier {
   public:
-    static VipGiftNotifier* Instance();
+    static VipGiftNotifier* current();
 
     void setUI() override;
 
   private:
-    static Current<VipGiftNotifier> instance_;
+    static Current<VipGiftNotifier> current_;
 };

@@ -18,11 +18,11 @@ void EnterYourName::makeRandomName() {
 }
 
 void EnterYourName::onOK() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return;
     const std::string typed = inputField != nullptr ? inputField->text() : std::string();
     holder->playerData->setName(typed.empty() ? randomName : typed);
-    if (MainMenu* menu = MainMenu::Instance())
+    if (MainMenu* menu = MainMenu::current())
         menu->close(&gameObject());
     else
         gameObject().setActive(false);

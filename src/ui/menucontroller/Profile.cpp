@@ -14,7 +14,7 @@ std::string levelName(int map, int level) { return std::to_string(map) + "-" + s
 } // namespace
 
 void Profile::setUI() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return;
     const PlayerData& p = *holder->playerData;
     put(name_txt, p.name);
@@ -30,7 +30,7 @@ void Profile::setUI() {
 
 std::string Profile::getLastedLevel() {
     std::string last = "---";
-    HighScore& scores = HighScore::getInstance();
+    HighScore& scores = HighScore::current();
     for (int d = 0; d < difficultyCount; ++d)
         for (int map = 1; map <= mapCount; ++map)
             for (int level = 1; level <= levelCount; ++level)
@@ -40,7 +40,7 @@ std::string Profile::getLastedLevel() {
 
 int Profile::getTotalStar() {
     int total = 0;
-    HighScore& scores = HighScore::getInstance();
+    HighScore& scores = HighScore::current();
     for (int d = 0; d < difficultyCount; ++d)
         for (int map = 1; map <= mapCount; ++map)
             for (int level = 1; level <= levelCount; ++level) {

@@ -10,18 +10,18 @@
 #include "model/progression/PlayerData.h"
 #include "ui/menu/MainMenu.h"
 
-Current<UIController> UIController::instance;
+Current<UIController> UIController::current_;
 bool UIController::quitRequested = false;
 
 void UIController::show(GameObject* screen) {
-    if (MainMenu* menu = MainMenu::Instance())
+    if (MainMenu* menu = MainMenu::current())
         menu->open(screen);
     else if (screen != nullptr)
         screen->setActive(true);
 }
 
 void UIController::start() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return;
 
     if (holder->playerData->name.empty()) show(enterName);
@@ -47,7 +47,7 @@ void UIController::update() {
 }
 
 void UIController::checkRate() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return;
     if (holder->playerData->canShowRate()) skipRateUsUntilBuilt();
     if (holder->willShow3Ruby) {
@@ -90,7 +90,7 @@ void UIController::onQuit() {
 }
 
 void UIController::onCancelQuit() {
-    if (MainMenu* menu = MainMenu::Instance())
+    if (MainMenu* menu = MainMenu::current())
         menu->close(quitGame);
     else if (quitGame != nullptr)
         quitGame->setActive(false);

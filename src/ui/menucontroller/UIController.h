@@ -13,8 +13,8 @@ class GameObject;
 class UIController : public Behaviour {
   public:
     // The menu scene's controller, found in the loaded scenes on first use and remembered.
-    static UIController* Instance() { return instance.find(); }
-    static Current<UIController> instance;
+    static UIController* current() { return current_.find(); }
+    static Current<UIController> current_;
     // Set by the quit dialog's Quit button; the front-end ends the application when it sees it.
     static bool quitRequested;
     static constexpr int bonusRuby = 3;
@@ -32,8 +32,8 @@ class UIController : public Behaviour {
     GameObject* upgradeItem = nullptr;
     GameObject* upgradeSkill = nullptr;
 
-    void awake() override { instance.set(this); }
-    void onDestroy() override { instance.clear(this); }
+    void awake() override { current_.set(this); }
+    void onDestroy() override { current_.clear(this); }
     // The menu opening.
     void start() override;
     // The back key.

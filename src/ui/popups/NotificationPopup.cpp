@@ -9,13 +9,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
 
-NotificationPopup* NotificationPopup::instance = nullptr;
+NotificationPopup* NotificationPopup::current_ = nullptr;
 
 NotificationPopup::NotificationPopup() {
-    instance = this;
+    current_ = this;
     // Notices posted by the level and the rules; only the current popup shows them.
     noticeListener_ = Notices::posted().connect([this](const Notice& notice) {
-        if (instance != this) return;
+        if (current_ != this) return;
         if (notice.sprite.empty()) {
             if (notice.onOk)
                 onShow(notice.text, notice.onOk);
@@ -30,7 +30,7 @@ NotificationPopup::NotificationPopup() {
 }
 
 NotificationPopup::~NotificationPopup() {
-    if (instance == this) instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 bool NotificationPopup::isShowing() const { return parent && parent->activeSelf(); }

@@ -15,7 +15,7 @@ class Transform;
 class NotificationPopup : public PopupsBase {
 public:
     // The message popup of the loaded scene; set when it is created, cleared when it goes.
-    static NotificationPopup* instance;
+    static NotificationPopup* current() { return current_; }
 
     Text* txtContent = nullptr;
     Text* txtValue = nullptr;
@@ -46,4 +46,7 @@ private:
     void fill(const std::string& content, const std::string& value, const std::string* sprite);
 
     Connection noticeListener_;
+
+  private:
+    static NotificationPopup* current_;
 };

@@ -37,7 +37,7 @@
 #include "platform/ui/UIBuilder.h"
 #include "model/progression/PlayerData.h"
 
-GameResult* GameResult::ins = nullptr;
+GameResult* GameResult::current_ = nullptr;
 
 namespace {
 
@@ -65,29 +65,29 @@ const char* tutorialTexts[] = {
 } // namespace
 
 GameResult::GameResult() {
-    ins = this;
+    current_ = this;
     // Only the current result screen follows the level.
     LevelSignals& level = LevelSignals::get();
     listeners_.push_back(level.levelEnded.connect([this](bool won, float delay) {
-        if (ins == this) show(won, delay);
+        if (current_ == this) show(won, delay);
     }));
     listeners_.push_back(level.levelContinued.connect([this] {
-        if (ins == this && popup) popup->setActive(false);
+        if (current_ == this && popup) popup->setActive(false);
     }));
     listeners_.push_back(level.itemPickedUp.connect([this](const std::string& item) {
-        if (ins == this) itemEat.push_back(item);
+        if (current_ == this) itemEat.push_back(item);
     }));
 }
 
 GameResult::~GameResult() {
-    if (ins == this) ins = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void GameResult::start() {
-    ins = this;
+    current_ = this;
     canGetGift = true;
     canMove = true;
-    if (!_gameManager) _gameManager = GameManager::Instance;
+    if (!_gameManager) _gameManager = GameManager::current();
     if (!_audioBG && _gameManager) _audioBG = _gameManager->bgAudio;
 }
 
@@ -122,7 +122,7 @@ Routine GameResult::showDelayed(bool isWin, float timeDelay) {
 void GameResult::show(bool isWin, float timeDelay) { startRoutine(showDelayed(isWin, timeDelay)); }
 
 void GameResult::pay() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder || !holder->playerData || !holder->inventory) return;
     PlayerData& player = *holder->playerData;
     // A level lost, continued and ended again shows its result twice: only what came after the first
@@ -176,7 +176,7 @@ void GameResult::show(bool isWin) {
 }
 
 void GameResult::showAndPay(bool isWin) {
-    timeRemaining = Timer::ins ? Timer::ins->getTimeRemaining() : 0;
+    timeRemaining = Timer::current() ? Timer::current()->getTimeRemaining() : 0;
     if (_gameManager) _gameManager->setVolumeCharacter(0);
     if (_audio) _audio->setVolume(PlayerPrefs::getFloat("MUSIC_VOLUME"));
     setShown(popup, true);
@@ -184,7 +184,7 @@ void GameResult::showAndPay(bool isWin) {
 
     pay();
 
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     PlayerData* player = holder ? holder->playerData.get() : nullptr;
     const bool tutorialPending = holder && holder->tutorialData && holder->tutorialData->hasTutorial();
 
@@ -235,7 +235,7 @@ void GameResult::showAndPay(bool isWin) {
     goldBonus = starBonus[static_cast<std::size_t>(numStar)];
 
     const int difficult = DataHolder::difficult;
-    HighScore& scores = HighScore::getInstance();
+    HighScore& scores = HighScore::current();
     const auto record = scores.getRecord(GameSave::levelName, difficult);
     timeRecord = record ? record->time : 0;
     if (isWin && (timeRecord == 0 || timeRecord < timeRemaining)) {
@@ -253,7 +253,7 @@ void GameResult::showAndPay(bool isWin) {
         setText(txtLevel, std::to_string(player->shownLevel()));
         const int next = player->getNextLevelExp();
         if (levelSlider) levelSlider->setFillAmount(next > 0 ? static_cast<float>(player->exp) / next : 1.0f);
-        if (UIHeroInfo::ins) player->setBestCombo(UIHeroInfo::ins->comboMax);
+        if (UIHeroInfo::current()) player->setBestCombo(UIHeroInfo::current()->comboMax);
     }
 
     setShown(groupUpgrade, !tutorialPending);
@@ -261,14 +261,14 @@ void GameResult::showAndPay(bool isWin) {
 }
 
 void GameResult::checklevelUp() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (!holder || !holder->playerData) return;
     PlayerData& player = *holder->playerData;
     int old = player.level;
     if (_gameManager)
         old = _gameManager->levelHeroBefore;
-    else if (LevelUpPopup::instance)
-        old = LevelUpPopup::instance->cacheOldLevel;
+    else if (LevelUpPopup::current())
+        old = LevelUpPopup::current()->cacheOldLevel;
     // Shown after a loss and again after the win that follows a continue: the reward is paid once.
     old = std::max(old, rewardedLevel_);
     const int now = player.level;
@@ -281,7 +281,7 @@ void GameResult::checklevelUp() {
         player.addRuby(ruby);
     }
     rewardedLevel_ = now;
-    if (LevelUpPopup::instance) LevelUpPopup::instance->showLevelUp(old, now);
+    if (LevelUpPopup::current()) LevelUpPopup::current()->showLevelUp(old, now);
 }
 
 void GameResult::setColorButtonGift() {
@@ -307,7 +307,7 @@ void GameResult::leaveToMenu() {
         _gameManager->loadScene("MainMenu");
         return;
     }
-    if (EnemiesPooling* pool = EnemiesPooling::instance()) pool->disableAll();
+    if (EnemiesPooling* pool = EnemiesPooling::current()) pool->disableAll();
     SceneManager::loadSceneAsync("MainMenu");
 }
 
@@ -443,12 +443,12 @@ GameObject& GameResult::build(Transform& canvas) {
     Button& video = UIBuilder::button(lose, "BtnWatchVideo", RectTransformData::centeredAt(330, 110, 220, 70), "ui/button-video",
                                       "Continue", 24);
     video.onClick.addListener([] {
-        if (GameManager::Instance) GameManager::Instance->watchVideo();
+        if (GameManager::current()) GameManager::current()->watchVideo();
     });
     r.btnWatchVideo = video.gameObject().getComponent<Image>();
     Button& ruby = UIBuilder::button(lose, "BtnRuby", RectTransformData::centeredAt(570, 110, 220, 70), "ui/button-ruby");
     ruby.onClick.addListener([] {
-        if (GameManager::Instance) GameManager::Instance->continueRuby();
+        if (GameManager::current()) GameManager::current()->continueRuby();
     });
     r.btnRuby = ruby.gameObject().getComponent<Image>();
     UIBuilder::image(ruby, "Icon", RectTransformData::anchored({0, 0.5f}, {44, 44}, {14, 0}), "icon/ruby");

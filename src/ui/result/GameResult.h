@@ -24,7 +24,7 @@ class Transform;
 class GameResult : public Behaviour {
 public:
     // The result screen of the level scene; registered when it starts.
-    static GameResult* ins;
+    static GameResult* current() { return current_; }
 
     // Gold shown beside the stars, by star count (only shown, never paid).
     static constexpr std::array<int, 4> starBonus{0, 50, 150, 500};
@@ -143,4 +143,7 @@ private:
 
   private:
     std::vector<Connection> listeners_;
+
+  private:
+    static GameResult* current_;
 };

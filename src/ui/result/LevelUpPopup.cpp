@@ -12,12 +12,12 @@
 #include "platform/ui/UIBuilder.h"
 #include "model/progression/PlayerDefine.h"
 
-LevelUpPopup* LevelUpPopup::instance = nullptr;
+LevelUpPopup* LevelUpPopup::current_ = nullptr;
 
-LevelUpPopup::LevelUpPopup() { instance = this; }
+LevelUpPopup::LevelUpPopup() { current_ = this; }
 
 LevelUpPopup::~LevelUpPopup() {
-    if (instance == this) instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 namespace {
@@ -29,7 +29,7 @@ void setText(Text* t, int value) {
 void LevelUpPopup::showLevelUp(int oldLevel, int newLevel) {
     setText(bef_level, oldLevel + 1);
     setText(cur_level, newLevel + 1);
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder && holder->playerDefine) {
         const PlayerDefine& define = *holder->playerDefine;
         setText(bef_att, define.getATK(oldLevel));

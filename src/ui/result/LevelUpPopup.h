@@ -11,7 +11,7 @@ class Transform;
 // Shows the levels and stats before and after a level-up, and pays its reward.
 class LevelUpPopup : public Behaviour {
 public:
-    static LevelUpPopup* instance;
+    static LevelUpPopup* current() { return current_; }
 
     Animator* _animator = nullptr;
     GameObject* group = nullptr;
@@ -47,4 +47,7 @@ public:
 
 private:
     Routine hideGroup();
+
+  private:
+    static LevelUpPopup* current_;
 };

@@ -7,7 +7,7 @@
 #include "platform/store/PlayerPrefs.h"
 
 void StarAudio::activeClick() {
-    GameResult* result = GameResult::ins;
+    GameResult* result = GameResult::current();
     if (!result) return;
     result->can_click = true;
     result->checklevelUp();

@@ -9,7 +9,7 @@
 
 void SkillSlotUI::init(SkillTreeManager* stm) {
     STM = stm;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     skillSave = holder != nullptr && holder->skillData ? holder->skillData->getASkill(code) : nullptr;
     if (skillSave == nullptr) {
         Log::error("SkillData: no entry for skill node " + code);
@@ -27,7 +27,7 @@ void SkillSlotUI::setUI() {
     }
     if (icon != nullptr) icon->setColor(Color::white());
     if (skillSave->level <= 0) return;
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->skillData) return;
     for (LineSkillUI* l : line) {
         const SkillSave* next = l != nullptr ? holder->skillData->getASkill(l->nextSkill) : nullptr;

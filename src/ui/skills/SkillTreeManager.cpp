@@ -33,7 +33,7 @@ void SkillTreeManager::onEnable() {
 }
 
 void SkillTreeManager::init() {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->skillData) return;
     for (SkillSave& skill : holder->skillData->skillSaves)
         skill.calCondition();
@@ -43,7 +43,7 @@ void SkillTreeManager::init() {
 }
 
 void SkillTreeManager::onClick(SkillSave* skill) {
-    DataHolder* holder = DataHolder::Instance();
+    DataHolder* holder = DataHolder::current();
     if (skill == nullptr || holder == nullptr || !holder->skillDefine) return;
     const Skill* define = holder->skillDefine->getSkill(skill->code);
     if (define == nullptr) {
@@ -102,9 +102,9 @@ void SkillTreeManager::showRefusal(const char* refusal) {
         Log::error("skill upgrade refused: " + code);
         return;
     }
-    if (NotificationPopup::instance == nullptr || sk == nullptr || curSkill == nullptr) return;
+    if (NotificationPopup::current() == nullptr || sk == nullptr || curSkill == nullptr) return;
     const int price = gold ? sk->getGoldNextLevel(curSkill->level) : sk->getRubyNextLevel(curSkill->level);
-    NotificationPopup::instance->onShow(TextContent::rubyNotEnough, std::to_string(price),
+    NotificationPopup::current()->onShow(TextContent::rubyNotEnough, std::to_string(price),
                                         gold ? "icon/gold" : "icon/ruby");
 }
 

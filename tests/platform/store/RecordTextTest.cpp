@@ -204,8 +204,8 @@ TEST(RecordTextTest, EveryRecordOfTheGameStreamsAsTheTreeDumpsIt) {
     for (auto& level : holder.levelDatas)
         expectSameTextAndReadBack(*level, "LevelData" + level->code);
 
-    HighScore::getInstance().setRecord("1-1", 95, 3, 1);
-    HighScore::getInstance().setRecord("2-\"7\"", 12, 1, 2);
+    HighScore::current().setRecord("1-1", 95, 3, 1);
+    HighScore::current().setRecord("2-\"7\"", 12, 1, 2);
     expectSameTextAndReadBack(HighScore::data, "highScore");
 }
 
