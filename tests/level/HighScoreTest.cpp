@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/TestEngine.h"
 

@@ -6,7 +6,7 @@
 #include "play/enemies/Enemy.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 #include "ui/levelmap/PrePlay.h"
 #include "ui/levelmap/SelectLevel.h"
 #include "platform/core/Random.h"

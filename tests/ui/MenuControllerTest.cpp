@@ -3,7 +3,7 @@
 
 #include "model/data/GameSave.h"
 #include "ui/inventory/AccessoriesManager.h"
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 #include "ui/levelmap/SelectLevel.h"
 #include "model/level/TutorialData.h"
 #include "platform/core/Random.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "model/data/DataHolder.h"
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -15,7 +15,7 @@
 #include "model/items/GetScrollItemById.h"
 #include "model/items/Inventory.h"
 #include "model/items/MainItemsDefine.h"
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 #include "model/level/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"

@@ -4,7 +4,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameSave.h"
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 #include "ui/levelmap/PrePlay.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PlayerPrefs.h"

@@ -2,7 +2,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/SafeMath.h"
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 #include "platform/ui/Text.h"
 #include "model/progression/PlayerData.h"
 

@@ -16,7 +16,7 @@
 #include "model/items/Inventory.h"
 #include "model/items/ItemFactory.h"
 #include "play/level/GameManager.h"
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 #include "play/level/Timer.h"
 #include "model/level/TutorialData.h"
 #include "ui/hud/UIHeroInfo.h"

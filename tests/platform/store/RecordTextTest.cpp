@@ -18,7 +18,7 @@
 #include "model/items/Inventory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 #include "model/level/LevelData.h"
 #include "model/level/TutorialData.h"
 #include "platform/core/Log.h"

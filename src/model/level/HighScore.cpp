@@ -1,4 +1,4 @@
-#include "ui/levelmap/HighScore.h"
+#include "model/level/HighScore.h"
 
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/StoredRecord.h"
