@@ -1,5 +1,0 @@
-#include "play/level/SetOrderLayer.h"
-
-void SetOrderLayer::start() {
-    sortingOrder = trailOrder;
-}
