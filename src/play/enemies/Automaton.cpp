@@ -18,12 +18,12 @@ void Automaton::attack() {
 }
 
 void Automaton::att1() {
-    if (animations()) animations()->play(animations()->parts().attack, false);
+    playClip(&EnemiesAnimation::Parts::attack, false);
     playAudio(parts().audioAttack);
 }
 
 void Automaton::att2() {
-    if (animations()) animations()->play(animations()->parts().skill, false);
+    playClip(&EnemiesAnimation::Parts::skill, false);
     playAudio(audioSkill_);
 }
 

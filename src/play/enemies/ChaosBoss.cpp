@@ -14,6 +14,6 @@ void ChaosBoss::control() {
 
 void ChaosBoss::skill() {
     Enemy::skill();
-    if (animations()) animations()->play(animations()->parts().skill, false);
+    playClip(&EnemiesAnimation::Parts::skill, false);
     playAudio(audioSkill_);
 }

@@ -67,7 +67,7 @@ void Enemy::resetObjStart() {
     }
     damageBefore_ = damage;
 
-    if (parts_.animations) parts_.animations->play(parts_.animations->parts().idle, true);
+    playClip(&EnemiesAnimation::Parts::idle, true);
     isDie = false;
     canGetHit_ = true;
     animatorHit_ = gameObject().getComponent<Animator>();
@@ -89,7 +89,7 @@ void Enemy::resetObj() {
     canGetHit_ = true;
     Tween::stopAllTweens();
     cancelMove();
-    if (parts_.animations) parts_.animations->play(parts_.animations->parts().idle, true);
+    playClip(&EnemiesAnimation::Parts::idle, true);
     // Without a new decision the revived hero would face enemies that never move again.
     if (!isDie && isActiveAndEnabled()) moveRoutine_ = startRoutine(moveEnd(resumeDelay));
 }
@@ -160,7 +160,7 @@ void Enemy::updatePosition() {
     const float seconds = timeDistance_ * speed;
     const Vec3 here = transform().position();
     moveTween_ = Tween::move(gameObject(), {posFollow_, here.y, 0.0f}, seconds).setEase(Ease::Linear);
-    if (parts_.animations) parts_.animations->play(parts_.animations->parts().move, true);
+    playClip(&EnemiesAnimation::Parts::move, true);
     moveRoutine_ = startRoutine(moveEnd(seconds));
 }
 
@@ -181,7 +181,7 @@ Routine Enemy::moveEnd(float seconds) {
 
 void Enemy::attack() {
     canGetHit_ = false;
-    if (parts_.animations) parts_.animations->play(parts_.animations->parts().attack, false);
+    playClip(&EnemiesAnimation::Parts::attack, false);
     playAudio(parts_.audioAttack);
     if (parts_.attEffect) startRoutine(attackEffect());
 }
@@ -199,7 +199,7 @@ void Enemy::skill() {
 
 void Enemy::idle() {
     if (isDie) return;
-    if (parts_.animations) parts_.animations->play(parts_.animations->parts().idle, true);
+    playClip(&EnemiesAnimation::Parts::idle, true);
     canGetHit_ = true;
 }
 
@@ -234,6 +234,10 @@ bool Enemy::facingLeft() const {
 void Enemy::setRenderOrder(int order) {
     if (!parts_.animations) return;
     if (WorldSprite* s = parts_.animations->gameObject().getComponent<WorldSprite>()) s->setSortingOrder(order);
+}
+
+void Enemy::playClip(std::string EnemiesAnimation::Parts::*slot, bool loop) {
+    if (parts_.animations) parts_.animations->play(parts_.animations->parts().*slot, loop);
 }
 
 int Enemy::renderOrder() const {
@@ -308,7 +312,7 @@ void Enemy::hit(int _damage) {
         return;
     }
     if (canGetHit_) {
-        if (parts_.animations) parts_.animations->play(parts_.animations->parts().hit, false);
+        playClip(&EnemiesAnimation::Parts::hit, false);
         if (parts_.listSkill.avoidSkill) startRoutine(retreat());
         if (parts_.listSkill.hadFightsback) startRoutine(strikeBack());
     }
@@ -377,7 +381,7 @@ void Enemy::die() {
     cancelMove();
     Tween::stopAll(gameObject());
     if (parts_.animations) {
-        parts_.animations->play(parts_.animations->parts().die, false);
+        playClip(&EnemiesAnimation::Parts::die, false);
         if (parts_.animations->boxFake()) parts_.animations->boxFake()->setActive(false);
         if (parts_.animations->boxFakeSkill()) parts_.animations->boxFakeSkill()->setActive(false);
     }

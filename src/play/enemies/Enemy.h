@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/enemies/EnemyDefine.h"
+#include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/ListSkill.h"
 #include "play/hero/Person.h"
 #include "platform/core/Handle.h"
@@ -15,7 +16,6 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class Collider2D;
-class EnemiesAnimation;
 class EnemyParts;
 class GameManager;
 class GameObject;
@@ -130,6 +130,8 @@ class Enemy : public Person {
     bool facingLeft() const;
     void knockBack();
     void setRenderOrder(int order);
+    // Plays the kind's clip in that slot of the animation; nothing without an animation.
+    void playClip(std::string EnemiesAnimation::Parts::*slot, bool loop);
   public:
     int renderOrder() const;
 

@@ -22,7 +22,7 @@ void ShieldManBoss::skill() {
     faceHero();
     const Vec3 here = transform().position();
     chargeTarget_ = heroX() < here.x ? here - Vec3{5.0f, 0.0f, 0.0f} : here + Vec3{5.0f, 0.0f, 0.0f};
-    if (animations()) animations()->play(animations()->parts().skill, false);
+    playClip(&EnemiesAnimation::Parts::skill, false);
     Tween::move(gameObject(), chargeTarget_, 0.3f).setDelay(0.3f).setEase(Ease::Linear);
     playAudio(audioSkill_);
 }

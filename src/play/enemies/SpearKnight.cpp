@@ -40,13 +40,13 @@ void SpearKnight::useBox(GameObject* box) {
 
 void SpearKnight::thrust() {
     useBox(boxNormal_);
-    if (animations()) animations()->play(animations()->parts().attack, false);
+    playClip(&EnemiesAnimation::Parts::attack, false);
     playAudio(parts().audioAttack);
 }
 
 void SpearKnight::spinDash() {
     useBox(boxRotation_);
-    if (animations()) animations()->play(animations()->parts().skill, false);
+    playClip(&EnemiesAnimation::Parts::skill, false);
     const float target = facingLeft() ? heroX() - 4.0f : heroX() + 4.0f;
     Tween::move(gameObject(), {target, parts().groundY, 0.0f}, 1.0f).setEase(Ease::Linear);
     playAudio(audioRotation_);
@@ -61,12 +61,12 @@ Routine SpearKnight::turnAround(float seconds) {
 
 void SpearKnight::lightning() {
     useBox(boxNormal_);
-    if (animations()) animations()->play(animations()->parts().skill2, false);
+    playClip(&EnemiesAnimation::Parts::skill2, false);
     playAudio(audioLightning_);
 }
 
 void SpearKnight::skill() {
     Enemy::skill();
-    if (animations()) animations()->play(animations()->parts().skill3, false);
+    playClip(&EnemiesAnimation::Parts::skill3, false);
     playAudio(audioSkill_);
 }

@@ -17,6 +17,6 @@ void SwampBeast::control() {
 
 void SwampBeast::skill() {
     Enemy::skill();
-    if (animations()) animations()->play(animations()->parts().skill, false);
+    playClip(&EnemiesAnimation::Parts::skill, false);
     playAudio(audioSkill_);
 }

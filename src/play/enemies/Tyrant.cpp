@@ -60,7 +60,7 @@ void Tyrant::rangedBlast() {
     damage = static_cast<int>(0.8f * static_cast<float>(damageBefore_));
     skill();
     faceHero();
-    if (animations()) animations()->play(animations()->parts().skill, false);
+    playClip(&EnemiesAnimation::Parts::skill, false);
     playAudio(audioSkill1_);
     camAni(0.8f, "cameraVibrate2");
 }
@@ -75,7 +75,7 @@ void Tyrant::dashStrike() {
     const Vec3 here = transform().position();
     const float seconds = std::fabs(target - here.x) * speed;
     Tween::move(gameObject(), {target, here.y, 0.0f}, seconds).setEase(Ease::Linear);
-    if (animations()) animations()->play(animations()->parts().move, true);
+    playClip(&EnemiesAnimation::Parts::move, true);
     startRoutine(dashEnd(seconds));
     camAni(seconds + 1.0f, "cameraVibrate2");
 }
@@ -84,6 +84,6 @@ Routine Tyrant::dashEnd(float seconds) {
     co_await WaitForSeconds{seconds};
     if (isDie) co_return;
     faceHero();
-    if (animations()) animations()->play(animations()->parts().skill2, false);
+    playClip(&EnemiesAnimation::Parts::skill2, false);
     playAudio(audioSkill2_);
 }

@@ -60,7 +60,7 @@ void Warlord::punchBase() {
     damage = authoredDamage_;
     // A laser or explosion left the box_ wide; a punch reaches only its own length.
     if (box_) box_->size = punchBox_;
-    if (animations()) animations()->play(animations()->parts().attack, false);
+    playClip(&EnemiesAnimation::Parts::attack, false);
     playAudio(parts().audioAttack);
     playAudio(parts().audioAttack, 0.3f);
 }
@@ -69,7 +69,7 @@ void Warlord::laser() {
     canGetHit_ = false;
     setRenderOrder(100);
     damage = 2 * authoredDamage_;
-    if (animations()) animations()->play(animations()->parts().skill2, false);
+    playClip(&EnemiesAnimation::Parts::skill2, false);
     if (hero()) transform().setPosition({heroX(), parts().groundY, 0.0f});
     if (box_) box_->size = laserBox;
     for (float at : {0.7f, 1.0f, 1.3f, 1.6f})
@@ -79,7 +79,7 @@ void Warlord::laser() {
 void Warlord::explosivePunch() {
     setRenderOrder(100);
     damage = authoredDamage_ + authoredDamage_ / 2;
-    if (animations()) animations()->play(animations()->parts().skill, false);
+    playClip(&EnemiesAnimation::Parts::skill, false);
     if (box_) box_->size = explosiveBox;
     playAudio(audioExplosive_, 0.5f);
 }
@@ -88,7 +88,7 @@ void Warlord::energyCircle() {
     canGetHit_ = false;
     setRenderOrder(100);
     damage = authoredDamage_;
-    if (animations()) animations()->play(animations()->parts().skill3, false);
+    playClip(&EnemiesAnimation::Parts::skill3, false);
     startRoutine(circleRoutine());
 }
 
