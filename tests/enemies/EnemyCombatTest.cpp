@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EnemiesFixture.h"
+#include "play/enemies/BossInfo.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace {
@@ -216,6 +217,30 @@ TEST_F(EnemyCombatTest, ReturnedDamageComesBackThroughTheEnemysOwnDefence) {
     e.triggerHero();
     EXPECT_EQ(hero->HP, 1000 - 30);
     EXPECT_EQ(e.HP, 1000 - 20);
+}
+
+TEST_F(EnemyCombatTest, TheBossBarFollowsItsBossAndIsForgottenOnceDestroyed) {
+    placeHero(0.0f);
+    GameObject& barObj = SceneManager::createObject("BossInfo");
+    BossInfo& bar = barObj.addComponent<BossInfo>();
+    Enemy& boss = spawn("TYRANT", 3.0f, 0, true);
+    ASSERT_EQ(BossInfo::current(), &bar);
+    const int total = boss.HP;
+    EXPECT_EQ(bar.totalHp(), total);
+    EXPECT_FLOAT_EQ(bar.percent(), 1.0f);
+
+    boss.defend = 0;
+    Random::forceNext({99}); // no critical
+    boss.hit(total / 4);
+    EXPECT_EQ(boss.HP, total - total / 4);
+    EXPECT_FLOAT_EQ(bar.percent(), static_cast<float>(boss.HP) / static_cast<float>(total));
+
+    GameObject::destroy(barObj);
+    t.advance(0.1f);
+    EXPECT_EQ(BossInfo::current(), nullptr);
+    Random::forceNext({99});
+    boss.hit(1); // a boss with no bar left still takes its hits
+    EXPECT_EQ(boss.HP, total - total / 4 - 1);
 }
 
 } // namespace
