@@ -51,18 +51,14 @@ void BusyLevel::release(int count) {
     for (auto* list : {&gm_->enemiesTurn1, &gm_->enemiesTurn2, &gm_->enemiesTurn3}) {
         while (!list->empty() && static_cast<int>(crowd_.size()) < count) {
             crowd_.push_back(list->back());
-            kinds.push_back(list->back()->code);
+            kinds.push_back(list->back()->code());
             list->pop_back();
         }
     }
     for (std::size_t i = 0; static_cast<int>(crowd_.size()) < count; ++i) {
         Enemy& enemy = EnemyFactory::create(kinds[i % kinds.size()]);
-        enemy.hero = gm_->hero;
-        enemy._gamemanager = gm_;
-        if (const EnemyDefine* row = gm_->listEnemies ? gm_->listEnemies->getEnemies(enemy.code) : nullptr) {
-            enemy.hasEnemyDefine = true;
-            enemy._enemyDefine = *row;
-        }
+        const EnemyDefine* row = gm_->listEnemies ? gm_->listEnemies->getEnemies(enemy.code()) : nullptr;
+        enemy.joinLevel(gm_, gm_->hero, false, row);
         enemy.level = LevelData::playedLevel(35);
         enemy.gameObject().setActive(false);
         crowd_.push_back(&enemy);
@@ -80,7 +76,7 @@ void BusyLevel::keepBusy() {
         Enemy* enemy = crowd_[i];
         const float x =
             arenaLeft + (arenaRight - arenaLeft) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-        enemy->gameObject().transform().setPosition({x, enemy->posYBefore, 0.0f});
+        enemy->gameObject().transform().setPosition({x, enemy->parts().groundY, 0.0f});
         enemy->HP = 1 << 30;
     }
     gm_->hero->HP = 1 << 30;

@@ -21,7 +21,7 @@ class BossDecisionTest : public EnemiesFixture {
     }
     Enemy& at(const std::string& code, float d) {
         Enemy& e = spawn(code, d, 0, true);
-        e.gameObject().transform().setPosition({d, e.posYBefore, 0.0f});
+        e.gameObject().transform().setPosition({d, e.parts().groundY, 0.0f});
         return e;
     }
 };
@@ -76,14 +76,14 @@ TEST_F(BossDecisionTest, EachClassDecidesByDistanceBandAndRoll) {
 
 TEST_F(BossDecisionTest, TyrantBlastsForLessAndItsDashEndsInItsStrike) {
     auto& e = static_cast<Tyrant&>(at("TYRANT", 5.0f));
-    const int base = e.damageBefore;
+    const int base = e.damageBefore();
     Random::forceNext({0});
     e.control();
     EXPECT_EQ(e.damage, static_cast<int>(0.8f * static_cast<float>(base)));
     EXPECT_EQ(e.renderOrder(), 100);
-    EXPECT_FALSE(e.canGetHit);
+    EXPECT_FALSE(e.canGetHit());
 
-    e.gameObject().transform().setPosition({2.0f, e.posYBefore, 0.0f});
+    e.gameObject().transform().setPosition({2.0f, e.parts().groundY, 0.0f});
     Random::forceNext({1, 1, 1.0}); // dash, behind the hero, one unit
     e.control();
     EXPECT_EQ(clip(e), "move");
@@ -99,8 +99,8 @@ TEST_F(BossDecisionTest, TyrantBlastsForLessAndItsDashEndsInItsStrike) {
 
 TEST_F(BossDecisionTest, WarlordsThirdAttackIsAlwaysSpecialAndPlainPunchesRestoreItsBlow) {
     auto& w = static_cast<Warlord&>(at("WARLORD", 2.0f));
-    ASSERT_EQ(w.damageBefore, 420) << "its authored damage, not the scaled one";
-    const Vec3 punchBox = w.box->size;
+    ASSERT_EQ(w.authoredDamage(), 420) << "its authored damage, not the scaled one";
+    const Vec3 punchBox = w.box()->size;
     w.attack();
     w.attack();
     EXPECT_EQ(clip(w), "attack");
@@ -110,46 +110,46 @@ TEST_F(BossDecisionTest, WarlordsThirdAttackIsAlwaysSpecialAndPlainPunchesRestor
     w.attack();
     EXPECT_EQ(clip(w), "skill");
     EXPECT_EQ(w.damage, 630);
-    EXPECT_EQ(w.count, 0);
-    EXPECT_EQ(w.box->size, Warlord::explosiveBox);
+    EXPECT_EQ(w.count(), 0);
+    EXPECT_EQ(w.box()->size, Warlord::explosiveBox);
     w.attack();
     EXPECT_EQ(clip(w), "attack");
-    EXPECT_EQ(w.box->size, punchBox);
+    EXPECT_EQ(w.box()->size, punchBox);
 
     placeHero(-3.0f);
     w.laser();
     EXPECT_EQ(w.damage, 840);
     EXPECT_FLOAT_EQ(w.x(), -3.0f);
-    EXPECT_EQ(w.box->size, Warlord::laserBox);
+    EXPECT_EQ(w.box()->size, Warlord::laserBox);
 
     w.energyCircle();
     EXPECT_EQ(w.damage, 420);
     t.advance(0.85f);
-    EXPECT_TRUE(w.boxSkillCircle->activeSelf());
+    EXPECT_TRUE(w.boxSkillCircle()->activeSelf());
     t.advance(0.6f);
-    EXPECT_FALSE(w.boxSkillCircle->activeSelf());
+    EXPECT_FALSE(w.boxSkillCircle()->activeSelf());
 }
 
 TEST_F(BossDecisionTest, SpearKnightSpinsThroughTheHeroAndTurnsAround) {
     auto& k = static_cast<SpearKnight&>(at("SPEAR-KNIGHT", 2.0f));
     Random::forceNext({1});
     k.control();
-    EXPECT_EQ(k._animations->boxFake, k.boxRotation);
+    EXPECT_EQ(k.animations()->boxFake(), k.boxRotation());
     t.advance(1.05f);
     EXPECT_NEAR(k.x(), -4.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(k._animations->rotation().y, k.vectorMoveRotion.y) << "now facing the hero behind it";
-    k.gameObject().transform().setPosition({2.0f, k.posYBefore, 0.0f});
+    EXPECT_FLOAT_EQ(k.animations()->rotation().y, k.vectorMoveRotion.y) << "now facing the hero behind it";
+    k.gameObject().transform().setPosition({2.0f, k.parts().groundY, 0.0f});
     Random::forceNext({0});
     k.control();
-    EXPECT_EQ(k._animations->boxFake, k.boxNormal);
-    EXPECT_FALSE(k.boxRotation->activeSelf());
+    EXPECT_EQ(k.animations()->boxFake(), k.boxNormal());
+    EXPECT_FALSE(k.boxRotation()->activeSelf());
 }
 
 TEST_F(BossDecisionTest, ShieldChargeMovesFiveUnitsAndItsBoxDealsAThirdAndPushes) {
     auto& s = static_cast<ShieldManBoss&>(at("SHIELDMAN-BOSS", 5.0f));
     s.control();
     EXPECT_EQ(clip(s), "skill");
-    EXPECT_FLOAT_EQ(s.pos.x, 0.0f);
+    EXPECT_FLOAT_EQ(s.chargeTarget().x, 0.0f);
     t.advance(0.65f);
     EXPECT_NEAR(s.x(), 0.0f, 1e-3f);
 
@@ -160,15 +160,15 @@ TEST_F(BossDecisionTest, ShieldChargeMovesFiveUnitsAndItsBoxDealsAThirdAndPushes
     heroBody.setActive(false);
     heroBody.setTag("hero");
     Collider2D& body = heroBody.addComponent<BoxCollider2D>();
-    s.boxSkill->transform().setPosition({0.5f, 0.0f, 0.0f});
+    s.boxSkill()->transform().setPosition({0.5f, 0.0f, 0.0f});
     Random::forceNext({99});
-    s.boxSkill->getComponent<ShieldManBox>()->onTriggerEnter2D(body);
+    s.boxSkill()->getComponent<ShieldManBox>()->onTriggerEnter2D(body);
     EXPECT_EQ(hero->HP, 1000 - 20);
     t.advance(0.25f);
     EXPECT_NEAR(hero->transform().position().x, -0.5f, 1e-3f);
 
     s.die();
-    EXPECT_FALSE(s.boxSkill->activeSelf());
+    EXPECT_FALSE(s.boxSkill()->activeSelf());
 }
 
 TEST_F(BossDecisionTest, MutantShotHurtsTheHeroButNotTheGround) {
@@ -188,15 +188,15 @@ TEST_F(BossDecisionTest, MutantShotHurtsTheHeroButNotTheGround) {
         target.addComponent<BoxCollider2D>(Vec3{2.0f, 2.0f, 1.0f}, false);
         m.attack();
         t.advance(0.55f);
-        MutantShot& shot = *m.objSkill;
+        MutantShot& shot = *m.objSkill();
         ASSERT_TRUE(shot.gameObject().activeSelf());
         m.isDie = true; // the mutant decides nothing more, so it fires no second shot
-        EXPECT_FALSE(shot.isMove);
+        EXPECT_FALSE(shot.isMove());
         GameSave::heroGetOneHit = 0; // no heavy hits on the hero
         t.advance(1.5f + 0.5f);
-        EXPECT_FALSE(shot.isMove);
-        EXPECT_FALSE(shot.obj->activeSelf());
-        EXPECT_TRUE(shot.impact->activeSelf());
+        EXPECT_FALSE(shot.isMove());
+        EXPECT_FALSE(shot.parts().obj->activeSelf());
+        EXPECT_TRUE(shot.parts().impact->activeSelf());
         EXPECT_EQ(hero->HP, 1000 - c.damageTaken);
         t.advance(1.05f);
         EXPECT_FALSE(shot.gameObject().activeSelf());

@@ -58,17 +58,11 @@ class EnemiesFixture : public ::testing::Test {
     // Made, configured as the level controller does, and placed at x, but not started.
     Enemy& make(const std::string& code, float x, int level = 0, bool boss = false) {
         Enemy& e = EnemyFactory::create(code);
-        e.hero = hero;
-        e._gamemanager = gm;
-        e.isBoss = boss;
         const EnemyDefine* row = t.holder().enemiesDefine->getEnemies(code);
-        e.hasEnemyDefine = row != nullptr;
-        if (row) {
-            e._enemyDefine = *row;
-            e.speed = row->speed;
-        }
+        e.joinLevel(gm, hero, boss, row);
+        if (row) e.speed = row->speed;
         e.level = level;
-        e.gameObject().transform().setPosition({x, e.posYBefore, 0.0f});
+        e.gameObject().transform().setPosition({x, e.parts().groundY, 0.0f});
         e.gameObject().setActive(true);
         return e;
     }
@@ -80,5 +74,5 @@ class EnemiesFixture : public ::testing::Test {
         return e;
     }
 
-    static const std::string& clip(const Enemy& e) { return e._animations->skeleton->currentClip(); }
+    static const std::string& clip(const Enemy& e) { return e.animations()->skeleton()->currentClip(); }
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EnemiesFixture.h"
+#include "play/enemies/BossInfo.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(EnemyCombatTest, EachHeroAttackTagTakesItsDamageAfterDefenceWithForcedCri
         Enemy& e = make("BANDIT", 3.0f);
         e.HP = 1000;
         e.defend = c.defend;
-        e.canGetHit = false;
+        e.setCanGetHit(false);
         Random::forceNext({c.roll});
         e.onTriggerEnter2D(attackObject(c.tag));
         EXPECT_EQ(e.damageHit, c.expected);
@@ -91,13 +92,14 @@ TEST_F(EnemyCombatTest, SpawnScalesByLevelThenDifficultyExceptInTestMode) {
         SCOPED_TRACE("difficulty " + std::to_string(c.difficult) + " level " + std::to_string(c.level));
         DataHolder::difficult = c.difficult;
         Enemy& e = make("BANDIT", 3.0f, c.level);
-        e._enemyDefine = EnemyDefine{"BANDIT", 100, 40, 20, 10, 0.5f, 1.1f};
+        const EnemyDefine define{"BANDIT", 100, 40, 20, 10, 0.5f, 1.1f};
+        e.joinLevel(gm, hero, false, &define);
         e.resetObjStart();
         EXPECT_EQ(e.HP, c.hp);
         EXPECT_EQ(e.damage, c.damage);
         EXPECT_EQ(e.defend, c.defend);
         EXPECT_EQ(e.EXP, c.exp);
-        EXPECT_EQ(e.damageBefore, c.damage);
+        EXPECT_EQ(e.damageBefore(), c.damage);
         EXPECT_FLOAT_EQ(e.speed, 0.5f);
     }
     gm->isTestGame = true;
@@ -111,8 +113,8 @@ TEST_F(EnemyCombatTest, EntryWalksToTheFarDoorSideAndDecisionsPickStandOffPoints
     placeHero(0.0f);
     Enemy& e = make("BANDIT", 10.0f);
     e.resetObjStart();
-    EXPECT_FLOAT_EQ(e.posFllow, 8.0f); // right door - 2, hero on its left
-    EXPECT_FALSE(e.canGetHit);
+    EXPECT_FLOAT_EQ(e.posFollow(), 8.0f); // right door - 2, hero on its left
+    EXPECT_FALSE(e.canGetHit());
     EXPECT_EQ(clip(e), "move");
 
     struct Case {
@@ -140,9 +142,9 @@ TEST_F(EnemyCombatTest, EntryWalksToTheFarDoorSideAndDecisionsPickStandOffPoints
             EXPECT_EQ(clip(en), "attack");
         } else {
             EXPECT_EQ(clip(en), "move");
-            EXPECT_NEAR(en.posFllow, c.target, 1e-4f);
+            EXPECT_NEAR(en.posFollow(), c.target, 1e-4f);
         }
-        EXPECT_FLOAT_EQ(en.distanceWithHero, std::fabs(c.heroX - c.enemyX));
+        EXPECT_FLOAT_EQ(en.distanceWithHero(), std::fabs(c.heroX - c.enemyX));
     }
 }
 
@@ -151,10 +153,10 @@ TEST_F(EnemyCombatTest, TheFightGoesOnAfterAnAttackAndAfterAHitThroughDoneAndCon
     Enemy& e = make("BAT", 1.0f); // no hit reactions of its own
     e.control();
     ASSERT_EQ(clip(e), "attack");
-    EXPECT_FALSE(e.canGetHit);
+    EXPECT_FALSE(e.canGetHit());
     // The attack's "done" opens the window in which a hit interrupts it.
     t.advance(0.6f);
-    EXPECT_TRUE(e.canGetHit);
+    EXPECT_TRUE(e.canGetHit());
     e.HP = 1000;
     Random::forceNext({99});
     e.hit(10);
@@ -167,8 +169,8 @@ TEST_F(EnemyCombatTest, TheFightGoesOnAfterAnAttackAndAfterAHitThroughDoneAndCon
     t.advance(0.75f);
     EXPECT_EQ(clip(e), "move");
     // The move's end decides again.
-    t.advance(e.timeDistance * e.speed + 0.1f);
-    EXPECT_NE(e.posFllow, 0.0f);
+    t.advance(e.timeDistance() * e.speed + 0.1f);
+    EXPECT_NE(e.posFollow(), 0.0f);
     EXPECT_TRUE(clip(e) == "attack" || clip(e) == "move");
 }
 
@@ -180,7 +182,7 @@ TEST_F(EnemyCombatTest, ReactionsRetreatOrStrikeBackAndStopOnceDead) {
     Random::forceNext({99, 4.0});
     wolf.hit(10);
     t.advance(0.45f);
-    EXPECT_FLOAT_EQ(wolf.posFllow, 4.0f);
+    EXPECT_FLOAT_EQ(wolf.posFollow(), 4.0f);
     EXPECT_EQ(clip(wolf), "move");
 
     Enemy& bandit = make("BANDIT", 1.0f); // hadFightsback
@@ -215,6 +217,30 @@ TEST_F(EnemyCombatTest, ReturnedDamageComesBackThroughTheEnemysOwnDefence) {
     e.triggerHero();
     EXPECT_EQ(hero->HP, 1000 - 30);
     EXPECT_EQ(e.HP, 1000 - 20);
+}
+
+TEST_F(EnemyCombatTest, TheBossBarFollowsItsBossAndIsForgottenOnceDestroyed) {
+    placeHero(0.0f);
+    GameObject& barObj = SceneManager::createObject("BossInfo");
+    BossInfo& bar = barObj.addComponent<BossInfo>();
+    Enemy& boss = spawn("TYRANT", 3.0f, 0, true);
+    ASSERT_EQ(BossInfo::current(), &bar);
+    const int total = boss.HP;
+    EXPECT_EQ(bar.totalHp(), total);
+    EXPECT_FLOAT_EQ(bar.percent(), 1.0f);
+
+    boss.defend = 0;
+    Random::forceNext({99}); // no critical
+    boss.hit(total / 4);
+    EXPECT_EQ(boss.HP, total - total / 4);
+    EXPECT_FLOAT_EQ(bar.percent(), static_cast<float>(boss.HP) / static_cast<float>(total));
+
+    GameObject::destroy(barObj);
+    t.advance(0.1f);
+    EXPECT_EQ(BossInfo::current(), nullptr);
+    Random::forceNext({99});
+    boss.hit(1); // a boss with no bar left still takes its hits
+    EXPECT_EQ(boss.HP, total - total / 4 - 1);
 }
 
 } // namespace

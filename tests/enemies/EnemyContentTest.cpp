@@ -21,9 +21,9 @@ TEST(EnemyContentTest, EveryKindTheLevelsAndTheTableNameBuildsAndEveryBossClassI
         SCOPED_TRACE(code);
         ASSERT_NE(t.holder().enemiesDefine->getEnemies(code), nullptr);
         Enemy& e = EnemyFactory::create(code);
-        EXPECT_EQ(e.code, code);
-        ASSERT_NE(e._animations, nullptr);
-        EXPECT_NE(e._animations->boxFake, nullptr);
+        EXPECT_EQ(e.code(), code);
+        ASSERT_NE(e.animations(), nullptr);
+        EXPECT_NE(e.animations()->boxFake(), nullptr);
         classes.insert(Resources::loadJson("enemies/" + code)["class"].get<std::string>());
     }
     for (const auto& [name, builder] : EnemyFactory::classes())

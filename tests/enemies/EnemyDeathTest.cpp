@@ -100,28 +100,27 @@ TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenIt
     placeHero(0.0f);
     Enemy& bandit = spawn("BANDIT", 3.0f);
     Enemy& wolf = spawn("WOLF", 4.0f);
-    bandit.hadItem = true;
-    bandit.materialCodeDrop = 5;
-    bandit.materialNumDrop = 3;
+    bandit.carryItem();
+    bandit.carryMaterial(5, 3);
     bandit.die();
     wolf.die();
     EnemiesPooling& pool = *EnemiesPooling::current();
-    bandit.hadItem = true;
-    bandit.materialCodeDrop = 5;
+    bandit.carryItem();
+    bandit.carryMaterial(5, bandit.materialNumDrop());
     EXPECT_EQ(pool.getEnemy("WOLF"), &wolf);
     EXPECT_EQ(pool.getEnemy("ORC"), nullptr);
     pool.resetItemDrop();
-    EXPECT_FALSE(bandit.hadItem);
-    EXPECT_EQ(bandit.materialCodeDrop, 0);
-    EXPECT_EQ(bandit.materialNumDrop, 0);
+    EXPECT_FALSE(bandit.hadItem());
+    EXPECT_EQ(bandit.materialCodeDrop(), 0);
+    EXPECT_EQ(bandit.materialNumDrop(), 0);
 
     SceneManager::registerScene("Elsewhere", [](Scene&) {});
     SceneManager::loadScene("Elsewhere");
     t.advance(0.1f);
     // The enemies live on in the pool; what they held of the old scene reads as none.
     EXPECT_EQ(pool.getEnemy("BANDIT"), &bandit);
-    EXPECT_FALSE(bandit.hero);
-    EXPECT_FALSE(bandit._gamemanager);
+    EXPECT_FALSE(bandit.hero());
+    EXPECT_FALSE(bandit.gameManager());
     bandit.gameObject().setActive(true);
     bandit.control(); // nothing to fight: no decision, no crash
     bandit.isDie = false;

@@ -107,11 +107,11 @@ TEST_F(PickupsTest, MaterialsAddTheirCountToTheirTallyOrExpire) {
     Random::forceNext({0.0});
     m.OnShow(5, 3, 6.0f);
     EXPECT_TRUE(m.canEat);
-    EXPECT_FALSE(m.spr->sprite.empty());
+    EXPECT_FALSE(m.spr->sprite().empty());
     walkHeroTo(6.0f);
     EXPECT_EQ(GameSave::itemsEat[4], 3);
     EXPECT_EQ(m.setNumber->shownText(), "3");
-    EXPECT_TRUE(m.spr->sprite.empty());
+    EXPECT_TRUE(m.spr->sprite().empty());
     heroAway();
 
     Random::forceNext({0.0});
@@ -134,7 +134,7 @@ TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
     Random::forceNext({1.0});
     drop.onShow(code, 3.0f);
     EXPECT_TRUE(drop.gameObject().activeSelf());
-    EXPECT_FALSE(drop.imgItem->sprite.empty());
+    EXPECT_FALSE(drop.imgItem->sprite().empty());
     walkHeroTo(4.0f);
     ASSERT_EQ(result.itemEat.size(), 1u);
     EXPECT_EQ(result.itemEat[0], code);
@@ -199,9 +199,9 @@ TEST(NumberDisplayTest, DrawsDigitsMostSignificantFirstAndStopsAt99999) {
         EXPECT_EQ(n.shownText(), c.text) << c.value;
     }
     n.setNumberGold(40);
-    EXPECT_EQ(n.Num[0], "number/gold/4");
-    EXPECT_EQ(n.Num[1], "number/gold/0");
-    EXPECT_TRUE(n.Num[2].empty());
+    EXPECT_EQ(n.digits()[0], "number/gold/4");
+    EXPECT_EQ(n.digits()[1], "number/gold/0");
+    EXPECT_TRUE(n.digits()[2].empty());
 }
 
 } // namespace

@@ -71,7 +71,9 @@ class ControllerFixture : public ::testing::Test {
         for (int i = 0; i < count; ++i) {
             GameObject& obj = SceneManager::createObject("testEnemy" + std::to_string(i));
             Enemy& e = obj.addComponent<Enemy>();
-            e.code = kind;
+            Enemy::Parts parts;
+            parts.code = kind;
+            e.wire(parts);
             obj.setActive(false);
             SceneManager::dontDestroyOnLoad(obj);
             pool.addObj(&e);
@@ -109,7 +111,7 @@ class ControllerFixture : public ::testing::Test {
     void clearTurn(GameManager& gm, float step = 1.0f) {
         auto turnEnemy = [&gm]() -> Enemy* {
             for (Enemy* e : gm.enemiesPlaying)
-                if (!e->isBoss) return e;
+                if (!e->isBoss()) return e;
             return nullptr;
         };
         for (int guard = 0; guard < 200; ++guard) {

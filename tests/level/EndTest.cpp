@@ -151,18 +151,18 @@ TEST_F(ControllerFixture, LeavingReturnsEveryHeldEnemyToThePool) {
     writeLevel(1, turns(3, 2, 2), "[\"BANDIT\",\"2\",\"1\"]");
     GameManager& gm = play(1, 9);
     EnemiesPooling& pool = *EnemiesPooling::current();
-    EXPECT_TRUE(pool.listEnemy.empty());
+    EXPECT_TRUE(pool.listEnemy().empty());
     gm.startGame();
     t->advance(0.5f);
     ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
     gm.loadScene("MainMenu");
     gm.loadScene("MainMenu"); // a second press gives nothing twice
-    EXPECT_EQ(pool.listEnemy.size(), 9u);
-    for (Enemy* e : pool.listEnemy)
+    EXPECT_EQ(pool.listEnemy().size(), 9u);
+    for (Enemy* e : pool.listEnemy())
         EXPECT_FALSE(e->gameObject().activeSelf());
     t->advance(1.0f);
     EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
-    EXPECT_EQ(EnemiesPooling::current()->listEnemy.size(), 9u);
+    EXPECT_EQ(EnemiesPooling::current()->listEnemy().size(), 9u);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 

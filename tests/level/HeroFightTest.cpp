@@ -108,8 +108,8 @@ TEST_F(HeroHit, DamageAfterDefenceWithHeavyHits) {
         EXPECT_EQ(h.HP, 1000 - c.taken);
         EXPECT_EQ(h.rdOneHit, c.roll);
         ScoreEffect* shown = c.heavy ? h.oneHitEffect : h.hitEffect;
-        ASSERT_NE(shown->txtSave, nullptr);
-        EXPECT_EQ(shown->txtSave->shownText(), std::to_string(c.taken));
+        ASSERT_NE(shown->txtSave(), nullptr);
+        EXPECT_EQ(shown->txtSave()->shownText(), std::to_string(c.taken));
         Random::clearForced();
     }
     EXPECT_EQ(panel->txtHP->text(), std::to_string((1000 - 1) * 100 / 1000) + "%");

@@ -99,8 +99,8 @@ TEST_F(ControllerFixture, EnemyLevelIsStoredLevelLessOneNeverBelowZero) {
     EXPECT_EQ(levels, (std::vector<int>{0, 0, 2}));
     for (Enemy* e : gm.enemiesTurn1) {
         EXPECT_FALSE(e->gameObject().activeSelf());
-        EXPECT_FALSE(e->isBoss);
-        EXPECT_TRUE(e->hasEnemyDefine);
+        EXPECT_FALSE(e->isBoss());
+        EXPECT_TRUE(e->hasEnemyDefine());
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(ControllerFixture, SecondBossComesWithASecondWarning) {
         clearTurn(gm);
     }
     ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
-    EXPECT_TRUE(gm.enemiesPlaying.front()->isBoss);
+    EXPECT_TRUE(gm.enemiesPlaying.front()->isBoss());
     EXPECT_TRUE(gm.warningBoss->activeSelf());
     t->advance(3.2f);
     EXPECT_FALSE(gm.warningBoss->activeSelf());

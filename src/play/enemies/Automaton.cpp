@@ -6,29 +6,29 @@
 #include "platform/core/Random.h"
 
 void Automaton::configure(EnemyParts& parts) {
-    audioSkill = parts.sound("audioSkill");
-    audioImpact = parts.sound("audioImpact");
+    audioSkill_ = parts.sound("audioSkill");
+    audioImpact_ = parts.sound("audioImpact");
 }
 
 void Automaton::attack() {
-    canGetHit = false;
-    rdAction = Random::range(0, 2);
-    if (rdAction == 0) att1();
+    canGetHit_ = false;
+    rdAction_ = Random::range(0, 2);
+    if (rdAction_ == 0) att1();
     else att2();
 }
 
 void Automaton::att1() {
-    if (_animations) _animations->play(_animations->attack, false);
-    playAudio(audioAttack);
+    playClip(&EnemiesAnimation::Parts::attack, false);
+    playAudio(parts().audioAttack);
 }
 
 void Automaton::att2() {
-    if (_animations) _animations->play(_animations->skill, false);
-    playAudio(audioSkill);
+    playClip(&EnemiesAnimation::Parts::skill, false);
+    playAudio(audioSkill_);
 }
 
 void Automaton::hit(int _damage) {
     if (GameSave::endGame || GameSave::gamePaused || isDie) return;
     Enemy::hit(_damage);
-    playAudio(audioImpact);
+    playAudio(audioImpact_);
 }

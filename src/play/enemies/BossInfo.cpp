@@ -4,32 +4,31 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-BossInfo* BossInfo::current_ = nullptr;
+Current<BossInfo> BossInfo::current_;
 
 BossInfo* BossInfo::current() {
-    if (!current_) current_ = SceneManager::findObjectOfType<BossInfo>(true);
-    return current_;
+    return current_.find();
 }
 
 void BossInfo::awake() {
-    if (!current_) current_ = this;
+    if (!current_.get()) current_.set(this);
 }
 
 void BossInfo::onDestroy() {
-    if (current_ == this) current_ = nullptr;
+    current_.clear(this);
 }
 
 void BossInfo::onSetup(const std::string& name, int hp, const std::string& avatarSprite) {
-    HP = hp;
-    percent = 1.0f;
-    if (txtName) txtName->setText(name);
-    if (avatar) avatar->setSprite(avatarSprite);
-    if (HP_fill) HP_fill->setFillAmount(1.0f);
+    totalHp_ = hp;
+    percent_ = 1.0f;
+    if (parts_.txtName) parts_.txtName->setText(name);
+    if (parts_.avatar) parts_.avatar->setSprite(avatarSprite);
+    if (parts_.hpFill) parts_.hpFill->setFillAmount(1.0f);
 }
 
 void BossInfo::updateUI(int hp) {
     // A bar set up with no health would divide by zero; it simply reads empty.
-    percent = HP > 0 ? static_cast<float>(hp) / static_cast<float>(HP) : 0.0f;
-    if (percent < 0.0f) percent = 0.0f;
-    if (HP_fill) HP_fill->setFillAmount(percent);
+    percent_ = totalHp_ > 0 ? static_cast<float>(hp) / static_cast<float>(totalHp_) : 0.0f;
+    if (percent_ < 0.0f) percent_ = 0.0f;
+    if (parts_.hpFill) parts_.hpFill->setFillAmount(percent_);
 }

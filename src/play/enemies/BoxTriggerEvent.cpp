@@ -5,7 +5,8 @@
 #include "platform/physics/Collider2D.h"
 
 void BoxTriggerEvent::onTriggerEnter2D(Collider2D& other) {
+    Enemy* parent = parts_.parent;
     if (!parent || !other.gameObject().compareTag("hero")) return;
     parent->triggerHero();
-    if (is_Skill) parent->superSkillHero(transform().position().x);
+    if (parts_.isSkill) parent->superSkillHero(transform().position().x);
 }

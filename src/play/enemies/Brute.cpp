@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 
 void Brute::configure(EnemyParts& parts) {
-    _mesh = parts.figure->getComponent<WorldSprite>();
+    mesh_ = parts.figure()->getComponent<WorldSprite>();
 }
 
 void Brute::attack() {

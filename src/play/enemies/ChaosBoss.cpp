@@ -4,16 +4,16 @@
 #include "play/enemies/EnemyParts.h"
 
 void ChaosBoss::configure(EnemyParts& parts) {
-    audioSkill = parts.sound("audioSkill");
+    audioSkill_ = parts.sound("audioSkill");
 }
 
 void ChaosBoss::control() {
     if (!beginControl()) return;
-    attackSkillOrStandOff(skillReach, rdSkill);
+    attackSkillOrStandOff(skillReach, rdSkill_);
 }
 
 void ChaosBoss::skill() {
     Enemy::skill();
-    if (_animations) _animations->play(_animations->skill, false);
-    playAudio(audioSkill);
+    playClip(&EnemiesAnimation::Parts::skill, false);
+    playAudio(audioSkill_);
 }

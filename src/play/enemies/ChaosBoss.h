@@ -4,12 +4,13 @@
 // Decides like the shield boss with a shorter reach; its skill is a spell cast where it stands.
 class ChaosBoss : public Enemy {
   public:
-    Clip audioSkill;
-    int rdSkill = 0;
-
     static constexpr float skillReach = 7.0f;
 
     void control() override;
     void skill() override;
     void configure(EnemyParts& parts) override;
+
+  private:
+    Clip audioSkill_;
+    int rdSkill_ = 0;
 };

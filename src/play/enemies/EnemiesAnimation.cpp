@@ -9,21 +9,21 @@ void EnemiesAnimation::awake() {
 }
 
 void EnemiesAnimation::hook() {
-    if (!skeleton) skeleton = gameObject().getComponent<SkeletonAnimation>();
-    if (!skeleton) return;
-    skeleton->onEvent = [this](const std::string& e) { onEvent(e); };
-    skeleton->onComplete = [this](const std::string& c) { onComplete(c); };
+    if (!parts_.skeleton) parts_.skeleton = gameObject().getComponent<SkeletonAnimation>();
+    if (!parts_.skeleton) return;
+    parts_.skeleton->onEvent = [this](const std::string& e) { onEvent(e); };
+    parts_.skeleton->onComplete = [this](const std::string& c) { onComplete(c); };
 }
 
 void EnemiesAnimation::play(const std::string& clip, bool loop) {
     if (clip.empty()) return;
-    if (!skeleton) hook();
-    if (!skeleton) return;
+    if (!parts_.skeleton) hook();
+    if (!parts_.skeleton) return;
     ++playCount_;
     // A clip cut short must not leave its hit box live; the new clip's events show it again.
-    if (boxFake) boxFake->setActive(false);
-    if (boxFakeSkill) boxFakeSkill->setActive(false);
-    skeleton->play(clip, loop);
+    if (boxFake_) boxFake_->setActive(false);
+    if (boxFakeSkill_) boxFakeSkill_->setActive(false);
+    parts_.skeleton->play(clip, loop);
 }
 
 void EnemiesAnimation::setRotation(const Vec3& rotation) {
@@ -47,26 +47,26 @@ void EnemiesAnimation::mirror(GameObject* child) {
 void EnemiesAnimation::onEvent(const std::string& event) {
     if (event == eventDone) {
         // The clip runs on to its "control" event; idle follows if that decides nothing new.
-        if (parent) parent->canGetHit = true;
+        if (parts_.parent) parts_.parent->setCanGetHit(true);
     } else if (event == eventBoxEnable) {
-        if (boxFake) boxFake->setActive(true);
+        if (boxFake_) boxFake_->setActive(true);
     } else if (event == eventBoxDisable) {
-        if (boxFake) boxFake->setActive(false);
+        if (boxFake_) boxFake_->setActive(false);
     } else if (event == eventControl) {
         const unsigned before = playCount_;
-        if (parent) parent->control();
-        if (playCount_ == before && !(parent && parent->isDie)) play(idle, true);
+        if (parts_.parent) parts_.parent->control();
+        if (playCount_ == before && !(parts_.parent && parts_.parent->isDie)) play(parts_.idle, true);
     } else if (event == eventSkillEnable) {
-        if (boxFakeSkill) boxFakeSkill->setActive(true);
+        if (boxFakeSkill_) boxFakeSkill_->setActive(true);
     } else if (event == eventSkillDisable) {
-        if (boxFakeSkill) boxFakeSkill->setActive(false);
+        if (boxFakeSkill_) boxFakeSkill_->setActive(false);
     }
 }
 
 void EnemiesAnimation::onComplete(const std::string& clip) {
     // A finished action clip rests in idle; the death pose stays.
-    if (!skeleton || skeleton->isLooping() || clip == die) return;
-    if (parent && parent->isDie) return;
-    if (parent) parent->canGetHit = true;
-    play(idle, true);
+    if (!parts_.skeleton || parts_.skeleton->isLooping() || clip == parts_.die) return;
+    if (parts_.parent && parts_.parent->isDie) return;
+    if (parts_.parent) parts_.parent->setCanGetHit(true);
+    play(parts_.idle, true);
 }

@@ -22,18 +22,29 @@ class EnemiesAnimation : public Behaviour {
     static constexpr const char* eventSkillEnable = "skill_enable";
     static constexpr const char* eventSkillDisable = "skill_disable";
 
-    std::string idle = "idle";
-    std::string move = "move";
-    std::string attack = "attack";
-    std::string die = "die";
-    std::string skill;
-    std::string skill2;
-    std::string skill3;
-    std::string hit = "hit";
-    GameObject* boxFake = nullptr;
-    GameObject* boxFakeSkill = nullptr;
-    Enemy* parent = nullptr;
-    SkeletonAnimation* skeleton = nullptr;
+    // The kind's clip names and what the factory hangs on the figure.
+    struct Parts {
+        std::string idle = "idle";
+        std::string move = "move";
+        std::string attack = "attack";
+        std::string die = "die";
+        std::string skill;
+        std::string skill2;
+        std::string skill3;
+        std::string hit = "hit";
+        Enemy* parent = nullptr;
+        SkeletonAnimation* skeleton = nullptr;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    SkeletonAnimation* skeleton() const { return parts_.skeleton; }
+
+    // The attack and skill boxes the clips' events show and hide.
+    GameObject* boxFake() const { return boxFake_; }
+    GameObject* boxFakeSkill() const { return boxFakeSkill_; }
+    void setBoxFake(GameObject* box) { boxFake_ = box; }
+    void setBoxFakeSkill(GameObject* box) { boxFakeSkill_ = box; }
 
     // Plays a clip; an empty name (a kind without that clip) plays nothing.
     void play(const std::string& clip, bool loop);
@@ -52,6 +63,9 @@ class EnemiesAnimation : public Behaviour {
 
   private:
     void hook();
+    Parts parts_;
+    GameObject* boxFake_ = nullptr;
+    GameObject* boxFakeSkill_ = nullptr;
     std::vector<std::pair<GameObject*, float>> mirrored_;
     unsigned playCount_ = 0;
     Vec3 rotation_ = Vec3::zero();

@@ -7,11 +7,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 
-EnemiesPooling* EnemiesPooling::current_ = nullptr;
+Current<EnemiesPooling> EnemiesPooling::current_;
 
 EnemiesPooling* EnemiesPooling::current() {
-    if (!current_) current_ = SceneManager::findObjectOfType<EnemiesPooling>(true);
-    return current_;
+    return current_.find();
 }
 
 EnemiesPooling& EnemiesPooling::ensure() {
@@ -19,54 +18,51 @@ EnemiesPooling& EnemiesPooling::ensure() {
     GameObject& obj = SceneManager::createObject("EnemiesPooling");
     SceneManager::dontDestroyOnLoad(obj);
     EnemiesPooling& pool = obj.addComponent<EnemiesPooling>();
-    current_ = &pool;
+    current_.set(&pool);
     return pool;
 }
 
 void EnemiesPooling::awake() {
-    if (!current_) current_ = this;
-    if (current_ == this) SceneManager::dontDestroyOnLoad(gameObject());
+    if (!current_.get()) current_.set(this);
+    if (current_.get() == this) SceneManager::dontDestroyOnLoad(gameObject());
 }
 
 void EnemiesPooling::start() {
-    if (current_ != this) GameObject::destroy(gameObject());
+    if (current_.get() != this) GameObject::destroy(gameObject());
 }
 
 void EnemiesPooling::onDestroy() {
-    if (current_ == this) current_ = nullptr;
+    current_.clear(this);
 }
 
 Enemy* EnemiesPooling::getEnemy(const std::string& code) const {
-    for (Enemy* e : listEnemy)
-        if (e && e->code == code) return e;
+    for (Enemy* e : listEnemy_)
+        if (e && e->code() == code) return e;
     return nullptr;
 }
 
 bool EnemiesPooling::removeObj(Enemy* enemy) {
-    auto it = std::find(listEnemy.begin(), listEnemy.end(), enemy);
-    if (it == listEnemy.end()) return false;
-    listEnemy.erase(it);
+    auto it = std::find(listEnemy_.begin(), listEnemy_.end(), enemy);
+    if (it == listEnemy_.end()) return false;
+    listEnemy_.erase(it);
     return true;
 }
 
 void EnemiesPooling::addObj(Enemy* enemy) {
-    if (!enemy || std::find(listEnemy.begin(), listEnemy.end(), enemy) != listEnemy.end()) return;
-    listEnemy.push_back(enemy);
+    if (!enemy || std::find(listEnemy_.begin(), listEnemy_.end(), enemy) != listEnemy_.end()) return;
+    listEnemy_.push_back(enemy);
 }
 
 void EnemiesPooling::disableAll() {
-    for (Enemy* e : listEnemy) {
+    for (Enemy* e : listEnemy_) {
         if (!e) continue;
-        if (e->_animations) e->_animations->play(e->_animations->idle, true);
+        if (EnemiesAnimation* anim = e->animations()) anim->play(anim->parts().idle, true);
         e->gameObject().setActive(false);
     }
 }
 
 void EnemiesPooling::resetItemDrop() {
-    for (Enemy* e : listEnemy) {
-        if (!e) continue;
-        e->hadItem = false;
-        e->materialCodeDrop = 0;
-        e->materialNumDrop = 0;
+    for (Enemy* e : listEnemy_) {
+        if (e) e->clearDrops();
     }
 }

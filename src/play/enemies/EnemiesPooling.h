@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Current.h"
 
 class Enemy;
 
@@ -10,8 +11,6 @@ class Enemy;
 // One instance; a second one destroys itself when it starts.
 class EnemiesPooling : public Behaviour {
   public:
-    std::vector<Enemy*> listEnemy;
-
     // The live pool, else one found in the loaded scenes; none when there is neither.
     static EnemiesPooling* current();
     // The pool, made on its own persistent object when there is none yet.
@@ -24,13 +23,15 @@ class EnemiesPooling : public Behaviour {
     void addObj(Enemy* enemy);
     void disableAll();
     void resetItemDrop();
+    // The pooled enemies, oldest first.
+    const std::vector<Enemy*>& listEnemy() const { return listEnemy_; }
 
     void awake() override;
     void start() override;
     void onDestroy() override;
 
   private:
+    std::vector<Enemy*> listEnemy_;
 
-  private:
-    static EnemiesPooling* current_;
+    static Current<EnemiesPooling> current_;
 };

@@ -31,10 +31,33 @@
 
 // ---- start and restart
 
+void Enemy::wire(const Parts& parts) {
+    parts_ = parts;
+}
+
+void Enemy::joinLevel(Handle<GameManager> manager, Handle<Hero> hero, bool boss, const EnemyDefine* define) {
+    hero_ = hero;
+    gameManager_ = manager;
+    isBoss_ = boss;
+    hasEnemyDefine_ = define != nullptr;
+    if (define) enemyDefine_ = *define;
+}
+
+void Enemy::carryMaterial(int code, int count) {
+    materialCodeDrop_ = code;
+    materialNumDrop_ = count;
+}
+
+void Enemy::clearDrops() {
+    hadItem_ = false;
+    materialCodeDrop_ = 0;
+    materialNumDrop_ = 0;
+}
+
 void Enemy::resetObjStart() {
-    const bool testGame = _gamemanager && _gamemanager->isTestGame;
-    if (!testGame && hasEnemyDefine) {
-        const EnemyDefine& def = _enemyDefine;
+    const bool testGame = gameManager_ && gameManager_->isTestGame;
+    if (!testGame && hasEnemyDefine_) {
+        const EnemyDefine& def = enemyDefine_;
         const int difficult = DataHolder::difficult;
         HP = def.atDifficulty(def.hp, level, difficult);
         damage = def.atDifficulty(def.damage, level, difficult);
@@ -42,31 +65,31 @@ void Enemy::resetObjStart() {
         EXP = def.atDifficulty(def.exp, level, difficult);
         speed = def.speed;
     }
-    damageBefore = damage;
+    damageBefore_ = damage;
 
-    if (_animations) _animations->play(_animations->idle, true);
+    playClip(&EnemiesAnimation::Parts::idle, true);
     isDie = false;
-    canGetHit = true;
-    _animatorHit = gameObject().getComponent<Animator>();
+    canGetHit_ = true;
+    animatorHit_ = gameObject().getComponent<Animator>();
 
-    if (isBoss) {
-        if (BossInfo* bar = BossInfo::current()) bar->onSetup(_name, HP, avatar);
-        if (_gamemanager) {
-            if (_gamemanager->mapTurnObj) _gamemanager->mapTurnObj->setActive(false);
-            if (_gamemanager->BossInfoObj) _gamemanager->BossInfoObj->setActive(true);
+    if (isBoss_) {
+        if (BossInfo* bar = BossInfo::current()) bar->onSetup(_name, HP, parts_.avatar);
+        if (gameManager_) {
+            if (gameManager_->mapTurnObj) gameManager_->mapTurnObj->setActive(false);
+            if (gameManager_->BossInfoObj) gameManager_->BossInfoObj->setActive(true);
         }
     }
 
-    if (hero && heroX() <= x()) posFllow = doorRightX() - 2.0f;
-    else posFllow = doorLeftX() + 2.0f;
+    if (hero_ && heroX() <= x()) posFollow_ = doorRightX() - 2.0f;
+    else posFollow_ = doorLeftX() + 2.0f;
     updatePosition();
 }
 
 void Enemy::resetObj() {
-    canGetHit = true;
+    canGetHit_ = true;
     Tween::stopAllTweens();
     cancelMove();
-    if (_animations) _animations->play(_animations->idle, true);
+    playClip(&EnemiesAnimation::Parts::idle, true);
     // Without a new decision the revived hero would face enemies that never move again.
     if (!isDie && isActiveAndEnabled()) moveRoutine_ = startRoutine(moveEnd(resumeDelay));
 }
@@ -75,16 +98,16 @@ void Enemy::resetObj() {
 
 bool Enemy::beginControl() {
     if (GameSave::gamePaused || GameSave::endGame || isDie) return false;
-    if (!hero) return false;
+    if (!hero_) return false;
     // One decision chain at a time: a decision replaces a move still under way.
     cancelMove();
     faceHero();
-    distanceWithHero = std::fabs(heroX() - x());
+    distanceWithHero_ = std::fabs(heroX() - x());
     return true;
 }
 
 bool Enemy::inAttackRange() const {
-    return distanceMin < distanceWithHero && distanceWithHero < distanceMax;
+    return parts_.distanceMin < distanceWithHero_ && distanceWithHero_ < parts_.distanceMax;
 }
 
 void Enemy::control() {
@@ -100,24 +123,24 @@ float Enemy::standOffPoint() const {
     const float hx = heroX();
     float target;
     if (hx <= x()) {
-        target = hx + Random::range(distanceMin, distanceMax);
-        if (target > doorRightX() - 2.0f) target = hx - Random::range(distanceMin, distanceMax);
+        target = hx + Random::range(parts_.distanceMin, parts_.distanceMax);
+        if (target > doorRightX() - 2.0f) target = hx - Random::range(parts_.distanceMin, parts_.distanceMax);
     } else {
-        target = hx - Random::range(distanceMin, distanceMax);
-        if (target < doorLeftX() + 2.0f) target = hx + Random::range(distanceMin, distanceMax);
+        target = hx - Random::range(parts_.distanceMin, parts_.distanceMax);
+        if (target < doorLeftX() + 2.0f) target = hx + Random::range(parts_.distanceMin, parts_.distanceMax);
     }
     return target;
 }
 
 void Enemy::attackSkillOrStandOff(float skillReach, int& rdSkill) {
-    const float d = distanceWithHero;
+    const float d = distanceWithHero_;
     if (inAttackRange()) {
         rdSkill = Random::range(0, 2);
         if (rdSkill == 1)
             skill();
         else
             attack();
-    } else if (distanceMax <= d && d < skillReach) {
+    } else if (parts_.distanceMax <= d && d < skillReach) {
         skill();
     } else {
         standOffMove();
@@ -125,19 +148,19 @@ void Enemy::attackSkillOrStandOff(float skillReach, int& rdSkill) {
 }
 
 void Enemy::standOffMove() {
-    posFllow = standOffPoint();
+    posFollow_ = standOffPoint();
     updatePosition();
 }
 
 void Enemy::updatePosition() {
-    canGetHit = false;
+    canGetHit_ = false;
     cancelMove();
-    faceX(posFllow);
-    timeDistance = std::fabs(posFllow - x());
-    const float seconds = timeDistance * speed;
+    faceX(posFollow_);
+    timeDistance_ = std::fabs(posFollow_ - x());
+    const float seconds = timeDistance_ * speed;
     const Vec3 here = transform().position();
-    moveTween_ = Tween::move(gameObject(), {posFllow, here.y, 0.0f}, seconds).setEase(Ease::Linear);
-    if (_animations) _animations->play(_animations->move, true);
+    moveTween_ = Tween::move(gameObject(), {posFollow_, here.y, 0.0f}, seconds).setEase(Ease::Linear);
+    playClip(&EnemiesAnimation::Parts::move, true);
     moveRoutine_ = startRoutine(moveEnd(seconds));
 }
 
@@ -157,27 +180,27 @@ Routine Enemy::moveEnd(float seconds) {
 }
 
 void Enemy::attack() {
-    canGetHit = false;
-    if (_animations) _animations->play(_animations->attack, false);
-    playAudio(audioAttack);
-    if (attEffect) startRoutine(attackEffect());
+    canGetHit_ = false;
+    playClip(&EnemiesAnimation::Parts::attack, false);
+    playAudio(parts_.audioAttack);
+    if (parts_.attEffect) startRoutine(attackEffect());
 }
 
 Routine Enemy::attackEffect() {
-    co_await WaitForSeconds{timeDelayEffect};
-    if (attEffect) attEffect->setActive(true);
-    co_await WaitForSeconds{timeDestroyEffect};
-    if (attEffect) attEffect->setActive(false);
+    co_await WaitForSeconds{parts_.timeDelayEffect};
+    if (parts_.attEffect) parts_.attEffect->setActive(true);
+    co_await WaitForSeconds{parts_.timeDestroyEffect};
+    if (parts_.attEffect) parts_.attEffect->setActive(false);
 }
 
 void Enemy::skill() {
-    canGetHit = false;
+    canGetHit_ = false;
 }
 
 void Enemy::idle() {
     if (isDie) return;
-    if (_animations) _animations->play(_animations->idle, true);
-    canGetHit = true;
+    playClip(&EnemiesAnimation::Parts::idle, true);
+    canGetHit_ = true;
 }
 
 void Enemy::configure(EnemyParts&) {}
@@ -185,7 +208,7 @@ void Enemy::configure(EnemyParts&) {}
 // ---- facing and helpers
 
 float Enemy::heroX() const {
-    return hero ? hero->transform().position().x : 0.0f;
+    return hero_ ? hero_->transform().position().x : 0.0f;
 }
 
 float Enemy::x() const {
@@ -193,7 +216,7 @@ float Enemy::x() const {
 }
 
 void Enemy::faceRight(bool on) {
-    if (_animations) _animations->setRotation(on ? vectorMoveRotion : Vec3::zero());
+    if (parts_.animations) parts_.animations->setRotation(on ? vectorMoveRotion : Vec3::zero());
 }
 
 void Enemy::faceHero() {
@@ -205,32 +228,36 @@ void Enemy::faceX(float targetX) {
 }
 
 bool Enemy::facingLeft() const {
-    return !_animations || _animations->rotation().y == 0.0f;
+    return !parts_.animations || parts_.animations->rotation().y == 0.0f;
 }
 
 void Enemy::setRenderOrder(int order) {
-    if (!_animations) return;
-    if (WorldSprite* s = _animations->gameObject().getComponent<WorldSprite>()) s->sortingOrder = order;
+    if (!parts_.animations) return;
+    if (WorldSprite* s = parts_.animations->gameObject().getComponent<WorldSprite>()) s->setSortingOrder(order);
+}
+
+void Enemy::playClip(std::string EnemiesAnimation::Parts::*slot, bool loop) {
+    if (parts_.animations) parts_.animations->play(parts_.animations->parts().*slot, loop);
 }
 
 int Enemy::renderOrder() const {
-    if (!_animations) return 0;
-    const WorldSprite* s = _animations->gameObject().getComponent<WorldSprite>();
-    return s ? s->sortingOrder : 0;
+    if (!parts_.animations) return 0;
+    const WorldSprite* s = parts_.animations->gameObject().getComponent<WorldSprite>();
+    return s ? s->sortingOrder() : 0;
 }
 
 float Enemy::doorLeftX() const {
-    if (_gamemanager && _gamemanager->doorLeft) return _gamemanager->doorLeft->transform().position().x;
+    if (gameManager_ && gameManager_->doorLeft) return gameManager_->doorLeft->transform().position().x;
     return -std::numeric_limits<float>::infinity();
 }
 
 float Enemy::doorRightX() const {
-    if (_gamemanager && _gamemanager->doorRight) return _gamemanager->doorRight->transform().position().x;
+    if (gameManager_ && gameManager_->doorRight) return gameManager_->doorRight->transform().position().x;
     return std::numeric_limits<float>::infinity();
 }
 
 void Enemy::camAni(float delay, const std::string& state) {
-    if (_gamemanager) _gamemanager->camAni(delay, state);
+    if (gameManager_) gameManager_->camAni(delay, state);
 }
 
 void Enemy::knockBack() {
@@ -245,9 +272,9 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
     if (isDie) return;
     const GameObject& o = other.gameObject();
     if (o.compareTag("heroAtt")) {
-        if (hero && hero->_audioSoundImpact && GameConfig::soundVolume > 0.0f &&
-            !hero->_audioSoundImpact->isPlaying()) {
-            AudioSource& src = *hero->_audioSoundImpact;
+        if (hero_ && hero_->_audioSoundImpact && GameConfig::soundVolume > 0.0f &&
+            !hero_->_audioSoundImpact->isPlaying()) {
+            AudioSource& src = *hero_->_audioSoundImpact;
             if (src.volume() != GameConfig::soundVolume) src.setVolume(GameConfig::soundVolume);
             src.play();
         }
@@ -278,36 +305,36 @@ void Enemy::hit(int _damage) {
     HP = addClamped(HP, -static_cast<int64_t>(damageHit));
     showHitSpark();
     LevelSignals::get().comboHit.emit();
-    if (isBoss)
+    if (isBoss_)
         if (BossInfo* bar = BossInfo::current()) bar->updateUI(HP);
     if (HP < 0) {
         die();
         return;
     }
-    if (canGetHit) {
-        if (_animations) _animations->play(_animations->hit, false);
-        if (_listSkill.avoidSkill) startRoutine(retreat());
-        if (_listSkill.hadFightsback) startRoutine(strikeBack());
+    if (canGetHit_) {
+        playClip(&EnemiesAnimation::Parts::hit, false);
+        if (parts_.listSkill.avoidSkill) startRoutine(retreat());
+        if (parts_.listSkill.hadFightsback) startRoutine(strikeBack());
     }
-    if (_animatorHit) _animatorHit->play("enemyHit");
+    if (animatorHit_) animatorHit_->play("enemyHit");
 }
 
 void Enemy::showHitSpark() {
-    if (!hitEffectParticle || hitEffectParticle->activeSelf()) return;
-    hitEffectParticle->setActive(true);
+    if (!parts_.hitEffectParticle || parts_.hitEffectParticle->activeSelf()) return;
+    parts_.hitEffectParticle->setActive(true);
     startRoutine(hideSpark());
 }
 
 Routine Enemy::hideSpark() {
     co_await WaitForSeconds{1.0f};
-    if (hitEffectParticle) hitEffectParticle->setActive(false);
+    if (parts_.hitEffectParticle) parts_.hitEffectParticle->setActive(false);
 }
 
 Routine Enemy::retreat() {
     co_await WaitForSeconds{0.4f};
-    if (isDie || !hero) co_return;
+    if (isDie || !hero_) co_return;
     const float r = Random::range(3.0f, 5.0f);
-    posFllow = x() <= heroX() ? heroX() - r : heroX() + r;
+    posFollow_ = x() <= heroX() ? heroX() - r : heroX() + r;
     updatePosition();
 }
 
@@ -325,13 +352,14 @@ void Enemy::triggerHero() {
 }
 
 void Enemy::triggerHero(int _damage) {
-    if (!hero) return;
-    Hero& h = *hero;
+    if (!hero_) return;
+    Hero& h = *hero_;
     h.hit(_damage);
     if (h.returnDamage) hit(defend + static_cast<int>(h.percentReturnDamage * static_cast<float>(_damage)));
 }
 
 void Enemy::superSkillHero(float posX) {
+    const Handle<Hero>& hero = hero_;
     if (GameSave::gamePaused || GameSave::endGame || !hero) return;
     Hero& h = *hero;
     if (h.isDie || Hero::is_longRotation || Hero::jumping) return;
@@ -352,28 +380,28 @@ void Enemy::die() {
     isDie = true;
     cancelMove();
     Tween::stopAll(gameObject());
-    if (_animations) {
-        _animations->play(_animations->die, false);
-        if (_animations->boxFake) _animations->boxFake->setActive(false);
-        if (_animations->boxFakeSkill) _animations->boxFakeSkill->setActive(false);
+    if (parts_.animations) {
+        playClip(&EnemiesAnimation::Parts::die, false);
+        if (parts_.animations->boxFake()) parts_.animations->boxFake()->setActive(false);
+        if (parts_.animations->boxFakeSkill()) parts_.animations->boxFakeSkill()->setActive(false);
     }
     const Vec3 at = transform().position();
-    if (addRigibodyWhenDie) Tween::move(gameObject(), {at.x, -1.0f, 0.0f}, 1.0f);
+    if (parts_.fallWhenDie) Tween::move(gameObject(), {at.x, -1.0f, 0.0f}, 1.0f);
 
-    if (_gamemanager) _gamemanager->checkGame(this);
+    if (gameManager_) gameManager_->checkGame(this);
     if (isActiveAndEnabled()) startRoutine(hideLater());
 
     // A kill is one action: its experience, counters and totals are stored in one commit.
     PrefsTransaction kill;
-    if (_gamemanager && _gamemanager->tutorialDone) {
+    if (gameManager_ && gameManager_->tutorialDone) {
         if (ListCoins::current()) ListCoins::current()->showCoin(at);
         payDeath();
     }
-    playAudio(audioDie);
+    playAudio(parts_.audioDie);
 
-    if (_gamemanager) {
-        if (hadItem) _gamemanager->instanceItem(at.x);
-        if (materialCodeDrop != 0) _gamemanager->instanceMaterial(materialCodeDrop, materialNumDrop, at.x);
+    if (gameManager_) {
+        if (hadItem_) gameManager_->instanceItem(at.x);
+        if (materialCodeDrop_ != 0) gameManager_->instanceMaterial(materialCodeDrop_, materialNumDrop_, at.x);
     }
     EnemiesPooling::ensure().addObj(this);
     countKill();
@@ -382,8 +410,8 @@ void Enemy::die() {
 void Enemy::payDeath() {
     const int exp = EnemyDefine::withExpBonus(EXP, GameConfig::addExpDropBase);
     GameSave::getExp = addClamped(GameSave::getExp, exp);
-    if (hero) {
-        hero->addExp(exp);
+    if (hero_) {
+        hero_->addExp(exp);
     } else if (DataHolder* holder = DataHolder::current(); holder && holder->playerData) {
         holder->playerData->addExp(exp);
     }
@@ -393,7 +421,7 @@ void Enemy::payDeath() {
 void Enemy::countKill() {
     DataHolder* holder = DataHolder::current();
     if (!holder) return;
-    if (isBoss) {
+    if (isBoss_) {
         if (holder->missionData) holder->missionData->addDone("KILL-BOSS", 1);
         return;
     }
@@ -410,18 +438,18 @@ Routine Enemy::hideLater() {
 // ---- sound
 
 void Enemy::setVolumeSound(float _volume) {
-    if (_audio) _audio->setVolume(_volume);
+    if (parts_.audio) parts_.audio->setVolume(_volume);
 }
 
 void Enemy::stopAudio() {
-    if (_audio) _audio->stop();
+    if (parts_.audio) parts_.audio->stop();
 }
 
 void Enemy::playAudio(const Clip& clip) {
-    if (!(GameConfig::soundVolume > 0.0f) || !_audio || !clip) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
-    _audio->clip = clip;
-    _audio->play();
+    if (!(GameConfig::soundVolume > 0.0f) || !parts_.audio || !clip) return;
+    if (parts_.audio->volume() != GameConfig::soundVolume) parts_.audio->setVolume(GameConfig::soundVolume);
+    parts_.audio->clip = clip;
+    parts_.audio->play();
 }
 
 void Enemy::playAudio(const Clip& clip, float delay) {

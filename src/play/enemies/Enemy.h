@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/enemies/EnemyDefine.h"
+#include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/ListSkill.h"
 #include "play/hero/Person.h"
 #include "platform/core/Handle.h"
@@ -15,7 +16,6 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class Collider2D;
-class EnemiesAnimation;
 class EnemyParts;
 class GameManager;
 class GameObject;
@@ -27,36 +27,52 @@ class Enemy : public Person {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
 
-    std::string code; // kind key; also the resource new objects of this kind are made from
-    bool isBoss = false;
-    // Pooled enemies outlive the level scene, so these read as none once it is gone.
-    Handle<Hero> hero;
-    Handle<GameManager> _gamemanager;
-    float distanceMax = 2.0f;
-    float distanceMin = 1.0f;
-    EnemiesAnimation* _animations = nullptr;
-    float posFllow = 0.0f;
-    float timeDistance = 0.0f;
-    bool canGetHit = true;
-    GameObject* attEffect = nullptr;
-    float timeDelayEffect = 0.0f;
-    float timeDestroyEffect = 0.0f;
-    float distanceWithHero = 0.0f;
-    Animator* _animatorHit = nullptr;
-    bool addRigibodyWhenDie = false;
-    float posYBefore = 0.0f;
-    GameObject* hitEffectParticle = nullptr;
-    AudioSource* _audio = nullptr;
-    Clip audioAttack;
-    Clip audioDie;
-    ListSkill _listSkill;
-    EnemyDefine _enemyDefine;
-    bool hasEnemyDefine = false; // _enemyDefine was found for this kind
-    std::string avatar;
-    bool hadItem = false;
-    int materialCodeDrop = 0;
-    int materialNumDrop = 0;
-    int damageBefore = 0;
+    // What the factory builds for one enemy, set once before it first enters a level.
+    struct Parts {
+        std::string code; // kind key; also the resource new objects of this kind are made from
+        std::string avatar;
+        float distanceMax = 2.0f;
+        float distanceMin = 1.0f;
+        float groundY = 0.0f; // the height it stands at
+        bool fallWhenDie = false; // drops to the floor as it dies
+        ListSkill listSkill;
+        EnemiesAnimation* animations = nullptr;
+        AudioSource* audio = nullptr;
+        GameObject* hitEffectParticle = nullptr;
+        GameObject* attEffect = nullptr;
+        float timeDelayEffect = 0.0f;
+        float timeDestroyEffect = 0.0f;
+        Clip audioAttack;
+        Clip audioDie;
+    };
+
+    void wire(const Parts& parts);
+    const Parts& parts() const { return parts_; }
+    const std::string& code() const { return parts_.code; }
+    EnemiesAnimation* animations() const { return parts_.animations; }
+
+    // Joins a level: the hero it fights, the controller it reports to, whether it is a boss, and its kind's
+    // row of the enemy table (none keeps the numbers it has).
+    void joinLevel(Handle<GameManager> manager, Handle<Hero> hero, bool boss, const EnemyDefine* define);
+    Hero* hero() const { return hero_.get(); }
+    GameManager* gameManager() const { return gameManager_.get(); }
+    bool isBoss() const { return isBoss_; }
+    bool hasEnemyDefine() const { return hasEnemyDefine_; }
+    bool canGetHit() const { return canGetHit_; }
+    // An action clip reached its "done" event or its end: a hit interrupts it again.
+    void setCanGetHit(bool on) { canGetHit_ = on; }
+    float distanceWithHero() const { return distanceWithHero_; }
+    float posFollow() const { return posFollow_; }
+    float timeDistance() const { return timeDistance_; }
+    int damageBefore() const { return damageBefore_; }
+
+    // What its death drops, chosen by the level controller.
+    void carryItem() { hadItem_ = true; }
+    void carryMaterial(int code, int count);
+    void clearDrops();
+    bool hadItem() const { return hadItem_; }
+    int materialCodeDrop() const { return materialCodeDrop_; }
+    int materialNumDrop() const { return materialNumDrop_; }
 
     // Seconds between a death and the body being hidden.
     static constexpr float hideAfterDeath = 3.0f;
@@ -114,6 +130,8 @@ class Enemy : public Person {
     bool facingLeft() const;
     void knockBack();
     void setRenderOrder(int order);
+    // Plays the kind's clip in that slot of the animation; nothing without an animation.
+    void playClip(std::string EnemiesAnimation::Parts::*slot, bool loop);
   public:
     int renderOrder() const;
 
@@ -123,6 +141,10 @@ class Enemy : public Person {
     float doorLeftX() const;
     float doorRightX() const;
     void camAni(float delay, const std::string& state);
+
+    bool canGetHit_ = true;
+    float distanceWithHero_ = 0.0f;
+    int damageBefore_ = 0; // the damage it started the level with
 
   private:
     Routine moveEnd(float seconds);
@@ -136,6 +158,19 @@ class Enemy : public Person {
     void payDeath();
     void countKill();
 
+    Parts parts_;
+    // Pooled enemies outlive the level scene, so these read as none once it is gone.
+    Handle<Hero> hero_;
+    Handle<GameManager> gameManager_;
+    bool isBoss_ = false;
+    float posFollow_ = 0.0f;
+    float timeDistance_ = 0.0f;
+    Animator* animatorHit_ = nullptr;
+    EnemyDefine enemyDefine_;
+    bool hasEnemyDefine_ = false; // enemyDefine_ was found for this kind
+    bool hadItem_ = false;
+    int materialCodeDrop_ = 0;
+    int materialNumDrop_ = 0;
     Tween moveTween_;
     RoutineHandle moveRoutine_;
 };

@@ -155,7 +155,7 @@ ScoreEffect& numbers(GameObject& parent, const std::string& name, float height) 
     ScoreEffect& effect = holder.addComponent<ScoreEffect>();
     for (int i = 0; i < 3; ++i) {
         GameObject& digits = child("number" + std::to_string(i), holder, Vec3::zero(), false);
-        effect.txts.push_back(&digits.addComponent<NumberDisplay>());
+        effect.addDisplay(&digits.addComponent<NumberDisplay>());
     }
     return effect;
 }
@@ -173,23 +173,21 @@ void buildBoxes(const KindReader& r, EnemyParts& parts, Enemy& enemy, EnemiesAni
             if (!k->is_string()) r.fail(where + ".trigger", "has the wrong type");
             kind = k->get<std::string>();
         }
-        GameObject& box = child(it.key(), *parts.figure, offset, false);
+        GameObject& box = child(it.key(), *parts.figure(), offset, false);
         box.setTag("enemyAtt");
         box.addComponent<BoxCollider2D>(Vec3{size.x, size.y, 1.0f}, true);
         if (kind == "attack" || kind == "skill") {
-            BoxTriggerEvent& t = box.addComponent<BoxTriggerEvent>();
-            t.parent = &enemy;
-            t.is_Skill = kind == "skill";
+            box.addComponent<BoxTriggerEvent>().wire({&enemy, kind == "skill"});
         } else if (kind == "shieldCharge") {
-            box.addComponent<ShieldManBox>().parent = &enemy;
+            box.addComponent<ShieldManBox>().wire({&enemy});
         } else {
             r.fail(where + ".trigger", "names no box kind '" + kind + "' (attack, skill, shieldCharge)");
         }
         anim.mirror(&box);
-        parts.boxes_[it.key()] = &box;
+        parts.addBox(it.key(), &box);
     }
-    anim.boxFake = parts.boxes_.at("boxFake");
-    if (parts.hasBox("boxFakeSkill")) anim.boxFakeSkill = parts.boxes_.at("boxFakeSkill");
+    anim.setBoxFake(parts.box("boxFake"));
+    if (parts.hasBox("boxFakeSkill")) anim.setBoxFakeSkill(parts.box("boxFakeSkill"));
 }
 
 Enemy& build(const std::string& code, bool keep) {
@@ -221,17 +219,18 @@ Enemy& build(const std::string& code, bool keep) {
     root.setTag("enemy");
     try {
         Enemy& enemy = found->second(root);
-        enemy.code = code;
+        Enemy::Parts wiring;
+        wiring.code = code;
         enemy._name = r.text("name", false, code);
-        enemy.avatar = r.text("avatar", false);
-        enemy.distanceMin = distanceMin;
-        enemy.distanceMax = distanceMax;
-        enemy.posYBefore = r.number("posYBefore", true);
-        enemy.addRigibodyWhenDie = r.flag(content, "addRigibodyWhenDie", "addRigibodyWhenDie");
+        wiring.avatar = r.text("avatar", false);
+        wiring.distanceMin = distanceMin;
+        wiring.distanceMax = distanceMax;
+        wiring.groundY = r.number("posYBefore", true);
+        wiring.fallWhenDie = r.flag(content, "addRigibodyWhenDie", "addRigibodyWhenDie");
         enemy.damage = static_cast<int>(r.number("damage", false));
         if (const Json* ls = r.object("listSkill")) {
-            enemy._listSkill.avoidSkill = r.flag(*ls, "avoidSkill", "listSkill.avoidSkill");
-            enemy._listSkill.hadFightsback = r.flag(*ls, "hadFightsback", "listSkill.hadFightsback");
+            wiring.listSkill.avoidSkill = r.flag(*ls, "avoidSkill", "listSkill.avoidSkill");
+            wiring.listSkill.hadFightsback = r.flag(*ls, "hadFightsback", "listSkill.hadFightsback");
         }
 
         const Json* bodyJson = r.object("body");
@@ -239,43 +238,44 @@ Enemy& build(const std::string& code, bool keep) {
         const Json& body = bodyJson ? *bodyJson : emptyBody;
         BoxCollider2D& hurt = root.addComponent<BoxCollider2D>(r.pair(body, "size", "body.size", {1.0f, 2.0f, 1.0f}), true);
         hurt.offset = r.pair(body, "offset", "body.offset", {0.0f, 1.0f, 0.0f});
-        enemy._audio = &root.addComponent<AudioSource>();
+        wiring.audio = &root.addComponent<AudioSource>();
 
         GameObject& fig = child("figure", root, Vec3::zero(), true);
         SkeletonAnimation& skeleton = fig.addComponent<SkeletonAnimation>(data);
-        fig.addComponent<WorldSprite>().sprite = "enemy/" + figure;
+        fig.addComponent<WorldSprite>().setSprite("enemy/" + figure);
         EnemiesAnimation& anim = fig.addComponent<EnemiesAnimation>();
-        anim.skeleton = &skeleton;
-        anim.parent = &enemy;
-        anim.idle = clips.idle;
-        anim.move = clips.move;
-        anim.attack = clips.attack;
-        anim.die = clips.die;
-        anim.skill = clips.skill;
-        anim.skill2 = clips.skill2;
-        anim.skill3 = clips.skill3;
-        anim.hit = clips.hit;
-        enemy._animations = &anim;
+        EnemiesAnimation::Parts figureParts;
+        figureParts.skeleton = &skeleton;
+        figureParts.parent = &enemy;
+        figureParts.idle = clips.idle;
+        figureParts.move = clips.move;
+        figureParts.attack = clips.attack;
+        figureParts.die = clips.die;
+        figureParts.skill = clips.skill;
+        figureParts.skill2 = clips.skill2;
+        figureParts.skill3 = clips.skill3;
+        figureParts.hit = clips.hit;
+        anim.wire(figureParts);
+        wiring.animations = &anim;
 
-        EnemyParts parts(path, content);
-        parts.root = &root;
-        parts.figure = &fig;
+        EnemyParts parts(path, content, root, fig);
         buildBoxes(r, parts, enemy, anim);
 
         enemy.hitEffect = &numbers(root, "hitEffect", 2.4f);
         enemy.oneHitEffect = &numbers(root, "oneHitEffect", 2.8f);
-        enemy.hitEffectParticle = &child("hitEffectParticle", root, {0.0f, 1.0f, 0.0f}, false);
+        wiring.hitEffectParticle = &child("hitEffectParticle", root, {0.0f, 1.0f, 0.0f}, false);
         if (const Json* eff = r.object("attEffect")) {
             GameObject& effect = child("attEffect", fig, r.pair(*eff, "offset", "attEffect.offset", Vec3::zero()), false);
             anim.mirror(&effect);
-            enemy.attEffect = &effect;
-            enemy.timeDelayEffect = r.number(*eff, "delay", "attEffect.delay", true);
-            enemy.timeDestroyEffect = r.number(*eff, "duration", "attEffect.duration", true);
+            wiring.attEffect = &effect;
+            wiring.timeDelayEffect = r.number(*eff, "delay", "attEffect.delay", true);
+            wiring.timeDestroyEffect = r.number(*eff, "duration", "attEffect.duration", true);
         }
         if (const Json* sounds = r.object("sounds")) {
-            if (sounds->contains("audioAttack")) enemy.audioAttack = parts.sound("audioAttack");
-            if (sounds->contains("audioDie")) enemy.audioDie = parts.sound("audioDie");
+            if (sounds->contains("audioAttack")) wiring.audioAttack = parts.sound("audioAttack");
+            if (sounds->contains("audioDie")) wiring.audioDie = parts.sound("audioDie");
         }
+        enemy.wire(wiring);
         enemy.configure(parts);
         anim.setRotation(Vec3::zero());
         return enemy;

@@ -3,8 +3,9 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Resources.h"
 
-EnemyParts::EnemyParts(std::string source, const nlohmann::ordered_json& content)
-    : source_(std::move(source)), content_(content) {}
+EnemyParts::EnemyParts(std::string source, const nlohmann::ordered_json& content, GameObject& root,
+                       GameObject& figure)
+    : root_(&root), figure_(&figure), source_(std::move(source)), content_(content) {}
 
 std::string EnemyParts::member(const std::string& group, const std::string& name) const {
     return source_ + ": member " + group + "." + name;

@@ -8,21 +8,23 @@
 #include "platform/physics/CircleCollider2D.h"
 
 void Mutant::configure(EnemyParts& parts) {
-    GameObject& shot = SceneManager::createObject("objSkill", parts.root);
+    GameObject& shot = SceneManager::createObject("objSkill", parts.root());
     shot.setActive(false);
     shot.setTag("enemyAtt");
     MutantShot& s = shot.addComponent<MutantShot>();
-    s.parent = this;
-    s.posLeft = parts.point("posLeft");
-    s.posRight = parts.point("posRight");
+    MutantShot::Parts wiring;
+    wiring.parent = this;
+    wiring.posLeft = parts.point("posLeft");
+    wiring.posRight = parts.point("posRight");
     shot.addComponent<CircleCollider2D>(0.3f, true);
-    s._audio = &shot.addComponent<AudioSource>();
-    s.audio_loop = parts.sound("audio_loop");
-    s.audio_impact = parts.sound("audio_impact");
-    s.obj = &SceneManager::createObject("obj", &shot);
-    s.impact = &SceneManager::createObject("impact", &shot);
-    s.impact->setActive(false);
-    objSkill = &s;
+    wiring.audio = &shot.addComponent<AudioSource>();
+    wiring.audioLoop = parts.sound("audio_loop");
+    wiring.audioImpact = parts.sound("audio_impact");
+    wiring.obj = &SceneManager::createObject("obj", &shot);
+    wiring.impact = &SceneManager::createObject("impact", &shot);
+    wiring.impact->setActive(false);
+    s.wire(wiring);
+    objSkill_ = &s;
 }
 
 void Mutant::attack() {
@@ -32,6 +34,6 @@ void Mutant::attack() {
 
 Routine Mutant::fireLater() {
     co_await WaitForSeconds{shotDelay};
-    if (isDie || !objSkill) co_return;
-    objSkill->gameObject().setActive(true);
+    if (isDie || !objSkill_) co_return;
+    objSkill_->gameObject().setActive(true);
 }

@@ -6,13 +6,14 @@ class MutantShot;
 // Attacks and then fires its projectile.
 class Mutant : public Enemy {
   public:
-    MutantShot* objSkill = nullptr;
-
     static constexpr float shotDelay = 0.5f;
 
     void attack() override;
     void configure(EnemyParts& parts) override;
 
+    MutantShot* objSkill() const { return objSkill_; }
+
   private:
     Routine fireLater();
+    MutantShot* objSkill_ = nullptr;
 };

@@ -15,58 +15,59 @@ constexpr float maxFlight = 3.0f;
 } // namespace
 
 void MutantShot::onEnable() {
-    const bool facingLeft = !parent || !parent->_animations || parent->_animations->rotation().y == 0.0f;
-    transform().localPosition = facingLeft ? posLeft : posRight;
-    if (obj) obj->setActive(true);
-    if (impact) impact->setActive(false);
-    isMove = false;
-    isBox = false;
+    const EnemiesAnimation* figure = parts_.parent ? parts_.parent->animations() : nullptr;
+    const bool facingLeft = !figure || figure->rotation().y == 0.0f;
+    transform().localPosition = facingLeft ? parts_.posLeft : parts_.posRight;
+    if (parts_.obj) parts_.obj->setActive(true);
+    if (parts_.impact) parts_.impact->setActive(false);
+    isMove_ = false;
+    isBox_ = false;
     flown_ = 0.0f;
-    if (_audio && audio_loop && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
-        _audio->clip = audio_loop;
-        _audio->loop = true;
-        _audio->play();
+    if (parts_.audio && parts_.audioLoop && GameConfig::soundVolume > 0.0f) {
+        parts_.audio->setVolume(GameConfig::soundVolume);
+        parts_.audio->clip = parts_.audioLoop;
+        parts_.audio->loop = true;
+        parts_.audio->play();
     }
     startRoutine(aimLater());
 }
 
 Routine MutantShot::aimLater() {
     co_await WaitForSeconds{aimDelay};
-    if (!parent || !parent->hero) co_return;
-    const Vec3 aim = parent->hero->transform().position() + Vec3{0.0f, 1.0f, 0.0f};
+    if (!parts_.parent || !parts_.parent->hero()) co_return;
+    const Vec3 aim = parts_.parent->hero()->transform().position() + Vec3{0.0f, 1.0f, 0.0f};
     const Vec3 toward = aim - transform().position();
     const float length = toward.magnitude();
-    vecMove = length > 0.0f ? toward / length : Vec3{-1.0f, 0.0f, 0.0f};
-    isBox = true;
-    isMove = true;
+    vecMove_ = length > 0.0f ? toward / length : Vec3{-1.0f, 0.0f, 0.0f};
+    isBox_ = true;
+    isMove_ = true;
 }
 
 void MutantShot::update() {
-    if (!isMove) return;
-    transform().setPosition(transform().position() + vecMove * (flySpeed * Time::deltaTime()));
+    if (!isMove_) return;
+    transform().setPosition(transform().position() + vecMove_ * (flySpeed * Time::deltaTime()));
     flown_ += Time::deltaTime();
     if (flown_ > maxFlight) {
-        isMove = false;
-        isBox = false;
+        isMove_ = false;
+        isBox_ = false;
         gameObject().setActive(false);
     }
 }
 
 void MutantShot::onTriggerEnter2D(Collider2D& other) {
-    if (!isBox) return;
+    if (!isBox_) return;
     const bool hitHero = other.gameObject().compareTag("hero");
     if (!hitHero && !other.gameObject().compareTag("platform")) return;
-    isMove = false;
-    isBox = false;
-    if (obj) obj->setActive(false);
-    if (impact) impact->setActive(true);
+    isMove_ = false;
+    isBox_ = false;
+    if (parts_.obj) parts_.obj->setActive(false);
+    if (parts_.impact) parts_.impact->setActive(true);
     startRoutine(hideLater());
-    if (hitHero && parent && parent->hero) parent->hero->hit(parent->damage);
-    if (_audio) {
-        _audio->loop = false;
-        _audio->stop();
-        if (audio_impact && GameConfig::soundVolume > 0.0f) _audio->playOneShot(audio_impact);
+    if (hitHero && parts_.parent && parts_.parent->hero()) parts_.parent->hero()->hit(parts_.parent->damage);
+    if (parts_.audio) {
+        parts_.audio->loop = false;
+        parts_.audio->stop();
+        if (parts_.audioImpact && GameConfig::soundVolume > 0.0f) parts_.audio->playOneShot(parts_.audioImpact);
     }
 }
 

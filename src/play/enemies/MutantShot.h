@@ -17,17 +17,21 @@ class MutantShot : public Behaviour {
     static constexpr float aimDelay = 1.5f;
     static constexpr float flySpeed = 18.0f; // units per second
 
-    Enemy* parent = nullptr;
-    GameObject* obj = nullptr;
-    GameObject* impact = nullptr;
-    bool isMove = false;
-    Vec3 posLeft = Vec3::zero();
-    Vec3 posRight = Vec3::zero();
-    Vec3 vecMove = Vec3::zero();
-    bool isBox = false;
-    AudioSource* _audio = nullptr;
-    std::shared_ptr<const AudioClip> audio_loop;
-    std::shared_ptr<const AudioClip> audio_impact;
+    // Made by the mutant: its owner, the flying and the burst look, where it waits, and its sound.
+    struct Parts {
+        Enemy* parent = nullptr;
+        GameObject* obj = nullptr;
+        GameObject* impact = nullptr;
+        Vec3 posLeft = Vec3::zero();
+        Vec3 posRight = Vec3::zero();
+        AudioSource* audio = nullptr;
+        std::shared_ptr<const AudioClip> audioLoop;
+        std::shared_ptr<const AudioClip> audioImpact;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    bool isMove() const { return isMove_; }
 
     void onEnable() override;
     void update() override;
@@ -36,5 +40,9 @@ class MutantShot : public Behaviour {
   private:
     Routine aimLater();
     Routine hideLater();
+    Parts parts_;
+    bool isMove_ = false;
+    Vec3 vecMove_ = Vec3::zero();
+    bool isBox_ = false;
     float flown_ = 0.0f;
 };

@@ -6,22 +6,22 @@
 
 void NumberDisplay::draw(int value, const ResourceImage::DigitSet& set) {
     const int v = std::clamp(value, 0, maxValue);
-    for (std::string& digit : Num)
+    for (std::string& digit : digits_)
         digit.clear();
     int length = 1;
     while (length < static_cast<int>(placeValues.size()) && v >= placeValues[length])
         ++length;
     int rest = v;
-    for (int position = 0; position < length && position < static_cast<int>(Num.size()); ++position) {
+    for (int position = 0; position < length && position < static_cast<int>(digits_.size()); ++position) {
         const int place = placeValues[length - 1 - position];
-        Num[position] = set[rest / place];
+        digits_[position] = set[rest / place];
         rest %= place;
     }
 }
 
 std::string NumberDisplay::shownText() const {
     std::string text;
-    for (const std::string& sprite : Num) {
+    for (const std::string& sprite : digits_) {
         if (sprite.empty()) continue;
         text += sprite.back();
     }
@@ -33,15 +33,15 @@ void NumberDisplay::show() {
     if (obj.activeSelf()) {
         // Shown again while up: restart its time.
         cancelInvoke();
-        if (showTime > 0.0f && isActiveAndEnabled()) invoke([&obj] { obj.setActive(false); }, showTime);
+        if (showTime_ > 0.0f && isActiveAndEnabled()) invoke([&obj] { obj.setActive(false); }, showTime_);
         return;
     }
     obj.setActive(true);
 }
 
 void NumberDisplay::onEnable() {
-    if (showTime > 0.0f) {
+    if (showTime_ > 0.0f) {
         GameObject* obj = &gameObject();
-        invoke([obj] { obj->setActive(false); }, showTime);
+        invoke([obj] { obj->setActive(false); }, showTime_);
     }
 }

@@ -9,8 +9,8 @@ ResourceImage::DigitSet digits(const char* colour) {
 }
 } // namespace
 
-const ResourceImage::DigitSet ResourceImage::numberWhite = digits("white");
-const ResourceImage::DigitSet ResourceImage::numberRed = digits("red");
-const ResourceImage::DigitSet ResourceImage::numberGreen = digits("green");
-const ResourceImage::DigitSet ResourceImage::numberGold = digits("gold");
-const ResourceImage::DigitSet ResourceImage::numberPink = digits("pink");
+const ResourceImage::DigitSet ResourceImage::numberWhite_ = digits("white");
+const ResourceImage::DigitSet ResourceImage::numberRed_ = digits("red");
+const ResourceImage::DigitSet ResourceImage::numberGreen_ = digits("green");
+const ResourceImage::DigitSet ResourceImage::numberGold_ = digits("gold");
+const ResourceImage::DigitSet ResourceImage::numberPink_ = digits("pink");

@@ -3,11 +3,11 @@
 #include "play/enemies/NumberDisplay.h"
 
 NumberDisplay* ScoreEffect::next() {
-    if (txts.empty()) return nullptr;
-    NumberDisplay* first = txts.front();
-    txts.erase(txts.begin());
-    txts.push_back(first);
-    txtSave = first;
+    if (txts_.empty()) return nullptr;
+    NumberDisplay* first = txts_.front();
+    txts_.erase(txts_.begin());
+    txts_.push_back(first);
+    txtSave_ = first;
     return first;
 }
 

@@ -8,8 +8,10 @@ class NumberDisplay;
 // A ring of number displays so quick hits each get their own floating number.
 class ScoreEffect : public Behaviour {
   public:
-    std::vector<NumberDisplay*> txts;
-    NumberDisplay* txtSave = nullptr;
+    // Joins the ring at its end (builders).
+    void addDisplay(NumberDisplay* display) { txts_.push_back(display); }
+    // The display the last number went to; none before the first.
+    NumberDisplay* txtSave() const { return txtSave_; }
 
     // White digits on the first display of the ring, which then moves to the end.
     void showEffect(int value);
@@ -18,4 +20,7 @@ class ScoreEffect : public Behaviour {
 
   private:
     NumberDisplay* next();
+
+    std::vector<NumberDisplay*> txts_;
+    NumberDisplay* txtSave_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 
 void ShieldMan::configure(EnemyParts& parts) {
-    if (parts.hasBox("boxSkill")) boxSkill = parts.box("boxSkill");
+    if (parts.hasBox("boxSkill")) boxSkill_ = parts.box("boxSkill");
 }
 
 void ShieldMan::die() {

@@ -4,8 +4,11 @@
 // An ordinary shield bearer with a skill box of its own.
 class ShieldMan : public Enemy {
   public:
-    GameObject* boxSkill = nullptr;
-
     void die() override;
     void configure(EnemyParts& parts) override;
+
+    GameObject* boxSkill() const { return boxSkill_; }
+
+  private:
+    GameObject* boxSkill_ = nullptr;
 };

@@ -6,28 +6,28 @@
 #include "platform/core/GameObject.h"
 
 void ShieldManBoss::configure(EnemyParts& parts) {
-    boxSkill = parts.box("boxSkill");
+    boxSkill_ = parts.box("boxSkill");
     // The charge box is shown and hidden by the skill clip's events.
-    if (_animations) _animations->boxFakeSkill = boxSkill;
-    _audioSkill = parts.sound("_audioSkill");
+    if (animations()) animations()->setBoxFakeSkill(boxSkill_);
+    audioSkill_ = parts.sound("_audioSkill");
 }
 
 void ShieldManBoss::control() {
     if (!beginControl()) return;
-    attackSkillOrStandOff(chargeReach, rdSkill);
+    attackSkillOrStandOff(chargeReach, rdSkill_);
 }
 
 void ShieldManBoss::skill() {
     Enemy::skill();
     faceHero();
     const Vec3 here = transform().position();
-    pos = heroX() < here.x ? here - Vec3{5.0f, 0.0f, 0.0f} : here + Vec3{5.0f, 0.0f, 0.0f};
-    if (_animations) _animations->play(_animations->skill, false);
-    Tween::move(gameObject(), pos, 0.3f).setDelay(0.3f).setEase(Ease::Linear);
-    playAudio(_audioSkill);
+    chargeTarget_ = heroX() < here.x ? here - Vec3{5.0f, 0.0f, 0.0f} : here + Vec3{5.0f, 0.0f, 0.0f};
+    playClip(&EnemiesAnimation::Parts::skill, false);
+    Tween::move(gameObject(), chargeTarget_, 0.3f).setDelay(0.3f).setEase(Ease::Linear);
+    playAudio(audioSkill_);
 }
 
 void ShieldManBoss::die() {
     Enemy::die();
-    if (boxSkill) boxSkill->setActive(false);
+    if (boxSkill_) boxSkill_->setActive(false);
 }

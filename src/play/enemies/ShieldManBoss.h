@@ -4,11 +4,6 @@
 // Charges behind its shield from close and mid range.
 class ShieldManBoss : public Enemy {
   public:
-    GameObject* boxSkill = nullptr;
-    Clip _audioSkill;
-    Vec3 pos = Vec3::zero(); // charge target
-    int rdSkill = 0;
-
     // From distanceMax up to this distance it charges.
     static constexpr float chargeReach = 8.0f;
 
@@ -16,4 +11,13 @@ class ShieldManBoss : public Enemy {
     void skill() override;
     void die() override;
     void configure(EnemyParts& parts) override;
+
+    GameObject* boxSkill() const { return boxSkill_; }
+    Vec3 chargeTarget() const { return chargeTarget_; }
+
+  private:
+    GameObject* boxSkill_ = nullptr;
+    Clip audioSkill_;
+    Vec3 chargeTarget_ = Vec3::zero();
+    int rdSkill_ = 0;
 };

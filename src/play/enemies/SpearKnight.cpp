@@ -7,24 +7,24 @@
 #include "platform/core/Random.h"
 
 void SpearKnight::configure(EnemyParts& parts) {
-    boxNormal = parts.box("boxFake");
-    boxRotation = parts.box("boxRotation");
-    _audioRotation = parts.sound("_audioRotation");
-    _audioLighting = parts.sound("_audioLighting");
-    _audioSkill = parts.sound("_audioSkill");
+    boxNormal_ = parts.box("boxFake");
+    boxRotation_ = parts.box("boxRotation");
+    audioRotation_ = parts.sound("_audioRotation");
+    audioLightning_ = parts.sound("_audioLighting");
+    audioSkill_ = parts.sound("_audioSkill");
 }
 
 void SpearKnight::control() {
     if (!beginControl()) return;
-    const float d = distanceWithHero;
+    const float d = distanceWithHero_;
     if (inAttackRange()) {
-        rdA = Random::range(0, 3);
-        if (rdA == 0) thrust();
-        else if (rdA == 1) spinDash();
+        rdA_ = Random::range(0, 3);
+        if (rdA_ == 0) thrust();
+        else if (rdA_ == 1) spinDash();
         else lightning();
-    } else if (distanceMax <= d && d < 8.0f) {
-        rdA = Random::range(0, 6);
-        if (rdA < 4) skill();
+    } else if (parts().distanceMax <= d && d < 8.0f) {
+        rdA_ = Random::range(0, 6);
+        if (rdA_ < 4) skill();
         else standOffMove();
     } else {
         standOffMove();
@@ -32,23 +32,24 @@ void SpearKnight::control() {
 }
 
 void SpearKnight::useBox(GameObject* box) {
-    if (!_animations) return;
-    if (_animations->boxFake && _animations->boxFake != box) _animations->boxFake->setActive(false);
-    _animations->boxFake = box;
+    if (!animations()) return;
+    GameObject* shown = animations()->boxFake();
+    if (shown && shown != box) shown->setActive(false);
+    animations()->setBoxFake(box);
 }
 
 void SpearKnight::thrust() {
-    useBox(boxNormal);
-    if (_animations) _animations->play(_animations->attack, false);
-    playAudio(audioAttack);
+    useBox(boxNormal_);
+    playClip(&EnemiesAnimation::Parts::attack, false);
+    playAudio(parts().audioAttack);
 }
 
 void SpearKnight::spinDash() {
-    useBox(boxRotation);
-    if (_animations) _animations->play(_animations->skill, false);
+    useBox(boxRotation_);
+    playClip(&EnemiesAnimation::Parts::skill, false);
     const float target = facingLeft() ? heroX() - 4.0f : heroX() + 4.0f;
-    Tween::move(gameObject(), {target, posYBefore, 0.0f}, 1.0f).setEase(Ease::Linear);
-    playAudio(_audioRotation);
+    Tween::move(gameObject(), {target, parts().groundY, 0.0f}, 1.0f).setEase(Ease::Linear);
+    playAudio(audioRotation_);
     startRoutine(turnAround(1.0f));
 }
 
@@ -59,13 +60,13 @@ Routine SpearKnight::turnAround(float seconds) {
 }
 
 void SpearKnight::lightning() {
-    useBox(boxNormal);
-    if (_animations) _animations->play(_animations->skill2, false);
-    playAudio(_audioLighting);
+    useBox(boxNormal_);
+    playClip(&EnemiesAnimation::Parts::skill2, false);
+    playAudio(audioLightning_);
 }
 
 void SpearKnight::skill() {
     Enemy::skill();
-    if (_animations) _animations->play(_animations->skill3, false);
-    playAudio(_audioSkill);
+    playClip(&EnemiesAnimation::Parts::skill3, false);
+    playAudio(audioSkill_);
 }

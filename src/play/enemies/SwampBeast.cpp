@@ -4,19 +4,19 @@
 #include "play/enemies/EnemyParts.h"
 
 void SwampBeast::configure(EnemyParts& parts) {
-    _audioSkill = parts.sound("_audioSkill");
+    audioSkill_ = parts.sound("_audioSkill");
 }
 
 void SwampBeast::control() {
     if (!beginControl()) return;
-    const float d = distanceWithHero;
+    const float d = distanceWithHero_;
     if (inAttackRange()) attack();
-    else if (distanceMax <= d && d < skillReach) skill();
+    else if (parts().distanceMax <= d && d < skillReach) skill();
     else standOffMove();
 }
 
 void SwampBeast::skill() {
     Enemy::skill();
-    if (_animations) _animations->play(_animations->skill, false);
-    playAudio(_audioSkill);
+    playClip(&EnemiesAnimation::Parts::skill, false);
+    playAudio(audioSkill_);
 }

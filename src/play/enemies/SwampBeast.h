@@ -4,11 +4,12 @@
 // Attacks in range and spits its skill from mid range.
 class SwampBeast : public Enemy {
   public:
-    Clip _audioSkill;
-
     static constexpr float skillReach = 6.0f;
 
     void control() override;
     void skill() override;
     void configure(EnemyParts& parts) override;
+
+  private:
+    Clip audioSkill_;
 };

@@ -11,36 +11,36 @@
 #include "platform/core/Random.h"
 
 void Tyrant::configure(EnemyParts& parts) {
-    _meshRenderer = parts.figure->getComponent<WorldSprite>();
-    hit1 = parts.sound("hit1");
-    hit2 = parts.sound("hit2");
-    audioSkill_1 = parts.sound("audioSkill_1");
-    audioSkill_2 = parts.sound("audioSkill_2");
-    audioStart = parts.sound("audioStart");
+    meshRenderer_ = parts.figure()->getComponent<WorldSprite>();
+    hit1_ = parts.sound("hit1");
+    hit2_ = parts.sound("hit2");
+    audioSkill1_ = parts.sound("audioSkill_1");
+    audioSkill2_ = parts.sound("audioSkill_2");
+    audioStart_ = parts.sound("audioStart");
 }
 
 void Tyrant::control() {
     if (!beginControl()) return;
     if (inAttackRange()) {
-        rdSkill = Random::range(0, 2);
-        if (rdSkill == 1) dashStrike();
+        rdSkill_ = Random::range(0, 2);
+        if (rdSkill_ == 1) dashStrike();
         else attack();
         return;
     }
     // Too close or too far: blasts reach from anywhere.
-    rdSkill = Random::range(0, 3);
-    if (rdSkill < 2) rangedBlast();
+    rdSkill_ = Random::range(0, 3);
+    if (rdSkill_ < 2) rangedBlast();
     else standOffMove();
 }
 
 void Tyrant::attack() {
-    damage = damageBefore;
+    damage = damageBefore_;
     Enemy::attack();
     setRenderOrder(-10);
 }
 
 void Tyrant::skill() {
-    canGetHit = false;
+    canGetHit_ = false;
     setRenderOrder(100);
 }
 
@@ -52,21 +52,21 @@ void Tyrant::updatePosition() {
 void Tyrant::hit(int _damage) {
     if (GameSave::endGame || GameSave::gamePaused || isDie) return;
     Enemy::hit(_damage);
-    playAudio(hit1);
+    playAudio(hit1_);
     setRenderOrder(-10);
 }
 
 void Tyrant::rangedBlast() {
-    damage = static_cast<int>(0.8f * static_cast<float>(damageBefore));
+    damage = static_cast<int>(0.8f * static_cast<float>(damageBefore_));
     skill();
     faceHero();
-    if (_animations) _animations->play(_animations->skill, false);
-    playAudio(audioSkill_1);
+    playClip(&EnemiesAnimation::Parts::skill, false);
+    playAudio(audioSkill1_);
     camAni(0.8f, "cameraVibrate2");
 }
 
 void Tyrant::dashStrike() {
-    damage = static_cast<int>(0.8f * static_cast<float>(damageBefore));
+    damage = static_cast<int>(0.8f * static_cast<float>(damageBefore_));
     skill();
     const bool ahead = Random::range(0, 2) == 0;
     const float u = Random::range(1.0f, 2.0f);
@@ -75,7 +75,7 @@ void Tyrant::dashStrike() {
     const Vec3 here = transform().position();
     const float seconds = std::fabs(target - here.x) * speed;
     Tween::move(gameObject(), {target, here.y, 0.0f}, seconds).setEase(Ease::Linear);
-    if (_animations) _animations->play(_animations->move, true);
+    playClip(&EnemiesAnimation::Parts::move, true);
     startRoutine(dashEnd(seconds));
     camAni(seconds + 1.0f, "cameraVibrate2");
 }
@@ -84,6 +84,6 @@ Routine Tyrant::dashEnd(float seconds) {
     co_await WaitForSeconds{seconds};
     if (isDie) co_return;
     faceHero();
-    if (_animations) _animations->play(_animations->skill2, false);
-    playAudio(audioSkill_2);
+    playClip(&EnemiesAnimation::Parts::skill2, false);
+    playAudio(audioSkill2_);
 }

@@ -6,14 +6,6 @@ class WorldSprite;
 // Dashes through the hero and throws ranged blasts from any distance.
 class Tyrant : public Enemy {
   public:
-    int rdSkill = 0;
-    WorldSprite* _meshRenderer = nullptr;
-    Clip hit1;
-    Clip hit2;
-    Clip audioSkill_1;
-    Clip audioSkill_2;
-    Clip audioStart;
-
     void control() override;
     void attack() override;
     void skill() override;
@@ -26,4 +18,12 @@ class Tyrant : public Enemy {
 
   private:
     Routine dashEnd(float seconds);
+
+    int rdSkill_ = 0;
+    WorldSprite* meshRenderer_ = nullptr;
+    Clip hit1_;
+    Clip hit2_;
+    Clip audioSkill1_;
+    Clip audioSkill2_;
+    Clip audioStart_;
 };

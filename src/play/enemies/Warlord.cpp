@@ -11,31 +11,31 @@
 
 void Warlord::configure(EnemyParts& parts) {
     // Its own base damage is the authored one: its blows do not follow level or difficulty.
-    damageBefore = damage;
-    mesh = parts.figure->getComponent<WorldSprite>();
-    boxSkillCircle = parts.box("boxSkillCircle");
-    box = parts.box("boxFake")->getComponent<BoxCollider2D>();
-    if (box) punchBox_ = box->size;
-    audioExplosive = parts.sound("audioExplosive");
-    audioLaser = parts.sound("audioLaser");
-    audioCircle = parts.sound("audioCircle");
-    hit1 = parts.sound("hit1");
-    hit2 = parts.sound("hit2");
+    authoredDamage_ = damage;
+    mesh_ = parts.figure()->getComponent<WorldSprite>();
+    boxSkillCircle_ = parts.box("boxSkillCircle");
+    box_ = parts.box("boxFake")->getComponent<BoxCollider2D>();
+    if (box_) punchBox_ = box_->size;
+    audioExplosive_ = parts.sound("audioExplosive");
+    audioLaser_ = parts.sound("audioLaser");
+    audioCircle_ = parts.sound("audioCircle");
+    hit1_ = parts.sound("hit1");
+    hit2_ = parts.sound("hit2");
 }
 
 void Warlord::control() {
     if (!beginControl()) return;
-    const float d = distanceWithHero;
+    const float d = distanceWithHero_;
     if (inAttackRange()) {
         attack();
-    } else if (distanceMax <= d && d < 4.0f) {
-        rdAction = Random::range(0, 4);
-        if (rdAction < 2) laser();
-        else if (rdAction == 2) explosivePunch();
+    } else if (parts().distanceMax <= d && d < 4.0f) {
+        rdAction_ = Random::range(0, 4);
+        if (rdAction_ < 2) laser();
+        else if (rdAction_ == 2) explosivePunch();
         else energyCircle();
     } else if (4.0f <= d && d < 7.0f) {
-        rdAction = Random::range(0, 3);
-        if (rdAction < 2) energyCircle();
+        rdAction_ = Random::range(0, 3);
+        if (rdAction_ < 2) energyCircle();
         else standOffMove();
     } else {
         standOffMove();
@@ -43,13 +43,13 @@ void Warlord::control() {
 }
 
 void Warlord::attack() {
-    canGetHit = false;
-    ++count;
-    if (count > 2) {
-        rdAction = Random::range(0, 3);
-        if (rdAction < 2) explosivePunch();
+    canGetHit_ = false;
+    ++count_;
+    if (count_ > 2) {
+        rdAction_ = Random::range(0, 3);
+        if (rdAction_ < 2) explosivePunch();
         else laser();
-        count = 0;
+        count_ = 0;
         return;
     }
     punchBase();
@@ -57,57 +57,57 @@ void Warlord::attack() {
 
 void Warlord::punchBase() {
     setRenderOrder(-100);
-    damage = damageBefore;
-    // A laser or explosion left the box wide; a punch reaches only its own length.
-    if (box) box->size = punchBox_;
-    if (_animations) _animations->play(_animations->attack, false);
-    playAudio(audioAttack);
-    playAudio(audioAttack, 0.3f);
+    damage = authoredDamage_;
+    // A laser or explosion left the box_ wide; a punch reaches only its own length.
+    if (box_) box_->size = punchBox_;
+    playClip(&EnemiesAnimation::Parts::attack, false);
+    playAudio(parts().audioAttack);
+    playAudio(parts().audioAttack, 0.3f);
 }
 
 void Warlord::laser() {
-    canGetHit = false;
+    canGetHit_ = false;
     setRenderOrder(100);
-    damage = 2 * damageBefore;
-    if (_animations) _animations->play(_animations->skill2, false);
-    if (hero) transform().setPosition({heroX(), posYBefore, 0.0f});
-    if (box) box->size = laserBox;
+    damage = 2 * authoredDamage_;
+    playClip(&EnemiesAnimation::Parts::skill2, false);
+    if (hero()) transform().setPosition({heroX(), parts().groundY, 0.0f});
+    if (box_) box_->size = laserBox;
     for (float at : {0.7f, 1.0f, 1.3f, 1.6f})
-        playAudio(audioLaser, at);
+        playAudio(audioLaser_, at);
 }
 
 void Warlord::explosivePunch() {
     setRenderOrder(100);
-    damage = damageBefore + damageBefore / 2;
-    if (_animations) _animations->play(_animations->skill, false);
-    if (box) box->size = explosiveBox;
-    playAudio(audioExplosive, 0.5f);
+    damage = authoredDamage_ + authoredDamage_ / 2;
+    playClip(&EnemiesAnimation::Parts::skill, false);
+    if (box_) box_->size = explosiveBox;
+    playAudio(audioExplosive_, 0.5f);
 }
 
 void Warlord::energyCircle() {
-    canGetHit = false;
+    canGetHit_ = false;
     setRenderOrder(100);
-    damage = damageBefore;
-    if (_animations) _animations->play(_animations->skill3, false);
+    damage = authoredDamage_;
+    playClip(&EnemiesAnimation::Parts::skill3, false);
     startRoutine(circleRoutine());
 }
 
 Routine Warlord::circleRoutine() {
     co_await WaitForSeconds{0.8f};
     if (isDie) co_return;
-    if (boxSkillCircle) boxSkillCircle->setActive(true);
-    playAudio(audioCircle);
+    if (boxSkillCircle_) boxSkillCircle_->setActive(true);
+    playAudio(audioCircle_);
     co_await WaitForSeconds{0.6f};
-    if (boxSkillCircle) boxSkillCircle->setActive(false);
+    if (boxSkillCircle_) boxSkillCircle_->setActive(false);
 }
 
 void Warlord::hit(int _damage) {
     if (GameSave::endGame || GameSave::gamePaused || isDie) return;
     Enemy::hit(_damage);
-    if (GameConfig::soundVolume > 0.0f) playAudio(Random::range(0, 2) == 0 ? hit1 : hit2);
+    if (GameConfig::soundVolume > 0.0f) playAudio(Random::range(0, 2) == 0 ? hit1_ : hit2_);
 }
 
 void Warlord::die() {
     Enemy::die();
-    if (boxSkillCircle) boxSkillCircle->setActive(false);
+    if (boxSkillCircle_) boxSkillCircle_->setActive(false);
 }

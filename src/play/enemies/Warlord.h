@@ -8,18 +8,6 @@ class WorldSprite;
 // from mid range. Its attacks use its authored damage, not the scaled one.
 class Warlord : public Enemy {
   public:
-    int count = 0; // attacks since the last special
-    int rdAction = 0;
-    WorldSprite* mesh = nullptr;
-    int damageBefore = 0; // its own base damage, taken when the object is made
-    GameObject* boxSkillCircle = nullptr;
-    BoxCollider2D* box = nullptr;
-    Clip audioExplosive;
-    Clip audioLaser;
-    Clip audioCircle;
-    Clip hit1;
-    Clip hit2;
-
     static constexpr Vec3 laserBox{28.0f, 3.0f, 1.0f};
     static constexpr Vec3 explosiveBox{20.0f, 3.0f, 1.0f};
 
@@ -34,7 +22,24 @@ class Warlord : public Enemy {
     void energyCircle();
     void punchBase();
 
+    int count() const { return count_; }
+    int authoredDamage() const { return authoredDamage_; }
+    GameObject* boxSkillCircle() const { return boxSkillCircle_; }
+    BoxCollider2D* box() const { return box_; }
+
   private:
     Routine circleRoutine();
+
+    int count_ = 0; // attacks since the last special
+    int rdAction_ = 0;
+    WorldSprite* mesh_ = nullptr;
+    int authoredDamage_ = 0; // its own base damage, taken when the object is made
+    GameObject* boxSkillCircle_ = nullptr;
+    BoxCollider2D* box_ = nullptr;
+    Clip audioExplosive_;
+    Clip audioLaser_;
+    Clip audioCircle_;
+    Clip hit1_;
+    Clip hit2_;
     Vec3 punchBox_ = Vec3::one(); // the authored punch box
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/core/Behaviour.h"
 
@@ -7,6 +8,13 @@
 // (higher is in front). Disabled means not drawn.
 class WorldSprite : public Behaviour {
   public:
-    std::string sprite;
-    int sortingOrder = 0;
+    const std::string& sprite() const { return sprite_; }
+    // An empty name draws nothing.
+    void setSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+
+  private:
+    std::string sprite_;
+    int sortingOrder_ = 0;
 };

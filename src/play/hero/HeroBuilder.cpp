@@ -31,8 +31,8 @@ GameObject& spriteChild(GameObject& parent, const std::string& name, const Vec3&
                         int order) {
     GameObject& obj = child(parent, name, local);
     auto& s = obj.addComponent<WorldSprite>();
-    s.sprite = sprite;
-    s.sortingOrder = order;
+    s.setSprite(sprite);
+    s.setSortingOrder(order);
     return obj;
 }
 
@@ -85,7 +85,7 @@ ScoreEffect& HeroBuilder::buildScoreEffect(GameObject& parent, const std::string
     auto& effect = obj.addComponent<ScoreEffect>();
     for (int i = 0; i < size; ++i) {
         GameObject& number = child(obj, "number" + std::to_string(i));
-        effect.txts.push_back(&number.addComponent<NumberDisplay>());
+        effect.addDisplay(&number.addComponent<NumberDisplay>());
         number.setActive(false);
     }
     return effect;

@@ -289,12 +289,8 @@ Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool 
         }
     }
     if (!enemy) return nullptr;
-    enemy->hero = hero;
-    enemy->_gamemanager = this;
-    enemy->isBoss = boss;
     const EnemyDefine* row = listEnemies ? listEnemies->getEnemies(code) : nullptr;
-    enemy->hasEnemyDefine = row != nullptr;
-    if (row) enemy->_enemyDefine = *row;
+    enemy->joinLevel(this, hero, boss, row);
     enemy->level = LevelData::playedLevel(storedLevel);
     enemy->gameObject().setActive(false);
     return enemy;
@@ -309,7 +305,7 @@ void GameManager::chooseCarriers(const LevelData& data) {
         rd = Random::range(0, static_cast<int>(turns.size()));
         listEnemiesSave = *turns[rd];
         rd = Random::range(0, static_cast<int>(listEnemiesSave.size()));
-        listEnemiesSave[rd]->hadItem = true;
+        listEnemiesSave[rd]->carryItem();
     }
 
     const std::pair<std::vector<Enemy*>*, const std::vector<int>*> materials[] = {
@@ -324,8 +320,7 @@ void GameManager::chooseCarriers(const LevelData& data) {
         for (const LevelData::MaterialPair& pair : LevelData::pairs(*pairs)) {
             const int k = Random::range(0, static_cast<int>(candidates.size()));
             Enemy* carrier = (*list)[candidates[k]];
-            carrier->materialCodeDrop = pair.code;
-            carrier->materialNumDrop = pair.count;
+            carrier->carryMaterial(pair.code, pair.count);
             if (candidates.size() > 1) candidates.erase(candidates.begin() + k);
         }
     }
@@ -349,7 +344,7 @@ void GameManager::releaseEnemy(std::vector<Enemy*>& list) {
     const int index = Random::range(0, static_cast<int>(list.size()));
     Enemy* enemy = list[index];
     const float x = door ? door->transform().position().x : 0.0f;
-    enemy->gameObject().transform().setPosition({x, enemy->posYBefore, 0.0f});
+    enemy->gameObject().transform().setPosition({x, enemy->parts().groundY, 0.0f});
     enemy->gameObject().setActive(true);
     enemy->resetObjStart();
     enemiesPlaying.push_back(enemy);

@@ -30,8 +30,8 @@ void ItemsDrop::onShow(const std::string& code, float x) {
     const ScrollItem* scroll =
         holder && holder->mainItemsDefine ? holder->mainItemsDefine->getScrollByCode(code) : nullptr;
     if (!scroll) Log::error("ItemsDrop: no scroll definition for " + code);
-    if (imgItem) imgItem->sprite = scroll ? scroll->productIcon : std::string();
-    if (imgColor) imgColor->sprite = scroll ? scroll->icon : std::string();
+    if (imgItem) imgItem->setSprite(scroll ? scroll->productIcon : std::string());
+    if (imgColor) imgColor->setSprite(scroll ? scroll->icon : std::string());
     gameObject().setActive(true);
     cancelInvoke();
     invoke([this] { disable(); }, lifeTime);

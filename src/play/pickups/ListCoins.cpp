@@ -45,7 +45,7 @@ ListCoins& ListCoins::build(GameObject* parent, int count) {
         c.rigid->constraints = RigidbodyConstraints2D::FreezeRotation;
         c.box = &obj.addComponent<CircleCollider2D>(0.25f, true);
         c._sprite = &obj.addComponent<WorldSprite>();
-        c._sprite->sprite = "icon/gold";
+        c._sprite->setSprite("icon/gold");
         c._animator = &obj.addComponent<Animator>(std::vector<Animator::State>{{"coinAnimation", 0.6f, true}});
         c._audio = &obj.addComponent<AudioSource>();
         c._audio->clip = AudioClips::get("pickup/coin");

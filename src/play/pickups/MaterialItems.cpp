@@ -39,7 +39,7 @@ void MaterialItems::OnShow(int materialCode, int count, float x) {
     gameObject().setActive(true);
     const float u = Random::range(-2.0f, 2.0f);
     transform().setPosition({x + u, -0.3f, 0.0f});
-    if (spr) spr->sprite = res->icon;
+    if (spr) spr->setSprite(res->icon);
     canEat = true;
     show(effect, true);
     show(effectEat, false);
@@ -53,7 +53,7 @@ void MaterialItems::disable() {
     canEat = false;
     show(effect, false);
     show(superEffect, false);
-    if (spr) spr->sprite.clear();
+    if (spr) spr->setSprite({});
 }
 
 void MaterialItems::onTriggerEnter2D(Collider2D& other) {
@@ -65,7 +65,7 @@ void MaterialItems::onTriggerEnter2D(Collider2D& other) {
     show(effect, false);
     show(superEffect, false);
     show(effectEat, true);
-    if (spr) spr->sprite.clear();
+    if (spr) spr->setSprite({});
     if (setNumber) {
         setNumber->setNumberGreen(rd);
         setNumber->show();

@@ -71,7 +71,7 @@ RubyEat& RubyEat::build(GameObject* parent) {
     r.eff = &SceneManager::createObject("eff", &obj);
     r.effImpact = &SceneManager::createObject("effImpact", &obj);
     r._sprite = &SceneManager::createObject("sprite", &obj);
-    r._sprite->addComponent<WorldSprite>().sprite = "icon/ruby";
+    r._sprite->addComponent<WorldSprite>().setSprite("icon/ruby");
     GameObject& num = SceneManager::createObject("number", &obj);
     num.transform().localPosition = {0.0f, 0.6f, 0.0f};
     num.setActive(false);

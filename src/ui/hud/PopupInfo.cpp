@@ -228,7 +228,7 @@ void PopupInfo::fillEnemies() {
     if (!gm || !enemiesContent) return;
     std::set<std::pair<std::string, int>> seen;
     for (Enemy* e : gm->enemiesPlaying) {
-        if (!e || !seen.insert({e->code, e->level}).second) continue;
+        if (!e || !seen.insert({e->code(), e->level}).second) continue;
         const size_t i = enemyInfos.size();
         EnemyInfo& row =
             EnemyInfo::build(enemiesContent->gameObject(), "EnemyInfo" + std::to_string(i), rowRect(i, groupWidth));

@@ -65,8 +65,8 @@ GameObject& worldObject(const std::string& name, GameObject* parent, Vec3 positi
     obj.transform().localPosition = position;
     if (!sprite.empty()) {
         auto& s = obj.addComponent<WorldSprite>();
-        s.sprite = sprite;
-        s.sortingOrder = order;
+        s.setSprite(sprite);
+        s.setSortingOrder(order);
     }
     return obj;
 }
@@ -296,11 +296,13 @@ void buildBonusIcons(GameObject& hud) {
 void buildBossBar(GameObject& hud, GameManager& gm) {
     RectTransform& bar = UIBuilder::panel(hud, "BossInfo", RectTransformData::centeredAt(640, 100, 460, 52));
     auto& info = bar.gameObject().addComponent<BossInfo>();
-    info.avatar = &UIBuilder::image(bar, "avatar", RectTransformData::centeredAt(26, 26, 52, 52), "boss/avatar");
+    BossInfo::Parts pieces;
+    pieces.avatar = &UIBuilder::image(bar, "avatar", RectTransformData::centeredAt(26, 26, 52, 52), "boss/avatar");
     UIBuilder::image(bar, "hpBack", RectTransformData::centeredAt(255, 34, 390, 20), "", Color{0.2f, 0.2f, 0.2f, 1});
-    info.HP_fill = &UIBuilder::image(bar, "HP_fill", RectTransformData::centeredAt(255, 34, 390, 20), "",
-                                     Color{0.8f, 0.1f, 0.6f, 1});
-    info.txtName = &labelText(bar, "txtName", RectTransformData::centeredAt(255, 10, 390, 20), "", 18);
+    pieces.hpFill = &UIBuilder::image(bar, "HP_fill", RectTransformData::centeredAt(255, 34, 390, 20), "",
+                                      Color{0.8f, 0.1f, 0.6f, 1});
+    pieces.txtName = &labelText(bar, "txtName", RectTransformData::centeredAt(255, 10, 390, 20), "", 18);
+    info.wire(pieces);
     gm.BossInfoObj = &bar.gameObject();
     hide(bar.gameObject());
 
