@@ -23,16 +23,16 @@ void saveInventory(benchmark::State& state, const char* name,
     BenchGame game(open(dir / "prefs.db"));
     Inventory& inventory = *DataHolder::current()->inventory;
     const auto pieces = static_cast<std::size_t>(state.range(0));
-    const std::vector<MainItemInven> starters = inventory.mainItems;
-    inventory.mainItems.clear();
-    for (std::size_t i = 0; inventory.mainItems.size() < pieces; ++i) {
+    const std::vector<MainItemInven> starters = inventory.mainItems();
+    inventory.removeAllMainItems();
+    for (std::size_t i = 0; inventory.mainItems().size() < pieces; ++i) {
         MainItemInven piece = starters[i % starters.size()];
         piece.key = piece.code + "|bench" + std::to_string(i);
-        inventory.mainItems.push_back(piece);
+        inventory.addEntry(piece);
     }
     for (auto _ : state)
         inventory.save();
-    state.counters["pieces"] = static_cast<double>(inventory.mainItems.size());
+    state.counters["pieces"] = static_cast<double>(inventory.mainItems().size());
     std::filesystem::remove_all(dir);
 }
 

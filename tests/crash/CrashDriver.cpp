@@ -45,8 +45,8 @@ void winALevel(Engine& engine, DataHolder& holder) {
 }
 
 void sellOneUnit(DataHolder& holder) {
-    if (holder.inventory->resourceItems.empty()) return;
-    const ResourceItemInven& stack = holder.inventory->resourceItems.back();
+    if (holder.inventory->resourceItems().empty()) return;
+    const ResourceItemInven& stack = holder.inventory->resourceItems().back();
     holder.inventory->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 1));
 }
 

@@ -99,7 +99,7 @@ std::vector<std::string> SaveAudit::check(const std::filesystem::path& file) {
     now.levelsPassed = player.totalLevelPassed;
     now.mainItemIds = number("MAINITEM_ID");
     now.materialIds = number("RESITEM_ID");
-    for (const auto& a : achievementData.achievements)
+    for (const auto& a : achievementData.achievements())
         now.achievements[a.code] = a.done;
 
     // Each action moves several totals at once; a half-stored action leaves them disagreeing.
@@ -110,13 +110,13 @@ std::vector<std::string> SaveAudit::check(const std::filesystem::path& file) {
     expectEqual("achievement REACH-LEVEL", now.achievements["REACH-LEVEL"], now.level);
     for (const char* kind : {"ARMOR", "SHOE", "PANTS", "GLOVER"}) {
         int levels = 0;
-        for (const MainItemInven& piece : inventory.mainItems)
+        for (const MainItemInven& piece : inventory.mainItems())
             if (piece.code.find(kind) != std::string::npos) levels += piece.level;
         expectEqual(std::string("achievement UP-") + kind, now.achievements[std::string("UP-") + kind],
                     levels);
     }
     int held = 0;
-    for (const ResourceItemInven& stack : inventory.resourceItems)
+    for (const ResourceItemInven& stack : inventory.resourceItems())
         if (stack.code == materialCode_) held += stack.number;
     const int received = CrashSession::levelMaterial * now.levelsPassed;
     const int sold = received - held;

@@ -112,14 +112,14 @@ class FailedActionTest : public ::testing::TestWithParam<std::string> {
 
 TEST_P(FailedActionTest, ASaleCutShortIsUndoneInTheStoreAndTheRecords) {
     holder_->inventory->pickUpAItem(ItemFactory::makeAResItem(0, 10));
-    const ResourceItemInven stack = holder_->inventory->resourceItems.back();
+    const ResourceItemInven stack = holder_->inventory->resourceItems().back();
     const int gold = holder_->playerData->gold;
     const std::string before = state();
     store_->failOnSet(2); // the gold is stored, the inventory is not
     EXPECT_THROW(holder_->inventory->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 4)),
                  StoreError);
     EXPECT_EQ(holder_->playerData->gold, gold);
-    EXPECT_EQ(holder_->inventory->resourceItems.back().number, 10);
+    EXPECT_EQ(holder_->inventory->resourceItems().back().number, 10);
     EXPECT_EQ(state(), before);
 }
 
@@ -136,7 +136,7 @@ TEST_P(FailedActionTest, APayoutCutShortIsPaidWholeByTheNextResult) {
     EXPECT_EQ(state(), before);
     result.show(true);
     EXPECT_EQ(holder_->playerData->gold, gold + 40);
-    EXPECT_EQ(holder_->inventory->getAllResByCode(holder_->inventory->resourceItems.back().code), 5);
+    EXPECT_EQ(holder_->inventory->getAllResByCode(holder_->inventory->resourceItems().back().code), 5);
     EXPECT_EQ(holder_->playerData->totalLevelPassed, 1);
 }
 

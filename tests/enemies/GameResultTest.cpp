@@ -138,15 +138,15 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     const int gold = player().gold, ruby = player().ruby, passed = player().totalLevelPassed;
     const Inventory& inv = *t.holder().inventory;
     const int vaiTho = inv.getAllResByCode("VAI-THO"), daVuTru = inv.getAllResByCode("DA-VU-TRU");
-    const std::size_t scrolls = inv.scrollItems.size();
+    const std::size_t scrolls = inv.scrollItems().size();
 
     result->show(false);
     EXPECT_EQ(player().gold, gold + 120);
     EXPECT_EQ(player().ruby, ruby + 4);
     EXPECT_EQ(inv.getAllResByCode("VAI-THO"), vaiTho + 3);
     EXPECT_EQ(inv.getAllResByCode("DA-VU-TRU"), daVuTru + 2);
-    ASSERT_EQ(inv.scrollItems.size(), scrolls + 1);
-    EXPECT_EQ(inv.scrollItems.back().code, "ARMOR-TITAN-GREEN-SCROLL");
+    ASSERT_EQ(inv.scrollItems().size(), scrolls + 1);
+    EXPECT_EQ(inv.scrollItems().back().code, "ARMOR-TITAN-GREEN-SCROLL");
     EXPECT_EQ(result->scrollParent->transform().childCount(), 3u);
     EXPECT_EQ(player().totalLevelPassed, passed);
     EXPECT_EQ(record()["time"], 50);
@@ -162,7 +162,7 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     EXPECT_EQ(player().gold, gold + 150);
     EXPECT_EQ(player().ruby, ruby + 4);
     EXPECT_EQ(inv.getAllResByCode("VAI-THO"), vaiTho + 4);
-    EXPECT_EQ(inv.scrollItems.size(), scrolls + 1);
+    EXPECT_EQ(inv.scrollItems().size(), scrolls + 1);
     EXPECT_EQ(player().totalLevelPassed, passed + 1);
     EXPECT_EQ(result->txtGold->text(), "+150");
 }

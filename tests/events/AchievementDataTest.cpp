@@ -27,10 +27,10 @@ class AchievementDataTest : public ::testing::Test {
 };
 
 TEST_F(AchievementDataTest, ShippedAchievementsMatchTheirSaveEntries) {
-    ASSERT_EQ(data.achievements.size(), define.achievements.size());
+    ASSERT_EQ(data.achievements().size(), define.achievements.size());
     for (size_t i = 0; i < define.achievements.size(); ++i) {
         const Achievement& a = define.achievements[i];
-        EXPECT_EQ(data.achievements[i].code, a.code);
+        EXPECT_EQ(data.achievements()[i].code, a.code);
         EXPECT_GT(a.number, 0) << a.code;
         EXPECT_GT(a.numberStep, 0) << a.code; // a step that does not raise the goal would pay forever
         EXPECT_GT(a.gift.number, 0) << a.code;
@@ -103,10 +103,10 @@ TEST_F(AchievementDataTest, ClaimRefusedWhileTheStepIsNotReached) {
 }
 
 TEST_F(AchievementDataTest, FirstRunStartsEveryAchievementAtStepZero) {
-    for (auto& a : data.achievements)
-        a = {a.code, 4, 99, AchievementData::statusClaimed};
+    for (const auto& a : data.achievements())
+        *data.getAchievementSave(a.code) = {a.code, 4, 99, AchievementData::statusClaimed};
     data.initFirstTime();
-    for (const auto& a : data.achievements) {
+    for (const auto& a : data.achievements()) {
         EXPECT_EQ(a.curStep, 0);
         EXPECT_EQ(a.done, 0);
         EXPECT_EQ(a.status, AchievementData::statusAhead);

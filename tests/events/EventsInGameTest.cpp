@@ -68,7 +68,7 @@ TEST(EventsInGameTest, MissionsStartOverOnANewDayAndAchievementsDoNot) {
         EXPECT_EQ(sameDay.holder().missionData->getMission("KILL-MONS")->done, 10);
     }
     TestEngine nextDay(TestEngine::Options{.localTime = {2026, 3, 11, 0, 0, 1}, .prefs = prefs});
-    for (const auto& m : nextDay.holder().missionData->missions) {
+    for (const auto& m : nextDay.holder().missionData->missions()) {
         EXPECT_EQ(m.done, 0) << m.code;
         EXPECT_EQ(m.status, MissionData::statusAhead) << m.code;
     }

@@ -35,12 +35,12 @@ class MissionDataTest : public ::testing::Test {
 };
 
 TEST_F(MissionDataTest, ShippedMissionsMatchTheirSaveEntries) {
-    ASSERT_EQ(data.missions.size(), define.missions.size());
+    ASSERT_EQ(data.missions().size(), define.missions.size());
     for (size_t i = 0; i < define.missions.size(); ++i) {
-        EXPECT_EQ(data.missions[i].code, define.missions[i].code);
+        EXPECT_EQ(data.missions()[i].code, define.missions[i].code);
         EXPECT_GT(define.missions[i].number, 0) << define.missions[i].code;
         EXPECT_GT(define.missions[i].gift.number, 0) << define.missions[i].code;
-        EXPECT_EQ(data.missions[i].status, MissionData::statusAhead);
+        EXPECT_EQ(data.missions()[i].status, MissionData::statusAhead);
     }
     EXPECT_NE(define.getMission("COMPLETE-ALL"), nullptr);
     EXPECT_EQ(define.getMission("NO-SUCH"), nullptr);
@@ -71,13 +71,13 @@ TEST_F(MissionDataTest, EveryEventCodeAdvancesOnlyItsMissionUpToTheGoal) {
         // Every report is stored at once.
         EXPECT_EQ(stored().getMission(code)->done, goal);
     }
-    for (const MissionData::MissionSave& m : data.missions) {
+    for (const MissionData::MissionSave& m : data.missions()) {
         if (m.code != "COMPLETE-ALL") {
             EXPECT_EQ(m.status, MissionData::statusReached) << m.code;
         }
     }
     EXPECT_EQ(data.getMission("COMPLETE-ALL")->status, MissionData::statusReached);
-    EXPECT_EQ(data.countCanReward(), static_cast<int>(data.missions.size()));
+    EXPECT_EQ(data.countCanReward(), static_cast<int>(data.missions().size()));
 }
 
 TEST_F(MissionDataTest, CompleteAllCountsOtherMissionsAgainstItsOwnGoal) {
@@ -134,7 +134,8 @@ TEST_F(MissionDataTest, NewDayStartsEveryMissionOverAndLosesUnclaimedGifts) {
     ASSERT_EQ(data.getMission("CRAFT")->status, MissionData::statusReached);
     data.initFirstTime();
     data.save();
-    for (const MissionData::MissionSave& m : stored().missions) {
+    const MissionData saved = stored();
+    for (const MissionData::MissionSave& m : saved.missions()) {
         EXPECT_EQ(m.done, 0) << m.code;
         EXPECT_EQ(m.status, MissionData::statusAhead) << m.code;
     }
@@ -144,7 +145,13 @@ TEST_F(MissionDataTest, UnknownCodesAreSkippedWithALogLine) {
     data.addDone("KILL-MONSTER"); // an achievement code: no daily mission counts it
     EXPECT_FALSE(logs.empty());
     // An entry left in a save by an older catalogue has no definition: an error, never a crash.
-    data.missions.push_back({"OLD-MISSION", 3, MissionData::statusReached});
+    nlohmann::json saved = nlohmann::json::parse(data.toJson());
+    nlohmann::json old;
+    old["code"] = "OLD-MISSION";
+    old["done"] = 3;
+    old["status"] = MissionData::statusReached;
+    saved["missions"].push_back(old);
+    ASSERT_TRUE(data.loadFromJson(saved.dump()));
     logs.clear();
     EXPECT_EQ(data.countCanReward(), 0);
     data.addDone("OLD-MISSION");

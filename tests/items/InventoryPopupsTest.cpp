@@ -24,17 +24,12 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
         {"too few rubies", TypeExtend::MAIN, 19, 79, 0, 79, 19, true},
         {"too few for fifty", TypeExtend::MATERIAL, 19, 299, 1, 299, 19, true},
     };
-    auto openOf = [this](TypeExtend grid) -> int& {
-        return grid == TypeExtend::MAIN       ? inv().currentOpenSlotMainItem
-               : grid == TypeExtend::MATERIAL ? inv().currentOpenSlotResource
-                                              : inv().currentOpenSlotAttrition;
-    };
     openScreen();
     NotificationPopup* message = NotificationPopup::current();
     ASSERT_NE(message, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        openOf(c.grid) = c.openBefore;
+        inv().setOpenSlots(c.grid, c.openBefore);
         player().ruby = c.ruby;
         screen->openTab(c.grid);
         InventoryGrid* grid = c.grid == TypeExtend::MAIN       ? screen->mainGrid
@@ -50,7 +45,7 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
         // A second press while the popup closes buys nothing more.
         pop->buyBtns[c.button]->click();
         EXPECT_EQ(player().ruby, c.rubyAfter);
-        EXPECT_EQ(openOf(c.grid), c.openAfter);
+        EXPECT_EQ(inv().openSlots(c.grid), c.openAfter);
         EXPECT_EQ(message->isShowing(), c.refused);
         if (c.refused) {
             EXPECT_EQ(message->txtContent->text(), "You need");
@@ -70,7 +65,7 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
         }
     }
     // A grid at its full size offers nothing more to buy.
-    inv().currentOpenSlotResource = 52;
+    inv().setOpenSlots(TypeExtend::MATERIAL, 52);
     InventoryManager::refresh();
     screen->openMatTab();
     EXPECT_FALSE(screen->matGrid->extendBtn->click());
@@ -108,7 +103,7 @@ TEST_F(InventoryPopupsTest, FullInventoryNoticeMessages) {
             else
                 notice->init(c.kind);
             ASSERT_TRUE(notice->isShowing());
-            EXPECT_EQ(notice->outOfSlot.typeOut, c.kind);
+            EXPECT_EQ(notice->outOfSlot.typeOut(), c.kind);
             EXPECT_EQ(notice->txtContent->text(), c.message);
             ASSERT_TRUE(notice->btnOk->click());
             // Pressed again while it closes: the action runs once.

@@ -61,8 +61,7 @@ TEST_F(InventoryScreenTest, GridsShowTheHeldItemsThenOpenThenLockedCells) {
     inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 130));
     inv().pickUpAItem(ItemFactory::makeAAttrItem("SILVER-KEY", 3));
     // A stack emptied by crafting and not cleared yet holds nothing and is not drawn.
-    inv().resourceItems.push_back(ItemFactory::makeAResItem("CAT", 1));
-    inv().resourceItems.back().number = 0;
+    inv().addEntry(ItemFactory::makeAResItem("CAT", 0));
     openScreen();
 
     // Equipment: the six starters in arrival order, all worn on a first start.
@@ -71,7 +70,7 @@ TEST_F(InventoryScreenTest, GridsShowTheHeldItemsThenOpenThenLockedCells) {
     for (size_t i = 0; i < starters.size(); ++i) {
         SCOPED_TRACE(starters[i]);
         EXPECT_EQ(pieces[i]->code, starters[i]);
-        EXPECT_EQ(pieces[i]->key, inv().mainItems[i].key);
+        EXPECT_EQ(pieces[i]->key, inv().mainItems()[i].key);
         EXPECT_EQ(pieces[i]->levelTxt->text(), "+0");
         EXPECT_TRUE(pieces[i]->equippedMark->activeSelf());
         EXPECT_EQ(pieces[i]->icon->sprite(), define().getMainByCode(starters[i])->icon);
@@ -113,7 +112,7 @@ TEST_F(InventoryScreenTest, GridsShowTheHeldItemsThenOpenThenLockedCells) {
 TEST_F(InventoryScreenTest, TappingACellOpensItsInfoPanel) {
     inv().pickUpAItem(ItemFactory::makeAScrollItem("ARMOR-TITAN-GREEN-SCROLL"));
     inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 12));
-    inv().mainItems[0].level = 2;
+    inv().getMainItemByKey(inv().mainItems()[0].key)->level = 2;
     openScreen();
 
     ASSERT_TRUE(screen->mainGrid->slots[0]->button->click());
@@ -163,8 +162,8 @@ TEST_F(InventoryScreenTest, TappingACellOpensItsInfoPanel) {
 
 TEST_F(InventoryScreenTest, EquipToggleWearsAndRemovesAPieceAndTheStatsFollow) {
     inv().pickUpAItem(ItemFactory::makeAMainItem("ARMOR-TITAN-GREEN"));
-    const std::string starterArmor = inv().mainItems[0].key;
-    const std::string greenArmor = inv().mainItems[6].key;
+    const std::string starterArmor = inv().mainItems()[0].key;
+    const std::string greenArmor = inv().mainItems()[6].key;
     openScreen();
     const std::string defBefore = screen->defTxt->text();
 

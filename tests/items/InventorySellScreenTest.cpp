@@ -31,8 +31,8 @@ TEST_F(InventorySellScreenTest, SellingPartOfAStackWithTheSlider) {
     openScreen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        inv().resourceItems.clear();
-        inv().attritionItems.clear();
+        inv().removeAllResourceItems();
+        inv().removeAllAttritionItems();
         const std::string code = c.key ? "SILVER-KEY" : "VAI-THO";
         if (c.key)
             inv().pickUpAItem(ItemFactory::makeAAttrItem(code, c.stack));

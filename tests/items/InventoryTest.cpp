@@ -32,14 +32,14 @@ class InventoryTest : public ItemsFixture {
 } // namespace
 
 TEST_F(InventoryTest, FirstStartHoldsTheStarters) {
-    ASSERT_EQ(inv.mainItems.size(), 6u);
+    ASSERT_EQ(inv.mainItems().size(), 6u);
     const char* keys[] = {"ARMOR-TITAN-WHITE|1", "RING-TITAN-WHITE|2",  "AMULET-TITAN-WHITE|3",
                           "SHOE-TITAN-WHITE|4",  "PANTS-TITAN-WHITE|5", "GLOVER-TITAN-WHITE|6"};
     for (size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(inv.mainItems[i].key, keys[i]);
+        EXPECT_EQ(inv.mainItems()[i].key, keys[i]);
     EXPECT_EQ(inv.getFreeSlotMain(), 13);
     EXPECT_EQ(inv.getFreeSlotResource(), 19);
-    EXPECT_EQ(inv.maxSlotMainItem, 52);
+    EXPECT_EQ(inv.maxSlotMainItem(), 52);
     EXPECT_FALSE(inv.hasFreeKey());
     EXPECT_EQ(stored()["mainItems"].size(), 6u);
 }
@@ -64,50 +64,50 @@ TEST_F(InventoryTest, StackingMaterials) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        inv.resourceItems.clear();
-        inv.scrollItems.clear();
+        inv.removeAllResourceItems();
+        inv.removeAllScrollItems();
         for (int n : c.held)
-            inv.resourceItems.push_back(ItemFactory::makeAResItem("CAT", n));
-        inv.currentOpenSlotResource = static_cast<int>(c.held.size()) + c.freeCells;
+            inv.addEntry(ItemFactory::makeAResItem("CAT", n));
+        inv.setOpenSlots(TypeExtend::MATERIAL, static_cast<int>(c.held.size()) + c.freeCells);
         inv.pickUpAItem(ItemFactory::makeAResItem("CAT", c.arriving));
-        EXPECT_EQ(stacks(inv.resourceItems), c.after);
-        EXPECT_EQ(stored()["resourceItems"].size(), inv.resourceItems.size()) << "saved";
+        EXPECT_EQ(stacks(inv.resourceItems()), c.after);
+        EXPECT_EQ(stored()["resourceItems"].size(), inv.resourceItems().size()) << "saved";
     }
 }
 
 TEST_F(InventoryTest, NewStacksTakeFreshKeys) {
     inv.pickUpAItem(ItemFactory::makeAResItem("CAT", 150));
-    ASSERT_EQ(inv.resourceItems.size(), 2u);
-    EXPECT_NE(inv.resourceItems[0].key, inv.resourceItems[1].key);
-    EXPECT_NE(inv.resourceItems[0].key, "CAT|1") << "the arriving instance itself is never stored";
+    ASSERT_EQ(inv.resourceItems().size(), 2u);
+    EXPECT_NE(inv.resourceItems()[0].key, inv.resourceItems()[1].key);
+    EXPECT_NE(inv.resourceItems()[0].key, "CAT|1") << "the arriving instance itself is never stored";
 }
 
 TEST_F(InventoryTest, KeysAreNeverRefused) {
-    inv.currentOpenSlotAttrition = 0;
+    inv.setOpenSlots(TypeExtend::ATTRITION, 0);
     inv.pickUpAItem(ItemFactory::makeAAttrItem("SILVER-KEY", 95));
     inv.pickUpAItem(ItemFactory::makeAAttrItem("SILVER-KEY", 210));
-    EXPECT_EQ(stacks(inv.attritionItems), "100,100,100,5");
+    EXPECT_EQ(stacks(inv.attritionItems()), "100,100,100,5");
     EXPECT_EQ(inv.getAllAttrByCode("SILVER-KEY"), 305);
 }
 
 TEST_F(InventoryTest, SharedGridRefusesScrollsButFillsStacks) {
-    inv.resourceItems.clear();
+    inv.removeAllResourceItems();
     for (int i = 0; i < 10; ++i)
-        inv.scrollItems.push_back(ItemFactory::makeAScrollItem("ARMOR-TITAN-GREEN-SCROLL"));
+        inv.addEntry(ItemFactory::makeAScrollItem("ARMOR-TITAN-GREEN-SCROLL"));
     for (int i = 0; i < 8; ++i)
-        inv.resourceItems.push_back(ItemFactory::makeAResItem("VAI-THO", 100));
-    inv.resourceItems.push_back(ItemFactory::makeAResItem("CAT", 60));
+        inv.addEntry(ItemFactory::makeAResItem("VAI-THO", 100));
+    inv.addEntry(ItemFactory::makeAResItem("CAT", 60));
     ASSERT_EQ(inv.getFreeSlotResource(), 0);
     inv.pickUpAItem(ItemFactory::makeAScrollItem("SHOE-TITAN-RED-SCROLL"));
-    EXPECT_EQ(inv.scrollItems.size(), 10u);
+    EXPECT_EQ(inv.scrollItems().size(), 10u);
     inv.pickUpAItem(ItemFactory::makeAResItem("CAT", 30));
     EXPECT_EQ(inv.getAllResByCode("CAT"), 90);
     inv.pickUpAItem(ItemFactory::makeAResItem("CAT", 30));
     EXPECT_EQ(inv.getAllResByCode("CAT"), 100) << "the 20 without a cell are lost";
     // Equipment is refused the same way once its grid is full.
-    inv.currentOpenSlotMainItem = 6;
+    inv.setOpenSlots(TypeExtend::MAIN, 6);
     inv.pickUpAItem(ItemFactory::makeAMainItem("RING-TITAN-RED"));
-    EXPECT_EQ(inv.mainItems.size(), 6u);
+    EXPECT_EQ(inv.mainItems().size(), 6u);
 }
 
 TEST_F(InventoryTest, TakingUnitsWalksFromTheLastStack) {
@@ -127,20 +127,20 @@ TEST_F(InventoryTest, TakingUnitsWalksFromTheLastStack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        inv.resourceItems.clear();
-        inv.attritionItems.clear();
+        inv.removeAllResourceItems();
+        inv.removeAllAttritionItems();
         for (int n : c.held) {
-            inv.resourceItems.push_back(ItemFactory::makeAResItem("DA-THU", n));
-            inv.attritionItems.push_back(ItemFactory::makeAAttrItem("GOLDEN-KEY", n));
+            inv.addEntry(ItemFactory::makeAResItem("DA-THU", n));
+            inv.addEntry(ItemFactory::makeAAttrItem("GOLDEN-KEY", n));
         }
-        inv.resourceItems.push_back(ItemFactory::makeAResItem("CAT", 7)); // another material is untouched
+        inv.addEntry(ItemFactory::makeAResItem("CAT", 7)); // another material is untouched
         PlayerPrefs::deleteKey("Inventory");
         inv.minusResourceItem("DA-THU", c.take);
         EXPECT_FALSE(PlayerPrefs::hasKey("Inventory")) << "the caller saves";
         inv.minusAttrItem("GOLDEN-KEY", c.take);
-        EXPECT_EQ(stacks(inv.resourceItems), c.resAfter + (c.resAfter.empty() ? "" : ",") + "7");
-        EXPECT_EQ(stacks(inv.attritionItems), c.keysAfter);
-        EXPECT_EQ(stored()["attritionItems"].size(), inv.attritionItems.size());
+        EXPECT_EQ(stacks(inv.resourceItems()), c.resAfter + (c.resAfter.empty() ? "" : ",") + "7");
+        EXPECT_EQ(stacks(inv.attritionItems()), c.keysAfter);
+        EXPECT_EQ(stored()["attritionItems"].size(), inv.attritionItems().size());
         inv.clearResList();
         EXPECT_EQ(inv.getAllResByCode("DA-THU"), std::max(0, 130 - c.take));
     }
@@ -155,11 +155,12 @@ TEST_F(InventoryTest, ExtendSlotStopsAtTheCap) {
     };
     for (const Case& c : {Case{TypeExtend::MAIN, 45, 50, 52}, Case{TypeExtend::MATERIAL, 19, 10, 29},
                           Case{TypeExtend::ATTRITION, 52, 5, 52}}) {
-        inv.currentOpenSlotMainItem = inv.currentOpenSlotResource = inv.currentOpenSlotAttrition = c.open;
+        for (TypeExtend grid : {TypeExtend::MAIN, TypeExtend::MATERIAL, TypeExtend::ATTRITION})
+            inv.setOpenSlots(grid, c.open);
         inv.extendSlot(c.type, c.add);
-        const int got = c.type == TypeExtend::MAIN       ? inv.currentOpenSlotMainItem
-                        : c.type == TypeExtend::MATERIAL ? inv.currentOpenSlotResource
-                                                         : inv.currentOpenSlotAttrition;
+        const int got = c.type == TypeExtend::MAIN       ? inv.currentOpenSlotMainItem()
+                        : c.type == TypeExtend::MATERIAL ? inv.currentOpenSlotResource()
+                                                         : inv.currentOpenSlotAttrition();
         EXPECT_EQ(got, c.after);
     }
     inv.extendSlot(static_cast<TypeExtend>(9), 5);
@@ -183,13 +184,13 @@ TEST_F(InventoryTest, LookupsByKeyAndCode) {
     EXPECT_EQ(inv.getIDMainItemByCode("PANTS-TITAN-WHITE"), 4);
     EXPECT_EQ(inv.getIDMainItemByCode("PANTS-TITAN-RED"), -1);
     inv.pickUpAItem(ItemFactory::makeAResItem("LONG-VU", 20));
-    EXPECT_NE(inv.getResbyKey(inv.resourceItems[0].key), nullptr);
+    EXPECT_NE(inv.getResbyKey(inv.resourceItems()[0].key), nullptr);
     EXPECT_EQ(inv.getAttbyKey("LONG-VU|1"), nullptr);
     EXPECT_EQ(inv.getAllResByCode(""), 0) << "an empty code matches nothing";
 }
 
 TEST_F(InventoryTest, RoundTripOfEveryKind) {
-    inv.mainItems[2].level = 7;
+    inv.getMainItemByKey(inv.mainItems()[2].key)->level = 7;
     inv.pickUpAItem(ItemFactory::makeAResItem("DRAGON-ENERGY", 130));
     inv.pickUpAItem(ItemFactory::makeAScrollItem("PANTS-TITAN-BLUE-SCROLL"));
     inv.pickUpAItem(ItemFactory::makeAAttrItem("DIAMOND-KEY", 4));
@@ -199,17 +200,17 @@ TEST_F(InventoryTest, RoundTripOfEveryKind) {
     Inventory loaded;
     loaded.loadFromPref();
     EXPECT_EQ(loaded.toJson(), inv.toJson());
-    ASSERT_EQ(loaded.mainItems.size(), 6u);
-    EXPECT_EQ(loaded.mainItems[2].level, 7);
-    EXPECT_EQ(loaded.mainItems[2].key, "AMULET-TITAN-WHITE|3");
-    ASSERT_EQ(loaded.resourceItems.size(), 2u);
-    EXPECT_EQ(loaded.resourceItems[1].number, 30);
-    ASSERT_EQ(loaded.scrollItems.size(), 1u);
-    EXPECT_EQ(loaded.scrollItems[0].code, "PANTS-TITAN-BLUE-SCROLL");
-    ASSERT_EQ(loaded.attritionItems.size(), 1u);
-    EXPECT_EQ(loaded.attritionItems[0].number, 4);
-    EXPECT_EQ(loaded.currentOpenSlotResource, 22);
-    EXPECT_EQ(loaded.freeKey[2], 1);
+    ASSERT_EQ(loaded.mainItems().size(), 6u);
+    EXPECT_EQ(loaded.mainItems()[2].level, 7);
+    EXPECT_EQ(loaded.mainItems()[2].key, "AMULET-TITAN-WHITE|3");
+    ASSERT_EQ(loaded.resourceItems().size(), 2u);
+    EXPECT_EQ(loaded.resourceItems()[1].number, 30);
+    ASSERT_EQ(loaded.scrollItems().size(), 1u);
+    EXPECT_EQ(loaded.scrollItems()[0].code, "PANTS-TITAN-BLUE-SCROLL");
+    ASSERT_EQ(loaded.attritionItems().size(), 1u);
+    EXPECT_EQ(loaded.attritionItems()[0].number, 4);
+    EXPECT_EQ(loaded.currentOpenSlotResource(), 22);
+    EXPECT_EQ(loaded.freeKey()[2], 1);
 
     // Members by the instance's field names, nothing else.
     const nlohmann::json j = stored();
@@ -228,9 +229,9 @@ TEST_F(InventoryTest, HeldCodeWithoutDefinitionIsSkipped) {
 
     Inventory loaded;
     loaded.loadFromPref();
-    EXPECT_EQ(loaded.mainItems.size(), 6u);
-    ASSERT_EQ(loaded.resourceItems.size(), 1u);
-    EXPECT_EQ(loaded.resourceItems[0].code, "CAT");
+    EXPECT_EQ(loaded.mainItems().size(), 6u);
+    ASSERT_EQ(loaded.resourceItems().size(), 1u);
+    EXPECT_EQ(loaded.resourceItems()[0].code, "CAT");
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("HELMET-TITAN-RED"), std::string::npos);
     EXPECT_NE(errors[1].find("MOON-DUST"), std::string::npos);
@@ -239,7 +240,7 @@ TEST_F(InventoryTest, HeldCodeWithoutDefinitionIsSkipped) {
 TEST_F(InventoryTest, ItemWithoutCodeIsDropped) {
     inv.pickUpAItem(ResourceItemInven{});
     inv.pickUpAItem(ScrollItemInven{});
-    EXPECT_TRUE(inv.resourceItems.empty());
-    EXPECT_TRUE(inv.scrollItems.empty());
+    EXPECT_TRUE(inv.resourceItems().empty());
+    EXPECT_TRUE(inv.scrollItems().empty());
     EXPECT_EQ(errors.size(), 2u);
 }

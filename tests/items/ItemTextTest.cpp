@@ -105,14 +105,14 @@ TEST(OutOfSlotItemTest, MessagesAndOk) {
     OutOfSlotItem notice;
     int ran = 0;
     notice.init(OutOfSlotItem::TypeOut::CHEST_X10, [&] { ++ran; });
-    EXPECT_TRUE(notice.shown);
-    EXPECT_EQ(notice.content,
+    EXPECT_TRUE(notice.shown());
+    EXPECT_EQ(notice.content(),
               "You must free at least 10 material slot in your inventory to buy this items. ");
     notice.ok();
-    EXPECT_FALSE(notice.shown);
+    EXPECT_FALSE(notice.shown());
     EXPECT_EQ(ran, 1);
     notice.init(OutOfSlotItem::TypeOut::PLAY);
     notice.ok();
     EXPECT_EQ(ran, 1) << "no action given this time";
-    EXPECT_EQ(OutOfSlotItem::contentTemplate.size(), 7u);
+    EXPECT_EQ(OutOfSlotItem::contentTemplate().size(), 7u);
 }

@@ -56,7 +56,7 @@ TEST_F(RewardTest, PaysEachType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.reward.type) << " " << c.reward.code);
         const int gold = player().gold, ruby = player().ruby, skip = player().skip, energy = player().energy;
-        const size_t pieces = inv().mainItems.size(), scrolls = inv().scrollItems.size();
+        const size_t pieces = inv().mainItems().size(), scrolls = inv().scrollItems().size();
         const int res = inv().getAllResByCode("CAT"), keys = inv().getAllAttrByCode("SILVER-KEY");
         Common::Item r = c.reward;
         r.reward(c.multiple);
@@ -64,27 +64,27 @@ TEST_F(RewardTest, PaysEachType) {
         EXPECT_EQ(player().ruby - ruby, c.ruby);
         EXPECT_EQ(player().skip - skip, c.skip);
         EXPECT_EQ(player().energy - energy, c.energy);
-        EXPECT_EQ(inv().mainItems.size() - pieces, static_cast<size_t>(c.pieces));
-        EXPECT_EQ(inv().scrollItems.size() - scrolls, static_cast<size_t>(c.scrolls));
+        EXPECT_EQ(inv().mainItems().size() - pieces, static_cast<size_t>(c.pieces));
+        EXPECT_EQ(inv().scrollItems().size() - scrolls, static_cast<size_t>(c.scrolls));
         EXPECT_EQ(inv().getAllResByCode("CAT") - res, c.res);
         EXPECT_EQ(inv().getAllAttrByCode("SILVER-KEY") - keys, c.keys);
     }
     const MainItemsDefine& define = *t.holder().mainItemsDefine;
-    EXPECT_EQ(define.getScrollByCode(inv().scrollItems.back().code)->color, ItemColor::PINK);
-    EXPECT_EQ(inv().mainItems.back().level, 0);
+    EXPECT_EQ(define.getScrollByCode(inv().scrollItems().back().code)->color, ItemColor::PINK);
+    EXPECT_EQ(inv().mainItems().back().level, 0);
 }
 
 TEST_F(RewardTest, BlackMarketRollMakesTenOffers) {
     using T = Common::ItemTypeUI;
     BlackMarketData market;
     market.loadAuthored();
-    market.status[4] = 1;
+    market.markSold(4);
     market.initItem();
-    ASSERT_EQ(market.itemToBuys.size(), 10u);
-    EXPECT_EQ(market.status, (std::array<int, 10>{}));
+    ASSERT_EQ(market.itemsToBuy().size(), 10u);
+    EXPECT_EQ(market.status(), (std::array<int, 10>{}));
     std::map<T, int> kinds;
     const MainItemsDefine& define = *t.holder().mainItemsDefine;
-    for (const auto& offer : market.itemToBuys) {
+    for (const auto& offer : market.itemsToBuy()) {
         ++kinds[offer.type];
         EXPECT_FALSE(offer.icon.empty());
         switch (offer.type) {
@@ -126,11 +126,11 @@ TEST_F(RewardTest, BlackMarketRollMakesTenOffers) {
     Random::forceNext({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     market.initItem();
     std::vector<T> order;
-    for (const auto& offer : market.itemToBuys)
+    for (const auto& offer : market.itemsToBuy())
         order.push_back(offer.type);
     EXPECT_EQ(order, (std::vector<T>{T::SCROLL, T::RES, T::RES, T::RES, T::KEY, T::KEY, T::GOLD, T::SKIP,
                                      T::ENERGY, T::SCROLL}));
-    EXPECT_EQ(market.itemToBuys[1].code, "VAI-THO");
-    EXPECT_EQ(market.itemToBuys[4].code, "SILVER-KEY");
-    EXPECT_EQ(market.itemToBuys[6].icon, "icon/gold");
+    EXPECT_EQ(market.itemsToBuy()[1].code, "VAI-THO");
+    EXPECT_EQ(market.itemsToBuy()[4].code, "SILVER-KEY");
+    EXPECT_EQ(market.itemsToBuy()[6].icon, "icon/gold");
 }

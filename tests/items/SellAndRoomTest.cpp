@@ -49,9 +49,9 @@ TEST_F(SellAndRoomTest, SellingPartOfAStack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        inv().resourceItems.clear();
+        inv().removeAllResourceItems();
         inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", c.stack));
-        const std::string key = inv().resourceItems[0].key;
+        const std::string key = inv().resourceItems()[0].key;
         player().gold = 0;
         EXPECT_EQ(errorOf([&] { inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", c.sell)); }),
                   c.error);
@@ -79,15 +79,15 @@ TEST_F(SellAndRoomTest, UnknownStackPaysNothing) {
 TEST_F(SellAndRoomTest, SellingKeysScrollsAndEquipment) {
     player().gold = 0;
     inv().pickUpAItem(ItemFactory::makeAAttrItem("GOLDEN-KEY", 5));
-    const AttritionItemInven keys = inv().attritionItems[0];
+    const AttritionItemInven keys = inv().attritionItems()[0];
     inv().sellAItem(ItemFactory::makeASellAtt(keys.key, keys.code, 5));
-    EXPECT_TRUE(inv().attritionItems.empty());
+    EXPECT_TRUE(inv().attritionItems().empty());
     const int keyGold = 5 * h().mainItemsDefine->getAttrByCode("GOLDEN-KEY")->sellValue;
     EXPECT_EQ(player().gold, keyGold);
 
     inv().pickUpAItem(ItemFactory::makeAScrollItem("RING-TITAN-BLUE-SCROLL"));
-    inv().sellAItem(inv().scrollItems[0]);
-    EXPECT_TRUE(inv().scrollItems.empty());
+    inv().sellAItem(inv().scrollItems()[0]);
+    EXPECT_TRUE(inv().scrollItems().empty());
     EXPECT_EQ(player().gold,
               keyGold + h().mainItemsDefine->getScrollByCode("RING-TITAN-BLUE-SCROLL")->sellValue);
 
@@ -121,16 +121,16 @@ TEST_F(SellAndRoomTest, BuyingRoom) {
         {TypeExtend::MATERIAL, 19, 5, 79, false, 79, 19},
     };
     for (const Case& c : cases) {
-        inv().currentOpenSlotMainItem = inv().currentOpenSlotResource = inv().currentOpenSlotAttrition =
-            c.open;
+        for (TypeExtend grid : {TypeExtend::MAIN, TypeExtend::MATERIAL, TypeExtend::ATTRITION})
+            inv().setOpenSlots(grid, c.open);
         player().ruby = c.ruby;
         Extend panel;
-        panel.type = c.type;
+        panel.select(c.type);
         EXPECT_EQ(panel.buySlot(c.number), c.bought);
         EXPECT_EQ(player().ruby, c.rubyAfter);
-        const int open = c.type == TypeExtend::MAIN       ? inv().currentOpenSlotMainItem
-                         : c.type == TypeExtend::MATERIAL ? inv().currentOpenSlotResource
-                                                          : inv().currentOpenSlotAttrition;
+        const int open = c.type == TypeExtend::MAIN       ? inv().currentOpenSlotMainItem()
+                         : c.type == TypeExtend::MATERIAL ? inv().currentOpenSlotResource()
+                                                          : inv().currentOpenSlotAttrition();
         EXPECT_EQ(open, c.openAfter);
     }
 }
@@ -154,7 +154,7 @@ TEST(InventoryStartUpTest, SecondStartKeepsTheInventoryAndSkipsUnknownCodes) {
                   "GLOVER-TITAN-WHITE|6");
         Inventory& inv = *second.holder().inventory;
         inv.pickUpAItem(ItemFactory::makeAMainItem("CROWN-OF-NOTHING"));
-        ASSERT_EQ(inv.mainItems.size(), 7u);
+        ASSERT_EQ(inv.mainItems().size(), 7u);
     }
     TestEngine third(TestEngine::Options{.prefs = prefs});
     EXPECT_EQ(third.holder().inventory->toJson(), before);

@@ -148,9 +148,9 @@ TEST_F(UpgradeTest, CountsUpgradesOfArmorShoesGlovesAndPants) {
         SCOPED_TRACE(c.key);
         auto total = [&] {
             int sum = 0;
-            for (const auto& m : missions.missions)
+            for (const auto& m : missions.missions())
                 sum += m.done;
-            for (const auto& a : achievements.achievements)
+            for (const auto& a : achievements.achievements())
                 sum += a.done;
             return sum;
         };
@@ -173,8 +173,8 @@ TEST_F(UpgradeTest, CountsUpgradesOfArmorShoesGlovesAndPants) {
 }
 
 TEST_F(UpgradeTest, PieceWithoutDefinitionCannotUpgrade) {
-    inv().mainItems.push_back(ItemFactory::makeAMainItem("HELMET-TITAN-RED"));
-    MainItemInven& odd = inv().mainItems.back();
+    inv().addEntry(ItemFactory::makeAMainItem("HELMET-TITAN-RED"));
+    MainItemInven& odd = *inv().getMainItemByKey(inv().mainItems().back().key);
     EXPECT_FALSE(odd.canUpgradeWithGold());
     EXPECT_FALSE(odd.canUpgradeWithRuby());
     odd.upgradeRuby();

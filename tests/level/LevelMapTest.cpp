@@ -225,8 +225,8 @@ TEST_F(LevelMapTest, ShortEnergyOrTicketsShowTheNoticeAndPayNothing) {
 
 TEST_F(LevelMapTest, AnAlmostFullInventoryWarnsFirstAndIgnoringPlaysWithoutCountingThePlay) {
     player().energy = 20;
-    inventory().currentOpenSlotResource =
-        static_cast<int>(inventory().resourceItems.size() + inventory().scrollItems.size()) + 2;
+    inventory().setOpenSlots(TypeExtend::MATERIAL,
+        static_cast<int>(inventory().resourceItems().size() + inventory().scrollItems().size()) + 2);
     const int plays = player().playCount;
     choose("1-1");
     press("SelectLevel/PrePlay/Panel/Play");

@@ -154,26 +154,26 @@ TEST_F(PlayerGiftsTest, GrowthGiftsOpenWithLevelAndStayCollected) {
 TEST(VideoGiftDataTest, EachCollectedVideoOpensTheNext) {
     VideoGiftData v;
     v.initFirstTime();
-    EXPECT_EQ(v.status, (std::array<int, 7>{0, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(v.status(), (std::array<int, 7>{0, -1, -1, -1, -1, -1, -1}));
     EXPECT_TRUE(v.canReward(0));
     EXPECT_FALSE(v.canReward(1));
     v.reward(0);
-    EXPECT_EQ(v.status, (std::array<int, 7>{1, 0, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(v.status(), (std::array<int, 7>{1, 0, -1, -1, -1, -1, -1}));
     EXPECT_TRUE(v.haveAReward());
 
-    v.status = {1, 1, 1, 1, 1, 1, 0};
+    v.loadFromJson(R"({"status":[1,1,1,1,1,1,0]})");
     v.reward(6);
-    EXPECT_EQ(v.status, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(v.status(), (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_FALSE(v.haveAReward());
     v.unlockNext(6);
     v.reward(7);
     v.reward(-1);
     EXPECT_FALSE(v.canReward(7));
-    EXPECT_EQ(v.status, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(v.status(), (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
 
-    v.status = {1, -1, -1, -1, -1, -1, -1};
+    v.loadFromJson(R"({"status":[1,-1,-1,-1,-1,-1,-1]})");
     v.unlockNext(0);
-    EXPECT_EQ(v.status[1], 0);
+    EXPECT_EQ(v.status()[1], 0);
     EXPECT_NE(PlayerPrefs::getString("VideoGiftData").find("\"status\":[1,0,"), std::string::npos);
 }
 

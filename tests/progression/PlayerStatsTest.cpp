@@ -119,7 +119,7 @@ TEST_F(PlayerStatsTest, PieceWithoutDefinitionIsSkipped) {
     MainItemInven stray;
     stray.code = "NO-SUCH-ARMOR";
     stray.key = "NO-SUCH-ARMOR|55";
-    holder().inventory->mainItems.push_back(stray);
+    holder().inventory->addEntry(stray);
     player().armorSlot = stray.key;
     const int errorsBefore = errorLines();
     player().reCalStat();

@@ -78,7 +78,7 @@ class ProgressionTest : public ::testing::Test {
         item.code = def.code;
         item.key = def.code + "|" + std::to_string(900 + pieces_);
         item.level = level;
-        holder().inventory->mainItems.push_back(item);
+        holder().inventory->addEntry(item);
         *player().slotOf(slot) = item.key;
         return item.key;
     }

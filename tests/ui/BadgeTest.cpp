@@ -34,8 +34,9 @@ void broke(MenuTest& m) {
 }
 
 void noKeys(MenuTest& m) {
-    m.t.holder().inventory->attritionItems.clear();
-    m.t.holder().inventory->freeKey = {0, 0, 0};
+    m.t.holder().inventory->removeAllAttritionItems();
+    for (int kind = 0; kind < 3; ++kind)
+        m.t.holder().inventory->addFreeKey(kind, 0);
 }
 
 struct BadgeCase {
@@ -90,8 +91,8 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
          },
          1, noGifts},
         {"EventPop/VideoGiftTab/Badge",
-         [](MenuTest& m) { m.t.holder().videoGiftData->status = {1, 0, -1, -1, -1, -1, -1}; }, 1,
-         [](MenuTest& m) { m.t.holder().videoGiftData->status.fill(1); }},
+         [](MenuTest& m) { m.t.holder().videoGiftData->loadFromJson(R"({"status":[1,0,-1,-1,-1,-1,-1]})"); }, 1,
+         [](MenuTest& m) { m.t.holder().videoGiftData->loadFromJson(R"({"status":[1,1,1,1,1,1,1]})"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.badge);

@@ -72,7 +72,7 @@ bool AchievementData::AchievementSave::canReward(const Achievement* achievement)
 }
 
 void AchievementData::initFirstTime() {
-    for (AchievementSave& a : achievements) {
+    for (AchievementSave& a : achievements_) {
         a.curStep = 0;
         a.done = 0;
         a.status = statusAhead;
@@ -80,7 +80,7 @@ void AchievementData::initFirstTime() {
 }
 
 AchievementData::AchievementSave* AchievementData::getAchievementSave(const std::string& code) {
-    for (AchievementSave& a : achievements) {
+    for (AchievementSave& a : achievements_) {
         if (a.code == code) return &a;
     }
     return nullptr;
@@ -127,7 +127,7 @@ bool AchievementData::reward(const std::string& code) {
 
 int AchievementData::countCanReward() const {
     int count = 0;
-    for (const AchievementSave& a : achievements) {
+    for (const AchievementSave& a : achievements_) {
         const Achievement* achievement = findDefinition(a.code);
         if (achievement && a.canReward(achievement)) ++count;
     }

@@ -39,10 +39,10 @@ class AchievementData : public DataModel {
         bool canReward(const Achievement* achievement) const;
     };
 
-    std::vector<AchievementSave> achievements;
+    const std::vector<AchievementSave>& achievements() const { return achievements_; }
 
     std::string typeName() const override { return "AchievementData"; }
-    void fields(RecordFields& f) override { f("achievements", achievements); }
+    void fields(RecordFields& f) override { f("achievements", achievements_); }
     void initFirstTime() override;
 
     AchievementSave* getAchievementSave(const std::string& code);
@@ -60,5 +60,6 @@ class AchievementData : public DataModel {
     const Achievement* findDefinition(const std::string& code) const;
 
   private:
+    std::vector<AchievementSave> achievements_;
     const AchievementDefine* define_ = nullptr;
 };

@@ -40,14 +40,14 @@ bool MissionData::MissionSave::canReward(const Mission* mission) const {
 }
 
 void MissionData::initFirstTime() {
-    for (MissionSave& m : missions) {
+    for (MissionSave& m : missions_) {
         m.done = 0;
         m.status = statusAhead;
     }
 }
 
 MissionData::MissionSave* MissionData::getMission(const std::string& code) {
-    for (MissionSave& m : missions) {
+    for (MissionSave& m : missions_) {
         if (m.code == code) return &m;
     }
     return nullptr;
@@ -95,7 +95,7 @@ bool MissionData::claim(const std::string& code) {
 
 int MissionData::countCanReward() const {
     int count = 0;
-    for (const MissionSave& m : missions) {
+    for (const MissionSave& m : missions_) {
         const Mission* mission = findDefinition(m.code);
         if (mission && m.canReward(mission)) ++count;
     }

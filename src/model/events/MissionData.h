@@ -33,10 +33,10 @@ class MissionData : public DataModel {
         bool canReward(const Mission* mission) const;
     };
 
-    std::vector<MissionSave> missions;
+    const std::vector<MissionSave>& missions() const { return missions_; }
 
     std::string typeName() const override { return "MissionData"; }
-    void fields(RecordFields& f) override { f("missions", missions); }
+    void fields(RecordFields& f) override { f("missions", missions_); }
     // A new day: every mission starts over, unclaimed gifts are lost.
     void initFirstTime() override;
 
@@ -56,5 +56,6 @@ class MissionData : public DataModel {
     const Mission* findDefinition(const std::string& code) const;
 
   private:
+    std::vector<MissionSave> missions_;
     const MissionDefine* define_ = nullptr;
 };

@@ -12,15 +12,15 @@ void refreshVideoBadge() {
 } // namespace
 
 void VideoGiftData::initFirstTime() {
-    status = {0, -1, -1, -1, -1, -1, -1};
+    status_ = {0, -1, -1, -1, -1, -1, -1};
 }
 
 bool VideoGiftData::canReward(int id) const {
-    return isValid(id) && status[id] == 0;
+    return isValid(id) && status_[id] == 0;
 }
 
 bool VideoGiftData::haveAReward() const {
-    return std::find(status.begin(), status.end(), 0) != status.end();
+    return std::find(status_.begin(), status_.end(), 0) != status_.end();
 }
 
 void VideoGiftData::reward(int id) {
@@ -28,8 +28,8 @@ void VideoGiftData::reward(int id) {
         Log::error("VideoGiftData.reward: no video gift " + std::to_string(id));
         return;
     }
-    status[id] = 1;
-    if (id + 1 < giftCount) status[id + 1] = 0;
+    status_[id] = 1;
+    if (id + 1 < giftCount) status_[id + 1] = 0;
     refreshVideoBadge();
     save();
 }
@@ -39,7 +39,7 @@ void VideoGiftData::unlockNext(int id) {
         Log::error("VideoGiftData.unlockNext: no video gift " + std::to_string(id));
         return;
     }
-    if (id + 1 < giftCount) status[id + 1] = 0;
+    if (id + 1 < giftCount) status_[id + 1] = 0;
     refreshVideoBadge();
     save();
 }

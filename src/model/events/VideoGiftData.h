@@ -10,10 +10,10 @@ class VideoGiftData : public DataModel {
   public:
     static constexpr int giftCount = 7;
 
-    std::array<int, giftCount> status{0, -1, -1, -1, -1, -1, -1};
+    const std::array<int, giftCount>& status() const { return status_; }
 
     std::string typeName() const override { return "VideoGiftData"; }
-    void fields(RecordFields& f) override { f("status", status); }
+    void fields(RecordFields& f) override { f("status", status_); }
     // Also the daily reset: only the first video is open.
     void initFirstTime() override;
 
@@ -23,5 +23,7 @@ class VideoGiftData : public DataModel {
     void unlockNext(int id);
 
   private:
+    std::array<int, giftCount> status_{0, -1, -1, -1, -1, -1, -1};
+
     static bool isValid(int id) { return id >= 0 && id < giftCount; }
 };

@@ -20,8 +20,8 @@ struct ItemOffer {
 } // namespace
 
 void BlackMarketData::initItem() {
-    status.fill(0);
-    itemToBuys.clear();
+    status_.fill(0);
+    itemsToBuy_.clear();
     const MainItemsDefine* define = ItemFactory::catalogue();
     auto currency = [&](const char* code, int number, int price, const std::string& icon) {
         ItemInBM offer;
@@ -31,7 +31,7 @@ void BlackMarketData::initItem() {
         offer.icon = icon;
         return offer;
     };
-    for (const auto& [type, count] : itemToBuyType) {
+    for (const auto& [type, count] : itemToBuyType_) {
         for (int k = 0; k < count; ++k) {
             ItemInBM offer;
             ItemOffer item{-1, 0, 0, 0, 0};
@@ -46,13 +46,13 @@ void BlackMarketData::initItem() {
                 item = {1, 0, 5, 1, 50};
                 break;
             case Common::ItemTypeUI::GOLD:
-                offer = currency("GOLD", 10000, 50, goldIcon);
+                offer = currency("GOLD", 10000, 50, goldIcon_);
                 break;
             case Common::ItemTypeUI::SKIP:
-                offer = currency("SKIP", 100, 50, skipIcon);
+                offer = currency("SKIP", 100, 50, skipIcon_);
                 break;
             case Common::ItemTypeUI::ENERGY:
-                offer = currency("ENERGY", 50, 40, energyIcon);
+                offer = currency("ENERGY", 50, 40, energyIcon_);
                 break;
             default:
                 break;
@@ -73,14 +73,22 @@ void BlackMarketData::initItem() {
                 continue;
             }
             offer.type = type;
-            itemToBuys.push_back(offer);
+            itemsToBuy_.push_back(offer);
         }
     }
     // Shuffled in place: every position swaps with a uniformly drawn one.
-    const int n = static_cast<int>(itemToBuys.size());
+    const int n = static_cast<int>(itemsToBuy_.size());
     for (int i = 0; i < n; ++i) {
         const int j = std::clamp(Random::range(0, n), 0, n - 1);
-        std::swap(itemToBuys[static_cast<size_t>(i)], itemToBuys[static_cast<size_t>(j)]);
+        std::swap(itemsToBuy_[static_cast<size_t>(i)], itemsToBuy_[static_cast<size_t>(j)]);
     }
     save();
+}
+
+void BlackMarketData::markSold(int index) {
+    if (index < 0 || index >= offerCount) {
+        Log::error("BlackMarketData: no offer " + std::to_string(index));
+        return;
+    }
+    status_[static_cast<size_t>(index)] = 1;
 }

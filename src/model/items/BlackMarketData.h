@@ -23,26 +23,33 @@ class BlackMarketData : public DataModel {
         }
     };
 
-    std::vector<ItemInBM> itemToBuys;
-    std::array<int, offerCount> status{}; // 0 on sale, 1 sold
-    std::string goldIcon;
-    std::string skipIcon;
-    std::string energyIcon;
-    // How many offers of each kind a roll makes, in the order the roll makes them. Fixed, not stored.
-    std::vector<std::pair<Common::ItemTypeUI, int>> itemToBuyType{
-        {Common::ItemTypeUI::RES, 3},  {Common::ItemTypeUI::KEY, 2},    {Common::ItemTypeUI::GOLD, 1},
-        {Common::ItemTypeUI::SKIP, 1}, {Common::ItemTypeUI::ENERGY, 1}, {Common::ItemTypeUI::SCROLL, 2}};
+    const std::vector<ItemInBM>& itemsToBuy() const { return itemsToBuy_; }
+    // Per offer: 0 on sale, 1 sold.
+    const std::array<int, offerCount>& status() const { return status_; }
 
     std::string typeName() const override { return "BlackMarketData"; }
     void fields(RecordFields& f) override {
-        f("itemToBuys", itemToBuys);
-        f("status", status);
-        f("goldIcon", goldIcon);
-        f("skipIcon", skipIcon);
-        f("energyIcon", energyIcon);
+        f("itemToBuys", itemsToBuy_);
+        f("status", status_);
+        f("goldIcon", goldIcon_);
+        f("skipIcon", skipIcon_);
+        f("energyIcon", energyIcon_);
     }
     void initFirstTime() override { initItem(); }
 
     // Rolls ten new offers, shuffles them and saves.
     void initItem();
+    // The offer at that position is gone until the next roll.
+    void markSold(int index);
+
+  private:
+    std::vector<ItemInBM> itemsToBuy_;
+    std::array<int, offerCount> status_{};
+    std::string goldIcon_;
+    std::string skipIcon_;
+    std::string energyIcon_;
+    // How many offers of each kind a roll makes, in the order the roll makes them. Fixed, not stored.
+    std::vector<std::pair<Common::ItemTypeUI, int>> itemToBuyType_{
+        {Common::ItemTypeUI::RES, 3},  {Common::ItemTypeUI::KEY, 2},    {Common::ItemTypeUI::GOLD, 1},
+        {Common::ItemTypeUI::SKIP, 1}, {Common::ItemTypeUI::ENERGY, 1}, {Common::ItemTypeUI::SCROLL, 2}};
 };

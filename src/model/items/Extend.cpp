@@ -16,6 +16,6 @@ bool Extend::buySlot(int number) {
         if (std::string(e.what()) == "NOT_ENOUGHT_RUBY") return false;
         throw;
     }
-    holder->inventory->extendSlot(type, number);
+    holder->inventory->extendSlot(type_, number);
     return true;
 }

@@ -88,14 +88,14 @@ PlayerData& player() {
 void Inventory::initFirstTime() {
     // The six pieces, their key counters and the slots that wear them are stored together.
     PrefsTransaction starters;
-    mainItems.clear();
-    resourceItems.clear();
-    scrollItems.clear();
-    attritionItems.clear();
-    currentOpenSlotMainItem = 19;
-    currentOpenSlotResource = 19;
-    currentOpenSlotAttrition = 19;
-    freeKey = {0, 0, 0};
+    mainItems_.clear();
+    resourceItems_.clear();
+    scrollItems_.clear();
+    attritionItems_.clear();
+    currentOpenSlotMainItem_ = 19;
+    currentOpenSlotResource_ = 19;
+    currentOpenSlotAttrition_ = 19;
+    freeKey_ = {0, 0, 0};
     // This order gives the keys |1 to |6 that the player record's starting slots name.
     struct Starter {
         const char* code;
@@ -119,9 +119,9 @@ void Inventory::initFirstTime() {
     for (const Starter& s : starterSet) {
         std::string* slot = p.slotOf(s.slot);
         if (!slot || *slot == "EMPTY" || getMainItemByKey(*slot)) continue;
-        auto piece = std::find_if(mainItems.begin(), mainItems.end(),
+        auto piece = std::find_if(mainItems_.begin(), mainItems_.end(),
                                   [&](const MainItemInven& m) { return m.code == s.code; });
-        if (piece == mainItems.end()) continue;
+        if (piece == mainItems_.end()) continue;
         Log::warning("Inventory started over: the slot that wore " + *slot + " now wears " + piece->key);
         *slot = piece->key;
         moved = true;
@@ -146,13 +146,13 @@ void Inventory::dropUnknownCodes() {
         });
     };
     drop(
-        mainItems, [&](const std::string& c) { return define->getMainByCode(c) != nullptr; }, "equipment");
+        mainItems_, [&](const std::string& c) { return define->getMainByCode(c) != nullptr; }, "equipment");
     drop(
-        resourceItems, [&](const std::string& c) { return define->getResByCode(c) != nullptr; }, "material");
+        resourceItems_, [&](const std::string& c) { return define->getResByCode(c) != nullptr; }, "material");
     drop(
-        scrollItems, [&](const std::string& c) { return define->getScrollByCode(c) != nullptr; }, "scroll");
+        scrollItems_, [&](const std::string& c) { return define->getScrollByCode(c) != nullptr; }, "scroll");
     drop(
-        attritionItems, [&](const std::string& c) { return define->getAttrByCode(c) != nullptr; },
+        attritionItems_, [&](const std::string& c) { return define->getAttrByCode(c) != nullptr; },
         "consumable");
 }
 
@@ -160,11 +160,11 @@ void Inventory::pickUpAItem(const ItemInven& item) {
     if (item.code.empty()) {
         Log::error("Inventory: an item without a code was dropped");
     } else if (auto* main = dynamic_cast<const MainItemInven*>(&item)) {
-        if (getFreeSlotMain() >= 1) mainItems.push_back(*main);
+        if (getFreeSlotMain() >= 1) mainItems_.push_back(*main);
     } else if (auto* res = dynamic_cast<const ResourceItemInven*>(&item)) {
         addToResourceItem(*res);
     } else if (auto* scroll = dynamic_cast<const ScrollItemInven*>(&item)) {
-        if (getFreeSlotResource() >= 1) scrollItems.push_back(*scroll);
+        if (getFreeSlotResource() >= 1) scrollItems_.push_back(*scroll);
     } else if (auto* attr = dynamic_cast<const AttritionItemInven*>(&item)) {
         addToAttriItem(*attr);
     }
@@ -176,7 +176,7 @@ void Inventory::addToResourceItem(const ResourceItemInven& item) {
     int64_t n = item.number;
     const int i = getLastResourceItem(item.code);
     if (i != -1) {
-        ResourceItemInven& s = resourceItems[static_cast<size_t>(i)];
+        ResourceItemInven& s = resourceItems_[static_cast<size_t>(i)];
         if (n + s.number <= stackSize) {
             s.number += static_cast<int>(n);
             return;
@@ -187,11 +187,11 @@ void Inventory::addToResourceItem(const ResourceItemInven& item) {
     // Hundreds that find no free cell are lost; once the grid is full the rest would be lost too.
     for (int64_t k = n / stackSize; k > 0; --k) {
         if (getFreeSlotResource() < 1) return;
-        resourceItems.push_back(ItemFactory::makeAResItem(item.code, stackSize));
+        resourceItems_.push_back(ItemFactory::makeAResItem(item.code, stackSize));
     }
     const int r = static_cast<int>(n % stackSize);
     if (r >= 1 && getFreeSlotResource() >= 1)
-        resourceItems.push_back(ItemFactory::makeAResItem(item.code, r));
+        resourceItems_.push_back(ItemFactory::makeAResItem(item.code, r));
 }
 
 void Inventory::addToAttriItem(const AttritionItemInven& item) {
@@ -199,7 +199,7 @@ void Inventory::addToAttriItem(const AttritionItemInven& item) {
     int64_t n = item.number;
     const int i = getLastAttrItem(item.code);
     if (i != -1) {
-        AttritionItemInven& s = attritionItems[static_cast<size_t>(i)];
+        AttritionItemInven& s = attritionItems_[static_cast<size_t>(i)];
         if (n + s.number <= stackSize) {
             s.number += static_cast<int>(n);
             return;
@@ -209,63 +209,63 @@ void Inventory::addToAttriItem(const AttritionItemInven& item) {
     }
     // Keys are never refused for lack of room.
     for (int64_t k = n / stackSize; k > 0; --k)
-        attritionItems.push_back(ItemFactory::makeAAttrItem(item.code, stackSize));
+        attritionItems_.push_back(ItemFactory::makeAAttrItem(item.code, stackSize));
     const int r = static_cast<int>(n % stackSize);
-    if (r >= 1) attritionItems.push_back(ItemFactory::makeAAttrItem(item.code, r));
+    if (r >= 1) attritionItems_.push_back(ItemFactory::makeAAttrItem(item.code, r));
 }
 
 int Inventory::getFreeSlotMain() const {
-    return currentOpenSlotMainItem - static_cast<int>(mainItems.size());
+    return currentOpenSlotMainItem_ - static_cast<int>(mainItems_.size());
 }
 
 int Inventory::getFreeSlotResource() const {
-    return currentOpenSlotResource - static_cast<int>(scrollItems.size()) -
-           static_cast<int>(resourceItems.size());
+    return currentOpenSlotResource_ - static_cast<int>(scrollItems_.size()) -
+           static_cast<int>(resourceItems_.size());
 }
 
 int Inventory::getAllResByCode(const std::string& code) const {
-    return totalOf(resourceItems, code);
+    return totalOf(resourceItems_, code);
 }
 int Inventory::getAllAttrByCode(const std::string& code) const {
-    return totalOf(attritionItems, code);
+    return totalOf(attritionItems_, code);
 }
 
 void Inventory::minusResourceItem(const std::string& code, int number) {
-    takeFromLast(resourceItems, code, number);
+    takeFromLast(resourceItems_, code, number);
 }
 
 void Inventory::minusAttrItem(const std::string& code, int number) {
-    takeFromLast(attritionItems, code, number);
+    takeFromLast(attritionItems_, code, number);
     clearAttrList();
     save();
 }
 
 void Inventory::clearResList() {
-    removeEmpty(resourceItems);
+    removeEmpty(resourceItems_);
 }
 void Inventory::clearAttrList() {
-    removeEmpty(attritionItems);
+    removeEmpty(attritionItems_);
 }
 
 int Inventory::getLastResourceItem(const std::string& code) const {
-    return firstUnfilled(resourceItems, code);
+    return firstUnfilled(resourceItems_, code);
 }
 int Inventory::getLastAttrItem(const std::string& code) const {
-    return firstUnfilled(attritionItems, code);
+    return firstUnfilled(attritionItems_, code);
 }
 
 ResourceItemInven* Inventory::getResbyKey(const std::string& key) {
-    return findKey(resourceItems, key);
+    return findKey(resourceItems_, key);
 }
 AttritionItemInven* Inventory::getAttbyKey(const std::string& key) {
-    return findKey(attritionItems, key);
+    return findKey(attritionItems_, key);
 }
 
 void Inventory::removeFromResourceItem(const ResourceItemInven& item) {
-    removeSold(resourceItems, item.key, item.number);
+    removeSold(resourceItems_, item.key, item.number);
 }
 void Inventory::removeFromAttItem(const AttritionItemInven& item) {
-    removeSold(attritionItems, item.key, item.number);
+    removeSold(attritionItems_, item.key, item.number);
 }
 
 void Inventory::sellAItem(const ItemInven& item) {
@@ -275,26 +275,26 @@ void Inventory::sellAItem(const ItemInven& item) {
     // Everything is checked before the gold is paid, so a refused sale pays nothing.
     if (auto* main = dynamic_cast<const MainItemInven*>(&item)) {
         const std::string key = main->key;
-        auto it = std::find_if(mainItems.begin(), mainItems.end(),
+        auto it = std::find_if(mainItems_.begin(), mainItems_.end(),
                                [&](const MainItemInven& m) { return m.key == key; });
-        if (it == mainItems.end()) throw GameError("NOT_EXIST");
+        if (it == mainItems_.end()) throw GameError("NOT_EXIST");
         const MainItem* d = define ? define->getMainByCode(it->code) : nullptr;
         if (!d) refuseUnknown(item.code);
         // Selling leaves the player's slots alone: a slot may keep the key of a sold piece, which
         // every reader treats as no piece.
         player().addGold(d->sellValue);
-        mainItems.erase(it);
+        mainItems_.erase(it);
         save();
         return;
     }
     if (auto* scroll = dynamic_cast<const ScrollItemInven*>(&item)) {
-        auto it = std::find_if(scrollItems.begin(), scrollItems.end(),
+        auto it = std::find_if(scrollItems_.begin(), scrollItems_.end(),
                                [&](const ScrollItemInven& s) { return s.key == scroll->key; });
-        if (it == scrollItems.end()) throw GameError("NOT_EXIST");
+        if (it == scrollItems_.end()) throw GameError("NOT_EXIST");
         const ScrollItem* d = define ? define->getScrollByCode(it->code) : nullptr;
         if (!d) refuseUnknown(item.code);
         player().addGold(d->sellValue);
-        scrollItems.erase(it);
+        scrollItems_.erase(it);
         save();
         return;
     }
@@ -324,42 +324,79 @@ void Inventory::sellAItem(const ItemInven& item) {
 void Inventory::extendSlot(TypeExtend type, int number) {
     switch (type) {
     case TypeExtend::MAIN:
-        currentOpenSlotMainItem = std::min(addClamped(currentOpenSlotMainItem, number), maxSlotMainItem);
+        currentOpenSlotMainItem_ = std::min(addClamped(currentOpenSlotMainItem_, number), maxSlotMainItem_);
         break;
     case TypeExtend::MATERIAL:
-        currentOpenSlotResource = std::min(addClamped(currentOpenSlotResource, number), maxSlotMainItem);
+        currentOpenSlotResource_ = std::min(addClamped(currentOpenSlotResource_, number), maxSlotMainItem_);
         break;
     case TypeExtend::ATTRITION:
-        currentOpenSlotAttrition = std::min(addClamped(currentOpenSlotAttrition, number), maxSlotMainItem);
+        currentOpenSlotAttrition_ = std::min(addClamped(currentOpenSlotAttrition_, number), maxSlotMainItem_);
         break;
     }
     save();
 }
 
 MainItemInven* Inventory::getMainItemByKey(const std::string& key) {
-    return findKey(mainItems, key);
+    return findKey(mainItems_, key);
 }
 
 const MainItemInven* Inventory::getMainItemByKey(const std::string& key) const {
-    for (const MainItemInven& m : mainItems)
+    for (const MainItemInven& m : mainItems_)
         if (m.key == key) return &m;
     return nullptr;
 }
 
 int Inventory::getIDMainItemByCode(const std::string& code) const {
-    for (size_t i = 0; i < mainItems.size(); ++i)
-        if (mainItems[i].code == code) return static_cast<int>(i);
+    for (size_t i = 0; i < mainItems_.size(); ++i)
+        if (mainItems_[i].code == code) return static_cast<int>(i);
     return -1;
 }
 
 void Inventory::addFreeKey(int id, int value) {
-    if (id >= 0 && id < static_cast<int>(freeKey.size()))
-        freeKey[static_cast<size_t>(id)] = value;
+    if (id >= 0 && id < static_cast<int>(freeKey_.size()))
+        freeKey_[static_cast<size_t>(id)] = value;
     else
         Log::error("Inventory: no free key kind " + std::to_string(id));
     save();
 }
 
 bool Inventory::hasFreeKey() const {
-    return std::any_of(freeKey.begin(), freeKey.end(), [](int v) { return v == 1; });
+    return std::any_of(freeKey_.begin(), freeKey_.end(), [](int v) { return v == 1; });
+}
+
+void Inventory::addEntry(const ItemInven& item) {
+    if (auto* main = dynamic_cast<const MainItemInven*>(&item))
+        mainItems_.push_back(*main);
+    else if (auto* res = dynamic_cast<const ResourceItemInven*>(&item))
+        resourceItems_.push_back(*res);
+    else if (auto* scroll = dynamic_cast<const ScrollItemInven*>(&item))
+        scrollItems_.push_back(*scroll);
+    else if (auto* attr = dynamic_cast<const AttritionItemInven*>(&item))
+        attritionItems_.push_back(*attr);
+}
+
+void Inventory::setOpenSlots(TypeExtend type, int cells) {
+    switch (type) {
+    case TypeExtend::MAIN:
+        currentOpenSlotMainItem_ = cells;
+        break;
+    case TypeExtend::MATERIAL:
+        currentOpenSlotResource_ = cells;
+        break;
+    case TypeExtend::ATTRITION:
+        currentOpenSlotAttrition_ = cells;
+        break;
+    }
+}
+
+int Inventory::openSlots(TypeExtend type) const {
+    switch (type) {
+    case TypeExtend::MAIN:
+        return currentOpenSlotMainItem_;
+    case TypeExtend::MATERIAL:
+        return currentOpenSlotResource_;
+    case TypeExtend::ATTRITION:
+        return currentOpenSlotAttrition_;
+    }
+    return 0;
 }

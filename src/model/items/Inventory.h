@@ -16,27 +16,31 @@ class Inventory : public DataModel {
   public:
     static constexpr int stackSize = 100;
 
-    std::vector<MainItemInven> mainItems;
-    std::vector<ResourceItemInven> resourceItems;
-    std::vector<ScrollItemInven> scrollItems;
-    std::vector<AttritionItemInven> attritionItems;
-    int maxSlotMainItem = 52; // cells of every grid, and the cap of the three open-cell counts
-    int currentOpenSlotMainItem = 19;
-    int currentOpenSlotResource = 19; // shared by scrolls and material stacks
-    int currentOpenSlotAttrition = 19;
-    std::array<int, 3> freeKey{0, 0, 0};
+    const std::vector<MainItemInven>& mainItems() const { return mainItems_; }
+    const std::vector<ResourceItemInven>& resourceItems() const { return resourceItems_; }
+    const std::vector<ScrollItemInven>& scrollItems() const { return scrollItems_; }
+    const std::vector<AttritionItemInven>& attritionItems() const { return attritionItems_; }
+    // Cells of every grid, and the cap of the three open-cell counts.
+    int maxSlotMainItem() const { return maxSlotMainItem_; }
+    int currentOpenSlotMainItem() const { return currentOpenSlotMainItem_; }
+    // Shared by scrolls and material stacks.
+    int currentOpenSlotResource() const { return currentOpenSlotResource_; }
+    int currentOpenSlotAttrition() const { return currentOpenSlotAttrition_; }
+    // The open count of the grid the buy-room panel names.
+    int openSlots(TypeExtend type) const;
+    const std::array<int, 3>& freeKey() const { return freeKey_; }
 
     std::string typeName() const override { return "Inventory"; }
     void fields(RecordFields& f) override {
-        f("mainItems", mainItems);
-        f("resourceItems", resourceItems);
-        f("scrollItems", scrollItems);
-        f("attritionItems", attritionItems);
-        f("maxSlotMainItem", maxSlotMainItem);
-        f("currentOpenSlotMainItem", currentOpenSlotMainItem);
-        f("currentOpenSlotResource", currentOpenSlotResource);
-        f("currentOpenSlotAttrition", currentOpenSlotAttrition);
-        f("freeKey", freeKey);
+        f("mainItems", mainItems_);
+        f("resourceItems", resourceItems_);
+        f("scrollItems", scrollItems_);
+        f("attritionItems", attritionItems_);
+        f("maxSlotMainItem", maxSlotMainItem_);
+        f("currentOpenSlotMainItem", currentOpenSlotMainItem_);
+        f("currentOpenSlotResource", currentOpenSlotResource_);
+        f("currentOpenSlotAttrition", currentOpenSlotAttrition_);
+        f("freeKey", freeKey_);
     }
     void initFirstTime() override;
     // Loads the stored record and drops (with a logged error) entries whose code the catalogue lacks.
@@ -73,7 +77,27 @@ class Inventory : public DataModel {
     void removeFromResourceItem(const ResourceItemInven& item);
     void removeFromAttItem(const AttritionItemInven& item);
 
+    // Any state a stored record can hold, whatever the rules would allow: the item becomes its own entry,
+    // unmerged and unchecked; entries go without paying; an open-cell count is taken as it is. Nothing is
+    // saved.
+    void addEntry(const ItemInven& item);
+    void removeAllMainItems() { mainItems_.clear(); }
+    void removeAllResourceItems() { resourceItems_.clear(); }
+    void removeAllScrollItems() { scrollItems_.clear(); }
+    void removeAllAttritionItems() { attritionItems_.clear(); }
+    void setOpenSlots(TypeExtend type, int cells);
+
   private:
+    std::vector<MainItemInven> mainItems_;
+    std::vector<ResourceItemInven> resourceItems_;
+    std::vector<ScrollItemInven> scrollItems_;
+    std::vector<AttritionItemInven> attritionItems_;
+    int maxSlotMainItem_ = 52;
+    int currentOpenSlotMainItem_ = 19;
+    int currentOpenSlotResource_ = 19;
+    int currentOpenSlotAttrition_ = 19;
+    std::array<int, 3> freeKey_{0, 0, 0};
+
     void addToResourceItem(const ResourceItemInven& item);
     void addToAttriItem(const AttritionItemInven& item);
     void dropUnknownCodes();

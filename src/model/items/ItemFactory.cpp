@@ -11,10 +11,10 @@
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
 
-const MainItemsDefine* ItemFactory::itemDefine = nullptr;
+const MainItemsDefine* ItemFactory::itemDefine_ = nullptr;
 
 void ItemFactory::init(const MainItemsDefine* mainItemsDefine) {
-    itemDefine = mainItemsDefine;
+    itemDefine_ = mainItemsDefine;
 }
 
 const MainItemsDefine* ItemFactory::catalogue() {
@@ -23,7 +23,7 @@ const MainItemsDefine* ItemFactory::catalogue() {
     if (Engine::exists())
         if (DataHolder* holder = DataHolder::current())
             if (holder->mainItemsDefine) return holder->mainItemsDefine.get();
-    return itemDefine;
+    return itemDefine_;
 }
 
 std::string ItemFactory::newKey(const std::string& code, const char* counter) {
@@ -35,7 +35,6 @@ MainItemInven ItemFactory::makeAMainItem(const std::string& code) {
     MainItemInven item;
     item.code = code;
     item.key = newKey(code, MAINITEM_ID);
-    item.level = 0;
     return item;
 }
 

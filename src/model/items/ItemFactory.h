@@ -39,10 +39,10 @@ class ItemFactory {
     // The catalogue the makers read: the data holder's (already there during the start-up load, before the
     // holder's start step calls init), else the one given to init. None without both.
     static const MainItemsDefine* catalogue();
-    static void resetStatics() { itemDefine = nullptr; }
-
-    static const MainItemsDefine* itemDefine;
+    static void resetStatics() { itemDefine_ = nullptr; }
 
   private:
+    static const MainItemsDefine* itemDefine_;
+
     static std::string newKey(const std::string& code, const char* counter);
 };

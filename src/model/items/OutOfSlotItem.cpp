@@ -2,7 +2,7 @@
 
 #include <utility>
 
-const std::map<OutOfSlotItem::TypeOut, std::string> OutOfSlotItem::contentTemplate = {
+const std::map<OutOfSlotItem::TypeOut, std::string> OutOfSlotItem::contentTemplate_ = {
     {TypeOut::SHOP, "You must free at least 1 material slot in your inventory to buy this items. "},
     {TypeOut::DAILY_RES, "You must free at least 1 material slot in your inventory to get this items. "},
     {TypeOut::DAILY_MAIN, "You must free at least 1 item slot in your inventory to get this items. "},
@@ -14,15 +14,15 @@ const std::map<OutOfSlotItem::TypeOut, std::string> OutOfSlotItem::contentTempla
 };
 
 void OutOfSlotItem::init(TypeOut kind, std::function<void()> okAction) {
-    typeOut = kind;
-    auto it = contentTemplate.find(kind);
-    content = it != contentTemplate.end() ? it->second : "";
+    typeOut_ = kind;
+    auto it = contentTemplate_.find(kind);
+    content_ = it != contentTemplate_.end() ? it->second : "";
     okAction_ = std::move(okAction);
-    shown = true;
+    shown_ = true;
 }
 
 void OutOfSlotItem::ok() {
-    shown = false;
+    shown_ = false;
     if (okAction_) {
         auto action = std::move(okAction_);
         okAction_ = {};

@@ -17,11 +17,11 @@ class OutOfSlotItem {
     };
 
     // Message per kind; the trailing spaces are part of the texts.
-    static const std::map<TypeOut, std::string> contentTemplate;
+    static const std::map<TypeOut, std::string>& contentTemplate() { return contentTemplate_; }
 
-    TypeOut typeOut = TypeOut::SHOP;
-    std::string content;
-    bool shown = false;
+    TypeOut typeOut() const { return typeOut_; }
+    const std::string& content() const { return content_; }
+    bool shown() const { return shown_; }
 
     // Remembers the kind, takes its message and shows the notice; a given action also runs on OK.
     void init(TypeOut kind, std::function<void()> okAction = {});
@@ -29,5 +29,10 @@ class OutOfSlotItem {
     void ok();
 
   private:
+    static const std::map<TypeOut, std::string> contentTemplate_;
+
+    TypeOut typeOut_ = TypeOut::SHOP;
+    std::string content_;
+    bool shown_ = false;
     std::function<void()> okAction_;
 };

@@ -66,9 +66,7 @@ MainItemInven* PlayerData::getItemByType(MainItemType type) const {
     const std::string* slot = slotOf(type);
     DataHolder* holder = DataHolder::current();
     if (slot == nullptr || holder == nullptr || !holder->inventory) return nullptr;
-    for (MainItemInven& item : holder->inventory->mainItems)
-        if (item.key == *slot) return &item;
-    return nullptr;
+    return holder->inventory->getMainItemByKey(*slot);
 }
 
 bool PlayerData::isEquipped(MainItemType type, const std::string& key) const {

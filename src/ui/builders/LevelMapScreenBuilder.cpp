@@ -105,7 +105,7 @@ void buildOutOfSlot(GameObject& prePlayRoot, PrePlay& pre) {
     UIBuilder::image(warning, "Dimmer", TD::stretch(), "", dimmer);
     RectTransform& panel = UIBuilder::panel(warning, "Panel", TD::centered(640, 300));
     UIBuilder::image(panel, "Frame", TD::stretch(), "ui/popup-frame");
-    UIBuilder::text(panel, "Content", box(320, 100, 560, 130), OutOfSlotItem::contentTemplate.at(OutOfSlotItem::TypeOut::PLAY),
+    UIBuilder::text(panel, "Content", box(320, 100, 560, 130), OutOfSlotItem::contentTemplate().at(OutOfSlotItem::TypeOut::PLAY),
                     24);
     UIBuilder::button(panel, "Ignore", box(180, 240, 200, 64), "ui/button", "Ignore", 26)
         .onClick.addListener(call(pre, [](PrePlay& p) { p.onIgnore(); }));

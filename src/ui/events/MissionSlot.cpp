@@ -18,10 +18,10 @@ MissionData* record() {
     DataHolder* holder = DataHolder::current();
     return holder != nullptr ? holder->missionData.get() : nullptr;
 }
-MissionData::MissionSave* entryAt(int index) {
-    MissionData* data = record();
-    if (data == nullptr || index < 0 || index >= static_cast<int>(data->missions.size())) return nullptr;
-    return &data->missions[static_cast<size_t>(index)];
+const MissionData::MissionSave* entryAt(int index) {
+    const MissionData* data = record();
+    if (data == nullptr || index < 0 || index >= static_cast<int>(data->missions().size())) return nullptr;
+    return &data->missions()[static_cast<size_t>(index)];
 }
 } // namespace
 

@@ -26,28 +26,28 @@ const char* gridName(TypeExtend type) {
 int openOf(const Inventory& inv, TypeExtend type) {
     switch (type) {
     case TypeExtend::MAIN:
-        return inv.currentOpenSlotMainItem;
+        return inv.currentOpenSlotMainItem();
     case TypeExtend::MATERIAL:
-        return inv.currentOpenSlotResource;
+        return inv.currentOpenSlotResource();
     case TypeExtend::ATTRITION:
-        return inv.currentOpenSlotAttrition;
+        return inv.currentOpenSlotAttrition();
     }
     return 0;
 }
 } // namespace
 
 void ExtendPopup::init(TypeExtend type) {
-    extend.type = type;
+    extend.select(type);
     setUI();
     show();
 }
 
 void ExtendPopup::setUI() {
-    if (titleTxt) titleTxt->setText(std::string("Expand ") + gridName(extend.type));
+    if (titleTxt) titleTxt->setText(std::string("Expand ") + gridName(extend.type()));
     DataHolder* holder = DataHolder::current();
     if (slotTxt && holder && holder->inventory)
-        slotTxt->setText(std::to_string(openOf(*holder->inventory, extend.type)) + "/" +
-                         std::to_string(holder->inventory->maxSlotMainItem));
+        slotTxt->setText(std::to_string(openOf(*holder->inventory, extend.type())) + "/" +
+                         std::to_string(holder->inventory->maxSlotMainItem()));
     for (size_t i = 0; i < numbers.size(); ++i) {
         if (i < priceTxts.size() && priceTxts[i])
             priceTxts[i]->setText(std::to_string(Extend::getPrice(numbers[i])));

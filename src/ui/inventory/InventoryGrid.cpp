@@ -60,41 +60,41 @@ void InventoryGrid::setUI() {
     int open = 0;
     switch (type) {
     case TypeExtend::MAIN:
-        for (const MainItemInven& piece : inv.mainItems) {
+        for (const MainItemInven& piece : inv.mainItems()) {
             const MainItem* d = define ? define->getMainByCode(piece.code) : nullptr;
             const bool worn = d && player && player->isEquipped(d->itemType, piece.key);
             entries.push_back({[&piece, d, worn](ItemSlotUI& s) { s.setMainItem(piece, d, worn); }});
         }
-        held = static_cast<int>(inv.mainItems.size());
-        open = inv.currentOpenSlotMainItem;
+        held = static_cast<int>(inv.mainItems().size());
+        open = inv.currentOpenSlotMainItem();
         break;
     case TypeExtend::MATERIAL:
-        for (const ScrollItemInven& scroll : inv.scrollItems) {
+        for (const ScrollItemInven& scroll : inv.scrollItems()) {
             const NItem* d = define ? define->getScrollByCode(scroll.code) : nullptr;
             entries.push_back({[&scroll, d](ItemSlotUI& s) { s.setScrollItem(scroll, d); }});
         }
-        for (const ResourceItemInven& stack : inv.resourceItems) {
+        for (const ResourceItemInven& stack : inv.resourceItems()) {
             // A stack emptied by crafting waits there until the crafting screen clears it; it holds nothing.
             if (stack.number < 1) continue;
             const NItem* d = define ? define->getResByCode(stack.code) : nullptr;
             entries.push_back({[&stack, d](ItemSlotUI& s) { s.setResItem(stack, d); }});
         }
-        held = static_cast<int>(inv.scrollItems.size() + inv.resourceItems.size());
-        open = inv.currentOpenSlotResource;
+        held = static_cast<int>(inv.scrollItems().size() + inv.resourceItems().size());
+        open = inv.currentOpenSlotResource();
         break;
     case TypeExtend::ATTRITION:
-        for (const AttritionItemInven& stack : inv.attritionItems) {
+        for (const AttritionItemInven& stack : inv.attritionItems()) {
             if (stack.number < 1) continue;
             const NItem* d = define ? define->getAttrByCode(stack.code) : nullptr;
             entries.push_back({[&stack, d](ItemSlotUI& s) { s.setAttrItem(stack, d); }});
         }
-        held = static_cast<int>(inv.attritionItems.size());
-        open = inv.currentOpenSlotAttrition;
+        held = static_cast<int>(inv.attritionItems().size());
+        open = inv.currentOpenSlotAttrition();
         break;
     }
 
     const size_t cells =
-        std::max<size_t>(static_cast<size_t>(std::max(inv.maxSlotMainItem, 0)), entries.size());
+        std::max<size_t>(static_cast<size_t>(std::max(inv.maxSlotMainItem(), 0)), entries.size());
     ensureSlots(cells);
     for (size_t i = 0; i < slots.size(); ++i) {
         ItemSlotUI* slot = slots[i];
@@ -110,7 +110,7 @@ void InventoryGrid::setUI() {
     }
     if (slotTxt) slotTxt->setText(std::to_string(held) + "/" + std::to_string(open));
     // A grid already at its full size has nothing left to buy.
-    if (extendBtn) extendBtn->setInteractable(open < inv.maxSlotMainItem);
+    if (extendBtn) extendBtn->setInteractable(open < inv.maxSlotMainItem());
 }
 
 void InventoryGrid::onExtend() {

@@ -98,9 +98,9 @@ void ItemSlotUI::onClick() {
         manager->showMainItemInfoPop(inv.getMainItemByKey(key));
         break;
     case Common::ItemTypeUI::SCROLL: {
-        auto it = std::find_if(inv.scrollItems.begin(), inv.scrollItems.end(),
+        auto it = std::find_if(inv.scrollItems().begin(), inv.scrollItems().end(),
                                [&](const ScrollItemInven& s) { return s.key == key; });
-        manager->showScrollItemInfoPop(it != inv.scrollItems.end() ? &*it : nullptr);
+        manager->showScrollItemInfoPop(it != inv.scrollItems().end() ? &*it : nullptr);
         break;
     }
     case Common::ItemTypeUI::RES:

@@ -12,13 +12,13 @@ OutOfSlotItemPopup* OutOfSlotItemPopup::current() {
 
 void OutOfSlotItemPopup::init(OutOfSlotItem::TypeOut kind, std::function<void()> okAction) {
     outOfSlot.init(kind, std::move(okAction));
-    if (txtContent) txtContent->setText(outOfSlot.content);
+    if (txtContent) txtContent->setText(outOfSlot.content());
     show();
 }
 
 void OutOfSlotItemPopup::ok() {
     // A second press while it closes finds nothing to run.
-    if (!outOfSlot.shown) return;
+    if (!outOfSlot.shown()) return;
     close();
     outOfSlot.ok();
 }

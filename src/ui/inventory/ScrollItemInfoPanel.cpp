@@ -20,7 +20,7 @@ void ScrollItemInfoPanel::init(const ScrollItemInven& scroll) {
 const ScrollItemInven* ScrollItemInfoPanel::held() const {
     DataHolder* holder = DataHolder::current();
     if (!holder || !holder->inventory) return nullptr;
-    const auto& list = holder->inventory->scrollItems;
+    const auto& list = holder->inventory->scrollItems();
     auto it =
         std::find_if(list.begin(), list.end(), [&](const ScrollItemInven& s) { return s.key == item.key; });
     return it != list.end() ? &*it : nullptr;

@@ -179,7 +179,7 @@ TEST(RecordTextTest, EveryRecordOfTheGameStreamsAsTheTreeDumpsIt) {
         piece.code = "ARMOR-TITAN-WHITE";
         piece.key = piece.code + "|" + std::to_string(k + 100);
         piece.level = k % 11;
-        holder.inventory->mainItems.push_back(piece);
+        holder.inventory->addEntry(piece);
     }
     expectSameTextAndReadBack(*holder.playerData, "PlayerData");
     expectSameTextAndReadBack(*holder.inventory, "Inventory");
