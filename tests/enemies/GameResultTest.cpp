@@ -249,6 +249,29 @@ TEST_F(GameResultTest, WinButtonsAndUpgradePanelFollowThePendingMenuTour) {
     }
 }
 
+TEST_F(GameResultTest, TheRewardStripMovesAStepPerArrowAndIgnoresArrowsWhileMoving) {
+    result->show(false);
+    RectTransform* strip = result->tiles().parts().scrollParent->getComponent<RectTransform>();
+    ASSERT_NE(strip, nullptr);
+    const float start = strip->anchoredPosition().x;
+    const float step = RewardTiles::dragStep * 100.0f;
+    struct Case {
+        int direction;
+        float expected; // from the start, after the step has run
+    };
+    // Right, a second press during the step that counts nothing, then left back.
+    const std::vector<Case> cases = {{1, -step}, {-1, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        result->dragTiles(c.direction);
+        EXPECT_FALSE(result->tiles().canMove());
+        result->dragTiles(c.direction);
+        t.advance(RewardTiles::dragTime + 0.05f);
+        EXPECT_TRUE(result->tiles().canMove());
+        EXPECT_NEAR(strip->anchoredPosition().x, start + c.expected, 0.5f);
+    }
+}
+
 TEST_F(GameResultTest, TheStarRuleIsExplainedOnceInThreeTaps) {
     const std::vector<std::string> texts = {
         "If the time left is more 1 minutes , you will get 3 stars.",
