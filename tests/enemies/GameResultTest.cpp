@@ -80,15 +80,15 @@ TEST_F(GameResultTest, StarsAndTheirBonusFollowTheTimeLeft) {
         timer->timeCount = c.secondsLeft;
         const int gold = player().gold;
         result->show(true);
-        EXPECT_EQ(result->numStar, c.stars);
-        EXPECT_EQ(result->starAnimator->currentState(), c.state);
-        EXPECT_EQ(result->txtBonus->text(), c.bonus);
+        EXPECT_EQ(result->numStar(), c.stars);
+        EXPECT_EQ(result->figures().parts().starAnimator->currentState(), c.state);
+        EXPECT_EQ(result->figures().parts().txtBonus->text(), c.bonus);
         // The star bonus is only shown.
         EXPECT_EQ(player().gold, gold);
     }
-    EXPECT_EQ(GameResult::numToTime(125), "2: 5");
-    EXPECT_EQ(GameResult::numToTime(60), "1: 0");
-    EXPECT_EQ(GameResult::numToTime(0), "0: 0");
+    EXPECT_EQ(ResultFigures::numToTime(125), "2: 5");
+    EXPECT_EQ(ResultFigures::numToTime(60), "1: 0");
+    EXPECT_EQ(ResultFigures::numToTime(0), "0: 0");
 }
 
 TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
@@ -112,7 +112,7 @@ TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
         result->show(c.win);
         EXPECT_EQ(record()["time"], c.storedTime);
         EXPECT_EQ(record()["numStar"], c.storedStars);
-        EXPECT_EQ(result->txtRecord->text(), c.shown);
+        EXPECT_EQ(result->figures().parts().txtRecord->text(), c.shown);
     }
     // A level never won before gets its first record.
     PlayerPrefs::deleteKey("highScore");
@@ -132,7 +132,7 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     GameSave::getExp = 300;
     GameSave::itemsEat[0] = 3;
     GameSave::itemsEat[5] = 2;
-    result->itemEat = {"ARMOR-TITAN-GREEN-SCROLL"};
+    result->pickUpScroll("ARMOR-TITAN-GREEN-SCROLL");
     seedRecord(50, 2);
     timer->timeCount = 100;
     const int gold = player().gold, ruby = player().ruby, passed = player().totalLevelPassed;
@@ -147,13 +147,13 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     EXPECT_EQ(inv.getAllResByCode("DA-VU-TRU"), daVuTru + 2);
     ASSERT_EQ(inv.scrollItems().size(), scrolls + 1);
     EXPECT_EQ(inv.scrollItems().back().code, "ARMOR-TITAN-GREEN-SCROLL");
-    EXPECT_EQ(result->scrollParent->transform().childCount(), 3u);
+    EXPECT_EQ(result->tiles().parts().scrollParent->transform().childCount(), 3u);
     EXPECT_EQ(player().totalLevelPassed, passed);
     EXPECT_EQ(record()["time"], 50);
-    EXPECT_EQ(result->numStar, 0);
-    EXPECT_TRUE(result->groupLose->activeSelf());
-    EXPECT_FALSE(result->groupWin->activeSelf());
-    EXPECT_EQ(result->txtGold->text(), "+120");
+    EXPECT_EQ(result->numStar(), 0);
+    EXPECT_TRUE(result->figures().parts().groupLose->activeSelf());
+    EXPECT_FALSE(result->figures().parts().groupWin->activeSelf());
+    EXPECT_EQ(result->figures().parts().txtGold->text(), "+120");
 
     // Continued, then won: only what came after the first result is paid.
     GameSave::getCoin = 150;
@@ -164,34 +164,34 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     EXPECT_EQ(inv.getAllResByCode("VAI-THO"), vaiTho + 4);
     EXPECT_EQ(inv.scrollItems().size(), scrolls + 1);
     EXPECT_EQ(player().totalLevelPassed, passed + 1);
-    EXPECT_EQ(result->txtGold->text(), "+150");
+    EXPECT_EQ(result->figures().parts().txtGold->text(), "+150");
 }
 
 TEST_F(GameResultTest, TheLevelUpRewardIsPaidOnceByTheNewLevel) {
-    LevelUpPopup::current()->cacheOldLevel = 3;
+    LevelUpPopup::current()->setCacheOldLevel(3);
     player().level = 5;
     const int gold = player().gold, ruby = player().ruby;
     result->show(false);
     EXPECT_EQ(player().gold, gold + 750);
     EXPECT_EQ(player().ruby, ruby + 50);
-    EXPECT_TRUE(LevelUpPopup::current()->group->activeSelf());
-    EXPECT_EQ(LevelUpPopup::current()->bef_level->text(), "4");
-    EXPECT_EQ(LevelUpPopup::current()->cur_level->text(), "6");
-    EXPECT_EQ(LevelUpPopup::current()->coin_bonus->text(), "750");
+    EXPECT_TRUE(LevelUpPopup::current()->parts().group->activeSelf());
+    EXPECT_EQ(LevelUpPopup::current()->parts().levelBefore->text(), "4");
+    EXPECT_EQ(LevelUpPopup::current()->parts().levelAfter->text(), "6");
+    EXPECT_EQ(LevelUpPopup::current()->parts().coinBonus->text(), "750");
 
     // The win after a continue ends its star animation with the same check.
     result->show(true);
-    result->starAudio->activeClick();
+    result->figures().parts().starAudio->activeClick();
     EXPECT_EQ(player().gold, gold + 750);
     EXPECT_EQ(player().ruby, ruby + 50);
 }
 
 TEST_F(GameResultTest, NoLevelUpNoReward) {
-    LevelUpPopup::current()->cacheOldLevel = player().level;
+    LevelUpPopup::current()->setCacheOldLevel(player().level);
     const int gold = player().gold;
     result->checklevelUp();
     EXPECT_EQ(player().gold, gold);
-    EXPECT_FALSE(LevelUpPopup::current()->group->activeSelf());
+    EXPECT_FALSE(LevelUpPopup::current()->parts().group->activeSelf());
 }
 
 TEST_F(GameResultTest, NextLevelSelection) {
@@ -202,7 +202,7 @@ TEST_F(GameResultTest, NextLevelSelection) {
     for (const Case& c : cases) {
         DataHolder::selectedMap = c.map;
         DataHolder::selectedlevel = c.level;
-        GameResult::selectNextLevel();
+        ResultNavigation::selectNextLevel();
         EXPECT_EQ(DataHolder::selectedMap, c.nextMap) << c.map << "-" << c.level;
         EXPECT_EQ(DataHolder::selectedlevel, c.nextLevel) << c.map << "-" << c.level;
     }
@@ -213,16 +213,16 @@ TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
     DataHolder::selectedlevel = 7;
     timer->timeCount = 70;
     result->show(true);
-    EXPECT_FALSE(result->can_click);
-    result->btnNext();
+    EXPECT_FALSE(result->navigation().canClick());
+    result->navigation().btnNext();
     EXPECT_EQ(DataHolder::selectedlevel, 7);
     EXPECT_FALSE(GameSave::isNextGame);
 
     // The star animation ends and arms the buttons; the star rule is explained on the first result.
     t.advance(2.5f);
-    EXPECT_TRUE(result->can_click);
-    EXPECT_TRUE(result->panelTutorial->activeSelf());
-    result->btnNext();
+    EXPECT_TRUE(result->navigation().canClick());
+    EXPECT_TRUE(result->tutorial().parts().panelTutorial->activeSelf());
+    result->navigation().btnNext();
     EXPECT_EQ(DataHolder::selectedlevel, 8);
     EXPECT_TRUE(GameSave::isNextGame);
     t.advance(0.5f);
@@ -230,7 +230,7 @@ TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
 }
 
 TEST_F(GameResultTest, UpgradeShortcutsSetTheMenuFlagsWithoutWaiting) {
-    result->btnSkillTree();
+    result->navigation().btnSkillTree();
     EXPECT_TRUE(DataHolder::showUpgradeSkill);
     EXPECT_FALSE(DataHolder::showUpgradeItem);
 }
@@ -242,10 +242,33 @@ TEST_F(GameResultTest, WinButtonsAndUpgradePanelFollowThePendingMenuTour) {
         if (pending) t.holder().tutorialData->tutorials[0].status = 0;
         timer->timeCount = 40;
         result->show(true);
-        EXPECT_EQ(result->btnNextWin->gameObject().activeSelf(), !pending);
-        EXPECT_EQ(result->btnRateWin->gameObject().activeSelf(), pending);
-        EXPECT_EQ(result->groupUpgrade->activeSelf(), !pending);
-        EXPECT_EQ(result->stateUpgrade, !pending);
+        EXPECT_EQ(result->navigation().parts().btnNextWin->gameObject().activeSelf(), !pending);
+        EXPECT_EQ(result->navigation().parts().btnRateWin->gameObject().activeSelf(), pending);
+        EXPECT_EQ(result->navigation().parts().groupUpgrade->activeSelf(), !pending);
+        EXPECT_EQ(result->navigation().upgradeOpen(), !pending);
+    }
+}
+
+TEST_F(GameResultTest, TheRewardStripMovesAStepPerArrowAndIgnoresArrowsWhileMoving) {
+    result->show(false);
+    RectTransform* strip = result->tiles().parts().scrollParent->getComponent<RectTransform>();
+    ASSERT_NE(strip, nullptr);
+    const float start = strip->anchoredPosition().x;
+    const float step = RewardTiles::dragStep * 100.0f;
+    struct Case {
+        int direction;
+        float expected; // from the start, after the step has run
+    };
+    // Right, a second press during the step that counts nothing, then left back.
+    const std::vector<Case> cases = {{1, -step}, {-1, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        result->dragTiles(c.direction);
+        EXPECT_FALSE(result->tiles().canMove());
+        result->dragTiles(c.direction);
+        t.advance(RewardTiles::dragTime + 0.05f);
+        EXPECT_TRUE(result->tiles().canMove());
+        EXPECT_NEAR(strip->anchoredPosition().x, start + c.expected, 0.5f);
     }
 }
 
@@ -256,16 +279,16 @@ TEST_F(GameResultTest, TheStarRuleIsExplainedOnceInThreeTaps) {
         "and  1 star if le time left is less 30 seconds.",
     };
     for (const std::string& text : texts) {
-        result->showTutorial();
-        EXPECT_TRUE(result->panelTutorial->activeSelf());
-        EXPECT_EQ(result->txtTutorial->text(), text);
+        result->tutorial().showTutorial();
+        EXPECT_TRUE(result->tutorial().parts().panelTutorial->activeSelf());
+        EXPECT_EQ(result->tutorial().parts().txtTutorial->text(), text);
     }
-    result->showTutorial();
-    EXPECT_FALSE(result->panelTutorial->activeSelf());
+    result->tutorial().showTutorial();
+    EXPECT_FALSE(result->tutorial().parts().panelTutorial->activeSelf());
     EXPECT_EQ(PlayerPrefs::getInt("gameResultTutorial"), 1);
-    result->showTutorial();
-    EXPECT_FALSE(result->panelTutorial->activeSelf());
-    EXPECT_EQ(result->countTutorial, 4);
+    result->tutorial().showTutorial();
+    EXPECT_FALSE(result->tutorial().parts().panelTutorial->activeSelf());
+    EXPECT_EQ(result->tutorial().countTutorial(), 4);
 }
 
 } // namespace

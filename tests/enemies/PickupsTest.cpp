@@ -136,8 +136,8 @@ TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
     EXPECT_TRUE(drop.gameObject().activeSelf());
     EXPECT_FALSE(drop.imgItem->sprite().empty());
     walkHeroTo(4.0f);
-    ASSERT_EQ(result.itemEat.size(), 1u);
-    EXPECT_EQ(result.itemEat[0], code);
+    ASSERT_EQ(result.payout().pickedScrolls().size(), 1u);
+    EXPECT_EQ(result.payout().pickedScrolls()[0], code);
     t.advance(1.1f);
     EXPECT_FALSE(drop.gameObject().activeSelf());
     heroAway();
@@ -145,7 +145,7 @@ TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
     drop.onShow(code, 20.0f);
     t.advance(5.1f);
     EXPECT_FALSE(drop.gameObject().activeSelf());
-    EXPECT_EQ(result.itemEat.size(), 1u);
+    EXPECT_EQ(result.payout().pickedScrolls().size(), 1u);
 }
 
 // After the level's end its result has paid: what lies on the floor stays there and counts nothing.
@@ -172,7 +172,7 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     EXPECT_EQ(GameSave::getCoin, 0);
     EXPECT_EQ(GameSave::getRuby, 0);
     EXPECT_EQ(GameSave::itemsEat[4], 0);
-    EXPECT_TRUE(GameResult::current()->itemEat.empty());
+    EXPECT_TRUE(GameResult::current()->payout().pickedScrolls().empty());
     EXPECT_TRUE(ruby.canEat && material.canEat && scroll.canEat);
 
     // A continue brings the level back: the same pickups are taken.
@@ -182,7 +182,7 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     EXPECT_GT(GameSave::getCoin, 0);
     EXPECT_EQ(GameSave::getRuby, 1);
     EXPECT_EQ(GameSave::itemsEat[4], 3);
-    EXPECT_EQ(GameResult::current()->itemEat.size(), 1u);
+    EXPECT_EQ(GameResult::current()->payout().pickedScrolls().size(), 1u);
 }
 
 TEST(NumberDisplayTest, DrawsDigitsMostSignificantFirstAndStopsAt99999) {

@@ -48,9 +48,9 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
         EXPECT_EQ(inv().openSlots(c.grid), c.openAfter);
         EXPECT_EQ(message->isShowing(), c.refused);
         if (c.refused) {
-            EXPECT_EQ(message->txtContent->text(), "You need");
-            EXPECT_EQ(message->txtValue->text(), c.button == 0 ? "80" : "300");
-            ASSERT_TRUE(message->btnOk->click());
+            EXPECT_EQ(message->parts().txtContent->text(), "You need");
+            EXPECT_EQ(message->parts().txtValue->text(), c.button == 0 ? "80" : "300");
+            ASSERT_TRUE(message->parts().btnOk->click());
         } else {
             EXPECT_EQ(grid->slotTxt->text().substr(grid->slotTxt->text().find('/')),
                       "/" + std::to_string(c.openAfter));

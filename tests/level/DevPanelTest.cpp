@@ -38,7 +38,7 @@ class DevPanelTest : public ::testing::Test {
 
     std::vector<std::string> heroLines() const {
         std::vector<std::string> lines;
-        for (Text* text : info->txtHero)
+        for (Text* text : info->parts().txtHero)
             lines.push_back(text->text());
         return lines;
     }
@@ -48,12 +48,13 @@ TEST_F(DevPanelTest, EachTabShowsItsGroupOnlyAndEverythingFitsTheScreen) {
     build();
     EXPECT_FALSE(panel->activeSelf()) << "built hidden";
     panel->setActive(true);
-    EXPECT_TRUE(info->groupHero->activeSelf()) << "opens on the hero tab";
+    EXPECT_TRUE(info->parts().groupHero->activeSelf()) << "opens on the hero tab";
 
+    const PopupInfo::Parts& p = info->parts();
     const std::vector<std::pair<Button*, GameObject*>> tabs = {
-        {info->btnHeroTab, info->groupHero},         {info->btnEnemiesTab, info->groupEnemies},
-        {info->btnBgMusic, info->groupBgMusic},      {info->btnBossMusic, info->groupBossMusic},
-        {info->btnAllEnemies, info->groupAllEnemies}, {info->btnLevel, info->groupLevel}};
+        {p.btnHeroTab, p.groupHero},         {p.btnEnemiesTab, p.groupEnemies},
+        {p.btnBgMusic, p.groupBgMusic},      {p.btnBossMusic, p.groupBossMusic},
+        {p.btnAllEnemies, p.groupAllEnemies}, {p.btnLevel, p.groupLevel}};
     // Level last, then back to the first, so a group left on by an earlier tab shows up.
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& [tab, shown] : tabs) {
@@ -110,17 +111,17 @@ TEST_F(DevPanelTest, HeroLinesShowTheRecordAndTheSkillTree) {
 TEST_F(DevPanelTest, SwitchesStoreTheirKeysAndRefuseWhatIsNotANumber) {
     build();
     panel->setActive(true);
-    info->txtNumSkill->setText("7");
+    info->parts().txtNumSkill->setText("7");
     info->setNumSkill();
     EXPECT_EQ(PlayerPrefs::getInt("numSkillSet", -1), 7);
     for (const char* bad : {"abc", "", "7x", "1.5", "-"}) {
-        info->txtNumSkill->setText(bad);
+        info->parts().txtNumSkill->setText(bad);
         info->setNumSkill();
         EXPECT_EQ(PlayerPrefs::getInt("numSkillSet", -1), 7) << bad;
     }
 
-    info->sliderSound->setValue(0.25f);
-    info->sliderMusic->setValue(0.4f);
+    info->parts().sliderSound->setValue(0.25f);
+    info->parts().sliderMusic->setValue(0.4f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME", -1), 0.25f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME", -1), 0.4f);
     EXPECT_FLOAT_EQ(GameConfig::soundVolume, 0.25f);
@@ -148,23 +149,23 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     ASSERT_TRUE(PopupInfo::buildOpenButton(hud.gameObject()).click());
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_EQ(info->enemyInfos.size(), 1u) << "two of one kind and level make one row";
+    EXPECT_EQ(info->enemyInfos().size(), 1u) << "two of one kind and level make one row";
 
     Enemy& stronger = *gm->enemiesPlaying.back();
     stronger.level += 3;
     const Enemy& first = *gm->enemiesPlaying.front();
     info->onShow();
-    ASSERT_EQ(info->enemyInfos.size(), 2u);
-    EXPECT_EQ(info->enemyInfos[0]->txtName->text(), first._name + " :lv " + std::to_string(first.level + 1));
-    EXPECT_EQ(info->enemyInfos[0]->txtAtt->text(), "Att = " + std::to_string(first.damage));
-    EXPECT_EQ(info->enemyInfos[0]->txtDef->text(), "Def = " + std::to_string(first.defend));
-    EXPECT_EQ(info->enemyInfos[0]->txtHP->text(), "HP = " + std::to_string(first.HP));
-    EXPECT_EQ(info->enemyInfos[1]->txtName->text(),
+    ASSERT_EQ(info->enemyInfos().size(), 2u);
+    EXPECT_EQ(info->enemyInfos()[0]->parts().txtName->text(), first._name + " :lv " + std::to_string(first.level + 1));
+    EXPECT_EQ(info->enemyInfos()[0]->parts().txtAtt->text(), "Att = " + std::to_string(first.damage));
+    EXPECT_EQ(info->enemyInfos()[0]->parts().txtDef->text(), "Def = " + std::to_string(first.defend));
+    EXPECT_EQ(info->enemyInfos()[0]->parts().txtHP->text(), "HP = " + std::to_string(first.HP));
+    EXPECT_EQ(info->enemyInfos()[1]->parts().txtName->text(),
               stronger._name + " :lv " + std::to_string(stronger.level + 1));
     // Four background clips and the boss clip, each a row named after it.
-    ASSERT_EQ(info->bgMusicRows.size(), 4u);
-    ASSERT_EQ(info->bossMusicRows.size(), 1u);
-    EXPECT_EQ(info->bossMusicRows[0]->gameObject().name(), gm->_audioBossComing->name());
+    ASSERT_EQ(info->bgMusicRows().size(), 4u);
+    ASSERT_EQ(info->bossMusicRows().size(), 1u);
+    EXPECT_EQ(info->bossMusicRows()[0]->gameObject().name(), gm->_audioBossComing->name());
 
     struct Bad {
         const char* map;
@@ -172,8 +173,8 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     };
     for (const Bad& b : {Bad{"abc", "2"}, Bad{"1", "x2"}, Bad{"", "2"}, Bad{"1", "2.5"}}) {
         SCOPED_TRACE(std::string(b.map) + "/" + b.level);
-        info->txtMap->setText(b.map);
-        info->txtLevel->setText(b.level);
+        info->parts().txtMap->setText(b.map);
+        info->parts().txtLevel->setText(b.level);
         info->btnPlay();
         t.advance(0.5f);
         EXPECT_EQ(DataHolder::selectedMap, 1);
@@ -186,8 +187,8 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1.0f);
 
-    info->txtMap->setText("1");
-    info->txtLevel->setText(" 2 ");
+    info->parts().txtMap->setText("1");
+    info->parts().txtLevel->setText(" 2 ");
     info->btnPlay();
     EXPECT_EQ(DataHolder::selectedlevel, 2);
     t.advance(3.0f);

@@ -61,7 +61,7 @@ TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
     t->advance(6.8f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_TRUE(GameResult::current()->popup->activeSelf());
+    EXPECT_TRUE(GameResult::current()->parts().popup->activeSelf());
 }
 
 TEST_F(ControllerFixture, TutorialEnemiesFallFromFifteenSecondsLeft) {
@@ -122,9 +122,9 @@ TEST_F(ControllerFixture, RubyContinueWithoutEnoughRubyOffersTheShop) {
     EXPECT_EQ(gm.countRuby_playAgain, 0);
     NotificationPopup* popup = NotificationPopup::current();
     ASSERT_TRUE(popup->isShowing());
-    EXPECT_EQ(popup->txtContent->text(), "You need");
-    EXPECT_EQ(popup->txtValue->text(), "30");
-    ASSERT_TRUE(popup->btnOk->click());
+    EXPECT_EQ(popup->parts().txtContent->text(), "You need");
+    EXPECT_EQ(popup->parts().txtValue->text(), "30");
+    ASSERT_TRUE(popup->parts().btnOk->click());
     EXPECT_TRUE(gm.shop->activeSelf());
 }
 
@@ -173,8 +173,8 @@ TEST_F(ControllerFixture, PauseHoldsTheGameAndStoresTheVolumes) {
     t->advance(0.5f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     auto* popup = gm.popupGamePause->getComponent<GamePausePopup>();
-    popup->sliderSound->setValue(0.25f);
-    popup->sliderMusic->setValue(0.5f);
+    popup->parts().sliderSound->setValue(0.25f);
+    popup->parts().sliderMusic->setValue(0.5f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 0.25f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 0.5f);
     EXPECT_FLOAT_EQ(gm.bgAudio->volume(), 0.5f);

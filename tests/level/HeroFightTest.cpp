@@ -32,7 +32,7 @@ TEST_F(HeroStats, ReadsRecordSkillTreeAndPublishesDamages) {
     EXPECT_EQ(GameSave::damageSkill3, atk + skills().getDamageAskill("SPIRIT-ORB"));
     EXPECT_EQ(h.speed, static_cast<float>(10 + skills().getEffectASkill("ADD-SPEED") * 10 / 100));
     EXPECT_FALSE(h.returnDamage);
-    EXPECT_EQ(panel->HP, 1000);
+    EXPECT_EQ(panel->fullHealth(), 1000);
     EXPECT_TRUE(Hero::heroCanAttack);
 }
 
@@ -40,12 +40,12 @@ TEST_F(HeroStats, PanelShowsLevelAndExperienceShare) {
     player().level = 4;
     player().exp = player().getNextLevelExp() / 2;
     build();
-    EXPECT_EQ(panel->txtLevel->text(), "5");
-    EXPECT_NEAR(panel->EXPPercent, 0.5f, 0.01f);
-    EXPECT_NEAR(panel->imgEXP->fillAmount(), 0.5f, 0.01f);
+    EXPECT_EQ(panel->parts().txtLevel->text(), "5");
+    EXPECT_NEAR(panel->expPercent(), 0.5f, 0.01f);
+    EXPECT_NEAR(panel->parts().imgEXP->fillAmount(), 0.5f, 0.01f);
     player().level = PlayerData::maxLevel; // no next level: a full bar, not a negative one
     panel->updateUIEXP();
-    EXPECT_EQ(panel->EXPPercent, 1.0f);
+    EXPECT_EQ(panel->expPercent(), 1.0f);
 }
 
 TEST_F(HeroStats, VideoBonusAddsTenPercentAndPowerUpEndDropsItFromDamagesOnly) {
@@ -112,14 +112,14 @@ TEST_F(HeroHit, DamageAfterDefenceWithHeavyHits) {
         EXPECT_EQ(shown->txtSave()->shownText(), std::to_string(c.taken));
         Random::clearForced();
     }
-    EXPECT_EQ(panel->txtHP->text(), std::to_string((1000 - 1) * 100 / 1000) + "%");
+    EXPECT_EQ(panel->parts().txtHP->text(), std::to_string((1000 - 1) * 100 / 1000) + "%");
 }
 
 TEST_F(HeroHit, HitsIgnoredWhilePausedOrEndedAndAHitBreaksTheComboCount) {
     Hero& h = build();
     panel->comboCount();
     panel->comboCount();
-    EXPECT_EQ(panel->comboMax, 2);
+    EXPECT_EQ(panel->comboMax(), 2);
     GameSave::gamePaused = true;
     h.hit(500);
     GameSave::gamePaused = false;
@@ -127,12 +127,12 @@ TEST_F(HeroHit, HitsIgnoredWhilePausedOrEndedAndAHitBreaksTheComboCount) {
     h.hit(500);
     GameSave::endGame = false;
     EXPECT_EQ(h.HP, 1000);
-    EXPECT_EQ(panel->count, 2);
+    EXPECT_EQ(panel->combo(), 2);
     Random::forceNext({50, 0});
     h.hit(130);
     EXPECT_EQ(h.HP, 900);
-    EXPECT_EQ(panel->count, 0);
-    EXPECT_EQ(panel->comboMax, 2);
+    EXPECT_EQ(panel->combo(), 0);
+    EXPECT_EQ(panel->comboMax(), 2);
     EXPECT_TRUE(h.bgHitEffect->activeSelf());
 }
 
@@ -149,7 +149,7 @@ TEST_F(HeroHit, DeathHidesAttackObjectsAndClosesTheGate) {
     EXPECT_TRUE(h.dieEffectPar->activeSelf());
     for (Transform* box : h.allBoxAttack)
         EXPECT_FALSE(box->gameObject().activeSelf()) << box->gameObject().name();
-    EXPECT_EQ(panel->txtHP->text(), "0%");
+    EXPECT_EQ(panel->parts().txtHP->text(), "0%");
     EXPECT_FALSE(h.checkAction());
     const int hpAfter = h.HP;
     h.hit(100); // a dead hero takes no more blows

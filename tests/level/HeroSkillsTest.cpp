@@ -246,7 +246,7 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     ASSERT_EQ(target.blows.size(), 2u); // once each way
     EXPECT_EQ(target.blows[0], skills().getDamageAskill("SUMMON"));
     EXPECT_EQ(foe.HP, 100000 - 2 * GameSave::damagePet);
-    EXPECT_EQ(panel->count, 2);
+    EXPECT_EQ(panel->combo(), 2);
 }
 
 TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {

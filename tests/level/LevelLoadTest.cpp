@@ -48,9 +48,10 @@ TEST_F(ControllerFixture, UnplayableLevelShowsMessageAndReturnsHome) {
         NotificationPopup* popup = NotificationPopup::current();
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->isShowing());
+        const std::string shown = popup->parts().txtContent->text();
         for (const std::string& part : c.shown)
-            EXPECT_NE(popup->txtContent->text().find(part), std::string::npos) << popup->txtContent->text();
-        ASSERT_TRUE(popup->btnOk->click());
+            EXPECT_NE(shown.find(part), std::string::npos) << shown;
+        ASSERT_TRUE(popup->parts().btnOk->click());
         t->advance(1.0f);
         EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
     }

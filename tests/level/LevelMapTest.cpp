@@ -47,7 +47,7 @@ class LevelMapTest : public MenuTest {
     void choose(const std::string& name) {
         open("PlayButton");
         const int page = ((name[0] - '0') - 1) * 2 + (std::stoi(name.substr(2)) - 1) / 10;
-        while (map().curLevelStack != page) press("SelectLevel/NextMap");
+        while (map().curLevelStack() != page) press("SelectLevel/NextMap");
         ASSERT_TRUE(press("SelectLevel/Stack" + std::to_string(page) + "/Level" + name)) << name;
     }
     void loadUntilPlaying() {
@@ -57,10 +57,10 @@ class LevelMapTest : public MenuTest {
         t.engine().stepFixed();
     }
     void dismiss() {
-        popup().btnOk->click();
+        popup().parts().btnOk->click();
         t.advance(0.4f);
     }
-    std::string notice() { return popup().isShowing() ? popup().txtContent->text() : ""; }
+    std::string notice() { return popup().isShowing() ? popup().parts().txtContent->text() : ""; }
 };
 
 TEST_F(LevelMapTest, OnlyOpenLevelsArePressableAndShowTheirStars) {
@@ -130,7 +130,7 @@ TEST_F(LevelMapTest, HarderModesOpenChapterByChapterAndAreRemembered) {
     // Chapter 2 without an easy 2-1 falls back to easy; the page is remembered.
     press("SelectLevel/NextMap");
     press("SelectLevel/NextMap");
-    EXPECT_EQ(map().curLevelStack, 2);
+    EXPECT_EQ(map().curLevelStack(), 2);
     EXPECT_EQ(DataHolder::difficult, 0);
     EXPECT_EQ(find<Text>("SelectLevel/Title").text(), "CHAPTER 2");
     EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::stackKey), 2);
@@ -140,9 +140,9 @@ TEST_F(LevelMapTest, HarderModesOpenChapterByChapterAndAreRemembered) {
     DataHolder::difficult = 2;
     open("PlayButton");
     EXPECT_EQ(DataHolder::difficult, 0);
-    EXPECT_EQ(map().curLevelStack, 2);
-    EXPECT_EQ(find<Image>("SelectLevel/DifficultEasy").sprite(), map().difficultSprites[0]);
-    EXPECT_EQ(find<Image>("SelectLevel/DifficultNormal").sprite(), map().difficultSprites[1]);
+    EXPECT_EQ(map().curLevelStack(), 2);
+    EXPECT_EQ(find<Image>("SelectLevel/DifficultEasy").sprite(), map().parts().difficultSprites[0]);
+    EXPECT_EQ(find<Image>("SelectLevel/DifficultNormal").sprite(), map().parts().difficultSprites[1]);
 }
 
 TEST_F(LevelMapTest, AFreshInstallsFirstPlayPaysTenEnergyAndOpensLevelOneOne) {
@@ -311,8 +311,8 @@ TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
         DataHolder::difficult = c.difficult;
         PrePlay& panel = find<PrePlay>("SelectLevel/PrePlay");
         panel.init();
-        ASSERT_NE(panel.levelData, nullptr);
-        const int shownExp = std::stoi(panel.expBonus->text());
+        ASSERT_NE(panel.levelData(), nullptr);
+        const int shownExp = std::stoi(panel.parts().expBonus->text());
 
         SceneManager::loadScene("GamePlay");
         t.advance(2.0f);
@@ -358,7 +358,7 @@ TEST_F(LevelMapTest, BackForTheNextLevelOpensItsPageAndPanel) {
         map().showForNextGame();
         t.engine().stepFixed();
         EXPECT_TRUE(shown("SelectLevel"));
-        EXPECT_EQ(map().curLevelStack, c.page);
+        EXPECT_EQ(map().curLevelStack(), c.page);
         EXPECT_TRUE(shown("SelectLevel/Stack" + std::to_string(c.page)));
         EXPECT_EQ(shown("SelectLevel/PrePlay"), c.panel);
         if (c.panel) {

@@ -81,8 +81,8 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     NotificationPopup* popup = NotificationPopup::current();
     ASSERT_TRUE(popup && popup->isShowing());
-    EXPECT_EQ(popup->txtContent->text(), GameManager::tutorialEndText);
-    ASSERT_TRUE(popup->btnOk->click());
+    EXPECT_EQ(popup->parts().txtContent->text(), GameManager::tutorialEndText);
+    ASSERT_TRUE(popup->parts().btnOk->click());
     t->advance(2.5f);
 
     GameManager* next = GameManager::current();
@@ -130,7 +130,7 @@ TEST_F(ControllerFixture, TheTutorialPointerShowsTheWayUntilTheFightBegins) {
     for (int page = 0; page <= TutorialGamePlay::lastPage; ++page)
         overlay->touchToContinue();
     EXPECT_FALSE(hand.activeInHierarchy()) << "not before the answer";
-    ASSERT_TRUE(NotificationPopup::current()->btnOk->click());
+    ASSERT_TRUE(NotificationPopup::current()->parts().btnOk->click());
     t->advance(0.1f);
     ASSERT_TRUE(hand.activeInHierarchy());
     EXPECT_TRUE(hand.getComponent<TutorialHand>()->pointsRight());

@@ -79,7 +79,7 @@ TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsThe
     for (int i = 0; i < 8; ++i) tut->touchToContinue();
     NotificationPopup& popup = *NotificationPopup::current();
     ASSERT_TRUE(popup.isShowing());
-    EXPECT_EQ(popup.txtContent->text(), "Are you ready?");
+    EXPECT_EQ(popup.parts().txtContent->text(), "Are you ready?");
     // The overlay's own text stays on its last page.
     EXPECT_EQ(tut->txtContent->text(), "Let's go ahead to defeat all enemy.");
     EXPECT_TRUE(overlay->activeSelf());
@@ -87,9 +87,9 @@ TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsThe
 
     // Taps that reach the overlay meanwhile do not ask again.
     tut->touchToContinue();
-    EXPECT_EQ(popup.btnOk->onClick.listenerCount(), 1u);
+    EXPECT_EQ(popup.parts().btnOk->onClick.listenerCount(), 1u);
 
-    popup.btnOk->click();
+    popup.parts().btnOk->click();
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_TRUE(Timer::current()->isRunning());

@@ -101,7 +101,7 @@ TEST_F(AutoplayTest, ALevelUpDuringTheRunIsPaidClosedAndCounted) {
     ASSERT_GE(reached, 1);
     EXPECT_EQ(result.gold, GameSave::getCoin + LevelUpPopup::rewardGold(reached)) << result.line();
     EXPECT_EQ(result.ruby, GameSave::getRuby + LevelUpPopup::rewardRuby(reached)) << result.line();
-    EXPECT_FALSE(LevelUpPopup::current()->group->activeSelf()) << "the popup was left open";
+    EXPECT_FALSE(LevelUpPopup::current()->parts().group->activeSelf()) << "the popup was left open";
     const nlohmann::json saved = storedPlayer(*store);
     EXPECT_EQ(saved["gold"].get<int>(), goldBefore + result.gold);
     EXPECT_EQ(saved["ruby"].get<int>(), rubyBefore + result.ruby);

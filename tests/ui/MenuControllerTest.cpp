@@ -92,7 +92,7 @@ TEST_F(MenuControllerTest, NextLevelOpensTheMapOnItsPageWithItSelected) {
     DataHolder::selectedlevel = 11;
     reopen();
     ASSERT_TRUE(shown("SelectLevel"));
-    EXPECT_EQ(find<SelectLevel>("SelectLevel").curLevelStack, 1);
+    EXPECT_EQ(find<SelectLevel>("SelectLevel").curLevelStack(), 1);
     EXPECT_TRUE(shown("SelectLevel/Stack1"));
     EXPECT_TRUE(shown("SelectLevel/PrePlay"));
     EXPECT_EQ(DataHolder::selectedMap, 1);

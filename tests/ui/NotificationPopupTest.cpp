@@ -35,7 +35,7 @@ class NotificationPopupTest : public ::testing::Test {
         ASSERT_NE(popup, nullptr);
         GameConfig::soundVolume = 1.0f;
     }
-    bool iconShown() const { return popup->img->gameObject().activeSelf(); }
+    bool iconShown() const { return popup->parts().img->gameObject().activeSelf(); }
 };
 
 TEST_F(NotificationPopupTest, EachFormFillsTheTextsAndRunsItsActionInItsOrder) {
@@ -66,20 +66,20 @@ TEST_F(NotificationPopupTest, EachFormFillsTheTextsAndRunsItsActionInItsOrder) {
         int runs = 0;
         c.show(*popup, [&] {
             ++runs;
-            stateAtAction = popup->_animator->currentState();
+            stateAtAction = popup->frame().animator->currentState();
         });
         EXPECT_TRUE(root->activeSelf());
-        EXPECT_EQ(popup->txtValue->text(), c.value);
+        EXPECT_EQ(popup->parts().txtValue->text(), c.value);
         EXPECT_EQ(iconShown(), c.icon);
         if (c.icon) {
-            EXPECT_EQ(popup->img->sprite(), "icon/ruby");
+            EXPECT_EQ(popup->parts().img->sprite(), "icon/ruby");
         }
-        EXPECT_EQ(popup->_animator->currentState(), "popupOpen");
+        EXPECT_EQ(popup->frame().animator->currentState(), "popupOpen");
 
-        EXPECT_TRUE(popup->btnOk->click());
+        EXPECT_TRUE(popup->parts().btnOk->click());
         EXPECT_EQ(runs, c.hasAction ? 1 : 0);
         EXPECT_EQ(stateAtAction, c.stateAtAction);
-        EXPECT_EQ(popup->_animator->currentState(), "popupClose");
+        EXPECT_EQ(popup->frame().animator->currentState(), "popupClose");
         // Still visible while "popupClose" plays, gone after 0.3 s.
         t.advance(0.2f);
         EXPECT_TRUE(root->activeSelf());
@@ -92,21 +92,21 @@ TEST_F(NotificationPopupTest, ShowingTwiceKeepsOnlyTheSecondOkBehaviour) {
     int first = 0, second = 0;
     popup->onShow("first", [&] { ++first; });
     popup->onShow("second", [&] { ++second; });
-    EXPECT_EQ(popup->txtContent->text(), "second");
-    popup->btnOk->click();
+    EXPECT_EQ(popup->parts().txtContent->text(), "second");
+    popup->parts().btnOk->click();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
-    EXPECT_EQ(popup->btnOk->onClick.listenerCount(), 1u);
+    EXPECT_EQ(popup->parts().btnOk->onClick.listenerCount(), 1u);
 }
 
 TEST_F(NotificationPopupTest, AMessageShownByTheActionOfTheLastOneStaysOpen) {
     // "close, then act": the action's own message must not be hidden by the close that came before it.
     popup->onShow("You do very well!", [&] { popup->onShow("Level data missing: 9-9"); });
-    popup->btnOk->click();
+    popup->parts().btnOk->click();
     t.advance(1.0f);
     EXPECT_TRUE(root->activeSelf());
-    EXPECT_EQ(popup->txtContent->text(), "Level data missing: 9-9");
-    EXPECT_EQ(popup->_animator->currentState(), "popupOpen");
+    EXPECT_EQ(popup->parts().txtContent->text(), "Level data missing: 9-9");
+    EXPECT_EQ(popup->frame().animator->currentState(), "popupOpen");
 }
 
 TEST_F(NotificationPopupTest, ClosingClicksOnlyWithSoundOn) {
@@ -114,11 +114,11 @@ TEST_F(NotificationPopupTest, ClosingClicksOnlyWithSoundOn) {
         SCOPED_TRACE(volume);
         GameConfig::soundVolume = volume;
         popup->onShow("hello");
-        popup->_audio->stop();
-        popup->btnOk->click();
-        EXPECT_EQ(popup->_audio->isPlaying(), volume > 0.0f);
+        popup->frame().audio->stop();
+        popup->parts().btnOk->click();
+        EXPECT_EQ(popup->frame().audio->isPlaying(), volume > 0.0f);
         if (volume > 0.0f) {
-            EXPECT_FLOAT_EQ(popup->_audio->volume(), volume);
+            EXPECT_FLOAT_EQ(popup->frame().audio->volume(), volume);
         }
         t.advance(0.5f);
     }
@@ -127,7 +127,7 @@ TEST_F(NotificationPopupTest, ClosingClicksOnlyWithSoundOn) {
 TEST_F(NotificationPopupTest, APausedGameHoldsTheClosingPopup) {
     popup->onShow("paused");
     Time::setTimeScale(0.0f);
-    popup->btnOk->click();
+    popup->parts().btnOk->click();
     t.advance(2.0f);
     EXPECT_TRUE(root->activeSelf());
     Time::setTimeScale(1.0f);

@@ -78,10 +78,10 @@ TEST_F(SkillTreeScreenTest, AShortfallShowsWhatIsNeededAndChangesNothing) {
         EXPECT_EQ(player().gold, c.gold);
         EXPECT_EQ(player().ruby, c.ruby);
         ASSERT_TRUE(popup().isShowing());
-        EXPECT_EQ(popup().txtContent->text(), "You need");
-        EXPECT_EQ(popup().txtValue->text(), c.value);
-        EXPECT_EQ(popup().img->sprite(), c.icon);
-        popup().btnOk->click();
+        EXPECT_EQ(popup().parts().txtContent->text(), "You need");
+        EXPECT_EQ(popup().parts().txtValue->text(), c.value);
+        EXPECT_EQ(popup().parts().img->sprite(), c.icon);
+        popup().parts().btnOk->click();
         t.advance(0.5f);
         EXPECT_FALSE(popup().isShowing());
     }

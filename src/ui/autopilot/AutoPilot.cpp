@@ -117,8 +117,9 @@ bool AutoPilot::leaveToMenu(Engine& engine, uint64_t maxFrames) {
             return true;
         }
         GameResult* result = GameResult::current();
-        if (!pressed && result && result->canvasBtnHome)
-            if (Transform* home = result->canvasBtnHome->transform().find("BtnHome"))
+        GameObject* buttons = result ? result->navigation().parts().canvasBtnHome : nullptr;
+        if (!pressed && buttons)
+            if (Transform* home = buttons->transform().find("BtnHome"))
                 pressed = pressButtonOn(&home->gameObject());
         engine.stepFixed();
     }
@@ -147,8 +148,8 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
         if (realLevel_) r.kills = p->totalKillMons - killsAtStart_;
     }
     if (GameResult* result = GameResult::current()) {
-        r.stars = result->numStar;
-        r.timeLeft = result->timeRemaining;
+        r.stars = result->numStar();
+        r.timeLeft = result->timeRemaining();
     }
     return r;
 }
@@ -181,7 +182,8 @@ std::optional<AutoPilot::Result> AutoPilot::beforeFrame() {
     if (gm && level_.get() != gm) startLevel(gm);
     if (gm && gm->levelBroken()) {
         NotificationPopup* popup = NotificationPopup::current();
-        return error(popup && popup->txtContent ? popup->txtContent->plainText() : "level data missing");
+        Text* message = popup ? popup->parts().txtContent : nullptr;
+        return error(message ? message->plainText() : "level data missing");
     }
     std::optional<Result> result;
     if (handleResult(result)) return result;
@@ -194,8 +196,8 @@ bool AutoPilot::pressMessages() {
     NotificationPopup* popup = NotificationPopup::current();
     if (popup && popup->isShowing()) {
         // One press, then let the popup close as a player would wait for it.
-        if (popup->btnOk && frames_ >= lastPress_ + pressPause) {
-            popup->btnOk->click();
+        if (popup->parts().btnOk && frames_ >= lastPress_ + pressPause) {
+            popup->parts().btnOk->click();
             lastPress_ = frames_;
         }
         return true;
@@ -215,16 +217,16 @@ bool AutoPilot::pressMessages() {
 
 bool AutoPilot::closeLevelUp() {
     LevelUpPopup* popup = LevelUpPopup::current();
-    if (!popup || !shown(popup->group)) return false;
+    if (!popup || !shown(popup->parts().group)) return false;
     // Its reward is paid as it opens; OK closes it, and it goes a moment later.
     if (frames_ >= lastPress_ + pressPause)
-        if (Button* ok = buttonUnder(popup->group); ok && ok->click()) lastPress_ = frames_;
+        if (Button* ok = buttonUnder(popup->parts().group); ok && ok->click()) lastPress_ = frames_;
     return true;
 }
 
 bool AutoPilot::handleResult(std::optional<Result>& out) {
     GameResult* result = GameResult::current();
-    if (!result || !shown(result->popup)) {
+    if (!result || !shown(result->parts().popup)) {
         loseShownAt_ = 0;
         resultShownAt_ = 0;
         return false;
@@ -236,26 +238,26 @@ bool AutoPilot::handleResult(std::optional<Result>& out) {
     }
     // The level-up popup covers the result: a player closes it first.
     if (closeLevelUp()) return true;
-    if (shown(result->groupWin)) {
+    if (shown(result->figures().parts().groupWin)) {
         // The stars are still counting until their animation arms the buttons (and checks the level-up).
-        if (!result->can_click) return true;
+        if (!result->navigation().canClick()) return true;
         // The star rule is explained once, a tap a page.
-        if (shown(result->panelTutorial)) {
-            if (frames_ >= lastPress_ + pressPause && pressButtonOn(result->panelTutorial))
+        if (GameObject* tutorial = result->tutorial().parts().panelTutorial; shown(tutorial)) {
+            if (frames_ >= lastPress_ + pressPause && pressButtonOn(tutorial))
                 lastPress_ = frames_;
             return true;
         }
         out = finish("win");
         return true;
     }
-    if (!shown(result->groupLose)) return true; // still opening
+    if (!shown(result->figures().parts().groupLose)) return true; // still opening
     if (loseShownAt_ == 0) loseShownAt_ = frames_;
     GameManager* gm = GameManager::current();
     if (!continueTried_ && gm && continueMode_ != Continue::None) {
         continueTried_ = true;
-        GameObject* button = continueMode_ == Continue::Ruby
-                                 ? (result->btnRuby ? &result->btnRuby->gameObject() : nullptr)
-                                 : (result->btnWatchVideo ? &result->btnWatchVideo->gameObject() : nullptr);
+        const ResultFigures::Parts& offers = result->figures().parts();
+        Image* offer = continueMode_ == Continue::Ruby ? offers.btnRuby : offers.btnWatchVideo;
+        GameObject* button = offer ? &offer->gameObject() : nullptr;
         pressButtonOn(button);
         return true;
     }

@@ -62,9 +62,7 @@ T& makePopup(GameObject& canvas, const std::string& name, int order, Vec2 size, 
     AudioSource& audio = obj.addComponent<AudioSource>();
     audio.clip = AudioClips::get("ui/click");
     T& popup = obj.addComponent<T>();
-    popup._animator = &animator;
-    popup._audio = &audio;
-    popup.parent = &obj;
+    popup.wireFrame({&animator, &obj, &audio});
     panelOut = &panel;
     return popup;
 }
@@ -277,9 +275,7 @@ GameObject& buildInventoryScreen(GameObject& canvas) {
     AudioSource& audio = root.addComponent<AudioSource>();
     audio.clip = AudioClips::get("ui/click");
     AccessoriesManager& screen = root.addComponent<AccessoriesManager>();
-    screen._animator = &animator;
-    screen._audio = &audio;
-    screen.parent = &root;
+    screen.wireFrame({&animator, &root, &audio});
     screen.goldTxt = &gold;
     screen.rubyTxt = &ruby;
     screen.extendPop = &extendPop;

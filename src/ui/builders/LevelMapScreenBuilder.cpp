@@ -1,6 +1,7 @@
 #include "ui/builders/LevelMapScreenBuilder.h"
 
 #include <string>
+#include <utility>
 
 #include "ui/inventory/AccessoriesManager.h"
 #include "model/items/OutOfSlotItem.h"
@@ -62,10 +63,10 @@ template <class T, class F> auto call(T& target, F fn) {
 }
 
 // Page p holds levels (p % 2) * 10 + 1 ... + 10 of chapter p / 2 + 1, on a snake path of two rows.
-void buildStack(RectTransform& root, SelectLevel& map, int p) {
+void buildStack(RectTransform& root, SelectLevel::Parts& parts, SelectLevel& map, int p) {
     RectTransform& stack = UIBuilder::panel(root, "Stack" + std::to_string(p), TD::at(100, 80, 1080, 540));
-    map.levelsStack.push_back(&stack.gameObject());
-    Chapter& chapter = map.chapters[static_cast<size_t>(p / 2)];
+    parts.levelsStack.push_back(&stack.gameObject());
+    Chapter& chapter = parts.chapters[static_cast<size_t>(p / 2)];
     for (int k = 0; k < SelectLevel::levelsPerStack; ++k) {
         const int index = (p % 2) * SelectLevel::levelsPerStack + k; // 0..19 within the chapter
         const int row = k / 5;
@@ -74,11 +75,11 @@ void buildStack(RectTransform& root, SelectLevel& map, int p) {
         const float cy = row == 0 ? 130.0f : 370.0f;
 
         Chapter::Level level;
-        level.name = chapter.chapterName + "-" + std::to_string(index + 1);
+        level.name = chapter.chapterName() + "-" + std::to_string(index + 1);
         if (k > 0) {
             // The path from the previous button: along the row, or down at the turn.
             const TD line = k == 5 ? box(cx, 250, 12, 120) : box(cx + (row == 0 ? -108.0f : 108.0f), cy, 96, 12);
-            level.prevLine = &passive(UIBuilder::image(stack, "Line" + level.name, line, chapter.darkLineSprite));
+            level.prevLine = &passive(UIBuilder::image(stack, "Line" + level.name, line, chapter.darkLineSprite()));
         }
         Button& btn = UIBuilder::button(stack, "Level" + level.name, box(cx, cy, 120, 120), "ui/level-button");
         level.btn = &btn;
@@ -95,13 +96,13 @@ void buildStack(RectTransform& root, SelectLevel& map, int p) {
                                           Color::yellow()))
                      .gameObject();
         btn.onClick.addListener(call(map, [index](SelectLevel& m) { m.selectLevel(index); }));
-        chapter.levels.push_back(level);
+        chapter.addLevel(level);
     }
 }
 
-void buildOutOfSlot(GameObject& prePlayRoot, PrePlay& pre) {
+void buildOutOfSlot(GameObject& prePlayRoot, PrePlay::Parts& parts, PrePlay& pre) {
     RectTransform& warning = UIBuilder::panel(prePlayRoot, "OutSlotItems", TD::stretch());
-    pre.outSlotItems = &warning.gameObject();
+    parts.outSlotItems = &warning.gameObject();
     UIBuilder::image(warning, "Dimmer", TD::stretch(), "", dimmer);
     RectTransform& panel = UIBuilder::panel(warning, "Panel", TD::centered(640, 300));
     UIBuilder::image(panel, "Frame", TD::stretch(), "ui/popup-frame");
@@ -112,9 +113,7 @@ void buildOutOfSlot(GameObject& prePlayRoot, PrePlay& pre) {
     // Making room: the inventory on its material tab, over the map.
     UIBuilder::button(panel, "Inventory", box(460, 240, 200, 64), "ui/button", "Inventory", 26)
         .onClick.addListener(call(pre, [](PrePlay& p) {
-            p.outSlotItems->setActive(false);
-            p.checkSlotFrom.clear();
-            p.gameObject().setActive(false);
+            p.closeForInventory();
             MainMenu* menu = MainMenu::current();
             if (menu == nullptr) return;
             menu->open(menu->accessories);
@@ -124,7 +123,7 @@ void buildOutOfSlot(GameObject& prePlayRoot, PrePlay& pre) {
     warning.gameObject().setActive(false);
 }
 
-PrePlay& buildPrePlay(GameObject& mapRoot) {
+PrePlay& buildPrePlay(GameObject& mapRoot, PrePlay::Parts& parts) {
     GameObject& root = layer(mapRoot, "PrePlay", prePlayOrder);
     UIBuilder::image(root, "Dimmer", TD::stretch(), "", dimmer);
     RectTransform& panel = UIBuilder::panel(root, "Panel", TD::centered(900, 540));
@@ -136,40 +135,40 @@ PrePlay& buildPrePlay(GameObject& mapRoot) {
     const char* modes[] = {"EASY", "NORMAL", "HARD"};
     const Color modeColors[] = {Color::green(), Color::yellow(), Color::red()};
     for (int d = 0; d < 3; ++d)
-        pre.modeTitles.push_back(
+        parts.modeTitles.push_back(
             &UIBuilder::text(panel, std::string("Mode") + modes[d], box(450, 36, 300, 40), modes[d], 28, modeColors[d])
                  .gameObject());
-    pre.name = &UIBuilder::text(panel, "Name", box(450, 84, 400, 44), "", 36);
-    pre.des = &UIBuilder::text(panel, "Des", box(450, 140, 800, 56), "", 22, Color{0.85f, 0.85f, 0.85f, 1});
+    parts.name = &UIBuilder::text(panel, "Name", box(450, 84, 400, 44), "", 36);
+    parts.des = &UIBuilder::text(panel, "Des", box(450, 140, 800, 56), "", 22, Color{0.85f, 0.85f, 0.85f, 1});
 
     UIBuilder::text(panel, "Rewards", box(300, 196, 400, 32), "Rewards", 24, Color::white(), Text::Alignment::MiddleLeft);
     for (int i = 0; i < scrollSlots; ++i) {
         const float x = 150.0f + 150.0f * static_cast<float>(i);
-        pre.scrollIcons.push_back(&UIBuilder::image(panel, "ScrollIcon" + std::to_string(i), box(x, 262, 84, 84), ""));
-        pre.scrollNames.push_back(&UIBuilder::text(panel, "ScrollName" + std::to_string(i), box(x, 320, 144, 28), "", 16));
+        parts.scrollIcons.push_back(&UIBuilder::image(panel, "ScrollIcon" + std::to_string(i), box(x, 262, 84, 84), ""));
+        parts.scrollNames.push_back(&UIBuilder::text(panel, "ScrollName" + std::to_string(i), box(x, 320, 144, 28), "", 16));
     }
     for (int i = 0; i < materialSlots; ++i) {
         const float x = 90.0f + 120.0f * static_cast<float>(i);
-        pre.materialIcons.push_back(
+        parts.materialIcons.push_back(
             &UIBuilder::image(panel, "MaterialIcon" + std::to_string(i), box(x, 380, 64, 64), ""));
-        pre.materialNames.push_back(
+        parts.materialNames.push_back(
             &UIBuilder::text(panel, "MaterialName" + std::to_string(i), box(x, 428, 116, 26), "", 15));
     }
     UIBuilder::image(panel, "GoldIcon", box(640, 262, 40, 40), "icon/gold");
-    pre.goldBonus = &UIBuilder::text(panel, "GoldBonus", box(740, 262, 140, 40), "", 26, Color::yellow(),
+    parts.goldBonus = &UIBuilder::text(panel, "GoldBonus", box(740, 262, 140, 40), "", 26, Color::yellow(),
                                      Text::Alignment::MiddleLeft);
     UIBuilder::image(panel, "ExpIcon", box(640, 318, 40, 40), "icon/exp");
-    pre.expBonus = &UIBuilder::text(panel, "ExpBonus", box(740, 318, 140, 40), "", 26, Color::cyan(),
+    parts.expBonus = &UIBuilder::text(panel, "ExpBonus", box(740, 318, 140, 40), "", 26, Color::cyan(),
                                     Text::Alignment::MiddleLeft);
 
-    pre.watchVideoBtn = &UIBuilder::button(panel, "WatchVideo", box(180, 496, 220, 64), "ui/button-video", "Video bonus", 24);
-    pre.watchVideoBtn->onClick.addListener(call(pre, [](PrePlay& p) { p.watchVideo(); }));
-    pre.skipButton = &UIBuilder::button(panel, "Skip", box(450, 496, 180, 64), "ui/button", "Skip", 26);
-    pre.skipButton->onClick.addListener(call(pre, [](PrePlay& p) { p.onSkipClick(true); }));
-    pre.playButton = &UIBuilder::button(panel, "Play", box(720, 496, 220, 64), "ui/button-play", "Play", 30);
-    pre.playButton->onClick.addListener(call(pre, [](PrePlay& p) { p.play(); }));
+    parts.watchVideoBtn = &UIBuilder::button(panel, "WatchVideo", box(180, 496, 220, 64), "ui/button-video", "Video bonus", 24);
+    parts.watchVideoBtn->onClick.addListener(call(pre, [](PrePlay& p) { p.watchVideo(); }));
+    parts.skipButton = &UIBuilder::button(panel, "Skip", box(450, 496, 180, 64), "ui/button", "Skip", 26);
+    parts.skipButton->onClick.addListener(call(pre, [](PrePlay& p) { p.onSkipClick(true); }));
+    parts.playButton = &UIBuilder::button(panel, "Play", box(720, 496, 220, 64), "ui/button-play", "Play", 30);
+    parts.playButton->onClick.addListener(call(pre, [](PrePlay& p) { p.play(); }));
 
-    buildOutOfSlot(root, pre);
+    buildOutOfSlot(root, parts, pre);
     return pre;
 }
 
@@ -178,9 +177,11 @@ GameObject& buildLoading(GameObject& canvas) {
     UIBuilder::image(root, "Cover", TD::stretch(), "bg/loading", Color{0.02f, 0.02f, 0.05f, 1});
     LoadingHelper& helper = root.addComponent<LoadingHelper>();
     UIBuilder::image(root, "LoadingBack", TD::at(240, 600, 800, 28), "", Color{0.25f, 0.25f, 0.25f, 1});
-    helper.loadingBar = &UIBuilder::image(root, "LoadingBar", TD::at(240, 600, 800, 28), "", Color{0.3f, 0.8f, 0.3f, 1});
-    helper.loadingBar->setFillAmount(0);
-    helper.loadingStatus = &UIBuilder::text(root, "LoadingStatus", TD::at(440, 540, 400, 44), "Loading 0%", 28);
+    LoadingHelper::Parts parts;
+    parts.loadingBar = &UIBuilder::image(root, "LoadingBar", TD::at(240, 600, 800, 28), "", Color{0.3f, 0.8f, 0.3f, 1});
+    parts.loadingBar->setFillAmount(0);
+    parts.loadingStatus = &UIBuilder::text(root, "LoadingStatus", TD::at(440, 540, 400, 44), "Loading 0%", 28);
+    helper.wire(parts);
     buildLoadingTip(root);
     return root;
 }
@@ -191,13 +192,14 @@ GameObject& buildLevelMapScreen(GameObject& canvas) {
     RectTransform& root = UIBuilder::panel(canvas, "SelectLevel", TD::at(0, top, 1280, mapHeight));
     GameObject& obj = root.gameObject();
     SelectLevel& map = obj.addComponent<SelectLevel>();
+    SelectLevel::Parts parts;
 
-    map.chapterSprites = {"bg/chapter-1", "bg/chapter-2"};
-    map.bgChapterImg = &UIBuilder::image(root, "Background", TD::stretch(), map.chapterSprites[0],
-                                         Color{0.12f, 0.16f, 0.14f, 1});
-    map.titleTxt = &UIBuilder::text(root, "Title", TD::at(440, 10, 400, 56), SelectLevel::titles[0], 36);
-    map.difficultColors = {Color::green(), Color::yellow(), Color::red()};
-    map.difficultSprites = {"ui/difficult-on", "ui/difficult-off"};
+    parts.chapterSprites = {"bg/chapter-1", "bg/chapter-2"};
+    parts.bgChapterImg = &UIBuilder::image(root, "Background", TD::stretch(), parts.chapterSprites[0],
+                                           Color{0.12f, 0.16f, 0.14f, 1});
+    parts.titleTxt = &UIBuilder::text(root, "Title", TD::at(440, 10, 400, 56), SelectLevel::titles[0], 36);
+    parts.difficultColors = {Color::green(), Color::yellow(), Color::red()};
+    parts.difficultSprites = {"ui/difficult-on", "ui/difficult-off"};
 
     UIBuilder::button(root, "Back", TD::at(20, 10, 140, 56), "ui/button-back", "Back").onClick.addListener([&obj] {
         if (MainMenu* menu = MainMenu::current())
@@ -209,32 +211,30 @@ GameObject& buildLevelMapScreen(GameObject& canvas) {
     for (int d = 0; d < 3; ++d) {
         Button& b = UIBuilder::button(root, std::string("Difficult") + difficulties[d],
                                       TD::at(850.0f + 140.0f * static_cast<float>(d), 10, 130, 56),
-                                      map.difficultSprites[1], difficulties[d], 24);
-        map.difficultIcons.push_back(b.gameObject().getComponent<Image>());
+                                      parts.difficultSprites[1], difficulties[d], 24);
+        parts.difficultIcons.push_back(b.gameObject().getComponent<Image>());
         b.onClick.addListener(call(map, [d](SelectLevel& m) { m.setDifficul(d); }));
     }
 
-    for (int c = 1; c <= LevelData::mapCount; ++c) {
-        Chapter chapter;
-        chapter.chapterName = std::to_string(c);
-        chapter.lightLineSprite = "ui/line-light";
-        chapter.darkLineSprite = "ui/line-dark";
-        map.chapters.push_back(chapter);
-    }
+    for (int c = 1; c <= LevelData::mapCount; ++c)
+        parts.chapters.emplace_back(std::to_string(c), "ui/line-light", "ui/line-dark");
     for (int p = 0; p < LevelData::mapCount * 2; ++p)
-        buildStack(root, map, p);
+        buildStack(root, parts, map, p);
 
-    map.backBtn = &UIBuilder::button(root, "PrevMap", TD::at(20, 270, 70, 100), "ui/arrow-left", "<", 40);
-    map.backBtn->onClick.addListener(call(map, [](SelectLevel& m) { m.prevMap(); }));
-    map.nextBtn = &UIBuilder::button(root, "NextMap", TD::at(1190, 270, 70, 100), "ui/arrow-right", ">", 40);
-    map.nextBtn->onClick.addListener(call(map, [](SelectLevel& m) { m.nextMap(); }));
+    parts.backBtn = &UIBuilder::button(root, "PrevMap", TD::at(20, 270, 70, 100), "ui/arrow-left", "<", 40);
+    parts.backBtn->onClick.addListener(call(map, [](SelectLevel& m) { m.prevMap(); }));
+    parts.nextBtn = &UIBuilder::button(root, "NextMap", TD::at(1190, 270, 70, 100), "ui/arrow-right", ">", 40);
+    parts.nextBtn->onClick.addListener(call(map, [](SelectLevel& m) { m.nextMap(); }));
 
-    PrePlay& pre = buildPrePlay(obj);
-    map.prePlay = &pre;
-    pre.canvasLoading = &buildLoading(canvas);
+    PrePlay::Parts preParts;
+    PrePlay& pre = buildPrePlay(obj, preParts);
+    parts.prePlay = &pre;
+    preParts.canvasLoading = &buildLoading(canvas);
 
     // A skipped level shows its result over the menu, as after playing it; the panel makes it there.
-    pre.resultCanvas = &layer(canvas, "ResultCanvas", resultOrder);
+    preParts.resultCanvas = &layer(canvas, "ResultCanvas", resultOrder);
+    pre.wire(std::move(preParts));
+    map.wire(std::move(parts));
 
     obj.setActive(false);
     return obj;

@@ -127,8 +127,8 @@ void buildMenuController(GameObject& screensCanvas, GameObject& popupCanvas, Mai
     ui.upgradeItem = menu.upgradeItem;
     ui.upgradeSkill = menu.upgradeSkill;
     if (menu.selectLevel != nullptr)
-        if (SelectLevel* map = menu.selectLevel->getComponent<SelectLevel>(); map && map->prePlay)
-            ui.prePlay = &map->prePlay->gameObject();
+        if (SelectLevel* map = menu.selectLevel->getComponent<SelectLevel>(); map && map->parts().prePlay)
+            ui.prePlay = &map->parts().prePlay->gameObject();
     if (OutOfSlotItemPopup* notice = SceneManager::findObjectOfType<OutOfSlotItemPopup>(true))
         ui.outSlotItem = &notice->gameObject();
 

@@ -5,10 +5,10 @@
 #include "platform/ui/UIBuilder.h"
 
 void EnemyInfo::setInfo(const Enemy& enemy) {
-    if (txtName) txtName->setText(enemy._name + " :lv " + std::to_string(enemy.level + 1));
-    if (txtAtt) txtAtt->setText("Att = " + std::to_string(enemy.damage));
-    if (txtDef) txtDef->setText("Def = " + std::to_string(enemy.defend));
-    if (txtHP) txtHP->setText("HP = " + std::to_string(enemy.HP));
+    if (parts_.txtName) parts_.txtName->setText(enemy._name + " :lv " + std::to_string(enemy.level + 1));
+    if (parts_.txtAtt) parts_.txtAtt->setText("Att = " + std::to_string(enemy.damage));
+    if (parts_.txtDef) parts_.txtDef->setText("Def = " + std::to_string(enemy.defend));
+    if (parts_.txtHP) parts_.txtHP->setText("HP = " + std::to_string(enemy.HP));
 }
 
 EnemyInfo& EnemyInfo::build(GameObject& parent, const std::string& name, const RectTransformData& rect) {
@@ -22,10 +22,10 @@ EnemyInfo& EnemyInfo::build(GameObject& parent, const std::string& name, const R
         const char* name;
         float x, width;
     };
-    const Column columns[] = {{&info.txtName, "txtName", 10, 380},
-                              {&info.txtAtt, "txtAtt", 400, 220},
-                              {&info.txtDef, "txtDef", 630, 220},
-                              {&info.txtHP, "txtHP", 860, 200}};
+    const Column columns[] = {{&info.parts_.txtName, "txtName", 10, 380},
+                              {&info.parts_.txtAtt, "txtAtt", 400, 220},
+                              {&info.parts_.txtDef, "txtDef", 630, 220},
+                              {&info.parts_.txtHP, "txtHP", 860, 200}};
     const float h = rect.sizeDelta.y;
     for (const Column& c : columns) {
         *c.field = &UIBuilder::text(row, c.name, RectTransformData::at(c.x, 2, c.width, h - 4), "", 20,

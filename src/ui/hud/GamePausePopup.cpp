@@ -14,11 +14,16 @@ GamePausePopup::GamePausePopup() {
     resumeListener_ = LevelSignals::get().resumeRequested.connect([this] { btnResume(); });
 }
 
+void GamePausePopup::followLevel(GameManager* gameManager, AudioSource* bgAudio) {
+    gameManager_ = gameManager;
+    bgAudio_ = bgAudio;
+}
+
 void GamePausePopup::onEnable() {
-    if (_animator && _animator->hasState("open")) {
-        _animator->setEndCallback("open", [this] { pauseGame(); });
-        _animator->setEndCallback("close", [this] { gameResume(); });
-        _animator->play("open");
+    if (Animator* animator = parts_.animator; animator && animator->hasState("open")) {
+        animator->setEndCallback("open", [this] { pauseGame(); });
+        animator->setEndCallback("close", [this] { gameResume(); });
+        animator->play("open");
     } else {
         pauseGame();
     }
@@ -30,9 +35,9 @@ void GamePausePopup::pauseGame() {
 
 void GamePausePopup::btnResume() {
     Time::setTimeScale(1.0f);
-    if (_gamemanager) _gamemanager->setVolumeCharacter(GameConfig::soundVolume);
-    if (_animator && _animator->hasState("close"))
-        _animator->play("close");
+    if (gameManager_) gameManager_->setVolumeCharacter(GameConfig::soundVolume);
+    if (parts_.animator && parts_.animator->hasState("close"))
+        parts_.animator->play("close");
     else
         gameResume();
 }
@@ -42,14 +47,14 @@ void GamePausePopup::gameResume() {
 }
 
 void GamePausePopup::onSoundChange() {
-    if (!sliderSound) return;
-    GameConfig::soundVolume = sliderSound->value();
+    if (!parts_.sliderSound) return;
+    GameConfig::soundVolume = parts_.sliderSound->value();
     PlayerPrefs::setFloat("SOUND_VOLUME", GameConfig::soundVolume);
 }
 
 void GamePausePopup::onMusicChange() {
-    if (!sliderMusic) return;
-    GameConfig::musicVolume = sliderMusic->value();
+    if (!parts_.sliderMusic) return;
+    GameConfig::musicVolume = parts_.sliderMusic->value();
     PlayerPrefs::setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
-    if (bgAudio) bgAudio->setVolume(GameConfig::musicVolume);
+    if (bgAudio_) bgAudio_->setVolume(GameConfig::musicVolume);
 }

@@ -10,13 +10,19 @@ class Slider;
 // The pause window: holds the game time at 0 while open and lets the player set the two volumes.
 class GamePausePopup : public Behaviour {
   public:
-    Animator* _animator = nullptr;
-    Slider* sliderSound = nullptr;
-    Slider* sliderMusic = nullptr;
-    AudioSource* bgAudio = nullptr;
-    GameManager* _gamemanager = nullptr;
+    struct Parts {
+        Animator* animator = nullptr;
+        Slider* sliderSound = nullptr;
+        Slider* sliderMusic = nullptr;
+    };
 
     GamePausePopup();
+
+    // The widgets the level's builder made for it.
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    // The level it pauses, and the music the music volume applies to at once.
+    void followLevel(GameManager* gameManager, AudioSource* bgAudio);
 
     // Its opening plays "open"; the game stops once it has opened.
     void onEnable() override;
@@ -28,5 +34,8 @@ class GamePausePopup : public Behaviour {
     void onMusicChange();
 
   private:
+    Parts parts_;
+    AudioSource* bgAudio_ = nullptr;
+    GameManager* gameManager_ = nullptr;
     Connection resumeListener_;
 };

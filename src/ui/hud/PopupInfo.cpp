@@ -22,7 +22,7 @@
 #include "model/progression/PlayerDefine.h"
 #include "model/progression/SkillData.h"
 
-PopupInfo* PopupInfo::current_ = nullptr;
+Current<PopupInfo> PopupInfo::current_;
 
 namespace {
 
@@ -70,20 +70,19 @@ void fitContent(RectTransform& content, size_t rows) {
 } // namespace
 
 PopupInfo::PopupInfo() {
-    current_ = this;
+    current_.set(this);
     levelListener_ = LevelSignals::get().levelDataRead.connect([this](const std::string& text) {
-        if (current_ == this && txtAllEnemies) txtAllEnemies->setText(text);
+        if (current_.get() == this && parts_.txtAllEnemies) parts_.txtAllEnemies->setText(text);
     });
 }
 
-PopupInfo::~PopupInfo() {
-    if (current_ == this) current_ = nullptr;
-}
+PopupInfo::~PopupInfo() { current_.clear(this); }
 
 GameObject& PopupInfo::build(GameObject& canvas) {
     RectTransform& root = UIBuilder::panel(canvas, "PopupInfo", RectTransformData::stretch(80, 60, 80, 60));
     UIBuilder::image(root, "frame", RectTransformData::stretch(), "", Color{0, 0, 0, 0.85f});
     auto& info = root.gameObject().addComponent<PopupInfo>();
+    Parts& p = info.parts_;
 
     // Tabs across the top.
     struct Tab {
@@ -92,12 +91,12 @@ GameObject& PopupInfo::build(GameObject& canvas) {
         const char* name;
         const char* caption;
     };
-    const Tab tabs[] = {{&info.btnHeroTab, &info.groupHero, "btnHeroTab", "Hero"},
-                        {&info.btnEnemiesTab, &info.groupEnemies, "btnEnemiesTab", "Enemies"},
-                        {&info.btnBgMusic, &info.groupBgMusic, "btnBgMusic", "BG Music"},
-                        {&info.btnBossMusic, &info.groupBossMusic, "btnBossMusic", "Boss Music"},
-                        {&info.btnAllEnemies, &info.groupAllEnemies, "btnAllEnemies", "All Enemies"},
-                        {&info.btnLevel, &info.groupLevel, "btnLevel", "Level"}};
+    const Tab tabs[] = {{&p.btnHeroTab, &p.groupHero, "btnHeroTab", "Hero"},
+                        {&p.btnEnemiesTab, &p.groupEnemies, "btnEnemiesTab", "Enemies"},
+                        {&p.btnBgMusic, &p.groupBgMusic, "btnBgMusic", "BG Music"},
+                        {&p.btnBossMusic, &p.groupBossMusic, "btnBossMusic", "Boss Music"},
+                        {&p.btnAllEnemies, &p.groupAllEnemies, "btnAllEnemies", "All Enemies"},
+                        {&p.btnLevel, &p.groupLevel, "btnLevel", "Level"}};
     float x = 20.0f;
     for (const Tab& tab : tabs) {
         Button& b = UIBuilder::button(root, tab.name, RectTransformData::at(x, 10, 170, 50), "ui/button",
@@ -109,42 +108,42 @@ GameObject& PopupInfo::build(GameObject& canvas) {
     }
 
     RectTransform& hero = group(root, "groupHero");
-    info.groupHero = &hero.gameObject();
-    for (size_t i = 0; i < info.txtHero.size(); ++i)
-        info.txtHero[i] = &label(hero, "txtHero" + std::to_string(i),
+    p.groupHero = &hero.gameObject();
+    for (size_t i = 0; i < p.txtHero.size(); ++i)
+        p.txtHero[i] = &label(hero, "txtHero" + std::to_string(i),
                                  RectTransformData::at(10, 2 + 44.0f * static_cast<float>(i), groupWidth - 20, 40),
                                  "");
 
     RectTransform& enemies = group(root, "groupEnemies");
-    info.groupEnemies = &enemies.gameObject();
-    info.enemiesContent = &list(enemies);
+    p.groupEnemies = &enemies.gameObject();
+    p.enemiesContent = &list(enemies);
 
     RectTransform& bg = group(root, "groupBgMusic");
-    info.groupBgMusic = &bg.gameObject();
-    info.bgMusicContent = &list(bg);
+    p.groupBgMusic = &bg.gameObject();
+    p.bgMusicContent = &list(bg);
 
     RectTransform& boss = group(root, "groupBossMusic");
-    info.groupBossMusic = &boss.gameObject();
-    info.bossMusicContent = &list(boss);
+    p.groupBossMusic = &boss.gameObject();
+    p.bossMusicContent = &list(boss);
 
     RectTransform& all = group(root, "groupAllEnemies");
-    info.groupAllEnemies = &all.gameObject();
-    info.txtAllEnemies = &UIBuilder::text(all, "txtAllEnemies", RectTransformData::stretch(), "", 16,
+    p.groupAllEnemies = &all.gameObject();
+    p.txtAllEnemies = &UIBuilder::text(all, "txtAllEnemies", RectTransformData::stretch(), "", 16,
                                           Color::white(), Text::Alignment::UpperLeft);
-    info.txtAllEnemies->setRichText(false);
+    p.txtAllEnemies->setRichText(false);
 
     RectTransform& level = group(root, "groupLevel");
-    info.groupLevel = &level.gameObject();
+    p.groupLevel = &level.gameObject();
     label(level, "lblMap", RectTransformData::at(30, 20, 160, 44), "Map");
-    info.txtMap = &UIBuilder::inputField(level, "txtMap", RectTransformData::at(200, 18, 220, 48), "map", 9);
+    p.txtMap = &UIBuilder::inputField(level, "txtMap", RectTransformData::at(200, 18, 220, 48), "map", 9);
     label(level, "lblLevel", RectTransformData::at(30, 90, 160, 44), "Level");
-    info.txtLevel =
+    p.txtLevel =
         &UIBuilder::inputField(level, "txtLevel", RectTransformData::at(200, 88, 220, 48), "level", 9);
     Button& play =
         UIBuilder::button(level, "btnPlay", RectTransformData::at(200, 160, 220, 56), "ui/button", "Play");
     play.onClick.addListener([&info] { info.btnPlay(); });
     label(level, "lblNumSkill", RectTransformData::at(520, 20, 180, 44), "Num skill");
-    info.txtNumSkill =
+    p.txtNumSkill =
         &UIBuilder::inputField(level, "txtNumSkill", RectTransformData::at(710, 18, 220, 48), "number", 9);
     Button& setSkill = UIBuilder::button(level, "btnSetNumSkill", RectTransformData::at(710, 88, 220, 56),
                                          "ui/button", "Set");
@@ -152,18 +151,18 @@ GameObject& PopupInfo::build(GameObject& canvas) {
 
     // The bottom bar stays whatever the tab.
     label(root, "txtSound", RectTransformData::at(30, 532, 110, 36), "Sound");
-    info.sliderSound = &UIBuilder::slider(root, "sliderSound", RectTransformData::at(150, 537, 220, 26), 0, 1,
+    p.sliderSound = &UIBuilder::slider(root, "sliderSound", RectTransformData::at(150, 537, 220, 26), 0, 1,
                                           PlayerPrefs::getFloat("SOUND_VOLUME", 1.0f));
     label(root, "txtMusic", RectTransformData::at(400, 532, 110, 36), "Music");
-    info.sliderMusic = &UIBuilder::slider(root, "sliderMusic", RectTransformData::at(520, 537, 220, 26), 0, 1,
+    p.sliderMusic = &UIBuilder::slider(root, "sliderMusic", RectTransformData::at(520, 537, 220, 26), 0, 1,
                                           PlayerPrefs::getFloat("MUSIC_VOLUME", 1.0f));
-    info.sliderSound->onValueChanged.addListener([&info](float) { info.onSoundChange(); });
-    info.sliderMusic->onValueChanged.addListener([&info](float) { info.onMusicChange(); });
+    p.sliderSound->onValueChanged.addListener([&info](float) { info.onSoundChange(); });
+    p.sliderMusic->onValueChanged.addListener([&info](float) { info.onMusicChange(); });
     Button& resume = UIBuilder::button(root, "btnResume", RectTransformData::at(panelWidth - 220, 527, 200, 56),
                                        "ui/button", "Resume");
     resume.onClick.addListener([&info] { info.resume(); });
 
-    info.showGroup(info.groupHero);
+    info.showGroup(p.groupHero);
     root.gameObject().setActive(false);
     return root.gameObject();
 }
@@ -171,7 +170,7 @@ GameObject& PopupInfo::build(GameObject& canvas) {
 Button& PopupInfo::buildOpenButton(GameObject& hud) {
     Button& open = UIBuilder::button(hud, "btnDev", RectTransformData::at(1216, 112, 60, 34), "ui/button", "DEV", 18);
     open.onClick.addListener([] {
-        if (current_) current_->open();
+        if (PopupInfo* info = current_.get()) info->open();
     });
     return open;
 }
@@ -217,37 +216,37 @@ void PopupInfo::fillHero() {
     lines[defense] = "Defense = " + std::to_string(player.def);
     lines[hp] = "HP = " + std::to_string(player.hp);
     for (size_t i = 0; i < lines.size(); ++i)
-        if (txtHero[i]) txtHero[i]->setText(lines[i]);
+        if (parts_.txtHero[i]) parts_.txtHero[i]->setText(lines[i]);
 }
 
 void PopupInfo::fillEnemies() {
-    for (EnemyInfo* row : enemyInfos)
+    for (EnemyInfo* row : enemyInfos_)
         GameObject::destroy(row->gameObject());
-    enemyInfos.clear();
+    enemyInfos_.clear();
     GameManager* gm = GameManager::current();
-    if (!gm || !enemiesContent) return;
+    if (!gm || !parts_.enemiesContent) return;
     std::set<std::pair<std::string, int>> seen;
     for (Enemy* e : gm->enemiesPlaying) {
         if (!e || !seen.insert({e->code(), e->level}).second) continue;
-        const size_t i = enemyInfos.size();
-        EnemyInfo& row =
-            EnemyInfo::build(enemiesContent->gameObject(), "EnemyInfo" + std::to_string(i), rowRect(i, groupWidth));
+        const size_t i = enemyInfos_.size();
+        EnemyInfo& row = EnemyInfo::build(parts_.enemiesContent->gameObject(), "EnemyInfo" + std::to_string(i),
+                                          rowRect(i, groupWidth));
         row.setInfo(*e);
-        enemyInfos.push_back(&row);
+        enemyInfos_.push_back(&row);
     }
-    fitContent(*enemiesContent, enemyInfos.size());
+    fitContent(*parts_.enemiesContent, enemyInfos_.size());
 }
 
 void PopupInfo::fillMusic() {
-    listBgMusic.clear();
-    listBossMusic.clear();
+    listBgMusic_.clear();
+    listBossMusic_.clear();
     if (GameManager* gm = GameManager::current()) {
         for (const Clip& c : {gm->_audioBgTurn1, gm->_audioBgTurn2, gm->_audioBgTurn3, gm->_audioBgHeroDyingOut})
-            if (c) listBgMusic.push_back(c);
-        if (gm->_audioBossComing) listBossMusic.push_back(gm->_audioBossComing);
+            if (c) listBgMusic_.push_back(c);
+        if (gm->_audioBossComing) listBossMusic_.push_back(gm->_audioBossComing);
     }
-    musicRows(listBgMusic, bgMusicContent, bgMusicRows);
-    musicRows(listBossMusic, bossMusicContent, bossMusicRows);
+    musicRows(listBgMusic_, parts_.bgMusicContent, bgMusicRows_);
+    musicRows(listBossMusic_, parts_.bossMusicContent, bossMusicRows_);
 }
 
 void PopupInfo::musicRows(const std::vector<Clip>& clips, RectTransform* content, std::vector<Button*>& rows) {
@@ -272,7 +271,9 @@ void PopupInfo::playMusic(const Clip& clip) {
 }
 
 void PopupInfo::showGroup(GameObject* shown) {
-    for (GameObject* g : {groupHero, groupEnemies, groupBgMusic, groupBossMusic, groupAllEnemies, groupLevel})
+    const Parts& p = parts_;
+    for (GameObject* g :
+         {p.groupHero, p.groupEnemies, p.groupBgMusic, p.groupBossMusic, p.groupAllEnemies, p.groupLevel})
         if (g) g->setActive(g == shown);
 }
 
@@ -289,8 +290,8 @@ std::optional<int> PopupInfo::parseInt(const std::string& text) {
 }
 
 void PopupInfo::btnPlay() {
-    const std::optional<int> map = txtMap ? parseInt(txtMap->text()) : std::nullopt;
-    const std::optional<int> level = txtLevel ? parseInt(txtLevel->text()) : std::nullopt;
+    const std::optional<int> map = parts_.txtMap ? parseInt(parts_.txtMap->text()) : std::nullopt;
+    const std::optional<int> level = parts_.txtLevel ? parseInt(parts_.txtLevel->text()) : std::nullopt;
     if (!map || !level) {
         Log::warning("PopupInfo: map and level must be whole numbers");
         return;
@@ -306,7 +307,7 @@ void PopupInfo::btnPlay() {
 }
 
 void PopupInfo::setNumSkill() {
-    const std::optional<int> n = txtNumSkill ? parseInt(txtNumSkill->text()) : std::nullopt;
+    const std::optional<int> n = parts_.txtNumSkill ? parseInt(parts_.txtNumSkill->text()) : std::nullopt;
     if (!n) {
         Log::warning("PopupInfo: the skill number must be a whole number");
         return;
@@ -315,14 +316,14 @@ void PopupInfo::setNumSkill() {
 }
 
 void PopupInfo::onSoundChange() {
-    if (!sliderSound) return;
-    GameConfig::soundVolume = sliderSound->value();
+    if (!parts_.sliderSound) return;
+    GameConfig::soundVolume = parts_.sliderSound->value();
     PlayerPrefs::setFloat("SOUND_VOLUME", GameConfig::soundVolume);
 }
 
 void PopupInfo::onMusicChange() {
-    if (!sliderMusic) return;
-    GameConfig::musicVolume = sliderMusic->value();
+    if (!parts_.sliderMusic) return;
+    GameConfig::musicVolume = parts_.sliderMusic->value();
     PlayerPrefs::setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
     if (GameManager* gm = GameManager::current(); gm && gm->bgAudio) gm->bgAudio->setVolume(GameConfig::musicVolume);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Current.h"
 #include "platform/core/Signal.h"
 
 class AudioClip;
@@ -23,7 +24,7 @@ class PopupInfo : public Behaviour {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
 
-    static PopupInfo* current() { return current_; }
+    static PopupInfo* current() { return current_.get(); }
 
     // Hero lines in the order they are shown.
     enum HeroLine {
@@ -40,37 +41,33 @@ class PopupInfo : public Behaviour {
         heroLineCount
     };
 
-    Button* btnHeroTab = nullptr;
-    Button* btnEnemiesTab = nullptr;
-    Button* btnBgMusic = nullptr;
-    Button* btnBossMusic = nullptr;
-    Button* btnAllEnemies = nullptr;
-    Button* btnLevel = nullptr;
-    GameObject* groupHero = nullptr;
-    GameObject* groupEnemies = nullptr;
-    GameObject* groupBgMusic = nullptr;
-    GameObject* groupBossMusic = nullptr;
-    GameObject* groupAllEnemies = nullptr;
-    GameObject* groupLevel = nullptr;
+    struct Parts {
+        Button* btnHeroTab = nullptr;
+        Button* btnEnemiesTab = nullptr;
+        Button* btnBgMusic = nullptr;
+        Button* btnBossMusic = nullptr;
+        Button* btnAllEnemies = nullptr;
+        Button* btnLevel = nullptr;
+        GameObject* groupHero = nullptr;
+        GameObject* groupEnemies = nullptr;
+        GameObject* groupBgMusic = nullptr;
+        GameObject* groupBossMusic = nullptr;
+        GameObject* groupAllEnemies = nullptr;
+        GameObject* groupLevel = nullptr;
 
-    std::array<Text*, heroLineCount> txtHero{};
-    RectTransform* enemiesContent = nullptr;
-    std::vector<EnemyInfo*> enemyInfos;
-    Text* txtAllEnemies = nullptr;
+        std::array<Text*, heroLineCount> txtHero{};
+        RectTransform* enemiesContent = nullptr;
+        Text* txtAllEnemies = nullptr;
 
-    InputField* txtMap = nullptr;
-    InputField* txtLevel = nullptr;
-    InputField* txtNumSkill = nullptr;
-    Slider* sliderSound = nullptr;
-    Slider* sliderMusic = nullptr;
+        InputField* txtMap = nullptr;
+        InputField* txtLevel = nullptr;
+        InputField* txtNumSkill = nullptr;
+        Slider* sliderSound = nullptr;
+        Slider* sliderMusic = nullptr;
 
-    // The two audition lists, taken from the level controller's clips on every show.
-    std::vector<Clip> listBgMusic;
-    std::vector<Clip> listBossMusic;
-    RectTransform* bgMusicContent = nullptr;
-    RectTransform* bossMusicContent = nullptr;
-    std::vector<Button*> bgMusicRows;
-    std::vector<Button*> bossMusicRows;
+        RectTransform* bgMusicContent = nullptr;
+        RectTransform* bossMusicContent = nullptr;
+    };
 
     static constexpr float rowHeight = 56.0f;
 
@@ -101,15 +98,26 @@ class PopupInfo : public Behaviour {
     // A whole number, surrounding spaces allowed; nothing for anything else or beyond the int range.
     static std::optional<int> parseInt(const std::string& text);
 
+    const Parts& parts() const { return parts_; }
+    // The rows of the last show: one per kind and level of the enemies playing, one per audition clip.
+    const std::vector<EnemyInfo*>& enemyInfos() const { return enemyInfos_; }
+    const std::vector<Button*>& bgMusicRows() const { return bgMusicRows_; }
+    const std::vector<Button*>& bossMusicRows() const { return bossMusicRows_; }
+
   private:
     void fillHero();
     void fillEnemies();
     void fillMusic();
     void musicRows(const std::vector<Clip>& clips, RectTransform* content, std::vector<Button*>& rows);
 
-  private:
+    Parts parts_;
+    std::vector<EnemyInfo*> enemyInfos_;
+    // The two audition lists, taken from the level controller's clips on every show.
+    std::vector<Clip> listBgMusic_;
+    std::vector<Clip> listBossMusic_;
+    std::vector<Button*> bgMusicRows_;
+    std::vector<Button*> bossMusicRows_;
     Connection levelListener_;
 
-  private:
-    static PopupInfo* current_;
+    static Current<PopupInfo> current_;
 };

@@ -16,40 +16,38 @@
 #include "platform/ui/Text.h"
 #include "model/progression/PlayerData.h"
 
-UIHeroInfo* UIHeroInfo::current_ = nullptr;
+Current<UIHeroInfo> UIHeroInfo::current_;
 
 UIHeroInfo::UIHeroInfo() {
-    current_ = this;
+    current_.set(this);
     // Only the current panel follows the level.
     LevelSignals& level = LevelSignals::get();
     listeners_.push_back(level.heroReady.connect([this](int fullHealth) {
-        if (current_ != this) return;
-        HP = fullHealth;
+        if (current_.get() != this) return;
+        fullHealth_ = fullHealth;
         updateUIEXP();
     }));
     listeners_.push_back(level.heroHealthChanged.connect([this](int hp) {
-        if (current_ == this) updateUIHP(hp);
+        if (current_.get() == this) updateUIHP(hp);
     }));
     listeners_.push_back(level.experienceChanged.connect([this] {
-        if (current_ == this) updateUIEXP();
+        if (current_.get() == this) updateUIEXP();
     }));
     listeners_.push_back(level.comboHit.connect([this] {
-        if (current_ == this) comboCount();
+        if (current_.get() == this) comboCount();
     }));
     listeners_.push_back(level.comboBroken.connect([this] {
-        if (current_ == this) comborestart();
+        if (current_.get() == this) comborestart();
     }));
 }
 
-UIHeroInfo::~UIHeroInfo() {
-    if (current_ == this) current_ = nullptr;
-}
+UIHeroInfo::~UIHeroInfo() { current_.clear(this); }
 
 void UIHeroInfo::updateUIHP(int hp) {
     // No full health known yet: an empty bar rather than a division by zero.
-    HPPercent = HP > 0 ? static_cast<float>(hp) / static_cast<float>(HP) : 0.0f;
-    if (txtHP) txtHP->setText(std::to_string(static_cast<int>(HPPercent * 100.0f)) + "%");
-    if (imgHP) imgHP->setFillAmount(HPPercent);
+    hpPercent_ = fullHealth_ > 0 ? static_cast<float>(hp) / static_cast<float>(fullHealth_) : 0.0f;
+    if (parts_.txtHP) parts_.txtHP->setText(std::to_string(static_cast<int>(hpPercent_ * 100.0f)) + "%");
+    if (parts_.imgHP) parts_.imgHP->setFillAmount(hpPercent_);
 }
 
 void UIHeroInfo::updateUIEXP() {
@@ -58,23 +56,23 @@ void UIHeroInfo::updateUIEXP() {
     const PlayerData& player = *holder->playerData;
     const int next = player.getNextLevelExp();
     // At the top level there is no next level: the bar stays full.
-    EXPPercent = next > 0 ? static_cast<float>(player.exp) / static_cast<float>(next) : 1.0f;
+    expPercent_ = next > 0 ? static_cast<float>(player.exp) / static_cast<float>(next) : 1.0f;
     // Stored experience beyond the threshold still shows a full bar, and its percent stays inside int.
-    EXPPercent = std::clamp(EXPPercent, 0.0f, 1.0f);
-    if (txtEXP) txtEXP->setText(std::to_string(static_cast<int>(EXPPercent * 100.0f)) + "%");
-    if (imgEXP) imgEXP->setFillAmount(EXPPercent);
-    if (txtLevel) txtLevel->setText(std::to_string(player.shownLevel()));
+    expPercent_ = std::clamp(expPercent_, 0.0f, 1.0f);
+    if (parts_.txtEXP) parts_.txtEXP->setText(std::to_string(static_cast<int>(expPercent_ * 100.0f)) + "%");
+    if (parts_.imgEXP) parts_.imgEXP->setFillAmount(expPercent_);
+    if (parts_.txtLevel) parts_.txtLevel->setText(std::to_string(player.shownLevel()));
 }
 
 void UIHeroInfo::comboCount() {
-    ++count;
-    if (txtCombo) txtCombo->setText(std::to_string(count) + " Hit!");
-    if (_comboCount) _comboCount->play("count");
-    comboMax = std::max(comboMax, count);
+    ++combo_;
+    if (parts_.txtCombo) parts_.txtCombo->setText(std::to_string(combo_) + " Hit!");
+    if (parts_.comboAnimator) parts_.comboAnimator->play("count");
+    comboMax_ = std::max(comboMax_, combo_);
 }
 
 void UIHeroInfo::comborestart() {
-    count = 0;
+    combo_ = 0;
 }
 
 UIHeroInfo& UIHeroInfo::build(GameObject& canvas) {
@@ -83,19 +81,19 @@ UIHeroInfo& UIHeroInfo::build(GameObject& canvas) {
     auto& info = panel.gameObject().addComponent<UIHeroInfo>();
     UIBuilder::image(panel, "avatar", RectTransformData::at(45, 48, 80, 80), "hero/avatar");
     UIBuilder::image(panel, "hpBack", RectTransformData::at(215, 30, 250, 22), "", barBack);
-    info.imgHP = &UIBuilder::image(panel, "imgHP", RectTransformData::at(215, 30, 250, 22), "",
+    info.parts_.imgHP = &UIBuilder::image(panel, "imgHP", RectTransformData::at(215, 30, 250, 22), "",
                                    Color{0.85f, 0.1f, 0.1f, 1});
-    info.txtHP = &UIBuilder::text(panel, "txtHP", RectTransformData::at(215, 30, 250, 22), "100%", 18);
+    info.parts_.txtHP = &UIBuilder::text(panel, "txtHP", RectTransformData::at(215, 30, 250, 22), "100%", 18);
     UIBuilder::image(panel, "expBack", RectTransformData::at(215, 62, 250, 14), "", barBack);
-    info.imgEXP = &UIBuilder::image(panel, "imgEXP", RectTransformData::at(215, 62, 250, 14), "",
+    info.parts_.imgEXP = &UIBuilder::image(panel, "imgEXP", RectTransformData::at(215, 62, 250, 14), "",
                                     Color{0.2f, 0.6f, 1, 1});
-    info.txtEXP = &UIBuilder::text(panel, "txtEXP", RectTransformData::at(215, 62, 250, 14), "0%", 14);
-    info.txtLevel = &UIBuilder::text(panel, "txtLevel", RectTransformData::at(45, 88, 60, 24), "1", 20);
+    info.parts_.txtEXP = &UIBuilder::text(panel, "txtEXP", RectTransformData::at(215, 62, 250, 14), "0%", 14);
+    info.parts_.txtLevel = &UIBuilder::text(panel, "txtLevel", RectTransformData::at(45, 88, 60, 24), "1", 20);
 
     Text& combo = UIBuilder::text(canvas, "txtCombo", RectTransformData::at(170, 190, 240, 48), "", 36,
                                   Color::yellow());
-    info.txtCombo = &combo;
-    info._comboCount = &combo.gameObject().addComponent<Animator>(
+    info.parts_.txtCombo = &combo;
+    info.parts_.comboAnimator = &combo.gameObject().addComponent<Animator>(
         std::vector<Animator::State>{{"idle", 0.1f, true}, {"count", 0.6f, false}});
     return info;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Current.h"
 #include "platform/core/Signal.h"
 
 class Animator;
@@ -15,20 +16,17 @@ class Text;
 class UIHeroInfo : public Behaviour {
   public:
     // The panel of the level scene; set when it is created, cleared when it goes.
-    static UIHeroInfo* current() { return current_; }
+    static UIHeroInfo* current() { return current_.get(); }
 
-    int32_t HP = 0; // full health, shown as 100 %
-    Image* imgHP = nullptr;
-    Image* imgEXP = nullptr;
-    Text* txtHP = nullptr;
-    Text* txtEXP = nullptr;
-    float HPPercent = 0.0f;
-    float EXPPercent = 0.0f;
-    Text* txtLevel = nullptr;
-    Animator* _comboCount = nullptr;
-    Text* txtCombo = nullptr;
-    int32_t count = 0;    // current combo
-    int32_t comboMax = 0; // best combo of this level
+    struct Parts {
+        Image* imgHP = nullptr;
+        Image* imgEXP = nullptr;
+        Text* txtHP = nullptr;
+        Text* txtEXP = nullptr;
+        Text* txtLevel = nullptr;
+        Animator* comboAnimator = nullptr;
+        Text* txtCombo = nullptr;
+    };
 
     UIHeroInfo();
     ~UIHeroInfo() override;
@@ -39,12 +37,27 @@ class UIHeroInfo : public Behaviour {
     void comboCount();
     void comborestart();
 
+    // Full health, shown as 100 %.
+    int32_t fullHealth() const { return fullHealth_; }
+    float hpPercent() const { return hpPercent_; }
+    float expPercent() const { return expPercent_; }
+    // The current combo and the best of this level.
+    int32_t combo() const { return combo_; }
+    int32_t comboMax() const { return comboMax_; }
+
+    const Parts& parts() const { return parts_; }
+
     // The panel under the level's HUD canvas: avatar, health and experience bars, level, combo counter.
     static UIHeroInfo& build(GameObject& canvas);
 
   private:
+    Parts parts_;
+    int32_t fullHealth_ = 0;
+    float hpPercent_ = 0.0f;
+    float expPercent_ = 0.0f;
+    int32_t combo_ = 0;
+    int32_t comboMax_ = 0;
     std::vector<Connection> listeners_;
 
-  private:
-    static UIHeroInfo* current_;
+    static Current<UIHeroInfo> current_;
 };

@@ -6,12 +6,12 @@
 void InventoryPopup::show() {
     const bool wasOpen = isShowing();
     cancelClose();
-    if (parent) parent->setActive(true);
-    if (wasOpen && _animator) _animator->play("popupOpen");
+    if (frame().parent) frame().parent->setActive(true);
+    if (wasOpen && frame().animator) frame().animator->play("popupOpen");
 }
 
 bool InventoryPopup::isShowing() const {
-    return parent && parent->activeInHierarchy();
+    return frame().parent && frame().parent->activeInHierarchy();
 }
 
 void InventoryPopup::close() {

@@ -1,6 +1,7 @@
 #include "ui/levelmap/Chapter.h"
 
 #include <optional>
+#include <utility>
 
 #include "model/data/DataHolder.h"
 #include "model/level/HighScore.h"
@@ -14,15 +15,19 @@ void show(GameObject* obj, bool on) {
 }
 } // namespace
 
-void Chapter::setUI() {
+Chapter::Chapter(std::string chapterName, std::string lightLineSprite, std::string darkLineSprite)
+    : chapterName_(std::move(chapterName)), lightLineSprite_(std::move(lightLineSprite)),
+      darkLineSprite_(std::move(darkLineSprite)) {}
+
+void Chapter::setUI() const {
     HighScore& scores = HighScore::current();
     const int difficult = DataHolder::difficult;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        Level& level = levels[i];
+    for (size_t i = 0; i < levels_.size(); ++i) {
+        const Level& level = levels_[i];
         const int n = static_cast<int>(i) + 1;
         for (GameObject* star : level.stars)
             show(star, false);
-        if (level.prevLine != nullptr) level.prevLine->setSprite(darkLineSprite);
+        if (level.prevLine != nullptr) level.prevLine->setSprite(darkLineSprite_);
         show(level.textLevel, false);
         show(level.selected, false);
         show(level.locked, true);
@@ -30,21 +35,22 @@ void Chapter::setUI() {
         // Level 1 of chapter 2 follows the last level of chapter 1.
         std::string previousName;
         if (n > 1)
-            previousName = chapterName + "-" + std::to_string(n - 1);
-        else if (chapterName == "2")
+            previousName = chapterName_ + "-" + std::to_string(n - 1);
+        else if (chapterName_ == "2")
             previousName = "1-20";
         const std::optional<HighScoreLevel> previous =
             previousName.empty() ? std::nullopt : scores.getRecord(previousName, difficult);
-        const bool firstOfGame = n == 1 && chapterName == "1" && !previous;
+        const bool firstOfGame = n == 1 && chapterName_ == "1" && !previous;
         if ((previous && previous->numStar >= 1) || firstOfGame) {
             show(level.textLevel, true);
             show(level.selected, true);
             show(level.locked, false);
-            if (level.prevLine != nullptr) level.prevLine->setSprite(lightLineSprite);
+            if (level.prevLine != nullptr) level.prevLine->setSprite(lightLineSprite_);
         }
         bool usable = level.locked == nullptr || !level.locked->activeSelf();
 
-        if (const std::optional<HighScoreLevel> own = scores.getRecord(chapterName + "-" + std::to_string(n), difficult)) {
+        const std::string name = chapterName_ + "-" + std::to_string(n);
+        if (const std::optional<HighScoreLevel> own = scores.getRecord(name, difficult)) {
             show(level.locked, false);
             show(level.textLevel, true);
             usable = true;

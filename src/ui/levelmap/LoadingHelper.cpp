@@ -13,30 +13,30 @@ constexpr float loadedPart = 0.9f - 1e-4f;
 } // namespace
 
 void LoadingHelper::start() {
-    dataHolder = DataHolder::current();
-    if (dataHolder != nullptr) dataHolder->loadingHelper = this;
-    sceneAO = SceneManager::loadSceneAsync(sceneName);
-    sceneAO->allowSceneActivation = false;
+    dataHolder_ = DataHolder::current();
+    if (dataHolder_ != nullptr) dataHolder_->loadingHelper = this;
+    sceneAO_ = SceneManager::loadSceneAsync(sceneName_);
+    sceneAO_->allowSceneActivation = false;
     startRoutine(loading());
 }
 
 void LoadingHelper::onDestroy() {
     // The data holder outlives this screen.
-    if (dataHolder != nullptr && dataHolder->loadingHelper == this) dataHolder->loadingHelper = nullptr;
+    if (dataHolder_ != nullptr && dataHolder_->loadingHelper == this) dataHolder_->loadingHelper = nullptr;
 }
 
 void LoadingHelper::showProgress(float fill) {
-    if (loadingBar != nullptr) loadingBar->setFillAmount(fill);
-    if (loadingStatus != nullptr)
-        loadingStatus->setText("Loading " + std::to_string(static_cast<int>(fill * 100.0f)) + "%");
+    if (parts_.loadingBar != nullptr) parts_.loadingBar->setFillAmount(fill);
+    if (parts_.loadingStatus != nullptr)
+        parts_.loadingStatus->setText("Loading " + std::to_string(static_cast<int>(fill * 100.0f)) + "%");
 }
 
 Routine LoadingHelper::loading() {
-    while (!sceneAO->isDone()) {
-        const float progress = sceneAO->progress();
+    while (!sceneAO_->isDone()) {
+        const float progress = sceneAO_->progress();
         if (progress >= loadedPart) {
             showProgress(1.0f);
-            sceneAO->allowSceneActivation = true;
+            sceneAO_->allowSceneActivation = true;
         } else {
             showProgress(progress);
         }

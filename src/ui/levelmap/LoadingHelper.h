@@ -14,11 +14,14 @@ class Text;
 // the scene take over when the loading part is done.
 class LoadingHelper : public Behaviour {
   public:
-    Image* loadingBar = nullptr;
-    Text* loadingStatus = nullptr;
-    DataHolder* dataHolder = nullptr;
-    std::shared_ptr<AsyncOperation> sceneAO;
-    std::string sceneName = "GamePlay";
+    struct Parts {
+        Image* loadingBar = nullptr;
+        Text* loadingStatus = nullptr;
+    };
+
+    // What the level map's builder made for it.
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     void start() override;
     void onDestroy() override;
@@ -26,4 +29,9 @@ class LoadingHelper : public Behaviour {
   private:
     Routine loading();
     void showProgress(float fill);
+
+    Parts parts_;
+    DataHolder* dataHolder_ = nullptr;
+    std::shared_ptr<AsyncOperation> sceneAO_;
+    std::string sceneName_ = "GamePlay";
 };

@@ -61,49 +61,49 @@ std::string levelCode() {
 void PrePlay::onEnable() { init(); }
 
 void PrePlay::clear() {
-    for (Image* icon : scrollIcons)
+    for (Image* icon : parts_.scrollIcons)
         if (icon != nullptr) icon->gameObject().setActive(false);
-    for (Text* label : scrollNames)
+    for (Text* label : parts_.scrollNames)
         if (label != nullptr) label->gameObject().setActive(false);
-    for (Image* icon : materialIcons)
+    for (Image* icon : parts_.materialIcons)
         if (icon != nullptr) icon->gameObject().setActive(false);
-    for (Text* label : materialNames)
+    for (Text* label : parts_.materialNames)
         if (label != nullptr) label->gameObject().setActive(false);
-    for (Text* text : {goldBonus, expBonus, name, des})
+    for (Text* text : {parts_.goldBonus, parts_.expBonus, parts_.name, parts_.des})
         setText(text, "");
-    if (outSlotItems != nullptr) outSlotItems->setActive(false);
-    checkSlotFrom.clear();
+    if (parts_.outSlotItems != nullptr) parts_.outSlotItems->setActive(false);
+    checkSlotFrom_.clear();
 }
 
 void PrePlay::init() {
     clear();
-    levelData = nullptr;
+    levelData_ = nullptr;
     DataHolder* holder = DataHolder::current();
     const std::string code = levelCode();
     if (holder != nullptr) {
         for (auto& level : holder->levelDatas)
-            if (level && level->code == code) levelData = level.get();
+            if (level && level->code == code) levelData_ = level.get();
     }
     // The bonus lasts until the map opens again, so a second panel does not offer it twice.
-    if (watchVideoBtn != nullptr) watchVideoBtn->gameObject().setActive(!DataHolder::watchedVideoAddStat);
+    if (Button* video = parts_.watchVideoBtn) video->gameObject().setActive(!DataHolder::watchedVideoAddStat);
     // A level without its record cannot be played: nothing is offered, nothing can be paid.
-    if (playButton != nullptr) playButton->setInteractable(levelData != nullptr);
-    if (skipButton != nullptr) skipButton->setInteractable(false);
-    for (size_t i = 0; i < modeTitles.size(); ++i)
-        if (modeTitles[i] != nullptr) modeTitles[i]->setActive(static_cast<int>(i) == DataHolder::difficult);
-    if (levelData == nullptr) {
+    if (parts_.playButton != nullptr) parts_.playButton->setInteractable(levelData_ != nullptr);
+    if (parts_.skipButton != nullptr) parts_.skipButton->setInteractable(false);
+    for (size_t i = 0; i < parts_.modeTitles.size(); ++i)
+        if (GameObject* title = parts_.modeTitles[i]) title->setActive(static_cast<int>(i) == DataHolder::difficult);
+    if (levelData_ == nullptr) {
         Log::error("PrePlay: no level record " + code);
         return;
     }
 
     const auto best = HighScore::current().getRecord(code, DataHolder::difficult);
-    if (skipButton != nullptr) skipButton->setInteractable(best && best->numStar > 0);
+    if (parts_.skipButton != nullptr) parts_.skipButton->setInteractable(best && best->numStar > 0);
 
     const MainItemsDefine* items = holder->mainItemsDefine.get();
     const auto& scrollIds = GetScrollItemById::table();
     size_t shown = 0;
-    for (int id : levelData->scroll) {
-        if (shown >= scrollIcons.size()) break;
+    for (int id : levelData_->scroll) {
+        if (shown >= parts_.scrollIcons.size()) break;
         const auto found = scrollIds.find(id);
         const ScrollItem* scroll = found != scrollIds.end() && items ? items->getScrollByCode(found->second) : nullptr;
         if (scroll == nullptr) {
@@ -111,38 +111,38 @@ void PrePlay::init() {
             continue;
         }
         const MainItem* product = items->getMainByCode(scroll->codeProduct);
-        showSlot(scrollIcons[shown], shown < scrollNames.size() ? scrollNames[shown] : nullptr, scroll->productIcon,
-                 product != nullptr ? product->name : "");
+        Text* label = shown < parts_.scrollNames.size() ? parts_.scrollNames[shown] : nullptr;
+        showSlot(parts_.scrollIcons[shown], label, scroll->productIcon, product != nullptr ? product->name : "");
         ++shown;
     }
 
     std::vector<int> materials;
-    for (const auto* list : {&levelData->materialTurn1, &levelData->materialTurn2, &levelData->materialTurn3})
+    for (const auto* list : {&levelData_->materialTurn1, &levelData_->materialTurn2, &levelData_->materialTurn3})
         for (const LevelData::MaterialPair& pair : LevelData::pairs(*list))
             if (std::find(materials.begin(), materials.end(), pair.code) == materials.end())
                 materials.push_back(pair.code);
     shown = 0;
     for (int material : materials) {
-        if (shown >= materialIcons.size()) break;
+        if (shown >= parts_.materialIcons.size()) break;
         if (items == nullptr || material < 1 || material > static_cast<int>(items->resourceItem.size())) {
             Log::error("PrePlay: level " + code + " names unknown material " + std::to_string(material));
             continue;
         }
         const ResourceItem& def = items->resourceItem[static_cast<size_t>(material - 1)];
-        showSlot(materialIcons[shown], shown < materialNames.size() ? materialNames[shown] : nullptr, def.icon,
-                 def.name);
+        Text* label = shown < parts_.materialNames.size() ? parts_.materialNames[shown] : nullptr;
+        showSlot(parts_.materialIcons[shown], label, def.icon, def.name);
         ++shown;
     }
 
-    setText(goldBonus, std::to_string(levelData->gold));
+    setText(parts_.goldBonus, std::to_string(levelData_->gold));
     // What the kills of the level pay at this difficulty, not the authored round figure.
     if (holder->enemiesDefine) {
         const int bonus = holder->skillData ? holder->skillData->getEffectASkill("ADD-EXP") : 0;
-        setText(expBonus,
-                std::to_string(levelData->killExp(*holder->enemiesDefine, DataHolder::difficult, bonus)));
+        setText(parts_.expBonus,
+                std::to_string(levelData_->killExp(*holder->enemiesDefine, DataHolder::difficult, bonus)));
     }
-    setText(name, code);
-    setText(des, levelData->description);
+    setText(parts_.name, code);
+    setText(parts_.des, levelData_->description);
 }
 
 bool PrePlay::payEnergy() {
@@ -159,38 +159,39 @@ bool PrePlay::payEnergy() {
 }
 
 void PrePlay::play() {
-    if (levelData == nullptr) return;
+    if (levelData_ == nullptr) return;
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData || !holder->inventory) return;
     if (MyAdsManager* ads = MyAdsManager::current()) ads->ShowInter();
     if (holder->inventory->getFreeSlotResource() < slotsNeeded) {
-        if (outSlotItems != nullptr) outSlotItems->setActive(true);
-        checkSlotFrom = "PLAY";
+        if (parts_.outSlotItems != nullptr) parts_.outSlotItems->setActive(true);
+        checkSlotFrom_ = "PLAY";
         return;
     }
     if (!payEnergy()) return;
     holder->playerData->increaPlayCount();
-    if (canvasLoading != nullptr) canvasLoading->setActive(true);
+    if (parts_.canvasLoading != nullptr) parts_.canvasLoading->setActive(true);
 }
 
 void PrePlay::onIgnore() {
-    if (outSlotItems != nullptr) outSlotItems->setActive(false);
-    const std::string from = std::exchange(checkSlotFrom, std::string());
+    if (parts_.outSlotItems != nullptr) parts_.outSlotItems->setActive(false);
+    const std::string from = std::exchange(checkSlotFrom_, std::string());
     if (from == "PLAY") {
-        if (payEnergy() && canvasLoading != nullptr) canvasLoading->setActive(true);
+        if (payEnergy() && parts_.canvasLoading != nullptr) parts_.canvasLoading->setActive(true);
     } else if (from == "SKIP") {
         onSkipClick(false);
     }
 }
 
 void PrePlay::onSkipClick(bool checkSlot) {
+    const LevelData* levelData = levelData_;
     if (levelData == nullptr) return;
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData || !holder->inventory) return;
     PlayerData& player = *holder->playerData;
     if (checkSlot && holder->inventory->getFreeSlotResource() < slotsNeeded) {
-        if (outSlotItems != nullptr) outSlotItems->setActive(true);
-        checkSlotFrom = "SKIP";
+        if (parts_.outSlotItems != nullptr) parts_.outSlotItems->setActive(true);
+        checkSlotFrom_ = "SKIP";
         return;
     }
     try {
@@ -201,7 +202,7 @@ void PrePlay::onSkipClick(bool checkSlot) {
         return;
     }
     GameResult* shown = result();
-    if (LevelUpPopup::current() != nullptr) LevelUpPopup::current()->cacheOldLevel = player.level;
+    if (LevelUpPopup::current() != nullptr) LevelUpPopup::current()->setCacheOldLevel(player.level);
 
     // What the level would have paid: each triple once, whatever its count.
     int exp = 0;
@@ -230,7 +231,7 @@ void PrePlay::onSkipClick(bool checkSlot) {
         const auto& scrollIds = GetScrollItemById::table();
         const auto found = scrollIds.find(id);
         if (found != scrollIds.end())
-            shown->itemEat.push_back(found->second);
+            shown->pickUpScroll(found->second);
         else
             Log::error("PrePlay: level " + levelData->code + " names unknown scroll id " + std::to_string(id));
     }
@@ -245,11 +246,17 @@ void PrePlay::onSkipClick(bool checkSlot) {
 }
 
 GameResult* PrePlay::result() {
-    if (gameResult == nullptr && resultCanvas != nullptr) {
-        resultCanvas->setActive(true);
-        gameResult = GameResult::build(resultCanvas->transform()).getComponent<GameResult>();
+    if (gameResult_ == nullptr && parts_.resultCanvas != nullptr) {
+        parts_.resultCanvas->setActive(true);
+        gameResult_ = GameResult::build(parts_.resultCanvas->transform()).getComponent<GameResult>();
     }
-    return gameResult;
+    return gameResult_;
+}
+
+void PrePlay::closeForInventory() {
+    if (parts_.outSlotItems != nullptr) parts_.outSlotItems->setActive(false);
+    checkSlotFrom_.clear();
+    gameObject().setActive(false);
 }
 
 void PrePlay::watchVideo() {
@@ -260,8 +267,8 @@ void PrePlay::watchVideo() {
     ads.showRewardVideo(
         [self] {
             DataHolder::watchedVideoAddStat = true;
-            if (PrePlay* p = self.get(); p != nullptr && p->watchVideoBtn != nullptr)
-                p->watchVideoBtn->gameObject().setActive(false);
+            if (PrePlay* p = self.get(); p != nullptr && p->parts_.watchVideoBtn != nullptr)
+                p->parts_.watchVideoBtn->gameObject().setActive(false);
         },
         [] { notice(TextContent::videoNotReady); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -21,24 +22,32 @@ class PrePlay : public Behaviour {
     static constexpr const char* notEnoughtStaminaText = "Not enough energy!";
     static constexpr const char* notEnoughtSkipText = "Not enough skip tickets!";
 
-    std::vector<Image*> scrollIcons;
-    std::vector<Text*> scrollNames;
-    std::vector<Image*> materialIcons;
-    std::vector<Text*> materialNames;
-    Text* goldBonus = nullptr;
-    Text* expBonus = nullptr;
-    GameObject* canvasLoading = nullptr;
-    LevelData* levelData = nullptr; // the data holder's record of the level shown; null when it has none
-    Text* name = nullptr;
-    Text* des = nullptr;
-    Button* watchVideoBtn = nullptr;
-    GameObject* outSlotItems = nullptr;
-    GameResult* gameResult = nullptr; // made on the first skip, under resultCanvas
-    GameObject* resultCanvas = nullptr;
-    Button* skipButton = nullptr;
-    std::string checkSlotFrom; // "PLAY", "SKIP" or empty: what the full-inventory warning interrupted
-    std::vector<GameObject*> modeTitles;
-    Button* playButton = nullptr;
+    struct Parts {
+        std::vector<Image*> scrollIcons;
+        std::vector<Text*> scrollNames;
+        std::vector<Image*> materialIcons;
+        std::vector<Text*> materialNames;
+        Text* goldBonus = nullptr;
+        Text* expBonus = nullptr;
+        GameObject* canvasLoading = nullptr;
+        Text* name = nullptr;
+        Text* des = nullptr;
+        Button* watchVideoBtn = nullptr;
+        GameObject* outSlotItems = nullptr;
+        GameObject* resultCanvas = nullptr; // where a skip's result screen is made
+        Button* skipButton = nullptr;
+        std::vector<GameObject*> modeTitles;
+        Button* playButton = nullptr;
+    };
+
+    // What the level map's builder made for it.
+    void wire(Parts parts) { parts_ = std::move(parts); }
+    const Parts& parts() const { return parts_; }
+
+    // The data holder's record of the level shown; null when it has none.
+    const LevelData* levelData() const { return levelData_; }
+    // "PLAY", "SKIP" or empty: what the full-inventory warning interrupted.
+    const std::string& checkSlotFrom() const { return checkSlotFrom_; }
 
     // Shown: filled for the selected level and difficulty.
     void onEnable() override;
@@ -48,6 +57,8 @@ class PrePlay : public Behaviour {
     void onSkipClick(bool checkSlot);
     void onIgnore();
     void watchVideo();
+    // The full-inventory warning's way to the inventory: the warning and the panel close, nothing is paid.
+    void closeForInventory();
 
   private:
     // Pays the energy and opens the level; false (and the notice shown) when the energy is short.
@@ -55,4 +66,9 @@ class PrePlay : public Behaviour {
     // The result screen a skip shows, made when first needed: most visits never skip.
     GameResult* result();
     void clear();
+
+    Parts parts_;
+    LevelData* levelData_ = nullptr;
+    GameResult* gameResult_ = nullptr; // made on the first skip, under resultCanvas
+    std::string checkSlotFrom_;
 };

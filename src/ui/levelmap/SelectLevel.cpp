@@ -31,13 +31,13 @@ void SelectLevel::onEnable() {
         refresh();
         return;
     }
-    curLevelStack = PlayerPrefs::getInt(stackKey);
+    curLevelStack_ = PlayerPrefs::getInt(stackKey);
     setDifficul(PlayerPrefs::getInt(difficultKey));
     setActiveMap();
 }
 
 void SelectLevel::refresh() {
-    for (Chapter& chapter : chapters)
+    for (const Chapter& chapter : parts_.chapters)
         chapter.setUI();
     setDifficulIcon();
 }
@@ -64,24 +64,26 @@ void SelectLevel::setDifficul(int v) {
 }
 
 void SelectLevel::setDifficulIcon() {
-    for (size_t i = 0; i < difficultIcons.size(); ++i)
-        if (difficultIcons[i] != nullptr)
-            difficultIcons[i]->setSprite(difficultSprites[static_cast<int>(i) == DataHolder::difficult ? 0 : 1]);
+    const Parts& p = parts_;
+    for (size_t i = 0; i < p.difficultIcons.size(); ++i)
+        if (p.difficultIcons[i] != nullptr)
+            p.difficultIcons[i]->setSprite(p.difficultSprites[static_cast<int>(i) == DataHolder::difficult ? 0 : 1]);
     const size_t d = static_cast<size_t>(DataHolder::difficult);
-    if (titleTxt != nullptr && d < difficultColors.size()) titleTxt->setColor(difficultColors[d]);
+    if (p.titleTxt != nullptr && d < p.difficultColors.size()) p.titleTxt->setColor(p.difficultColors[d]);
 }
 
 void SelectLevel::setActiveMap() {
     // A stored page from another build of the map must not point past the pages there are.
-    if (curLevelStack < 0 || curLevelStack >= stackCount()) curLevelStack = 0;
-    for (GameObject* stack : levelsStack)
+    if (curLevelStack_ < 0 || curLevelStack_ >= stackCount()) curLevelStack_ = 0;
+    for (GameObject* stack : parts_.levelsStack)
         if (stack != nullptr) stack->setActive(false);
-    PlayerPrefs::setInt(stackKey, curLevelStack);
-    if (!levelsStack.empty() && levelsStack[static_cast<size_t>(curLevelStack)] != nullptr)
-        levelsStack[static_cast<size_t>(curLevelStack)]->setActive(true);
-    const size_t chapter = static_cast<size_t>(curLevelStack / 2);
-    if (titleTxt != nullptr && chapter < titles.size()) titleTxt->setText(titles[chapter]);
-    if (bgChapterImg != nullptr && chapter < chapterSprites.size()) bgChapterImg->setSprite(chapterSprites[chapter]);
+    PlayerPrefs::setInt(stackKey, curLevelStack_);
+    if (!parts_.levelsStack.empty() && parts_.levelsStack[static_cast<size_t>(curLevelStack_)] != nullptr)
+        parts_.levelsStack[static_cast<size_t>(curLevelStack_)]->setActive(true);
+    const size_t chapter = static_cast<size_t>(curLevelStack_ / 2);
+    if (parts_.titleTxt != nullptr && chapter < titles.size()) parts_.titleTxt->setText(titles[chapter]);
+    if (parts_.bgChapterImg != nullptr && chapter < parts_.chapterSprites.size())
+        parts_.bgChapterImg->setSprite(parts_.chapterSprites[chapter]);
     setBtn();
     if (DataHolder::difficult > 0) {
         const std::string first = std::to_string(currentChapter()) + "-1";
@@ -90,31 +92,31 @@ void SelectLevel::setActiveMap() {
 }
 
 void SelectLevel::setBtn() {
-    if (nextBtn != nullptr) nextBtn->gameObject().setActive(curLevelStack < stackCount() - 1);
-    if (backBtn != nullptr) backBtn->gameObject().setActive(curLevelStack > 0);
+    if (parts_.nextBtn != nullptr) parts_.nextBtn->gameObject().setActive(curLevelStack_ < stackCount() - 1);
+    if (parts_.backBtn != nullptr) parts_.backBtn->gameObject().setActive(curLevelStack_ > 0);
 }
 
 void SelectLevel::nextMap() {
     if (stackCount() == 0) return;
-    curLevelStack = (curLevelStack + 1) % stackCount();
+    curLevelStack_ = (curLevelStack_ + 1) % stackCount();
     setActiveMap();
 }
 
 void SelectLevel::prevMap() {
     if (stackCount() == 0) return;
-    curLevelStack = (curLevelStack + stackCount() - 1) % stackCount();
+    curLevelStack_ = (curLevelStack_ + stackCount() - 1) % stackCount();
     setActiveMap();
 }
 
 void SelectLevel::selectLevel(int level) {
     DataHolder::selectedMap = currentChapter();
     DataHolder::selectedlevel = level + 1;
-    if (prePlay == nullptr) return;
+    if (parts_.prePlay == nullptr) return;
     // Chosen again while open: it shows the new choice.
-    if (prePlay->gameObject().activeSelf())
-        prePlay->init();
+    if (parts_.prePlay->gameObject().activeSelf())
+        parts_.prePlay->init();
     else
-        prePlay->gameObject().setActive(true);
+        parts_.prePlay->gameObject().setActive(true);
 }
 
 void SelectLevel::showForNextGame() {
@@ -122,10 +124,10 @@ void SelectLevel::showForNextGame() {
         menu->open(&gameObject());
     else
         gameObject().setActive(true);
-    curLevelStack = (DataHolder::selectedlevel + 20 * DataHolder::selectedMap - 21) / levelsPerStack;
-    if (curLevelStack < 0 || curLevelStack >= stackCount()) {
+    curLevelStack_ = (DataHolder::selectedlevel + 20 * DataHolder::selectedMap - 21) / levelsPerStack;
+    if (curLevelStack_ < 0 || curLevelStack_ >= stackCount()) {
         // Past the last level of the game there is no next one: the map opens on its last page.
-        curLevelStack = stackCount() - 1;
+        curLevelStack_ = stackCount() - 1;
         setActiveMap();
         setDifficul(DataHolder::difficult);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/levelmap/Chapter.h"
@@ -22,19 +23,23 @@ class SelectLevel : public Behaviour {
     static constexpr int levelsPerStack = 10;
     static const std::array<std::string, 2> titles;
 
-    PrePlay* prePlay = nullptr;
-    GameObject* notiferPanel = nullptr; // unused: notices go through the shared message popup
-    int curLevelStack = 0;
-    std::vector<GameObject*> levelsStack;
-    Button* nextBtn = nullptr;
-    Button* backBtn = nullptr;
-    Text* titleTxt = nullptr;
-    std::vector<Chapter> chapters;
-    std::vector<Color> difficultColors;
-    std::vector<std::string> chapterSprites;
-    Image* bgChapterImg = nullptr;
-    std::array<std::string, 2> difficultSprites; // 0 the chosen look, 1 the other
-    std::vector<Image*> difficultIcons;
+    struct Parts {
+        PrePlay* prePlay = nullptr;
+        std::vector<GameObject*> levelsStack; // the pages, two per chapter
+        Button* nextBtn = nullptr;
+        Button* backBtn = nullptr;
+        Text* titleTxt = nullptr;
+        std::vector<Chapter> chapters;
+        std::vector<Color> difficultColors;
+        std::vector<std::string> chapterSprites;
+        Image* bgChapterImg = nullptr;
+        std::array<std::string, 2> difficultSprites; // 0 the chosen look, 1 the other
+        std::vector<Image*> difficultIcons;
+    };
+
+    // What the level map's builder made for it.
+    void wire(Parts parts) { parts_ = std::move(parts); }
+    const Parts& parts() const { return parts_; }
 
     // Shown: the video bonus ends, and the page and difficulty of the last visit come back.
     void onEnable() override;
@@ -52,10 +57,14 @@ class SelectLevel : public Behaviour {
     // with its pre-play panel.
     void showForNextGame();
 
-    // The chapter of the page shown, 1-based.
-    int currentChapter() const { return curLevelStack / 2 + 1; }
+    // The page shown, and its chapter, 1-based.
+    int curLevelStack() const { return curLevelStack_; }
+    int currentChapter() const { return curLevelStack_ / 2 + 1; }
 
   private:
     void refresh();
-    int stackCount() const { return static_cast<int>(levelsStack.size()); }
+    int stackCount() const { return static_cast<int>(parts_.levelsStack.size()); }
+
+    Parts parts_;
+    int curLevelStack_ = 0;
 };

@@ -9,13 +9,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
 
-NotificationPopup* NotificationPopup::current_ = nullptr;
+Current<NotificationPopup> NotificationPopup::current_;
 
 NotificationPopup::NotificationPopup() {
-    current_ = this;
+    current_.set(this);
     // Notices posted by the level and the rules; only the current popup shows them.
     noticeListener_ = Notices::posted().connect([this](const Notice& notice) {
-        if (current_ != this) return;
+        if (current_.get() != this) return;
         if (notice.sprite.empty()) {
             if (notice.onOk)
                 onShow(notice.text, notice.onOk);
@@ -29,37 +29,35 @@ NotificationPopup::NotificationPopup() {
     });
 }
 
-NotificationPopup::~NotificationPopup() {
-    if (current_ == this) current_ = nullptr;
-}
+NotificationPopup::~NotificationPopup() { current_.clear(this); }
 
-bool NotificationPopup::isShowing() const { return parent && parent->activeSelf(); }
+bool NotificationPopup::isShowing() const { return frame().parent && frame().parent->activeSelf(); }
 
 void NotificationPopup::fill(const std::string& content, const std::string& value, const std::string* sprite) {
-    if (txtContent) txtContent->setText(content);
-    if (txtValue) txtValue->setText(value);
-    if (img) {
+    if (parts_.txtContent) parts_.txtContent->setText(content);
+    if (parts_.txtValue) parts_.txtValue->setText(value);
+    if (Image* img = parts_.img) {
         if (sprite) img->setSprite(*sprite);
         img->gameObject().setActive(sprite != nullptr);
     }
     const bool wasOpen = isShowing();
     cancelClose();
-    if (parent) parent->setActive(true);
+    if (frame().parent) frame().parent->setActive(true);
     // Shown again while it was closing: open it again rather than leave it at the end of "popupClose".
-    if (wasOpen && _animator) _animator->play("popupOpen");
-    if (btnOk) btnOk->onClick.removeAllListeners();
+    if (wasOpen && frame().animator) frame().animator->play("popupOpen");
+    if (parts_.btnOk) parts_.btnOk->onClick.removeAllListeners();
 }
 
 void NotificationPopup::onShow(const std::string& content, const std::string& value, const std::string& sprite) {
     fill(content, value, &sprite);
-    if (btnOk) btnOk->onClick.addListener([this] { onClose(); });
+    if (parts_.btnOk) parts_.btnOk->onClick.addListener([this] { onClose(); });
 }
 
 void NotificationPopup::onShow(const std::string& content, const std::string& value, const std::string& sprite,
                                std::function<void()> action) {
     fill(content, value, &sprite);
-    if (btnOk)
-        btnOk->onClick.addListener([this, action = std::move(action)] {
+    if (parts_.btnOk)
+        parts_.btnOk->onClick.addListener([this, action = std::move(action)] {
             if (action) action();
             onClose();
         });
@@ -67,13 +65,13 @@ void NotificationPopup::onShow(const std::string& content, const std::string& va
 
 void NotificationPopup::onShow(const std::string& content) {
     fill(content, "", nullptr);
-    if (btnOk) btnOk->onClick.addListener([this] { onClose(); });
+    if (parts_.btnOk) parts_.btnOk->onClick.addListener([this] { onClose(); });
 }
 
 void NotificationPopup::onShow(const std::string& content, std::function<void()> action) {
     fill(content, "", nullptr);
-    if (btnOk)
-        btnOk->onClick.addListener([this, action = std::move(action)] {
+    if (parts_.btnOk)
+        parts_.btnOk->onClick.addListener([this, action = std::move(action)] {
             onClose();
             if (action) action();
         });
@@ -98,13 +96,8 @@ GameObject& NotificationPopup::build(Transform& canvas) {
     AudioSource& audio = panelObj.addComponent<AudioSource>();
     audio.clip = AudioClips::get("ui/click");
     NotificationPopup& popup = panelObj.addComponent<NotificationPopup>();
-    popup._animator = &animator;
-    popup._audio = &audio;
-    popup.parent = &root.gameObject();
-    popup.txtContent = &content;
-    popup.txtValue = &value;
-    popup.img = &icon;
-    popup.btnOk = &ok;
+    popup.wireFrame({&animator, &root.gameObject(), &audio});
+    popup.parts_ = {&content, &value, &icon, &ok};
     root.gameObject().setActive(false);
     return root.gameObject();
 }

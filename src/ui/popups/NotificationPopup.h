@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/data/Notices.h"
+#include "platform/core/Current.h"
 #include "ui/popups/PopupsBase.h"
 
 class Button;
@@ -15,12 +16,14 @@ class Transform;
 class NotificationPopup : public PopupsBase {
 public:
     // The message popup of the loaded scene; set when it is created, cleared when it goes.
-    static NotificationPopup* current() { return current_; }
+    static NotificationPopup* current() { return current_.get(); }
 
-    Text* txtContent = nullptr;
-    Text* txtValue = nullptr;
-    Image* img = nullptr;
-    Button* btnOk = nullptr;
+    struct Parts {
+        Text* txtContent = nullptr;
+        Text* txtValue = nullptr;
+        Image* img = nullptr;
+        Button* btnOk = nullptr;
+    };
 
     NotificationPopup();
     ~NotificationPopup() override;
@@ -38,6 +41,8 @@ public:
     // The popup open (its `parent` active).
     bool isShowing() const;
 
+    const Parts& parts() const { return parts_; }
+
     // Makes the popup under the given canvas (hidden): dimmer, panel, texts, icon and OK button, centred in
     // the 1280x720 canvas. Returns its root (`parent`).
     static GameObject& build(Transform& canvas);
@@ -45,8 +50,8 @@ public:
 private:
     void fill(const std::string& content, const std::string& value, const std::string* sprite);
 
+    Parts parts_;
     Connection noticeListener_;
 
-  private:
-    static NotificationPopup* current_;
+    static Current<NotificationPopup> current_;
 };

@@ -7,11 +7,11 @@
 #include "platform/core/WaitForSeconds.h"
 
 void PopupsBase::onEnable() {
-    if (_animator) _animator->play("popupOpen");
+    if (frame_.animator) frame_.animator->play("popupOpen");
 }
 
 void PopupsBase::onClose() {
-    if (_animator) _animator->play("popupClose");
+    if (frame_.animator) frame_.animator->play("popupClose");
     // Shown again before the close has run: the newer content must stay.
     if (hiding_) stopRoutine(hiding_);
     hiding_ = startRoutine(hideParent());
@@ -24,12 +24,13 @@ void PopupsBase::cancelClose() {
 }
 
 void PopupsBase::audioClick() {
-    if (!_audio || GameConfig::soundVolume <= 0.0f) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
-    _audio->play();
+    AudioSource* audio = frame_.audio;
+    if (!audio || GameConfig::soundVolume <= 0.0f) return;
+    if (audio->volume() != GameConfig::soundVolume) audio->setVolume(GameConfig::soundVolume);
+    audio->play();
 }
 
 Routine PopupsBase::hideParent() {
     co_await WaitForSeconds{closeDelay};
-    if (parent) parent->setActive(false);
+    if (frame_.parent) frame_.parent->setActive(false);
 }

@@ -14,9 +14,15 @@ public:
     // How long "popupClose" plays before the popup is hidden (scaled game time, so a paused game holds it).
     static constexpr float closeDelay = 0.3f;
 
-    Animator* _animator = nullptr;
-    GameObject* parent = nullptr;
-    AudioSource* _audio = nullptr;
+    // What every popup's builder gives it: the open/close animation, the object shown while open, the click.
+    struct Frame {
+        Animator* animator = nullptr;
+        GameObject* parent = nullptr;
+        AudioSource* audio = nullptr;
+    };
+
+    void wireFrame(const Frame& frame) { frame_ = frame; }
+    const Frame& frame() const { return frame_; }
 
     // Plays "popupOpen" from its start.
     void onEnable() override;
@@ -31,5 +37,7 @@ protected:
 
 private:
     Routine hideParent();
+
+    Frame frame_;
     RoutineHandle hiding_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
+#include "platform/core/Current.h"
 #include "platform/core/Routine.h"
 
 class Animator;
@@ -10,26 +11,24 @@ class Transform;
 
 // Shows the levels and stats before and after a level-up, and pays its reward.
 class LevelUpPopup : public Behaviour {
-public:
-    static LevelUpPopup* current() { return current_; }
+  public:
+    static LevelUpPopup* current() { return current_.get(); }
 
-    Animator* _animator = nullptr;
-    GameObject* group = nullptr;
-    Text* bef_level = nullptr;
-    Text* cur_level = nullptr;
-    Text* bef_att = nullptr;
-    Text* cur_att = nullptr;
-    Text* bef_def = nullptr;
-    Text* cur_def = nullptr;
-    Text* bef_hp = nullptr;
-    Text* cur_hp = nullptr;
-    Text* ruby_bonus = nullptr;
-    Text* coin_bonus = nullptr;
-    int rd_coin = 0;
-    int rd_ruby = 0;
-    AudioSource* _audio = nullptr;
-    // The level to compare with when there is no level controller (set when a level is skipped).
-    int cacheOldLevel = 0;
+    struct Parts {
+        Animator* animator = nullptr;
+        GameObject* group = nullptr; // shown while open
+        Text* levelBefore = nullptr;
+        Text* levelAfter = nullptr;
+        Text* attackBefore = nullptr;
+        Text* attackAfter = nullptr;
+        Text* defenseBefore = nullptr;
+        Text* defenseAfter = nullptr;
+        Text* hpBefore = nullptr;
+        Text* hpAfter = nullptr;
+        Text* rubyBonus = nullptr;
+        Text* coinBonus = nullptr;
+        AudioSource* audio = nullptr;
+    };
 
     LevelUpPopup();
     ~LevelUpPopup() override;
@@ -43,11 +42,21 @@ public:
     // "close", then hide `group` 0.3 s later.
     void onClose();
 
+    // The level to compare with when there is no level controller (set when a level is skipped).
+    int cacheOldLevel() const { return cacheOldLevel_; }
+    void setCacheOldLevel(int level) { cacheOldLevel_ = level; }
+
+    const Parts& parts() const { return parts_; }
+
     static GameObject& build(Transform& canvas);
 
-private:
+  private:
     Routine hideGroup();
 
-  private:
-    static LevelUpPopup* current_;
+    Parts parts_;
+    int rewardCoin_ = 0;
+    int rewardRuby_ = 0;
+    int cacheOldLevel_ = 0;
+
+    static Current<LevelUpPopup> current_;
 };

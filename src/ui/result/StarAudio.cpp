@@ -1,29 +1,33 @@
 #include "ui/result/StarAudio.h"
 
 #include "model/data/GameConfig.h"
-#include "ui/result/GameResult.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/SceneManager.h"
-#include "platform/store/PlayerPrefs.h"
+#include "platform/core/GameObject.h"
+#include "ui/result/GameResult.h"
+
+StarAudio& StarAudio::build(GameObject& stars) {
+    StarAudio& starAudio = stars.addComponent<StarAudio>();
+    starAudio.parts_.audio = &stars.addComponent<AudioSource>();
+    starAudio.parts_.star1 = AudioClips::get("result/star1");
+    starAudio.parts_.star2 = AudioClips::get("result/star2");
+    starAudio.parts_.star3 = AudioClips::get("result/star3");
+    return starAudio;
+}
 
 void StarAudio::activeClick() {
-    GameResult* result = GameResult::current();
-    if (!result) return;
-    result->can_click = true;
-    result->checklevelUp();
-    if (PlayerPrefs::getInt(GameResult::tutorialKey) == 0 && SceneManager::activeScene().name() != "MainMenu")
-        result->showTutorial();
+    if (GameResult* result = GameResult::current()) result->onStarsCounted();
 }
 
 void StarAudio::audioPlay(const std::shared_ptr<const AudioClip>& clip) {
-    if (!_audio || !clip || GameConfig::soundVolume <= 0.0f) return;
-    _audio->setVolume(GameConfig::soundVolume);
-    _audio->playOneShot(clip);
+    if (!parts_.audio || !clip || GameConfig::soundVolume <= 0.0f) return;
+    parts_.audio->setVolume(GameConfig::soundVolume);
+    parts_.audio->playOneShot(clip);
 }
 
 void StarAudio::playAudio(int n) {
-    if (!_audio) return;
-    const std::shared_ptr<const AudioClip>* clips[] = {&star1, &star2, &star3};
+    if (!parts_.audio) return;
+    const std::shared_ptr<const AudioClip>* clips[] = {&parts_.star1, &parts_.star2, &parts_.star3};
     if (n < 1 || n > 3 || !*clips[n - 1]) return;
-    _audio->playOneShot(*clips[n - 1]);
+    parts_.audio->playOneShot(*clips[n - 1]);
 }

@@ -244,21 +244,22 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
     UIBuilder::image(panel, "frame", RectTransformData::stretch(), "ui/popup");
     labelText(panel, "title", RectTransformData::centeredAt(260, 40, 400, 50), "PAUSE", 36);
     auto& popup = root.gameObject().addComponent<GamePausePopup>();
-    popup._gamemanager = &gm;
-    popup.bgAudio = gm.bgAudio;
+    popup.followLevel(&gm, gm.bgAudio);
+    GamePausePopup::Parts parts;
     // Open and close run on real time: the game stands still while the popup is up.
-    popup._animator = &root.gameObject().addComponent<Animator>(
+    parts.animator = &root.gameObject().addComponent<Animator>(
         std::vector<Animator::State>{{"open", 0.3f, false}, {"close", 0.3f, false}});
-    popup._animator->unscaledTime = true;
+    parts.animator->unscaledTime = true;
 
     labelText(panel, "txtSound", RectTransformData::centeredAt(90, 120, 140, 40), "Sound");
-    popup.sliderSound = &UIBuilder::slider(panel, "sliderSound", RectTransformData::centeredAt(320, 120, 280, 28), 0,
+    parts.sliderSound = &UIBuilder::slider(panel, "sliderSound", RectTransformData::centeredAt(320, 120, 280, 28), 0,
                                            1, PlayerPrefs::getFloat("SOUND_VOLUME", 1.0f));
     labelText(panel, "txtMusic", RectTransformData::centeredAt(90, 190, 140, 40), "Music");
-    popup.sliderMusic = &UIBuilder::slider(panel, "sliderMusic", RectTransformData::centeredAt(320, 190, 280, 28), 0,
+    parts.sliderMusic = &UIBuilder::slider(panel, "sliderMusic", RectTransformData::centeredAt(320, 190, 280, 28), 0,
                                            1, PlayerPrefs::getFloat("MUSIC_VOLUME", 1.0f));
-    popup.sliderSound->onValueChanged.addListener([&popup](float) { popup.onSoundChange(); });
-    popup.sliderMusic->onValueChanged.addListener([&popup](float) { popup.onMusicChange(); });
+    popup.wire(parts);
+    parts.sliderSound->onValueChanged.addListener([&popup](float) { popup.onSoundChange(); });
+    parts.sliderMusic->onValueChanged.addListener([&popup](float) { popup.onMusicChange(); });
 
     Button& resume = UIBuilder::button(panel, "btnResume", RectTransformData::centeredAt(150, 300, 190, 64),
                                        "ui/button", "Resume");

@@ -1,0 +1,176 @@
+#include "ui/result/ResultNavigation.h"
+
+#include "model/data/DataHolder.h"
+#include "model/data/GameConfig.h"
+#include "model/data/GameSave.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/AppIdentity.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/ui/UIBuilder.h"
+#include "play/enemies/EnemiesPooling.h"
+#include "play/level/GameManager.h"
+#include "ui/result/GameResult.h"
+
+namespace {
+
+constexpr int levelsPerMap = 20;
+
+void setShown(GameObject* obj, bool on) {
+    if (obj) obj->setActive(on);
+}
+void setShown(Button* b, bool on) {
+    if (b) b->gameObject().setActive(on);
+}
+
+} // namespace
+
+void ResultNavigation::followLevel(GameManager* gameManager) {
+    if (!gameManager_) gameManager_ = gameManager;
+    if (!audioBG_ && gameManager_) audioBG_ = gameManager_->bgAudio;
+}
+
+void ResultNavigation::showWinButtons(bool tutorialPending) {
+    setShown(parts_.btnNextWin, !tutorialPending);
+    setShown(parts_.btnRateWin, tutorialPending);
+}
+
+void ResultNavigation::showUpgrade(bool open) {
+    setShown(parts_.groupUpgrade, open);
+    stateUpgrade_ = open;
+}
+
+void ResultNavigation::selectNextLevel() {
+    if (DataHolder::selectedlevel < levelsPerMap) {
+        DataHolder::selectedlevel += 1;
+    } else {
+        DataHolder::selectedMap += 1;
+        DataHolder::selectedlevel = 1;
+    }
+}
+
+std::string ResultNavigation::storeUrl() { return "market://details?id=" + AppIdentity::packageId; }
+
+void ResultNavigation::setColorButtonGift() {
+    if (parts_.imgBtnGift) parts_.imgBtnGift->setColor(canGetGift_ ? Color::white() : Color::grey());
+}
+
+void ResultNavigation::playClick() {
+    AudioSource* click = parts_.audioClick;
+    if (!click || GameConfig::soundVolume <= 0.0f) return;
+    if (click->volume() != GameConfig::soundVolume) click->setVolume(GameConfig::soundVolume);
+    click->play();
+}
+
+void ResultNavigation::stopBackgroundMusic() {
+    if (audioBG_) audioBG_->stop();
+}
+
+void ResultNavigation::leaveToMenu() {
+    // One way out: a second press while the menu loads would start a second load.
+    if (leaving_) return;
+    leaving_ = true;
+    if (gameManager_) {
+        // The controller's leaving also returns the waiting bosses to the pool.
+        gameManager_->loadScene("MainMenu");
+        return;
+    }
+    if (EnemiesPooling* pool = EnemiesPooling::current()) pool->disableAll();
+    SceneManager::loadSceneAsync("MainMenu");
+}
+
+void ResultNavigation::btnNext() {
+    playClick();
+    if (!canClick_) return;
+    stopBackgroundMusic();
+    selectNextLevel();
+    GameSave::isNextGame = true;
+    leaveToMenu();
+}
+
+void ResultNavigation::btnLoadSceneHome() {
+    playClick();
+    if (!canClick_) return;
+    stopBackgroundMusic();
+    leaveToMenu();
+}
+
+void ResultNavigation::btnSkillTree() {
+    playClick();
+    DataHolder::showUpgradeSkill = true;
+    leaveToMenu();
+}
+
+void ResultNavigation::btnItemUpgrade() {
+    playClick();
+    DataHolder::showUpgradeItem = true;
+    leaveToMenu();
+}
+
+void ResultNavigation::btnRateUs() {
+    playClick();
+    UrlOpener::openURL(storeUrl());
+}
+
+void ResultNavigation::btnUpgrade() {
+    playClick();
+    stateUpgrade_ = !stateUpgrade_;
+    if (!parts_.groupUpgrade) return;
+    if (auto* anim = parts_.groupUpgrade->getComponent<Animator>())
+        anim->play(stateUpgrade_ ? "openUpgrade" : "closeUpgrade");
+}
+
+void ResultNavigation::btnGift() {
+    playClick();
+    if (canClick_ && canGetGift_) setShown(parts_.giftGroup, true);
+}
+
+ResultNavigation::Parts ResultNavigation::build(RectTransform& panel, RectTransform& popup, AudioSource* audioClick,
+                                                GameResult& owner) {
+    Parts parts;
+    parts.audioClick = audioClick;
+    Handle<GameResult> self(&owner);
+    auto on = [self](void (ResultNavigation::*fn)()) {
+        return [self, fn] {
+            if (GameResult* g = self.get()) (g->navigation().*fn)();
+        };
+    };
+
+    RectTransform& home = UIBuilder::panel(panel, "CanvasBtnHome", RectTransformData::centeredAt(450, 530, 900, 90));
+    parts.canvasBtnHome = &home.gameObject();
+    UIBuilder::button(home, "BtnHome", RectTransformData::centeredAt(160, 45, 180, 70), "ui/button-home", "Home", 26)
+        .onClick.addListener(on(&ResultNavigation::btnLoadSceneHome));
+    UIBuilder::button(home, "BtnGift", RectTransformData::centeredAt(360, 45, 120, 70), "ui/button-gift")
+        .onClick.addListener(on(&ResultNavigation::btnGift));
+    parts.imgBtnGift = home.transform().find("BtnGift")->gameObject().getComponent<Image>();
+    parts.btnNextWin = &UIBuilder::button(home, "BtnNext", RectTransformData::centeredAt(720, 45, 220, 70), "ui/button-green", "Next", 28);
+    parts.btnNextWin->onClick.addListener(on(&ResultNavigation::btnNext));
+    parts.btnRateWin = &UIBuilder::button(home, "BtnRate", RectTransformData::centeredAt(720, 45, 220, 70), "ui/button-green", "Rate us", 28);
+    parts.btnRateWin->onClick.addListener(on(&ResultNavigation::btnRateUs));
+    parts.btnRateWin->gameObject().setActive(false);
+
+    // The shortcut panel to the upgrade screens.
+    RectTransform& upgrade = UIBuilder::panel(popup, "GroupUpgrade", RectTransformData::anchored({1, 0.5f}, {180, 260}, {-10, 0}));
+    parts.groupUpgrade = &upgrade.gameObject();
+    upgrade.gameObject().addComponent<Animator>(std::vector<Animator::State>{
+        {"openUpgrade", 0.3f, false}, {"closeUpgrade", 0.3f, false}});
+    UIBuilder::button(upgrade, "BtnUpgrade", RectTransformData::centeredAt(90, 30, 160, 50), "ui/button", "Upgrade", 22)
+        .onClick.addListener(on(&ResultNavigation::btnUpgrade));
+    UIBuilder::button(upgrade, "BtnItemUpgrade", RectTransformData::centeredAt(90, 110, 160, 70), "ui/button-item", "Items", 22)
+        .onClick.addListener(on(&ResultNavigation::btnItemUpgrade));
+    UIBuilder::button(upgrade, "BtnSkillTree", RectTransformData::centeredAt(90, 200, 160, 70), "ui/button-skill", "Skills", 22)
+        .onClick.addListener(on(&ResultNavigation::btnSkillTree));
+    upgrade.gameObject().setActive(false);
+
+    // The special gift's panel (its offer is filled by the gift screen).
+    RectTransform& gift = UIBuilder::panel(popup, "GiftGroup", RectTransformData::centered(520, 320));
+    parts.giftGroup = &gift.gameObject();
+    UIBuilder::image(gift, "Frame", RectTransformData::stretch(), "ui/popup-frame");
+    UIBuilder::button(gift, "Close", RectTransformData::anchored({1, 0}, {60, 60}, {-10, 10}), "ui/button-close")
+        .onClick.addListener([g = &gift.gameObject()] { g->setActive(false); });
+    gift.gameObject().setActive(false);
+    return parts;
+}

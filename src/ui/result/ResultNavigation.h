@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+
+class AudioSource;
+class Button;
+class GameManager;
+class GameObject;
+class GameResult;
+class Image;
+class RectTransform;
+
+// The ways out of the result panel: home, the next level (or the store page while the menu tour waits),
+// the special gift, and the shortcuts to the upgrade screens. Home and Next wait until the result is armed.
+class ResultNavigation {
+  public:
+    struct Parts {
+        GameObject* canvasBtnHome = nullptr;
+        Button* btnNextWin = nullptr;
+        Button* btnRateWin = nullptr;
+        Image* imgBtnGift = nullptr;
+        GameObject* giftGroup = nullptr;
+        GameObject* groupUpgrade = nullptr;
+        AudioSource* audioClick = nullptr;
+    };
+
+    // The button row under panel, the upgrade shortcuts and the gift panel under popup, all hidden but the
+    // row; the buttons go through the owner. audioClick is the click every button plays.
+    static Parts build(RectTransform& panel, RectTransform& popup, AudioSource* audioClick, GameResult& owner);
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+
+    // The level it leaves; absent outside a level scene.
+    void followLevel(GameManager* gameManager);
+
+    // Home and Next are usable: after the star animation of a win, at once after a loss.
+    bool canClick() const { return canClick_; }
+    void setCanClick(bool on) { canClick_ = on; }
+    // A fresh result offers the gift again.
+    void offerGift() { canGetGift_ = true; }
+    // The gift button's colour: grey once the gift is taken.
+    void setColorButtonGift();
+    // The win's buttons: Next, or "Rate us" while the menu tour waits.
+    void showWinButtons(bool tutorialPending);
+    // The upgrade shortcuts, open unless the menu tour waits.
+    void showUpgrade(bool open);
+    bool upgradeOpen() const { return stateUpgrade_; }
+
+    void btnNext();
+    void btnLoadSceneHome();
+    void btnSkillTree();
+    void btnItemUpgrade();
+    void btnRateUs();
+    void btnUpgrade();
+    void btnGift();
+
+    // The level after the selected one: the next level, or level 1 of the next map after level 20.
+    static void selectNextLevel();
+    // The store page of the game, opened by the rate buttons.
+    static std::string storeUrl();
+
+  private:
+    void playClick();
+    // Returns the enemies to the pool and leaves for the menu.
+    void leaveToMenu();
+    void stopBackgroundMusic();
+
+    Parts parts_;
+    GameManager* gameManager_ = nullptr;
+    AudioSource* audioBG_ = nullptr;
+    bool canClick_ = false;
+    bool canGetGift_ = true;
+    bool stateUpgrade_ = false;
+    bool leaving_ = false;
+};

@@ -1,0 +1,53 @@
+#include "ui/result/ResultPayout.h"
+
+#include <algorithm>
+
+#include "model/data/DataHolder.h"
+#include "model/data/GameSave.h"
+#include "model/items/Inventory.h"
+#include "model/items/ItemFactory.h"
+#include "model/progression/PlayerData.h"
+#include "platform/store/PrefsTransaction.h"
+#include "ui/result/LevelUpPopup.h"
+#include "ui/result/RewardTiles.h"
+
+void ResultPayout::pay(RewardTiles& tiles) {
+    DataHolder* holder = DataHolder::current();
+    if (!holder || !holder->playerData || !holder->inventory) return;
+    PlayerData& player = *holder->playerData;
+    // A level lost, continued and ended again shows its result twice: only what came after the first
+    // result is paid the second time.
+    const int coin = std::max(0, GameSave::getCoin - paidCoin_);
+    const int ruby = std::max(0, GameSave::getRuby - paidRuby_);
+    paidCoin_ = std::max(paidCoin_, GameSave::getCoin);
+    paidRuby_ = std::max(paidRuby_, GameSave::getRuby);
+    player.addGold(coin);
+    player.addRuby(ruby);
+
+    for (std::size_t i = 0; i < GameSave::itemsEat.size(); ++i) {
+        const int count = GameSave::itemsEat[i] - paidItems_[i];
+        if (count <= 0) continue;
+        paidItems_[i] = GameSave::itemsEat[i];
+        ResourceItemInven item = ItemFactory::makeAResItem(static_cast<int>(i), count);
+        tiles.addMaterial(item.code, count);
+        holder->inventory->pickUpAItem(item);
+    }
+    for (; paidScrolls_ < pickedScrolls_.size(); ++paidScrolls_) {
+        const std::string& code = pickedScrolls_[paidScrolls_];
+        tiles.addScroll(code);
+        holder->inventory->pickUpAItem(ItemFactory::makeAScrollItem(code));
+    }
+}
+
+int ResultPayout::levelUpFrom(int oldLevel) const { return std::max(oldLevel, rewardedLevel_); }
+
+void ResultPayout::payLevelUp(PlayerData& player, int newLevel) {
+    const int gold = LevelUpPopup::rewardGold(newLevel);
+    const int ruby = LevelUpPopup::rewardRuby(newLevel);
+    {
+        PrefsTransaction reward;
+        player.addGold(gold);
+        player.addRuby(ruby);
+    }
+    rewardedLevel_ = newLevel;
+}
