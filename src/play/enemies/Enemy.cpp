@@ -6,6 +6,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/BossInfo.h"
@@ -245,10 +246,10 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
     if (isDie) return;
     const GameObject& o = other.gameObject();
     if (o.compareTag("heroAtt")) {
-        if (hero && hero->_audioSoundImpact && GameConfig::soundVolume > 0.0f &&
+        if (hero && hero->_audioSoundImpact && AudioSettings::sound() > 0.0f &&
             !hero->_audioSoundImpact->isPlaying()) {
             AudioSource& src = *hero->_audioSoundImpact;
-            if (src.volume() != GameConfig::soundVolume) src.setVolume(GameConfig::soundVolume);
+            if (src.volume() != AudioSettings::sound()) src.setVolume(AudioSettings::sound());
             src.play();
         }
         hit(GameSave::damageAtt);
@@ -418,8 +419,8 @@ void Enemy::stopAudio() {
 }
 
 void Enemy::playAudio(const Clip& clip) {
-    if (!(GameConfig::soundVolume > 0.0f) || !_audio || !clip) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    if (!(AudioSettings::sound() > 0.0f) || !_audio || !clip) return;
+    if (_audio->volume() != AudioSettings::sound()) _audio->setVolume(AudioSettings::sound());
     _audio->clip = clip;
     _audio->play();
 }

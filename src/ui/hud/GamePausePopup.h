@@ -5,14 +5,11 @@
 class Animator;
 class AudioSource;
 class GameManager;
-class Slider;
 
-// The pause window: holds the game time at 0 while open and lets the player set the two volumes.
+// The pause window: holds the game time at 0 while open; its volume sliders are heard at once.
 class GamePausePopup : public Behaviour {
   public:
     Animator* _animator = nullptr;
-    Slider* sliderSound = nullptr;
-    Slider* sliderMusic = nullptr;
     AudioSource* bgAudio = nullptr;
     GameManager* _gamemanager = nullptr;
 
@@ -20,13 +17,14 @@ class GamePausePopup : public Behaviour {
 
     // Its opening plays "open"; the game stops once it has opened.
     void onEnable() override;
+    void onDisable() override;
     void pauseGame();
     void btnResume();
     // The close state has ended.
     void gameResume();
-    void onSoundChange();
-    void onMusicChange();
 
   private:
     Connection resumeListener_;
+    // The music follows the volume sliders while the window is open.
+    Connection musicListener_;
 };

@@ -1,6 +1,6 @@
 #include "ui/popups/PopupsBase.h"
 
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -24,8 +24,8 @@ void PopupsBase::cancelClose() {
 }
 
 void PopupsBase::audioClick() {
-    if (!_audio || GameConfig::soundVolume <= 0.0f) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    if (!_audio || AudioSettings::sound() <= 0.0f) return;
+    if (_audio->volume() != AudioSettings::sound()) _audio->setVolume(AudioSettings::sound());
     _audio->play();
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/EnemiesPooling.h"
 #include "ui/result/LevelUpPopup.h"
@@ -178,7 +179,7 @@ void GameResult::show(bool isWin) {
 void GameResult::showAndPay(bool isWin) {
     timeRemaining = Timer::current() ? Timer::current()->getTimeRemaining() : 0;
     if (_gameManager) _gameManager->setVolumeCharacter(0);
-    if (_audio) _audio->setVolume(PlayerPrefs::getFloat("MUSIC_VOLUME"));
+    if (_audio) _audio->setVolume(AudioSettings::music());
     setShown(popup, true);
     canGetGift = true;
 
@@ -289,8 +290,8 @@ void GameResult::setColorButtonGift() {
 }
 
 void GameResult::playClick() {
-    if (!_audioClick || GameConfig::soundVolume <= 0.0f) return;
-    if (_audioClick->volume() != GameConfig::soundVolume) _audioClick->setVolume(GameConfig::soundVolume);
+    if (!_audioClick || AudioSettings::sound() <= 0.0f) return;
+    if (_audioClick->volume() != AudioSettings::sound()) _audioClick->setVolume(AudioSettings::sound());
     _audioClick->play();
 }
 

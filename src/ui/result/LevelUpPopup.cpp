@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -44,8 +44,8 @@ void LevelUpPopup::showLevelUp(int oldLevel, int newLevel) {
     setText(coin_bonus, rd_coin);
     setText(ruby_bonus, rd_ruby);
     if (group) group->setActive(true);
-    if (_audio && GameConfig::musicVolume > 0.0f) {
-        _audio->setVolume(GameConfig::musicVolume);
+    if (_audio && AudioSettings::music() > 0.0f) {
+        _audio->setVolume(AudioSettings::music());
         _audio->play();
     }
 }

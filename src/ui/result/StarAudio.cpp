@@ -1,6 +1,6 @@
 #include "ui/result/StarAudio.h"
 
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "ui/result/GameResult.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
@@ -16,8 +16,8 @@ void StarAudio::activeClick() {
 }
 
 void StarAudio::audioPlay(const std::shared_ptr<const AudioClip>& clip) {
-    if (!_audio || !clip || GameConfig::soundVolume <= 0.0f) return;
-    _audio->setVolume(GameConfig::soundVolume);
+    if (!_audio || !clip || AudioSettings::sound() <= 0.0f) return;
+    _audio->setVolume(AudioSettings::sound());
     _audio->playOneShot(clip);
 }
 

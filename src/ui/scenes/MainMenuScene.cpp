@@ -54,15 +54,17 @@ void buildSounds() {
     bg.loop = true;
     bg.playOnAwake = true;
     GameObject& effects = SceneManager::createObject("Effects", &obj);
-    sound.bgAudioSource = &bg;
-    sound.audioSource = &effects.addComponent<AudioSource>();
-    sound.payGold = AudioClips::get("menu/pay-gold");
-    sound.payRuby = AudioClips::get("menu/pay-ruby");
-    sound.popUpOpen = AudioClips::get("menu/popup-open");
-    sound.payPurchaser = AudioClips::get("menu/pay-purchaser");
-    sound.buttonClick = AudioClips::get("menu/button-click");
-    sound.back = AudioClips::get("menu/back");
-    sound.unlock = AudioClips::get("menu/unlock");
+    sound.wire({
+        .bgAudioSource = &bg,
+        .audioSource = &effects.addComponent<AudioSource>(),
+        .payGold = AudioClips::get("menu/pay-gold"),
+        .payRuby = AudioClips::get("menu/pay-ruby"),
+        .popUpOpen = AudioClips::get("menu/popup-open"),
+        .payPurchaser = AudioClips::get("menu/pay-purchaser"),
+        .buttonClick = AudioClips::get("menu/button-click"),
+        .back = AudioClips::get("menu/back"),
+        .unlock = AudioClips::get("menu/unlock"),
+    });
 }
 
 // A red dot in the button's top-right corner, lit by its badge.
