@@ -48,7 +48,6 @@ Text& leftText(UIBuilder::Parent parent, const std::string& name, const RectTran
 RewardListScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Missions", "Daily missions", menu);
     RewardListScreen& screen = frame.gameObject().addComponent<RewardListScreen>();
-    menu.missions = &frame.gameObject();
     DataHolder* holder = DataHolder::current();
     const size_t count = holder != nullptr && holder->missionData ? holder->missionData->missions.size() : 0;
     RewardListScreen::Parts rows;
@@ -78,7 +77,6 @@ RewardListScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, 
 RewardListScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Achievements", "Achievements", menu);
     RewardListScreen& screen = frame.gameObject().addComponent<RewardListScreen>();
-    menu.achievements = &frame.gameObject();
     DataHolder* holder = DataHolder::current();
     const size_t count =
         holder != nullptr && holder->achievementDefine ? holder->achievementDefine->achievements.size() : 0;

@@ -9,7 +9,6 @@
 Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Setting", "Settings", menu);
     Setting& setting = frame.gameObject().addComponent<Setting>();
-    menu.setting = &frame.gameObject();
     UIBuilder::text(frame, "MusicLabel", RectTransformData::at(300, 160, 200, 50), "Music", 30);
     Slider& music = UIBuilder::slider(frame, "MusicSlider", RectTransformData::at(520, 170, 400, 30), 0, 1, 1);
     UIBuilder::text(frame, "SoundLabel", RectTransformData::at(300, 260, 200, 50), "Sound", 30);

@@ -79,7 +79,6 @@ Text& label(UIBuilder::Parent parent, const std::string& name, const RectTransfo
 SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "SkillTree", "Skills", menu);
     SkillTreeManager& stm = frame.gameObject().addComponent<SkillTreeManager>();
-    menu.upgradeSkill = &frame.gameObject();
 
     // The tree: a strip dragged sideways inside its view. Its pivot is placed so that the view's own
     // limits are exactly the strip's bounds.

@@ -33,7 +33,6 @@ void stat(UIBuilder::Parent parent, const std::string& counterName, const std::s
 UpgradeUIController& UpgradeScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "UpgradeItem", "Upgrade", menu);
     UpgradeUIController& controller = frame.gameObject().addComponent<UpgradeUIController>();
-    menu.upgradeItem = &frame.gameObject();
 
     stat(frame, "hp", "icon/hp", 820);
     stat(frame, "atk", "icon/atk", 960);
