@@ -42,6 +42,7 @@ UpgradeUIController& UpgradeScreenBuilder::build(UIBuilder::Parent parent, MainM
         {MainItemType::ARMOR, "Armor"}, {MainItemType::GLOVER, "Gloves"}, {MainItemType::SHOE, "Shoes"},
         {MainItemType::PANTS, "Pants"}, {MainItemType::RING, "Ring"},     {MainItemType::AMULET, "Amulet"},
     };
+    UpgradeUIController::Parts rows;
     float y = 76.0f;
     for (const auto& [slot, title] : slots) {
         RectTransform& rowRect = UIBuilder::panel(frame, std::string("Row") + title,
@@ -82,7 +83,8 @@ UpgradeUIController& UpgradeScreenBuilder::build(UIBuilder::Parent parent, MainM
         row.failEffect->setActive(false);
         row.buyGold->onClick.addListener([&row] { row.onClickGold(); });
         row.buyRuby->onClick.addListener([&row] { row.onClickRuby(); });
-        controller.subItemInUpgrades.push_back(&row);
+        rows.subItemInUpgrades.push_back(&row);
     }
+    controller.wire(rows);
     return controller;
 }

@@ -118,7 +118,7 @@ void SubItemInUpgrade::attempt(void (MainItemInven::*upgrade)()) {
 
 void SubItemInUpgrade::redrawAll() {
     if (controller != nullptr)
-        controller->SetUI();
+        controller->setUI();
     else
         setUI();
 }

@@ -123,8 +123,8 @@ void buildTopBar() {
     RectTransform& countDown =
         UIBuilder::panel(bar, "EnergyCountDown", RectTransformData::at(845, 52, 130, 24));
     CountDownEnergyUI& energy = countDown.gameObject().addComponent<CountDownEnergyUI>();
-    energy.countDownText = &UIBuilder::text(countDown, "CountDownText", RectTransformData::stretch(), "", 20,
-                                            Color::cyan(), Text::Alignment::MiddleLeft);
+    energy.wire({.countDownText = &UIBuilder::text(countDown, "CountDownText", RectTransformData::stretch(), "", 20,
+                                                   Color::cyan(), Text::Alignment::MiddleLeft)});
 }
 
 // The events screen's frame: its gift tabs carry their badges; the gift pages themselves come later.
