@@ -40,7 +40,7 @@ void MainMenu::wire(const Parts& parts) {
 }
 
 void MainMenu::bindButtons() {
-    // The screen is read when pressed, so one built later (the inventory) is opened too.
+    // The screen is read when pressed, not when bound.
     const auto bind = [this](Button* button, GameObject* Parts::*screen) {
         if (button != nullptr) button->onClick.addListener([this, screen] { open(parts_.*screen); });
     };
