@@ -33,7 +33,7 @@ void HeadlessScriptHost::step() {
 }
 
 bool HeadlessScriptHost::ended() const {
-    return UIController::quitRequested;
+    return UIController::quitRequested();
 }
 
 std::unique_ptr<FrameShooter> HeadlessScriptHost::shooter() {

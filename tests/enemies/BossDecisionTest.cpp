@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "EnemiesFixture.h"
+#include "model/settings/AudioSettings.h"
 #include "play/enemies/MutantShot.h"
 #include "play/enemies/Mutant.h"
 #include "play/enemies/ShieldManBox.h"
@@ -16,7 +17,7 @@ class BossDecisionTest : public EnemiesFixture {
   protected:
     void SetUp() override {
         EnemiesFixture::SetUp();
-        GameConfig::soundVolume = 0.0f; // no hit-sound rolls among the forced draws
+        AudioSettings::setSound(0.0f); // no hit-sound rolls among the forced draws
         placeHero(0.0f);
     }
     Enemy& at(const std::string& code, float d) {

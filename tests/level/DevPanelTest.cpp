@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"
 #include "ui/devpanel/EnemyInfo.h"
@@ -124,8 +124,8 @@ TEST_F(DevPanelTest, SwitchesStoreTheirKeysAndRefuseWhatIsNotANumber) {
     info->parts().sliderMusic->setValue(0.4f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME", -1), 0.25f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME", -1), 0.4f);
-    EXPECT_FLOAT_EQ(GameConfig::soundVolume, 0.25f);
-    EXPECT_FLOAT_EQ(GameConfig::musicVolume, 0.4f);
+    EXPECT_FLOAT_EQ(AudioSettings::sound(), 0.25f);
+    EXPECT_FLOAT_EQ(AudioSettings::music(), 0.4f);
 }
 
 TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {

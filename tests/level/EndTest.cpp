@@ -2,6 +2,7 @@
 #include "ui/result/GameResult.h"
 #include "level/ControllerFixture.h"
 #include "ui/hud/GamePausePopup.h"
+#include "ui/widgets/VolumeSliders.h"
 #include "play/hero/Hero.h"
 #include "play/level/Timer.h"
 #include "platform/anim/Animator.h"
@@ -173,8 +174,9 @@ TEST_F(ControllerFixture, PauseHoldsTheGameAndStoresTheVolumes) {
     t->advance(0.5f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     auto* popup = gm.popupGamePause->getComponent<GamePausePopup>();
-    popup->parts().sliderSound->setValue(0.25f);
-    popup->parts().sliderMusic->setValue(0.5f);
+    const VolumeSliders::Parts& sliders = gm.popupGamePause->getComponent<VolumeSliders>()->parts();
+    sliders.sound->setValue(0.25f);
+    sliders.music->setValue(0.5f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 0.25f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 0.5f);
     EXPECT_FLOAT_EQ(gm.bgAudio->volume(), 0.5f);

@@ -5,6 +5,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/hero/Hero.h"
 #include "play/hero/HeroAnimationsControl.h"
@@ -40,7 +41,7 @@ class HeroFixture : public ::testing::Test {
         PlayerPrefs::setInt("theFirstGamePlay", 1); // past the tutorial level
         GameSave::gamePaused = false;
         GameSave::endGame = false;
-        GameConfig::soundVolume = 1.0f;
+        AudioSettings::setSound(1.0f);
         player().hp = 1000;
         player().atk = 50;
         player().def = 30;

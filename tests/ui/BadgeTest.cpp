@@ -99,27 +99,27 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
         Notifier& badge = find<Notifier>(c.badge);
         c.clear(*this);
         badge.refresh();
-        EXPECT_EQ(badge.counter, 0);
-        EXPECT_FALSE(badge.redNote->activeSelf());
+        EXPECT_EQ(badge.counter(), 0);
+        EXPECT_FALSE(badge.parts().redNote->activeSelf());
         c.light(*this);
         badge.refresh();
-        EXPECT_EQ(badge.counter, c.litCounter);
-        EXPECT_TRUE(badge.redNote->activeSelf());
+        EXPECT_EQ(badge.counter(), c.litCounter);
+        EXPECT_TRUE(badge.parts().redNote->activeSelf());
         c.clear(*this);
         badge.refresh();
-        EXPECT_EQ(badge.counter, 0);
-        EXPECT_FALSE(badge.redNote->activeSelf());
+        EXPECT_EQ(badge.counter(), 0);
+        EXPECT_FALSE(badge.parts().redNote->activeSelf());
     }
 }
 
 TEST_F(BadgeTest, TheMissionBadgeFollowsReportsAndClaimsByItself) {
     Notifier& badge = find<Notifier>("MissionsButton/Badge");
-    const int before = badge.counter;
+    const int before = badge.counter();
     t.holder().missionData->addDone("KILL-MONS", 50);
-    EXPECT_EQ(badge.counter, before + 1);
-    EXPECT_TRUE(badge.redNote->activeSelf());
+    EXPECT_EQ(badge.counter(), before + 1);
+    EXPECT_TRUE(badge.parts().redNote->activeSelf());
     t.holder().missionData->claim("KILL-MONS");
-    EXPECT_EQ(badge.counter, before);
+    EXPECT_EQ(badge.counter(), before);
 }
 
 TEST_F(BadgeTest, BadgesAreReachedThroughTheirInstances) {

@@ -61,7 +61,7 @@ TEST_F(MenuControllerTest, FirstVisitOffersAGuestNameThatAnEmptyFieldKeeps) {
     std::string digits;
     for (int i = 0; i < 60; ++i) {
         probe.makeRandomName();
-        digits += probe.randomName.substr(5);
+        digits += probe.randomName().substr(5);
     }
     EXPECT_EQ(digits.find('9'), std::string::npos) << digits;
     EXPECT_NE(digits.find('8'), std::string::npos) << digits;
@@ -178,44 +178,44 @@ TEST_F(MenuControllerTest, ProfileFindsTheLastPassedLevelAndStarsUpToTheFirstGap
 }
 
 TEST_F(MenuControllerTest, BackKeyOffersToQuit) {
-    UIController::quitRequested = false;
+    UIController::clearQuitRequest();
     Input::press(KeyCode::Escape);
     t.engine().stepFixed();
     Input::release(KeyCode::Escape);
     ASSERT_TRUE(shown("QuitGame"));
     press("QuitGame/Panel/Cancel");
     EXPECT_FALSE(shown("QuitGame"));
-    EXPECT_FALSE(UIController::quitRequested);
+    EXPECT_FALSE(UIController::quitRequested());
 
     Input::press(KeyCode::Escape);
     t.engine().stepFixed();
     Input::release(KeyCode::Escape);
     press("QuitGame/Panel/Quit");
-    EXPECT_TRUE(UIController::quitRequested);
-    UIController::quitRequested = false;
+    EXPECT_TRUE(UIController::quitRequested());
+    UIController::clearQuitRequest();
 }
 
 TEST_F(MenuControllerTest, PanelsWaitForTheScreenBeforeThem) {
     // The starter pack follows the upgrade popup's close by a frame.
-    ui().upgradePop->setActive(true);
+    ui().parts().upgradePop->setActive(true);
     ui().showStarterPackAfterTut();
     t.advance(0.2f);
     EXPECT_FALSE(shown("StarterPack"));
-    ui().upgradePop->setActive(false);
+    ui().parts().upgradePop->setActive(false);
     t.engine().stepFixed();
     t.engine().stepFixed();
     EXPECT_TRUE(shown("StarterPack"));
 
     // Panels hidden for the inventory come back 0.2 s after it closes.
     ui().onExtendClickFromPrePlay();
-    ASSERT_TRUE(menu().accessories->activeInHierarchy());
-    EXPECT_EQ(menu().accessories->getComponent<AccessoriesManager>()->currentTab, TypeExtend::MATERIAL);
-    GameObject* panel = ui().starterPack;
+    ASSERT_TRUE(menu().parts().accessories->activeInHierarchy());
+    EXPECT_EQ(menu().parts().accessories->getComponent<AccessoriesManager>()->currentTab, TypeExtend::MATERIAL);
+    GameObject* panel = ui().parts().starterPack;
     panel->setActive(false);
     ui().waitToCloseAccessoriCor({panel});
     t.advance(0.5f);
     EXPECT_FALSE(panel->activeSelf());
-    menu().accessories->setActive(false);
+    menu().parts().accessories->setActive(false);
     t.advance(0.1f);
     EXPECT_FALSE(panel->activeSelf());
     t.advance(0.2f);

@@ -3,6 +3,7 @@
 #include "model/events/AchievementData.h"
 #include "model/events/MissionData.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/events/RewardRow.h"
 
 namespace {
 
@@ -58,6 +59,37 @@ TEST_F(MenuTest, AnAchievementClaimClimbsAStepAndStaysClaimableWhileTheNextGoalI
     EXPECT_FALSE(find<Button>(slot + "Claim").interactable());
     EXPECT_FALSE(press(slot + "Claim"));
     EXPECT_EQ(player().gold, gold + 2500);
+}
+
+TEST_F(MenuTest, OneRowShowsAMissionAndAnAchievement) {
+    t.holder().missionData->addDone("KILL-MONS", 20);
+    t.holder().achievementData->addDone("KILL-MONSTER", 40);
+    struct Case {
+        const char* button;
+        std::string row;
+        const char* detail;
+        const char* process;
+        const char* gift;
+        bool hasBar;
+    };
+    const Case cases[] = {
+        {"MissionsButton", content + "Mission0/", "Kill 50 monsters", "20/50", "500", false},
+        {"AchievementsButton", achievements + "Achievement0/", "Kill 100 monsters", "40/100", "1000", true},
+    };
+    for (const Case& c : cases) {
+        open(c.button);
+        EXPECT_NO_THROW(find<RewardRow>(c.row.substr(0, c.row.size() - 1))) << c.row;
+        EXPECT_EQ(text(c.row + "Detail"), c.detail);
+        EXPECT_EQ(text(c.row + "Process"), c.process);
+        EXPECT_EQ(text(c.row + "GiftCount"), c.gift);
+        EXPECT_EQ(find<Image>(c.row + "GiftIcon").sprite(), "icon/gold") << c.row;
+        EXPECT_FALSE(find<Button>(c.row + "Claim").interactable()) << c.row;
+        EXPECT_TRUE(shown(c.row + "Claim")) << c.row;
+        if (c.hasBar) {
+            EXPECT_FLOAT_EQ(find<Image>(c.row + "ProcessBar").fillAmount(), 0.4f);
+        }
+        press(c.row.substr(0, c.row.find('/')) + "/Back");
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +33,7 @@ class NotificationPopupTest : public ::testing::Test {
         root = &NotificationPopup::build(canvas.transform());
         popup = NotificationPopup::current();
         ASSERT_NE(popup, nullptr);
-        GameConfig::soundVolume = 1.0f;
+        AudioSettings::setSound(1.0f);
     }
     bool iconShown() const { return popup->parts().img->gameObject().activeSelf(); }
 };
@@ -112,7 +112,7 @@ TEST_F(NotificationPopupTest, AMessageShownByTheActionOfTheLastOneStaysOpen) {
 TEST_F(NotificationPopupTest, ClosingClicksOnlyWithSoundOn) {
     for (float volume : {0.0f, 0.4f}) {
         SCOPED_TRACE(volume);
-        GameConfig::soundVolume = volume;
+        AudioSettings::setSound(volume);
         popup->onShow("hello");
         popup->frame().audio->stop();
         popup->parts().btnOk->click();

@@ -28,9 +28,9 @@ TEST_F(MenuTest, FirstStartStoresFullVolumesAndPlaysAtThem) {
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 1.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 1.0f);
     SoundManager& sound = *SoundManager::current();
-    EXPECT_FLOAT_EQ(sound.volume, 1.0f);
-    EXPECT_TRUE(sound.bgAudioSource->isPlaying());
-    EXPECT_FLOAT_EQ(sound.bgAudioSource->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(sound.volume(), 1.0f);
+    EXPECT_TRUE(sound.parts().bgAudioSource->isPlaying());
+    EXPECT_FLOAT_EQ(sound.parts().bgAudioSource->volume(), 1.0f);
 }
 
 TEST_F(MenuTest, SavedVolumesReachTheMenuAtOnceAndTheNextStart) {
@@ -43,8 +43,8 @@ TEST_F(MenuTest, SavedVolumesReachTheMenuAtOnceAndTheNextStart) {
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 0.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 0.4f);
     SoundManager& sound = *SoundManager::current();
-    EXPECT_FLOAT_EQ(sound.bgAudioSource->volume(), 0.0f);
-    EXPECT_FLOAT_EQ(sound.volume, 0.4f);
+    EXPECT_FLOAT_EQ(sound.parts().bgAudioSource->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(sound.volume(), 0.4f);
 
     // Each effect at its share of the effect volume; unknown names stay silent.
     const struct {
@@ -94,8 +94,8 @@ TEST(MenuRestartTest, TheNextStartOfTheGameKeepsTheSavedVolumes) {
     TestEngine second(TestEngine::Options{.prefs = prefs});
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 0.4f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 0.0f);
-    EXPECT_FLOAT_EQ(SoundManager::current()->volume, 0.4f);
-    EXPECT_FLOAT_EQ(SoundManager::current()->bgAudioSource->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(SoundManager::current()->volume(), 0.4f);
+    EXPECT_FLOAT_EQ(SoundManager::current()->parts().bgAudioSource->volume(), 0.0f);
     SceneManager::findByName("SettingsButton")->getComponent<Button>()->click();
     second.advance(0.1f);
     EXPECT_FLOAT_EQ(slider("MusicSlider").value(), 0.0f);

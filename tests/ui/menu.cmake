@@ -7,4 +7,5 @@ talvorin_test(ui_menu_tests
   ${CMAKE_CURRENT_LIST_DIR}/SkillTreeScreenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundSettingsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpgradeScreenTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VolumeSlidersTest.cpp
 )

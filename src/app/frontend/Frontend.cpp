@@ -158,7 +158,7 @@ InputRouter& Frontend::input() {
 bool Frontend::frame(std::optional<float> fixedStep) {
     if (!session_) return false;
     Session& s = *session_;
-    if (!s.running || UIController::quitRequested) return false;
+    if (!s.running || UIController::quitRequested()) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
@@ -224,7 +224,7 @@ bool Frontend::frame(std::optional<float> fixedStep) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / s.frequency;
         if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }
-    return !UIController::quitRequested;
+    return !UIController::quitRequested();
 }
 
 void Frontend::finish() {

@@ -3,8 +3,6 @@
 int GameConfig::percentRubyDropBase;
 int GameConfig::addGoldDropBase;
 int GameConfig::addExpDropBase;
-float GameConfig::soundVolume;
-float GameConfig::musicVolume;
 int GameConfig::numPlayAgain_video;
 int GameConfig::numPlayAgain_ruby;
 float GameConfig::timeOutAttack;
@@ -20,8 +18,6 @@ void GameConfig::resetStatics() {
     percentRubyDropBase = 30;
     addGoldDropBase = 0;
     addExpDropBase = 0;
-    soundVolume = 1.0f;
-    musicVolume = 1.0f;
     numPlayAgain_video = 1;
     numPlayAgain_ruby = 3;
     timeOutAttack = 2.0f;

@@ -6,8 +6,6 @@ public:
     static int percentRubyDropBase;
     static int addGoldDropBase;
     static int addExpDropBase;
-    static float soundVolume;
-    static float musicVolume;
     static int numPlayAgain_video;
     static int numPlayAgain_ruby;
     static float timeOutAttack;

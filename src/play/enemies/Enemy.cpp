@@ -6,6 +6,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/BossInfo.h"
@@ -272,10 +273,10 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
     if (isDie) return;
     const GameObject& o = other.gameObject();
     if (o.compareTag("heroAtt")) {
-        if (hero_ && hero_->_audioSoundImpact && GameConfig::soundVolume > 0.0f &&
+        if (hero_ && hero_->_audioSoundImpact && AudioSettings::sound() > 0.0f &&
             !hero_->_audioSoundImpact->isPlaying()) {
             AudioSource& src = *hero_->_audioSoundImpact;
-            if (src.volume() != GameConfig::soundVolume) src.setVolume(GameConfig::soundVolume);
+            if (src.volume() != AudioSettings::sound()) src.setVolume(AudioSettings::sound());
             src.play();
         }
         hit(GameSave::damageAtt);
@@ -446,8 +447,8 @@ void Enemy::stopAudio() {
 }
 
 void Enemy::playAudio(const Clip& clip) {
-    if (!(GameConfig::soundVolume > 0.0f) || !parts_.audio || !clip) return;
-    if (parts_.audio->volume() != GameConfig::soundVolume) parts_.audio->setVolume(GameConfig::soundVolume);
+    if (!(AudioSettings::sound() > 0.0f) || !parts_.audio || !clip) return;
+    if (parts_.audio->volume() != AudioSettings::sound()) parts_.audio->setVolume(AudioSettings::sound());
     parts_.audio->clip = clip;
     parts_.audio->play();
 }

@@ -1,6 +1,6 @@
 #include "play/enemies/MutantShot.h"
 
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/hero/Hero.h"
@@ -23,8 +23,8 @@ void MutantShot::onEnable() {
     isMove_ = false;
     isBox_ = false;
     flown_ = 0.0f;
-    if (parts_.audio && parts_.audioLoop && GameConfig::soundVolume > 0.0f) {
-        parts_.audio->setVolume(GameConfig::soundVolume);
+    if (parts_.audio && parts_.audioLoop && AudioSettings::sound() > 0.0f) {
+        parts_.audio->setVolume(AudioSettings::sound());
         parts_.audio->clip = parts_.audioLoop;
         parts_.audio->loop = true;
         parts_.audio->play();
@@ -67,7 +67,7 @@ void MutantShot::onTriggerEnter2D(Collider2D& other) {
     if (parts_.audio) {
         parts_.audio->loop = false;
         parts_.audio->stop();
-        if (parts_.audioImpact && GameConfig::soundVolume > 0.0f) parts_.audio->playOneShot(parts_.audioImpact);
+        if (parts_.audioImpact && AudioSettings::sound() > 0.0f) parts_.audio->playOneShot(parts_.audioImpact);
     }
 }
 

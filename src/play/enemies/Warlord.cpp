@@ -1,6 +1,6 @@
 #include "play/enemies/Warlord.h"
 
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
@@ -104,7 +104,7 @@ Routine Warlord::circleRoutine() {
 void Warlord::hit(int _damage) {
     if (GameSave::endGame || GameSave::gamePaused || isDie) return;
     Enemy::hit(_damage);
-    if (GameConfig::soundVolume > 0.0f) playAudio(Random::range(0, 2) == 0 ? hit1_ : hit2_);
+    if (AudioSettings::sound() > 0.0f) playAudio(Random::range(0, 2) == 0 ? hit1_ : hit2_);
 }
 
 void Warlord::die() {

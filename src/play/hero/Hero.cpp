@@ -6,6 +6,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/ScoreEffect.h"
 #include "play/level/BonusIconControl.h"
@@ -184,7 +185,7 @@ void Hero::readHeroData() {
 
 void Hero::heroStart() {
     if (animations) animations->play(animations->start, false);
-    if (GameConfig::soundVolume > 0.0f) playAudio(_audioGame.start);
+    if (AudioSettings::sound() > 0.0f) playAudio(_audioGame.start);
 }
 
 bool Hero::checkAction() const {
@@ -228,8 +229,8 @@ void Hero::move(int direction) {
             animations->play(animations->move, true);
         }
         AudioSource* run = _audioGame.run;
-        if (GameConfig::soundVolume > 0.0f && run) {
-            if (run->volume() != GameConfig::soundVolume) run->setVolume(GameConfig::soundVolume);
+        if (AudioSettings::sound() > 0.0f && run) {
+            if (run->volume() != AudioSettings::sound()) run->setVolume(AudioSettings::sound());
             run->play();
         }
         return;
@@ -501,8 +502,8 @@ void Hero::regenTick() {
 }
 
 bool Hero::soundOn(AudioSource* source) const {
-    if (!source || GameConfig::soundVolume <= 0.0f) return false;
-    if (source->volume() != GameConfig::soundVolume) source->setVolume(GameConfig::soundVolume);
+    if (!source || AudioSettings::sound() <= 0.0f) return false;
+    if (source->volume() != AudioSettings::sound()) source->setVolume(AudioSettings::sound());
     return true;
 }
 
@@ -511,12 +512,12 @@ void Hero::playAudio(std::shared_ptr<const AudioClip> clip) {
 }
 
 void Hero::playAudio(std::shared_ptr<const AudioClip> clip, float delay) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
+    if (AudioSettings::sound() <= 0.0f || !clip) return;
     startRoutine(delayedAudioOn(_audio, std::move(clip), delay));
 }
 
 void Hero::playAudio(std::shared_ptr<const AudioClip> clip, float delay, float length) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
+    if (AudioSettings::sound() <= 0.0f || !clip) return;
     startRoutine(loopedAudio(std::move(clip), delay, length));
 }
 

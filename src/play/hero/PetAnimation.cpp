@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"
@@ -120,7 +120,7 @@ Routine PetAnimation::delayedLaser(float delay) {
 }
 
 void PetAnimation::playSound(AudioSource* source) {
-    if (!source || GameConfig::soundVolume <= 0.0f) return;
-    if (source->volume() != GameConfig::soundVolume) source->setVolume(GameConfig::soundVolume);
+    if (!source || AudioSettings::sound() <= 0.0f) return;
+    if (source->volume() != AudioSettings::sound()) source->setVolume(AudioSettings::sound());
     source->play();
 }

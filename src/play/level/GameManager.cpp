@@ -5,6 +5,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"
 #include "model/enemies/EnemiesDefine.h"
@@ -94,10 +95,8 @@ void GameManager::awake() {
     videoListener_ = Announcements::get().continueVideoRewarded.connect([this] {
         if (current_ == this) watchVideoSuccess();
     });
-    GameConfig::soundVolume = PlayerPrefs::getFloat("SOUND_VOLUME");
-    GameConfig::musicVolume = PlayerPrefs::getFloat("MUSIC_VOLUME");
     if (bgAudio) {
-        bgAudio->setVolume(GameConfig::musicVolume);
+        bgAudio->setVolume(AudioSettings::music());
         bgAudio->play();
     }
     tutorialDone = PlayerPrefs::getInt("theFirstGamePlay") != 0;
@@ -492,8 +491,8 @@ Routine GameManager::tutorialEnding() {
 }
 
 void GameManager::playAudio(const Clip& clip) {
-    if (GameConfig::soundVolume <= 0.0f || !_audio) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    if (AudioSettings::sound() <= 0.0f || !_audio) return;
+    if (_audio->volume() != AudioSettings::sound()) _audio->setVolume(AudioSettings::sound());
     _audio->clip = clip;
     _audio->play();
 }

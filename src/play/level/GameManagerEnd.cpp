@@ -3,6 +3,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameError.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"
@@ -191,12 +192,12 @@ void GameManager::soundBgReset() {
 }
 
 void GameManager::delayAudioBg() {
-    setVolumeCharacter(GameConfig::soundVolume);
+    setVolumeCharacter(AudioSettings::sound());
     soundBgReset();
 }
 
 void GameManager::playAudioClick() {
-    if (GameConfig::soundVolume <= 0.0f || !_audioClick) return;
-    if (_audioClick->volume() != GameConfig::soundVolume) _audioClick->setVolume(GameConfig::soundVolume);
+    if (AudioSettings::sound() <= 0.0f || !_audioClick) return;
+    if (_audioClick->volume() != AudioSettings::sound()) _audioClick->setVolume(AudioSettings::sound());
     _audioClick->play();
 }

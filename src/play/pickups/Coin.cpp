@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/NumberDisplay.h"
@@ -58,8 +59,8 @@ void Coin::onTriggerEnter2D(Collider2D& other) {
         txtCoin->show();
     }
     GameSave::getCoin = addClamped(GameSave::getCoin, getCoin);
-    if (_audio && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
+    if (_audio && AudioSettings::sound() > 0.0f) {
+        _audio->setVolume(AudioSettings::sound());
         _audio->play();
     }
 }

@@ -1,7 +1,7 @@
 #include "play/pickups/ItemsDrop.h"
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/level/LevelSignals.h"
 #include "play/enemies/WorldSprite.h"
@@ -56,8 +56,8 @@ void ItemsDrop::onTriggerEnter2D(Collider2D& other) {
     Signal<std::string>& picked = LevelSignals::get().itemPickedUp;
     if (picked.listenerCount() == 0) Log::warning("ItemsDrop: no level result to take scroll " + nameItem);
     picked.emit(nameItem);
-    if (_audio && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
+    if (_audio && AudioSettings::sound() > 0.0f) {
+        _audio->setVolume(AudioSettings::sound());
         _audio->play();
     }
     cancelInvoke();

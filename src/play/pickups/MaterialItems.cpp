@@ -1,7 +1,7 @@
 #include "play/pickups/MaterialItems.h"
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/NumberDisplay.h"
@@ -72,8 +72,8 @@ void MaterialItems::onTriggerEnter2D(Collider2D& other) {
     }
     if (code >= 1 && code <= static_cast<int>(GameSave::itemsEat.size()))
         GameSave::itemsEat[code - 1] = addClamped(GameSave::itemsEat[code - 1], rd);
-    if (_audio && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
+    if (_audio && AudioSettings::sound() > 0.0f) {
+        _audio->setVolume(AudioSettings::sound());
         _audio->play();
     }
     cancelInvoke();

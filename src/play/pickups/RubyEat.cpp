@@ -1,6 +1,6 @@
 #include "play/pickups/RubyEat.h"
 
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/NumberDisplay.h"
@@ -54,8 +54,8 @@ void RubyEat::onTriggerEnter2D(Collider2D& other) {
         number->setNumberPink(value);
         number->show();
     }
-    if (_audio && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
+    if (_audio && AudioSettings::sound() > 0.0f) {
+        _audio->setVolume(AudioSettings::sound());
         _audio->play();
     }
     cancelInvoke();

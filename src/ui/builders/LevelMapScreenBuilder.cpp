@@ -116,9 +116,9 @@ void buildOutOfSlot(GameObject& prePlayRoot, PrePlay::Parts& parts, PrePlay& pre
             p.closeForInventory();
             MainMenu* menu = MainMenu::current();
             if (menu == nullptr) return;
-            menu->open(menu->accessories);
-            if (menu->accessories != nullptr)
-                if (auto* screen = menu->accessories->getComponent<AccessoriesManager>()) screen->openMatTab();
+            menu->open(menu->parts().accessories);
+            if (menu->parts().accessories != nullptr)
+                if (auto* screen = menu->parts().accessories->getComponent<AccessoriesManager>()) screen->openMatTab();
         }));
     warning.gameObject().setActive(false);
 }

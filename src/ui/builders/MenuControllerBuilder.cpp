@@ -45,35 +45,35 @@ void hideWithBack(Button& b, GameObject* root) {
     });
 }
 
-void buildEnterName(GameObject& canvas, UIController& ui) {
+void buildEnterName(GameObject& canvas, UIController::Parts& parts) {
     // The first frame a new player sees: the menu stays in full view around it, taps still held off.
-    RectTransform& panel = popup(canvas, "EnterName", 600, 320, ui.enterName, Color{0, 0, 0, 0});
+    RectTransform& panel = popup(canvas, "EnterName", 600, 320, parts.enterName, Color{0, 0, 0, 0});
     UIBuilder::text(panel, "Title", TD::centeredAt(300, 50, 520, 50), "Enter your name", 32);
-    EnterYourName& entry = ui.enterName->addComponent<EnterYourName>();
-    entry.inputField = &UIBuilder::inputField(panel, "InputField", TD::centeredAt(300, 150, 460, 64), "", 16, 28);
-    entry.placeHolderTxt = dynamic_cast<Text*>(entry.inputField->placeholder());
+    EnterYourName& entry = parts.enterName->addComponent<EnterYourName>();
+    InputField& field = UIBuilder::inputField(panel, "InputField", TD::centeredAt(300, 150, 460, 64), "", 16, 28);
+    entry.wire({.placeHolderTxt = dynamic_cast<Text*>(field.placeholder()), .inputField = &field});
     EnterYourName* e = &entry;
     button(panel, "OK", "OK", 300, 260).onClick.addListener([e] { e->onOK(); });
-    ui.enterName->setActive(false);
+    parts.enterName->setActive(false);
 }
 
-void buildBonus3Ruby(GameObject& canvas, UIController& ui) {
-    RectTransform& panel = popup(canvas, "Bonus3Ruby", 500, 280, ui.bonus3Ruby);
+void buildBonus3Ruby(GameObject& canvas, UIController::Parts& parts) {
+    RectTransform& panel = popup(canvas, "Bonus3Ruby", 500, 280, parts.bonus3Ruby);
     UIBuilder::text(panel, "Content", TD::centeredAt(250, 50, 440, 50), TextContent::giftWatchVideo, 30);
     UIBuilder::image(panel, "RubyIcon", TD::centeredAt(200, 130, 56, 56), "icon/ruby");
     UIBuilder::text(panel, "Value", TD::centeredAt(290, 130, 100, 56), std::to_string(UIController::bonusRuby),
                     36, Color::white(), Text::Alignment::MiddleLeft);
-    hideWithBack(button(panel, "OK", "OK", 250, 225), ui.bonus3Ruby);
-    ui.bonus3Ruby->setActive(false);
+    hideWithBack(button(panel, "OK", "OK", 250, 225), parts.bonus3Ruby);
+    parts.bonus3Ruby->setActive(false);
 }
 
-void buildQuitGame(GameObject& canvas, UIController& ui) {
-    RectTransform& panel = popup(canvas, "QuitGame", 500, 260, ui.quitGame);
+void buildQuitGame(GameObject& canvas, UIController& ui, UIController::Parts& parts) {
+    RectTransform& panel = popup(canvas, "QuitGame", 500, 260, parts.quitGame);
     UIBuilder::text(panel, "Message", TD::centeredAt(250, 80, 440, 80), "See you again !", 30);
     UIController* c = &ui;
     button(panel, "Quit", "Quit", 140, 200).onClick.addListener([c] { c->onQuit(); });
     button(panel, "Cancel", "Cancel", 360, 200).onClick.addListener([c] { c->onCancelQuit(); });
-    ui.quitGame->setActive(false);
+    parts.quitGame->setActive(false);
 }
 
 // Offer panels whose content is still to come: a title and a close button.
@@ -90,26 +90,28 @@ void buildProfile(GameObject& screens, MainMenu& menu) {
     const struct {
         const char* name;
         const char* label;
-        Text* Profile::*field;
+        Text* Profile::Parts::*field;
     } rows[] = {
-        {"Name", "Name", &Profile::name_txt},
-        {"FirstDate", "Playing since", &Profile::firstDate_txt},
-        {"Level", "Level", &Profile::level_txt},
-        {"Exp", "Experience", &Profile::exp_txt},
-        {"HighestLevel", "Highest level passed", &Profile::hightesPassLevel_txt},
-        {"TotalLevel", "Levels passed", &Profile::totalLevel_txt},
-        {"TotalStar", "Total stars", &Profile::totalStar_txt},
-        {"TotalKill", "Monsters killed", &Profile::totalKill_txt},
-        {"BestCombo", "Best combo", &Profile::bestCombo_txt},
+        {"Name", "Name", &Profile::Parts::nameTxt},
+        {"FirstDate", "Playing since", &Profile::Parts::firstDateTxt},
+        {"Level", "Level", &Profile::Parts::levelTxt},
+        {"Exp", "Experience", &Profile::Parts::expTxt},
+        {"HighestLevel", "Highest level passed", &Profile::Parts::highestPassLevelTxt},
+        {"TotalLevel", "Levels passed", &Profile::Parts::totalLevelTxt},
+        {"TotalStar", "Total stars", &Profile::Parts::totalStarTxt},
+        {"TotalKill", "Monsters killed", &Profile::Parts::totalKillTxt},
+        {"BestCombo", "Best combo", &Profile::Parts::bestComboTxt},
     };
+    Profile::Parts parts;
     float y = 100;
     for (const auto& row : rows) {
         UIBuilder::text(frame, std::string(row.name) + "Label", TD::at(240, y, 360, 44), row.label, 28,
                         Color::white(), Text::Alignment::MiddleLeft);
-        profile.*row.field = &UIBuilder::text(frame, row.name, TD::at(640, y, 400, 44), "", 28, Color::yellow(),
-                                              Text::Alignment::MiddleLeft);
+        parts.*row.field = &UIBuilder::text(frame, row.name, TD::at(640, y, 400, 44), "", 28, Color::yellow(),
+                                            Text::Alignment::MiddleLeft);
         y += 56;
     }
+    profile.wire(parts);
     GameObject* screen = &frame.gameObject();
     MainMenu* m = &menu;
     UIBuilder::button(menu, "ProfileButton", TD::at(40, 560, 220, 90), "ui/menu-button", "Profile", 30)
@@ -121,27 +123,29 @@ void buildProfile(GameObject& screens, MainMenu& menu) {
 void buildMenuController(GameObject& screensCanvas, GameObject& popupCanvas, MainMenu& menu) {
     GameObject& obj = SceneManager::createObject("UIController");
     UIController& ui = obj.addComponent<UIController>();
-    ui.eventPop = menu.eventPop;
-    ui.selectLevel = menu.selectLevel;
-    ui.accessories = menu.accessories;
-    ui.upgradeItem = menu.upgradeItem;
-    ui.upgradeSkill = menu.upgradeSkill;
-    if (menu.selectLevel != nullptr)
-        if (SelectLevel* map = menu.selectLevel->getComponent<SelectLevel>(); map && map->parts().prePlay)
-            ui.prePlay = &map->parts().prePlay->gameObject();
+    UIController::Parts parts;
+    parts.eventPop = menu.parts().eventPop;
+    parts.selectLevel = menu.parts().selectLevel;
+    parts.accessories = menu.parts().accessories;
+    parts.upgradeItem = menu.parts().upgradeItem;
+    parts.upgradeSkill = menu.parts().upgradeSkill;
+    if (menu.parts().selectLevel != nullptr)
+        if (SelectLevel* map = menu.parts().selectLevel->getComponent<SelectLevel>(); map && map->parts().prePlay)
+            parts.prePlay = &map->parts().prePlay->gameObject();
     if (OutOfSlotItemPopup* notice = SceneManager::findObjectOfType<OutOfSlotItemPopup>(true))
-        ui.outSlotItem = &notice->gameObject();
+        parts.outSlotItem = &notice->gameObject();
 
     buildProfile(screensCanvas, menu);
-    buildOffer(popupCanvas, "StarterPack", "Starter pack", ui.starterPack);
-    buildOffer(popupCanvas, "UpgradePop", "Upgrade", ui.upgradePop);
-    buildEnterName(popupCanvas, ui);
-    buildBonus3Ruby(popupCanvas, ui);
-    buildQuitGame(popupCanvas, ui);
+    buildOffer(popupCanvas, "StarterPack", "Starter pack", parts.starterPack);
+    buildOffer(popupCanvas, "UpgradePop", "Upgrade", parts.upgradePop);
+    buildEnterName(popupCanvas, parts);
+    buildBonus3Ruby(popupCanvas, parts);
+    buildQuitGame(popupCanvas, ui, parts);
+    ui.wire(parts);
 }
 
 TipController& buildLoadingTip(GameObject& loadingRoot) {
     TipController& tip = loadingRoot.addComponent<TipController>();
-    tip.contentTxt = &UIBuilder::text(loadingRoot, "Tip", TD::at(140, 650, 1000, 50), "", 24);
+    tip.wire({.contentTxt = &UIBuilder::text(loadingRoot, "Tip", TD::at(140, 650, 1000, 50), "", 24)});
     return tip;
 }

@@ -4,11 +4,10 @@
 
 #include "model/data/DataHolder.h"
 #include "model/events/AchievementDefine.h"
-#include "ui/events/AchievementSlot.h"
-#include "ui/events/AchievementsScreen.h"
 #include "model/events/MissionData.h"
-#include "ui/events/MissionSlot.h"
-#include "ui/events/MissionsScreen.h"
+#include "ui/events/RewardListScreen.h"
+#include "ui/events/RewardRow.h"
+#include "ui/events/RewardSources.h"
 #include "platform/core/GameObject.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/menu/MainMenu.h"
@@ -46,64 +45,62 @@ Text& leftText(UIBuilder::Parent parent, const std::string& name, const RectTran
 
 } // namespace
 
-MissionsScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, MainMenu& menu) {
+RewardListScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Missions", "Daily missions", menu);
-    MissionsScreen& screen = frame.gameObject().addComponent<MissionsScreen>();
-    menu.missions = &frame.gameObject();
+    RewardListScreen& screen = frame.gameObject().addComponent<RewardListScreen>();
     DataHolder* holder = DataHolder::current();
     const size_t count = holder != nullptr && holder->missionData ? holder->missionData->missions().size() : 0;
-    screen.content = &list(frame, count, MissionsScreen::slotHeight);
+    RewardListScreen::Parts rows;
+    rows.content = &list(frame, count, RewardListScreen::slotHeight);
     for (size_t i = 0; i < count; ++i) {
         RectTransform& rect =
-            slotRect(*screen.content, "Mission" + std::to_string(i), i, MissionsScreen::slotHeight);
-        MissionSlot& slot = rect.gameObject().addComponent<MissionSlot>();
-        slot.index = static_cast<int>(i);
-        slot.screen = &screen;
-        slot.icon = &UIBuilder::image(rect, "Icon", RectTransformData::at(10, 13, 70, 70), "");
-        slot.detail = &leftText(rect, "Detail", RectTransformData::at(95, 8, 600, 44), 26);
-        slot.process = &leftText(rect, "Process", RectTransformData::at(95, 52, 300, 36), 22);
-        slot.giftIcon = &UIBuilder::image(rect, "GiftIcon", RectTransformData::at(760, 18, 60, 60), "");
-        slot.giftCount = &leftText(rect, "GiftCount", RectTransformData::at(825, 18, 120, 60), 26);
-        slot.claimBtn = &UIBuilder::button(rect, "Claim", RectTransformData::at(1000, 18, 180, 60),
-                                           "ui/button-green", "Claim");
-        slot.claimed = &UIBuilder::text(rect, "Claimed", RectTransformData::at(1000, 18, 180, 60), "Claimed",
-                                        26, Color::grey())
-                            .gameObject();
-        slot.claimed->setActive(false);
-        slot.claimBtn->onClick.addListener([&slot] { slot.onClaim(); });
-        screen.slots.push_back(&slot);
+            slotRect(*rows.content, "Mission" + std::to_string(i), i, RewardListScreen::slotHeight);
+        RewardRow& slot = rect.gameObject().addComponent<RewardRow>();
+        RewardRow::Parts row;
+        row.icon = &UIBuilder::image(rect, "Icon", RectTransformData::at(10, 13, 70, 70), "");
+        row.detail = &leftText(rect, "Detail", RectTransformData::at(95, 8, 600, 44), 26);
+        row.process = &leftText(rect, "Process", RectTransformData::at(95, 52, 300, 36), 22);
+        row.giftIcon = &UIBuilder::image(rect, "GiftIcon", RectTransformData::at(760, 18, 60, 60), "");
+        row.giftCount = &leftText(rect, "GiftCount", RectTransformData::at(825, 18, 120, 60), 26);
+        row.claimBtn = &UIBuilder::button(rect, "Claim", RectTransformData::at(1000, 18, 180, 60),
+                                          "ui/button-green", "Claim");
+        row.claimed = &UIBuilder::text(rect, "Claimed", RectTransformData::at(1000, 18, 180, 60), "Claimed", 26,
+                                       Color::grey())
+                           .gameObject();
+        slot.wire(row, RewardSources::missions(), static_cast<int>(i), &screen);
+        rows.slots.push_back(&slot);
     }
+    screen.wire(rows);
     return screen;
 }
 
-AchievementsScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent parent, MainMenu& menu) {
+RewardListScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Achievements", "Achievements", menu);
-    AchievementsScreen& screen = frame.gameObject().addComponent<AchievementsScreen>();
-    menu.achievements = &frame.gameObject();
+    RewardListScreen& screen = frame.gameObject().addComponent<RewardListScreen>();
     DataHolder* holder = DataHolder::current();
     const size_t count =
         holder != nullptr && holder->achievementDefine ? holder->achievementDefine->achievements.size() : 0;
-    screen.content = &list(frame, count, AchievementsScreen::slotHeight);
+    RewardListScreen::Parts rows;
+    rows.content = &list(frame, count, RewardListScreen::slotHeight);
     for (size_t i = 0; i < count; ++i) {
         RectTransform& rect =
-            slotRect(*screen.content, "Achievement" + std::to_string(i), i, AchievementsScreen::slotHeight);
-        AchievementSlot& slot = rect.gameObject().addComponent<AchievementSlot>();
-        slot.index = static_cast<int>(i);
-        slot.screen = &screen;
-        slot.icon = &UIBuilder::image(rect, "Icon", RectTransformData::at(10, 13, 70, 70), "");
-        slot.detail = &leftText(rect, "Detail", RectTransformData::at(95, 4, 600, 44), 26);
-        UIBuilder::image(rect, "BarBack", RectTransformData::at(95, 56, 400, 26), "",
-                         Color{0.3f, 0.3f, 0.3f, 1});
-        slot.processBar =
+            slotRect(*rows.content, "Achievement" + std::to_string(i), i, RewardListScreen::slotHeight);
+        RewardRow& slot = rect.gameObject().addComponent<RewardRow>();
+        RewardRow::Parts row;
+        row.icon = &UIBuilder::image(rect, "Icon", RectTransformData::at(10, 13, 70, 70), "");
+        row.detail = &leftText(rect, "Detail", RectTransformData::at(95, 4, 600, 44), 26);
+        UIBuilder::image(rect, "BarBack", RectTransformData::at(95, 56, 400, 26), "", Color{0.3f, 0.3f, 0.3f, 1});
+        row.processBar =
             &UIBuilder::image(rect, "ProcessBar", RectTransformData::at(95, 56, 400, 26), "", Color::green());
-        slot.processBar->setRaycastTarget(false);
-        slot.process = &UIBuilder::text(rect, "Process", RectTransformData::at(95, 56, 400, 26), "", 20);
-        slot.giftIcon = &UIBuilder::image(rect, "GiftIcon", RectTransformData::at(760, 18, 60, 60), "");
-        slot.giftCount = &leftText(rect, "GiftCount", RectTransformData::at(825, 18, 120, 60), 26);
-        slot.claimBtn = &UIBuilder::button(rect, "Claim", RectTransformData::at(1000, 18, 180, 60),
-                                           "ui/button-green", "Claim");
-        slot.claimBtn->onClick.addListener([&slot] { slot.onClaim(); });
-        screen.slots.push_back(&slot);
+        row.processBar->setRaycastTarget(false);
+        row.process = &UIBuilder::text(rect, "Process", RectTransformData::at(95, 56, 400, 26), "", 20);
+        row.giftIcon = &UIBuilder::image(rect, "GiftIcon", RectTransformData::at(760, 18, 60, 60), "");
+        row.giftCount = &leftText(rect, "GiftCount", RectTransformData::at(825, 18, 120, 60), 26);
+        row.claimBtn = &UIBuilder::button(rect, "Claim", RectTransformData::at(1000, 18, 180, 60),
+                                          "ui/button-green", "Claim");
+        slot.wire(row, RewardSources::achievements(), static_cast<int>(i), &screen);
+        rows.slots.push_back(&slot);
     }
+    screen.wire(rows);
     return screen;
 }

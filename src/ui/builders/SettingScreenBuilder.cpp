@@ -4,17 +4,18 @@
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/Setting.h"
+#include "ui/widgets/VolumeSliders.h"
 
 Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Setting", "Settings", menu);
     Setting& setting = frame.gameObject().addComponent<Setting>();
-    menu.setting = &frame.gameObject();
     UIBuilder::text(frame, "MusicLabel", RectTransformData::at(300, 160, 200, 50), "Music", 30);
-    setting.musicSlider =
-        &UIBuilder::slider(frame, "MusicSlider", RectTransformData::at(520, 170, 400, 30), 0, 1, 1);
+    Slider& music = UIBuilder::slider(frame, "MusicSlider", RectTransformData::at(520, 170, 400, 30), 0, 1, 1);
     UIBuilder::text(frame, "SoundLabel", RectTransformData::at(300, 260, 200, 50), "Sound", 30);
-    setting.soundSlider =
-        &UIBuilder::slider(frame, "SoundSlider", RectTransformData::at(520, 270, 400, 30), 0, 1, 1);
+    Slider& sound = UIBuilder::slider(frame, "SoundSlider", RectTransformData::at(520, 270, 400, 30), 0, 1, 1);
+    VolumeSliders& volumes = frame.gameObject().addComponent<VolumeSliders>();
+    volumes.wire({.sound = &sound, .music = &music}, VolumeSliders::Storing::WhenTold);
+    setting.wire({.volumes = &volumes});
     Button& save =
         UIBuilder::button(frame, "Save", RectTransformData::at(540, 400, 200, 70), "ui/button-green", "Save");
     GameObject* self = &frame.gameObject();

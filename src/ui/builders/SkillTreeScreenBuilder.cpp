@@ -79,7 +79,7 @@ Text& label(UIBuilder::Parent parent, const std::string& name, const RectTransfo
 SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "SkillTree", "Skills", menu);
     SkillTreeManager& stm = frame.gameObject().addComponent<SkillTreeManager>();
-    menu.upgradeSkill = &frame.gameObject();
+    SkillTreeManager::Parts parts;
 
     // The tree: a strip dragged sideways inside its view. Its pivot is placed so that the view's own
     // limits are exactly the strip's bounds.
@@ -116,8 +116,8 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
                                                         centre.y - nodeSize * 0.5f, nodeSize, nodeSize),
                                   skill->icon);
             SkillSlotUI& node = nodeBtn.gameObject().addComponent<SkillSlotUI>();
-            node.code = save.code;
-            node.icon = nodeBtn.gameObject().getComponent<Image>();
+            SkillSlotUI::Parts nodeParts;
+            nodeParts.icon = nodeBtn.gameObject().getComponent<Image>();
             for (const std::string& next : skill->nextSkill) {
                 const auto to = places().find(next);
                 if (to == places().end()) continue;
@@ -125,18 +125,17 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
                 RectTransform& lineObj =
                     UIBuilder::panel(lines, save.code + ">" + next, RectTransformData::stretch());
                 LineSkillUI& line = lineObj.gameObject().addComponent<LineSkillUI>();
-                line.nextSkill = next;
                 RectTransform& dark = UIBuilder::panel(lineObj, "Dark", RectTransformData::stretch());
                 elbow(dark, centre, end, Color{0.3f, 0.3f, 0.3f, 1});
                 RectTransform& light = UIBuilder::panel(lineObj, "Light", RectTransformData::stretch());
                 elbow(light, centre, end, Color{1.0f, 0.85f, 0.2f, 1});
                 light.gameObject().setActive(false);
-                line.dark = &dark.gameObject();
-                line.light = &light.gameObject();
-                node.line.push_back(&line);
+                line.wire({.dark = &dark.gameObject(), .light = &light.gameObject()}, next);
+                nodeParts.line.push_back(&line);
             }
+            node.wire(nodeParts, save.code);
             nodeBtn.onClick.addListener([&node] { node.onClick(); });
-            stm.skillSlotUIs.push_back(&node);
+            parts.skillSlotUIs.push_back(&node);
         }
     } else {
         Log::error("skill tree: built before the skill records were loaded");
@@ -147,15 +146,15 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
         UIBuilder::panel(frame, "Detail", RectTransformData::at(740, 76, 520, viewHeight));
     UIBuilder::image(detail, "DetailBack", RectTransformData::stretch(), "ui/panel",
                      Color{0.15f, 0.15f, 0.2f, 1});
-    stm.iconPreview = &UIBuilder::image(detail, "IconPreview", RectTransformData::at(210, 10, 100, 100), "");
-    stm.name = &label(detail, "Name", RectTransformData::at(10, 115, 500, 36), 30);
-    stm.level = &label(detail, "Level", RectTransformData::at(10, 152, 500, 30), 24, Color::yellow());
-    stm.des = &label(detail, "Des", RectTransformData::at(20, 186, 480, 150), 20, Color::white(),
+    parts.iconPreview = &UIBuilder::image(detail, "IconPreview", RectTransformData::at(210, 10, 100, 100), "");
+    parts.name = &label(detail, "Name", RectTransformData::at(10, 115, 500, 36), 30);
+    parts.level = &label(detail, "Level", RectTransformData::at(10, 152, 500, 30), 24, Color::yellow());
+    parts.des = &label(detail, "Des", RectTransformData::at(20, 186, 480, 150), 20, Color::white(),
                      Text::Alignment::UpperLeft);
-    stm.coolDown = &label(detail, "CoolDown", RectTransformData::at(20, 300, 480, 30), 20);
+    parts.coolDown = &label(detail, "CoolDown", RectTransformData::at(20, 300, 480, 30), 20);
     // The cool-down is part of the description; this line stays for layouts that show it apart.
-    stm.coolDown->gameObject().setActive(false);
-    stm.lvlReq = &label(detail, "LvlReq", RectTransformData::at(10, 340, 500, 36), 24, Color::red());
+    parts.coolDown->gameObject().setActive(false);
+    parts.lvlReq = &label(detail, "LvlReq", RectTransformData::at(10, 340, 500, 36), 24, Color::red());
     for (int i = 0; i < 10; ++i) {
         RectTransform& pip =
             UIBuilder::panel(detail, "Pip" + std::to_string(i),
@@ -164,22 +163,22 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
         GameObject& on =
             UIBuilder::image(pip, "On", RectTransformData::stretch(), "", Color::yellow()).gameObject();
         on.setActive(false);
-        stm.skillLevelNode.push_back(&on);
+        parts.skillLevelNode.push_back(&on);
     }
-    stm.upGold =
+    parts.upGold =
         &UIBuilder::button(detail, "UpGold", RectTransformData::at(40, 440, 200, 80), "ui/button-gold");
-    UIBuilder::image(*stm.upGold, "GoldIcon", RectTransformData::at(12, 20, 40, 40), "icon/gold")
+    UIBuilder::image(*parts.upGold, "GoldIcon", RectTransformData::at(12, 20, 40, 40), "icon/gold")
         .setRaycastTarget(false);
-    stm.goldCost = &label(*stm.upGold, "GoldCost", RectTransformData::at(56, 0, 136, 80), 28);
-    stm.upRuby =
+    parts.goldCost = &label(*parts.upGold, "GoldCost", RectTransformData::at(56, 0, 136, 80), 28);
+    parts.upRuby =
         &UIBuilder::button(detail, "UpRuby", RectTransformData::at(280, 440, 200, 80), "ui/button-ruby");
-    UIBuilder::image(*stm.upRuby, "RubyIcon", RectTransformData::at(12, 20, 40, 40), "icon/ruby")
+    UIBuilder::image(*parts.upRuby, "RubyIcon", RectTransformData::at(12, 20, 40, 40), "icon/ruby")
         .setRaycastTarget(false);
-    stm.rubyCost = &label(*stm.upRuby, "RubyCost", RectTransformData::at(56, 0, 136, 80), 28);
-    stm.upGold->onClick.addListener([&stm] { stm.callUpgardeSkill(0); });
-    stm.upRuby->onClick.addListener([&stm] { stm.callUpgardeSkill(1); });
+    parts.rubyCost = &label(*parts.upRuby, "RubyCost", RectTransformData::at(56, 0, 136, 80), 28);
+    parts.upGold->onClick.addListener([&stm] { stm.callUpgardeSkill(0); });
+    parts.upRuby->onClick.addListener([&stm] { stm.callUpgardeSkill(1); });
     // No rule uses it; it is kept hidden.
-    stm.restoreBtn = &UIBuilder::button(detail, "RestoreBtn", RectTransformData::at(10, 530, 160, 20),
+    parts.restoreBtn = &UIBuilder::button(detail, "RestoreBtn", RectTransformData::at(10, 530, 160, 20),
                                         "ui/button", "Restore", 16);
 
     // Learning the first level of a fork's line locks the other lines: ask first.
@@ -200,6 +199,7 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
     });
     no.onClick.addListener([warningObj] { warningObj->setActive(false); });
     warning.gameObject().setActive(false);
-    stm.waringSkillLine = warningObj;
+    parts.warningSkillLine = warningObj;
+    stm.wire(parts);
     return stm;
 }

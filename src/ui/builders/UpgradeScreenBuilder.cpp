@@ -33,7 +33,6 @@ void stat(UIBuilder::Parent parent, const std::string& counterName, const std::s
 UpgradeUIController& UpgradeScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "UpgradeItem", "Upgrade", menu);
     UpgradeUIController& controller = frame.gameObject().addComponent<UpgradeUIController>();
-    menu.upgradeItem = &frame.gameObject();
 
     stat(frame, "hp", "icon/hp", 820);
     stat(frame, "atk", "icon/atk", 960);
@@ -43,6 +42,7 @@ UpgradeUIController& UpgradeScreenBuilder::build(UIBuilder::Parent parent, MainM
         {MainItemType::ARMOR, "Armor"}, {MainItemType::GLOVER, "Gloves"}, {MainItemType::SHOE, "Shoes"},
         {MainItemType::PANTS, "Pants"}, {MainItemType::RING, "Ring"},     {MainItemType::AMULET, "Amulet"},
     };
+    UpgradeUIController::Parts rows;
     float y = 76.0f;
     for (const auto& [slot, title] : slots) {
         RectTransform& rowRect = UIBuilder::panel(frame, std::string("Row") + title,
@@ -52,38 +52,39 @@ UpgradeUIController& UpgradeScreenBuilder::build(UIBuilder::Parent parent, MainM
                          Color{0.15f, 0.15f, 0.2f, 1});
         UIBuilder::text(rowRect, "Slot", RectTransformData::at(10, 0, 110, rowHeight), title, 24);
         SubItemInUpgrade& row = rowRect.gameObject().addComponent<SubItemInUpgrade>();
-        row.typeItem = slot;
-        row.controller = &controller;
-        row.icon = &UIBuilder::image(rowRect, "Icon", RectTransformData::at(130, 8, 70, 70), "");
-        row.level = &cell(rowRect, "Level", RectTransformData::at(210, 20, 70, 46), 26, Color::yellow());
-        row.type = &cell(rowRect, "Type", RectTransformData::at(290, 20, 150, 46));
-        row.oldStat = &cell(rowRect, "OldStat", RectTransformData::at(450, 20, 130, 46));
+        SubItemInUpgrade::Parts parts;
+        parts.icon = &UIBuilder::image(rowRect, "Icon", RectTransformData::at(130, 8, 70, 70), "");
+        parts.level = &cell(rowRect, "Level", RectTransformData::at(210, 20, 70, 46), 26, Color::yellow());
+        parts.type = &cell(rowRect, "Type", RectTransformData::at(290, 20, 150, 46));
+        parts.oldStat = &cell(rowRect, "OldStat", RectTransformData::at(450, 20, 130, 46));
         UIBuilder::text(rowRect, "Arrow", RectTransformData::at(585, 20, 40, 46), ">", 26);
-        row.newStat = &cell(rowRect, "NewStat", RectTransformData::at(630, 20, 130, 46), 24, Color::green());
+        parts.newStat = &cell(rowRect, "NewStat", RectTransformData::at(630, 20, 130, 46), 24, Color::green());
         // The prices sit on their buttons but are their own texts: they read "---" while a button is hidden.
-        row.buyGold =
+        parts.buyGold =
             &UIBuilder::button(rowRect, "BuyGold", RectTransformData::at(800, 11, 200, 64), "ui/button-gold");
-        UIBuilder::image(*row.buyGold, "GoldIcon", RectTransformData::at(10, 12, 40, 40), "icon/gold")
+        UIBuilder::image(*parts.buyGold, "GoldIcon", RectTransformData::at(10, 12, 40, 40), "icon/gold")
             .setRaycastTarget(false);
-        row.goldCost = &cell(rowRect, "GoldCost", RectTransformData::at(850, 11, 140, 64), 26);
-        row.buyRuby = &UIBuilder::button(rowRect, "BuyRuby", RectTransformData::at(1020, 11, 200, 64),
+        parts.goldCost = &cell(rowRect, "GoldCost", RectTransformData::at(850, 11, 140, 64), 26);
+        parts.buyRuby = &UIBuilder::button(rowRect, "BuyRuby", RectTransformData::at(1020, 11, 200, 64),
                                          "ui/button-ruby");
-        UIBuilder::image(*row.buyRuby, "RubyIcon", RectTransformData::at(10, 12, 40, 40), "icon/ruby")
+        UIBuilder::image(*parts.buyRuby, "RubyIcon", RectTransformData::at(10, 12, 40, 40), "icon/ruby")
             .setRaycastTarget(false);
-        row.rubyCost = &cell(rowRect, "RubyCost", RectTransformData::at(1070, 11, 140, 64), 26);
-        row.successEffect =
+        parts.rubyCost = &cell(rowRect, "RubyCost", RectTransformData::at(1070, 11, 140, 64), 26);
+        parts.successEffect =
             &UIBuilder::text(rowRect, "SuccessEffect", RectTransformData::at(120, 0, 170, rowHeight),
                              "SUCCESS", 30, Color::green())
                  .gameObject();
-        row.failEffect =
+        parts.failEffect =
             &UIBuilder::text(rowRect, "FailEffect", RectTransformData::at(120, 0, 170, rowHeight), "FAIL", 30,
                              Color::red())
                  .gameObject();
-        row.successEffect->setActive(false);
-        row.failEffect->setActive(false);
-        row.buyGold->onClick.addListener([&row] { row.onClickGold(); });
-        row.buyRuby->onClick.addListener([&row] { row.onClickRuby(); });
-        controller.subItemInUpgrades.push_back(&row);
+        parts.successEffect->setActive(false);
+        parts.failEffect->setActive(false);
+        row.wire(parts, slot, &controller);
+        parts.buyGold->onClick.addListener([&row] { row.onClickGold(); });
+        parts.buyRuby->onClick.addListener([&row] { row.onClickRuby(); });
+        rows.subItemInUpgrades.push_back(&row);
     }
+    controller.wire(rows);
     return controller;
 }

@@ -5,15 +5,12 @@
 class Animator;
 class AudioSource;
 class GameManager;
-class Slider;
 
-// The pause window: holds the game time at 0 while open and lets the player set the two volumes.
+// The pause window: holds the game time at 0 while open; its volume sliders are heard at once.
 class GamePausePopup : public Behaviour {
   public:
     struct Parts {
         Animator* animator = nullptr;
-        Slider* sliderSound = nullptr;
-        Slider* sliderMusic = nullptr;
     };
 
     GamePausePopup();
@@ -26,16 +23,17 @@ class GamePausePopup : public Behaviour {
 
     // Its opening plays "open"; the game stops once it has opened.
     void onEnable() override;
+    void onDisable() override;
     void pauseGame();
     void btnResume();
     // The close state has ended.
     void gameResume();
-    void onSoundChange();
-    void onMusicChange();
 
   private:
     Parts parts_;
     AudioSource* bgAudio_ = nullptr;
     GameManager* gameManager_ = nullptr;
     Connection resumeListener_;
+    // The music follows the volume sliders while the window is open.
+    Connection musicListener_;
 };

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "play/enemies/Enemy.h"
 #include "ui/devpanel/EnemyInfo.h"
 #include "play/level/GameManager.h"
@@ -152,10 +152,10 @@ GameObject& PopupInfo::build(GameObject& canvas) {
     // The bottom bar stays whatever the tab.
     label(root, "txtSound", RectTransformData::at(30, 532, 110, 36), "Sound");
     p.sliderSound = &UIBuilder::slider(root, "sliderSound", RectTransformData::at(150, 537, 220, 26), 0, 1,
-                                          PlayerPrefs::getFloat("SOUND_VOLUME", 1.0f));
+                                       AudioSettings::sound());
     label(root, "txtMusic", RectTransformData::at(400, 532, 110, 36), "Music");
     p.sliderMusic = &UIBuilder::slider(root, "sliderMusic", RectTransformData::at(520, 537, 220, 26), 0, 1,
-                                          PlayerPrefs::getFloat("MUSIC_VOLUME", 1.0f));
+                                       AudioSettings::music());
     p.sliderSound->onValueChanged.addListener([&info](float) { info.onSoundChange(); });
     p.sliderMusic->onValueChanged.addListener([&info](float) { info.onMusicChange(); });
     Button& resume = UIBuilder::button(root, "btnResume", RectTransformData::at(panelWidth - 220, 527, 200, 56),
@@ -317,15 +317,13 @@ void PopupInfo::setNumSkill() {
 
 void PopupInfo::onSoundChange() {
     if (!parts_.sliderSound) return;
-    GameConfig::soundVolume = parts_.sliderSound->value();
-    PlayerPrefs::setFloat("SOUND_VOLUME", GameConfig::soundVolume);
+    AudioSettings::setSound(parts_.sliderSound->value());
 }
 
 void PopupInfo::onMusicChange() {
     if (!parts_.sliderMusic) return;
-    GameConfig::musicVolume = parts_.sliderMusic->value();
-    PlayerPrefs::setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
-    if (GameManager* gm = GameManager::current(); gm && gm->bgAudio) gm->bgAudio->setVolume(GameConfig::musicVolume);
+    AudioSettings::setMusic(parts_.sliderMusic->value());
+    if (GameManager* gm = GameManager::current(); gm && gm->bgAudio) gm->bgAudio->setVolume(AudioSettings::music());
 }
 
 void PopupInfo::resume() {
@@ -333,6 +331,6 @@ void PopupInfo::resume() {
     Time::setTimeScale(1.0f);
     if (GameManager* gm = GameManager::current()) {
         if (gm->bgAudio) gm->bgAudio->setVolume(1.0f);
-        gm->setVolumeCharacter(GameConfig::soundVolume);
+        gm->setVolumeCharacter(AudioSettings::sound());
     }
 }

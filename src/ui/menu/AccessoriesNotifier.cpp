@@ -22,7 +22,7 @@ int AccessoriesNotifier::keyReasons() {
 }
 
 void AccessoriesNotifier::setUI() {
-    counter = 0;
+    int counter = 0;
     counter = keyReasons();
-    showRedNote();
+    showCount(counter);
 }

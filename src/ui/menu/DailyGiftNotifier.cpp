@@ -10,8 +10,8 @@ DailyGiftNotifier* DailyGiftNotifier::current() {
 }
 
 void DailyGiftNotifier::setUI() {
-    counter = 0;
+    int counter = 0;
     DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->playerData && holder->playerData->getCanRewarDaily() != -1) counter = 1;
-    showRedNote();
+    showCount(counter);
 }

@@ -11,12 +11,12 @@ EventNotifier* EventNotifier::current() {
 }
 
 void EventNotifier::setUI() {
-    counter = 0;
+    int counter = 0;
     DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->playerData) {
         const PlayerData& player = *holder->playerData;
         if (GrownGiftNotifier::canCollect() || player.haveRewardIAPStack() || player.getCanRewarDaily() != -1)
             counter = 1;
     }
-    showRedNote();
+    showCount(counter);
 }

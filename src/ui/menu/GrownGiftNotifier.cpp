@@ -18,7 +18,7 @@ bool GrownGiftNotifier::canCollect() {
 }
 
 void GrownGiftNotifier::setUI() {
-    counter = 0;
+    int counter = 0;
     counter = canCollect() ? 1 : 0;
-    showRedNote();
+    showCount(counter);
 }

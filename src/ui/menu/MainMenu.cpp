@@ -28,24 +28,30 @@ void MainMenu::close(GameObject* screen) {
 }
 
 void MainMenu::closeAll() {
-    for (GameObject* screen : {selectLevel, upgradeSkill, upgradeItem, accessories, treasure, missions,
-                               achievements, shop, eventPop, setting})
+    const Parts& p = parts_;
+    for (GameObject* screen : {p.selectLevel, p.upgradeSkill, p.upgradeItem, p.accessories, p.treasure, p.missions,
+                               p.achievements, p.shop, p.eventPop, p.setting})
         if (screen != nullptr) screen->setActive(false);
 }
 
+void MainMenu::wire(const Parts& parts) {
+    parts_ = parts;
+    bindButtons();
+}
+
 void MainMenu::bindButtons() {
-    // The screen is read when pressed, so one built later (the inventory) is opened too.
-    const auto bind = [this](Button* button, GameObject* MainMenu::*screen) {
-        if (button != nullptr) button->onClick.addListener([this, screen] { open(this->*screen); });
+    // The screen is read when pressed, not when bound.
+    const auto bind = [this](Button* button, GameObject* Parts::*screen) {
+        if (button != nullptr) button->onClick.addListener([this, screen] { open(parts_.*screen); });
     };
-    bind(btnPlay, &MainMenu::selectLevel);
-    bind(btnSkills, &MainMenu::upgradeSkill);
-    bind(btnUpgrade, &MainMenu::upgradeItem);
-    bind(btnInventory, &MainMenu::accessories);
-    bind(btnTreasure, &MainMenu::treasure);
-    bind(btnMissions, &MainMenu::missions);
-    bind(btnAchievements, &MainMenu::achievements);
-    bind(btnShop, &MainMenu::shop);
-    bind(btnEvents, &MainMenu::eventPop);
-    bind(btnSettings, &MainMenu::setting);
+    bind(parts_.btnPlay, &Parts::selectLevel);
+    bind(parts_.btnSkills, &Parts::upgradeSkill);
+    bind(parts_.btnUpgrade, &Parts::upgradeItem);
+    bind(parts_.btnInventory, &Parts::accessories);
+    bind(parts_.btnTreasure, &Parts::treasure);
+    bind(parts_.btnMissions, &Parts::missions);
+    bind(parts_.btnAchievements, &Parts::achievements);
+    bind(parts_.btnShop, &Parts::shop);
+    bind(parts_.btnEvents, &Parts::eventPop);
+    bind(parts_.btnSettings, &Parts::setting);
 }

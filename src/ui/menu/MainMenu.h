@@ -11,27 +11,34 @@ class MainMenu : public Behaviour {
   public:
     static MainMenu* current() { return current_.get(); }
 
-    Button* btnPlay = nullptr;
-    Button* btnSkills = nullptr;
-    Button* btnUpgrade = nullptr;
-    Button* btnInventory = nullptr;
-    Button* btnTreasure = nullptr;
-    Button* btnMissions = nullptr;
-    Button* btnAchievements = nullptr;
-    Button* btnShop = nullptr;
-    Button* btnEvents = nullptr;
-    Button* btnSettings = nullptr;
+    // The menu buttons and the screens they open.
+    struct Parts {
+        Button* btnPlay = nullptr;
+        Button* btnSkills = nullptr;
+        Button* btnUpgrade = nullptr;
+        Button* btnInventory = nullptr;
+        Button* btnTreasure = nullptr;
+        Button* btnMissions = nullptr;
+        Button* btnAchievements = nullptr;
+        Button* btnShop = nullptr;
+        Button* btnEvents = nullptr;
+        Button* btnSettings = nullptr;
 
-    GameObject* selectLevel = nullptr;  // the level map
-    GameObject* upgradeSkill = nullptr; // the skill tree
-    GameObject* upgradeItem = nullptr;  // the equipment upgrade screen
-    GameObject* accessories = nullptr;  // the inventory screen
-    GameObject* treasure = nullptr;
-    GameObject* missions = nullptr;
-    GameObject* achievements = nullptr;
-    GameObject* shop = nullptr;
-    GameObject* eventPop = nullptr;
-    GameObject* setting = nullptr;
+        GameObject* selectLevel = nullptr;  // the level map
+        GameObject* upgradeSkill = nullptr; // the skill tree
+        GameObject* upgradeItem = nullptr;  // the equipment upgrade screen
+        GameObject* accessories = nullptr;  // the inventory screen
+        GameObject* treasure = nullptr;
+        GameObject* missions = nullptr;
+        GameObject* achievements = nullptr;
+        GameObject* shop = nullptr;
+        GameObject* eventPop = nullptr;
+        GameObject* setting = nullptr;
+    };
+
+    // Takes the buttons and screens and binds each button to its screen.
+    void wire(const Parts& parts);
+    const Parts& parts() const { return parts_; }
 
     // Shows a screen with the popup sound; a screen that is not there only clicks.
     void open(GameObject* screen);
@@ -39,12 +46,13 @@ class MainMenu : public Behaviour {
     void close(GameObject* screen);
     // Every screen hidden: the menu itself.
     void closeAll();
-    // Binds each menu button to its screen.
-    void bindButtons();
 
     void awake() override { current_.set(this); }
     void onDestroy() override { current_.clear(this); }
 
   private:
+    void bindButtons();
+
     static Current<MainMenu> current_;
+    Parts parts_;
 };

@@ -4,8 +4,9 @@
 
 #include "platform/core/GameObject.h"
 
-void Notifier::showRedNote() {
-    if (redNote != nullptr) redNote->setActive(counter > 0);
+void Notifier::showCount(int counter) {
+    counter_ = counter;
+    if (parts_.redNote != nullptr) parts_.redNote->setActive(counter_ > 0);
 }
 
 Notifier::Notifier() {

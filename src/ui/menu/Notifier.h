@@ -7,17 +7,27 @@ class GameObject;
 // there is at least one.
 class Notifier : public Behaviour {
   public:
-    GameObject* redNote = nullptr;
-    int counter = 0;
+    struct Parts {
+        GameObject* redNote = nullptr;
+    };
 
     Notifier();
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    // The reasons counted at the last drawing.
+    int counter() const { return counter_; }
 
     void start() override { setUI(); }
     // Other screens call this after a change.
     void refresh() { setUI(); }
-    // Recomputes counter from zero and shows redNote exactly when counter > 0.
+    // Recomputes the counter from zero and shows redNote exactly when it is above 0.
     virtual void setUI() = 0;
 
   protected:
-    void showRedNote();
+    void showCount(int counter);
+
+  private:
+    Parts parts_;
+    int counter_ = 0;
 };

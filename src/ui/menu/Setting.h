@@ -1,23 +1,26 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/core/Signal.h"
 
-class Slider;
+class VolumeSliders;
 
 // The settings screen: music and effect volumes, stored when the player saves them.
 class Setting : public Behaviour {
   public:
-    // Raised after new volumes are stored.
-    static Signal<> onChangeVolume;
+    struct Parts {
+        VolumeSliders* volumes = nullptr;
+    };
 
-    Slider* musicSlider = nullptr;
-    Slider* soundSlider = nullptr;
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     // Sliders from the stored volumes.
     void setUI();
-    // Stores both sliders, then tells the listeners.
+    // Stores both sliders; the volumes announce the change.
     void save();
 
     // Each opening shows what is stored, so moves left unsaved last time are not shown as saved.
     void onEnable() override { setUI(); }
+
+  private:
+    Parts parts_;
 };

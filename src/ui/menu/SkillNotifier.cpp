@@ -20,11 +20,11 @@ void SkillNotifier::start() {
 }
 
 void SkillNotifier::setUI() {
-    counter = 0;
+    int counter = 0;
     DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->skillData) {
         for (const SkillSave& skill : holder->skillData->skillSaves)
             if (skill.canUpgradeGold() || skill.canUpgradeRuby()) counter += 1;
     }
-    showRedNote();
+    showCount(counter);
 }

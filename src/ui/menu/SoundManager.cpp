@@ -5,8 +5,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/store/PlayerPrefs.h"
-#include "ui/menu/Setting.h"
+#include "model/settings/AudioSettings.h"
 
 Current<SoundManager> SoundManager::current_;
 
@@ -20,51 +19,49 @@ void SoundManager::onDestroy() {
 }
 
 void SoundManager::start() {
-    if (!PlayerPrefs::hasKey(musicVolumeKey)) PlayerPrefs::setFloat(musicVolumeKey, 1.0f);
-    if (!PlayerPrefs::hasKey(soundVolumeKey)) PlayerPrefs::setFloat(soundVolumeKey, 1.0f);
+    AudioSettings::storeMissingDefaults();
     loadVolumes();
 }
 
 void SoundManager::onEnable() {
-    volumeListener_ = Setting::onChangeVolume.addListener([this] { loadVolumes(); });
+    volumeListener_ = AudioSettings::changed().connect([this] { loadVolumes(); });
 }
 
 void SoundManager::onDisable() {
-    Setting::onChangeVolume.removeListener(volumeListener_);
-    volumeListener_ = 0;
+    volumeListener_.reset();
 }
 
 void SoundManager::loadVolumes() {
-    volume = PlayerPrefs::getFloat(soundVolumeKey);
-    if (bgAudioSource != nullptr) bgAudioSource->setVolume(PlayerPrefs::getFloat(musicVolumeKey));
+    volume_ = AudioSettings::sound();
+    if (parts_.bgAudioSource != nullptr) parts_.bgAudioSource->setVolume(AudioSettings::music());
 }
 
 void SoundManager::playAudio(const std::string& name) {
     struct Entry {
         const char* name;
-        std::shared_ptr<const AudioClip> SoundManager::*clip;
+        std::shared_ptr<const AudioClip> SoundManager::Parts::*clip;
         float factor;
     };
     static const Entry table[] = {
-        {"ButtonClick", &SoundManager::buttonClick, 0.8f},
-        {"PayGold", &SoundManager::payGold, 1.0f},
-        {"PayRuby", &SoundManager::payRuby, 1.0f},
-        {"PayPurchaser", &SoundManager::payPurchaser, 1.0f},
-        {"PopUpOpen", &SoundManager::popUpOpen, 1.3f},
-        {"Unlock", &SoundManager::unlock, 2.0f},
-        {"Back", &SoundManager::back, 1.0f},
+        {"ButtonClick", &SoundManager::Parts::buttonClick, 0.8f},
+        {"PayGold", &SoundManager::Parts::payGold, 1.0f},
+        {"PayRuby", &SoundManager::Parts::payRuby, 1.0f},
+        {"PayPurchaser", &SoundManager::Parts::payPurchaser, 1.0f},
+        {"PopUpOpen", &SoundManager::Parts::popUpOpen, 1.3f},
+        {"Unlock", &SoundManager::Parts::unlock, 2.0f},
+        {"Back", &SoundManager::Parts::back, 1.0f},
     };
-    if (audioSource == nullptr) return;
+    if (parts_.audioSource == nullptr) return;
     for (const Entry& e : table) {
         if (name != e.name) continue;
         // The source stays at full volume; each effect carries its own scale (a voice tops out at 1).
-        audioSource->setVolume(1.0f);
-        audioSource->playOneShot(this->*e.clip, std::clamp(volume * e.factor, 0.0f, 1.0f));
+        parts_.audioSource->setVolume(1.0f);
+        parts_.audioSource->playOneShot(parts_.*e.clip, std::clamp(volume_ * e.factor, 0.0f, 1.0f));
         return;
     }
 }
 
 void SoundManager::playAudioWithRefresh(const std::string& name) {
-    volume = PlayerPrefs::getFloat(soundVolumeKey);
+    volume_ = AudioSettings::sound();
     playAudio(name);
 }

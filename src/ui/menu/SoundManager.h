@@ -10,24 +10,27 @@
 class AudioSource;
 
 // The menu's sounds: named effects on one source at the stored effect volume, and the menu music at the
-// stored music volume. Both follow the settings screen while enabled.
+// stored music volume. Both follow the stored volumes while enabled.
 class SoundManager : public Behaviour {
   public:
-    static constexpr const char* soundVolumeKey = "SOUND_VOLUME";
-    static constexpr const char* musicVolumeKey = "MUSIC_VOLUME";
+    struct Parts {
+        AudioSource* bgAudioSource = nullptr;
+        AudioSource* audioSource = nullptr;
+        std::shared_ptr<const AudioClip> payGold;
+        std::shared_ptr<const AudioClip> payRuby;
+        std::shared_ptr<const AudioClip> popUpOpen;
+        std::shared_ptr<const AudioClip> payPurchaser;
+        std::shared_ptr<const AudioClip> buttonClick;
+        std::shared_ptr<const AudioClip> back;
+        std::shared_ptr<const AudioClip> unlock;
+    };
 
     static SoundManager* current() { return current_.get(); }
 
-    AudioSource* bgAudioSource = nullptr;
-    AudioSource* audioSource = nullptr;
-    std::shared_ptr<const AudioClip> payGold;
-    std::shared_ptr<const AudioClip> payRuby;
-    std::shared_ptr<const AudioClip> popUpOpen;
-    std::shared_ptr<const AudioClip> payPurchaser;
-    std::shared_ptr<const AudioClip> buttonClick;
-    std::shared_ptr<const AudioClip> back;
-    std::shared_ptr<const AudioClip> unlock;
-    float volume = 1.0f;
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    // The effect volume the effects are scaled from.
+    float volume() const { return volume_; }
 
     // "ButtonClick", "PayGold", "PayRuby", "PayPurchaser", "PopUpOpen", "Unlock", "Back"; anything else is
     // silent.
@@ -46,5 +49,7 @@ class SoundManager : public Behaviour {
     void loadVolumes();
 
     static Current<SoundManager> current_;
-    Signal<>::ListenerId volumeListener_ = 0;
+    Parts parts_;
+    float volume_ = 1.0f;
+    Connection volumeListener_;
 };

@@ -27,62 +27,68 @@ void setText(Text* text, const std::string& value) {
 }
 } // namespace
 
+void SubItemInUpgrade::wire(const Parts& parts, MainItemType typeItem, UpgradeUIController* controller) {
+    parts_ = parts;
+    typeItem_ = typeItem;
+    controller_ = controller;
+}
+
 void SubItemInUpgrade::onEnable() {
-    if (successEffect != nullptr) successEffect->setActive(false);
-    if (failEffect != nullptr) failEffect->setActive(false);
+    if (parts_.successEffect != nullptr) parts_.successEffect->setActive(false);
+    if (parts_.failEffect != nullptr) parts_.failEffect->setActive(false);
     setUI();
 }
 
 void SubItemInUpgrade::setUI() {
     DataHolder* holder = DataHolder::current();
-    item = holder != nullptr && holder->playerData ? holder->playerData->getItemByType(typeItem) : nullptr;
-    const MainItem* define = item != nullptr ? item->getDefine() : nullptr;
-    if (item != nullptr && (define == nullptr || define->optionItem.empty())) {
-        Log::error("upgrade screen: no main stat for " + item->code);
-        item = nullptr;
+    item_ = holder != nullptr && holder->playerData ? holder->playerData->getItemByType(typeItem_) : nullptr;
+    const MainItem* define = item_ != nullptr ? item_->getDefine() : nullptr;
+    if (item_ != nullptr && (define == nullptr || define->optionItem.empty())) {
+        Log::error("upgrade screen: no main stat for " + item_->code);
+        item_ = nullptr;
     }
-    if (item == nullptr) {
+    if (item_ == nullptr) {
         drawEmpty();
         return;
     }
     const OptionItem& stat = define->optionItem.front();
-    setShown(icon, true);
-    if (icon != nullptr) icon->setSprite(define->icon);
-    setShown(type, true);
-    setText(type, stat.getTypeString());
-    setShown(oldStat, true);
-    setText(oldStat, stat.getOldString(item->level));
-    setShown(level, true);
-    setText(level, item->getLevelString());
-    if (item->level >= MainItemInven::maxLevel) {
-        setShown(newStat, false);
-        setShown(buyGold, false);
-        setShown(buyRuby, false);
-        setText(goldCost, noPrice);
-        setText(rubyCost, noPrice);
+    setShown(parts_.icon, true);
+    if (parts_.icon != nullptr) parts_.icon->setSprite(define->icon);
+    setShown(parts_.type, true);
+    setText(parts_.type, stat.getTypeString());
+    setShown(parts_.oldStat, true);
+    setText(parts_.oldStat, stat.getOldString(item_->level));
+    setShown(parts_.level, true);
+    setText(parts_.level, item_->getLevelString());
+    if (item_->level >= MainItemInven::maxLevel) {
+        setShown(parts_.newStat, false);
+        setShown(parts_.buyGold, false);
+        setShown(parts_.buyRuby, false);
+        setText(parts_.goldCost, noPrice);
+        setText(parts_.rubyCost, noPrice);
         return;
     }
-    setShown(newStat, true);
-    setText(newStat, stat.getNewString(item->level));
-    setShown(buyRuby, true);
-    setText(rubyCost, CustomInt::toString(item->getRubyCostUpgradeNextLevel()));
-    const int goldPrice = item->getGoldCostUpgradeNextLevel();
-    setShown(buyGold, goldPrice != -1);
-    setText(goldCost, goldPrice == -1 ? std::string(noPrice) : CustomInt::toString(goldPrice));
-    setBuyable(buyGold, goldCost, item->canUpgradeWithGold());
-    setBuyable(buyRuby, rubyCost, item->canUpgradeWithRuby());
+    setShown(parts_.newStat, true);
+    setText(parts_.newStat, stat.getNewString(item_->level));
+    setShown(parts_.buyRuby, true);
+    setText(parts_.rubyCost, CustomInt::toString(item_->getRubyCostUpgradeNextLevel()));
+    const int goldPrice = item_->getGoldCostUpgradeNextLevel();
+    setShown(parts_.buyGold, goldPrice != -1);
+    setText(parts_.goldCost, goldPrice == -1 ? std::string(noPrice) : CustomInt::toString(goldPrice));
+    setBuyable(parts_.buyGold, parts_.goldCost, item_->canUpgradeWithGold());
+    setBuyable(parts_.buyRuby, parts_.rubyCost, item_->canUpgradeWithRuby());
 }
 
 void SubItemInUpgrade::drawEmpty() {
-    setShown(icon, false);
-    setShown(type, false);
-    setShown(oldStat, false);
-    setShown(newStat, false);
-    setShown(level, false);
-    setShown(buyGold, false);
-    setShown(buyRuby, false);
-    setText(goldCost, noPrice);
-    setText(rubyCost, noPrice);
+    setShown(parts_.icon, false);
+    setShown(parts_.type, false);
+    setShown(parts_.oldStat, false);
+    setShown(parts_.newStat, false);
+    setShown(parts_.level, false);
+    setShown(parts_.buyGold, false);
+    setShown(parts_.buyRuby, false);
+    setText(parts_.goldCost, noPrice);
+    setText(parts_.rubyCost, noPrice);
 }
 
 void SubItemInUpgrade::setBuyable(Button* button, Text* price, bool can) {
@@ -99,6 +105,9 @@ void SubItemInUpgrade::onClickGold() { attempt(&MainItemInven::upgradeGold); }
 void SubItemInUpgrade::onClickRuby() { attempt(&MainItemInven::upgradeRuby); }
 
 void SubItemInUpgrade::attempt(void (MainItemInven::*upgrade)()) {
+    // Under these names the refusal handling below reads the row.
+    MainItemInven* item = item_;
+    GameObject* failEffect = parts_.failEffect;
     if (item == nullptr) return;
     const int before = item->level;
     try {
@@ -113,19 +122,19 @@ void SubItemInUpgrade::attempt(void (MainItemInven::*upgrade)()) {
     const bool grew = item != nullptr && item->level > before;
     redrawAll();
     // A refused attempt (not affordable, top level) changed nothing and is no success.
-    if (grew) showEffect(successEffect);
+    if (grew) showEffect(parts_.successEffect);
 }
 
 void SubItemInUpgrade::redrawAll() {
-    if (controller != nullptr)
-        controller->SetUI();
+    if (controller_ != nullptr)
+        controller_->setUI();
     else
         setUI();
 }
 
 void SubItemInUpgrade::showEffect(GameObject* effect) {
-    if (successEffect != nullptr) successEffect->setActive(false);
-    if (failEffect != nullptr) failEffect->setActive(false);
+    if (parts_.successEffect != nullptr) parts_.successEffect->setActive(false);
+    if (parts_.failEffect != nullptr) parts_.failEffect->setActive(false);
     if (effect == nullptr) return;
     effect->setActive(true);
     stopRoutine(effectRoutine_);

@@ -18,20 +18,23 @@ class SubItemInUpgrade : public Behaviour {
     // How long the success or failure effect stays up.
     static constexpr float effectTime = 1.0f;
 
-    MainItemType typeItem = MainItemType::ARMOR;
-    MainItemInven* item = nullptr;
-    Image* icon = nullptr;
-    Text* type = nullptr;
-    Text* oldStat = nullptr;
-    Text* newStat = nullptr;
-    Text* goldCost = nullptr;
-    Text* rubyCost = nullptr;
-    Text* level = nullptr;
-    Button* buyGold = nullptr;
-    Button* buyRuby = nullptr;
-    GameObject* successEffect = nullptr;
-    GameObject* failEffect = nullptr;
-    UpgradeUIController* controller = nullptr;
+    struct Parts {
+        Image* icon = nullptr;
+        Text* type = nullptr;
+        Text* oldStat = nullptr;
+        Text* newStat = nullptr;
+        Text* goldCost = nullptr;
+        Text* rubyCost = nullptr;
+        Text* level = nullptr;
+        Button* buyGold = nullptr;
+        Button* buyRuby = nullptr;
+        GameObject* successEffect = nullptr;
+        GameObject* failEffect = nullptr;
+    };
+
+    // The row of slot `typeItem`; a controller redraws all rows after an attempt.
+    void wire(const Parts& parts, MainItemType typeItem, UpgradeUIController* controller);
+    const Parts& parts() const { return parts_; }
 
     // Takes the piece worn in the slot and draws it.
     void setUI();
@@ -52,5 +55,9 @@ class SubItemInUpgrade : public Behaviour {
     void redrawAll();
     Routine hideEffect(GameObject* effect);
 
+    Parts parts_;
+    MainItemType typeItem_ = MainItemType::ARMOR;
+    MainItemInven* item_ = nullptr;
+    UpgradeUIController* controller_ = nullptr;
     RoutineHandle effectRoutine_;
 };

@@ -9,7 +9,7 @@ TreasureNotifier* TreasureNotifier::current() {
 }
 
 void TreasureNotifier::setUI() {
-    counter = 0;
+    int counter = 0;
     counter = AccessoriesNotifier::keyReasons();
-    showRedNote();
+    showCount(counter);
 }

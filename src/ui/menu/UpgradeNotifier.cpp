@@ -11,7 +11,7 @@ UpgradeNotifier* UpgradeNotifier::current() {
 }
 
 void UpgradeNotifier::setUI() {
-    counter = 0;
+    int counter = 0;
     DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->playerData) {
         for (MainItemType type : types) {
@@ -19,5 +19,5 @@ void UpgradeNotifier::setUI() {
             if (item != nullptr && (item->canUpgradeWithGold() || item->canUpgradeWithRuby())) counter += 1;
         }
     }
-    showRedNote();
+    showCount(counter);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <array>
 
 #include "model/items/MainItemType.h"
 #include "ui/menu/Notifier.h"
@@ -11,13 +11,13 @@ class UpgradeNotifier : public Notifier {
     static UpgradeNotifier* current();
 
     void setUI() override;
-    // Rings and amulets never light it.
-    std::vector<MainItemType> types{MainItemType::ARMOR, MainItemType::GLOVER, MainItemType::SHOE,
-                                    MainItemType::PANTS};
     // Set on creation, so a badge behind a closed screen is reached too.
     UpgradeNotifier() { current_.set(this); }
     ~UpgradeNotifier() override { current_.clear(this); }
 
   private:
+    // Rings and amulets never light it.
+    static constexpr std::array<MainItemType, 4> types{MainItemType::ARMOR, MainItemType::GLOVER,
+                                                       MainItemType::SHOE, MainItemType::PANTS};
     static Current<UpgradeNotifier> current_;
 };

@@ -4,7 +4,7 @@
 
 Current<UpgradeUIController> UpgradeUIController::current_;
 
-void UpgradeUIController::SetUI() {
-    for (SubItemInUpgrade* row : subItemInUpgrades)
+void UpgradeUIController::setUI() {
+    for (SubItemInUpgrade* row : parts_.subItemInUpgrades)
         if (row != nullptr) row->setUI();
 }

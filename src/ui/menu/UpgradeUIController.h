@@ -12,11 +12,17 @@ class UpgradeUIController : public Behaviour {
     // Found in the loaded scenes on first use.
     static UpgradeUIController* current() { return current_.find(); }
 
-    std::vector<SubItemInUpgrade*> subItemInUpgrades;
+    struct Parts {
+        std::vector<SubItemInUpgrade*> subItemInUpgrades;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     // Redraws every row (prices and affordability change with each attempt).
-    void SetUI();
+    void setUI();
 
   private:
     static Current<UpgradeUIController> current_;
+    Parts parts_;
 };

@@ -10,8 +10,8 @@ VidGiftNotifier* VidGiftNotifier::current() {
 }
 
 void VidGiftNotifier::setUI() {
-    counter = 0;
+    int counter = 0;
     DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->videoGiftData && holder->videoGiftData->haveAReward()) counter = 1;
-    showRedNote();
+    showCount(counter);
 }

@@ -10,8 +10,8 @@ VipGiftNotifier* VipGiftNotifier::current() {
 }
 
 void VipGiftNotifier::setUI() {
-    counter = 0;
+    int counter = 0;
     DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->playerData && holder->playerData->haveRewardIAPStack()) counter = 1;
-    showRedNote();
+    showCount(counter);
 }

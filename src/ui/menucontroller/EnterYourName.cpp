@@ -9,19 +9,19 @@
 #include "ui/menu/MainMenu.h"
 
 void EnterYourName::makeRandomName() {
-    randomName = "Guest";
+    randomName_ = "Guest";
     for (int i = 0; i < digitCount; ++i)
-        randomName += std::to_string(Random::range(0, 9));
-    if (inputField != nullptr) inputField->setText(randomName);
+        randomName_ += std::to_string(Random::range(0, 9));
+    if (parts_.inputField != nullptr) parts_.inputField->setText(randomName_);
     // Shown once the field is emptied: the name OK will keep.
-    if (placeHolderTxt != nullptr) placeHolderTxt->setText(randomName);
+    if (parts_.placeHolderTxt != nullptr) parts_.placeHolderTxt->setText(randomName_);
 }
 
 void EnterYourName::onOK() {
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return;
-    const std::string typed = inputField != nullptr ? inputField->text() : std::string();
-    holder->playerData->setName(typed.empty() ? randomName : typed);
+    const std::string typed = parts_.inputField != nullptr ? parts_.inputField->text() : std::string();
+    holder->playerData->setName(typed.empty() ? randomName_ : typed);
     if (MainMenu* menu = MainMenu::current())
         menu->close(&gameObject());
     else

@@ -17,15 +17,15 @@ void Profile::setUI() {
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return;
     const PlayerData& p = *holder->playerData;
-    put(name_txt, p.name);
-    put(firstDate_txt, p.firstDate);
-    put(level_txt, "Lvl: " + std::to_string(p.shownLevel()));
-    put(exp_txt, p.getExpString());
-    put(totalKill_txt, std::to_string(p.totalKillMons));
-    put(bestCombo_txt, std::to_string(p.bestCombo));
-    put(totalLevel_txt, std::to_string(p.totalLevelPassed));
-    put(hightesPassLevel_txt, getLastedLevel());
-    put(totalStar_txt, std::to_string(getTotalStar()));
+    put(parts_.nameTxt, p.name);
+    put(parts_.firstDateTxt, p.firstDate);
+    put(parts_.levelTxt, "Lvl: " + std::to_string(p.shownLevel()));
+    put(parts_.expTxt, p.getExpString());
+    put(parts_.totalKillTxt, std::to_string(p.totalKillMons));
+    put(parts_.bestComboTxt, std::to_string(p.bestCombo));
+    put(parts_.totalLevelTxt, std::to_string(p.totalLevelPassed));
+    put(parts_.highestPassLevelTxt, getLastedLevel());
+    put(parts_.totalStarTxt, std::to_string(getTotalStar()));
 }
 
 std::string Profile::getLastedLevel() {

@@ -8,15 +8,20 @@ class Text;
 // The player's profile screen, filled each time it is shown.
 class Profile : public Behaviour {
   public:
-    Text* name_txt = nullptr;
-    Text* firstDate_txt = nullptr;
-    Text* level_txt = nullptr;
-    Text* exp_txt = nullptr;
-    Text* hightesPassLevel_txt = nullptr;
-    Text* totalLevel_txt = nullptr;
-    Text* totalStar_txt = nullptr;
-    Text* totalKill_txt = nullptr;
-    Text* bestCombo_txt = nullptr;
+    struct Parts {
+        Text* nameTxt = nullptr;
+        Text* firstDateTxt = nullptr;
+        Text* levelTxt = nullptr;
+        Text* expTxt = nullptr;
+        Text* highestPassLevelTxt = nullptr;
+        Text* totalLevelTxt = nullptr;
+        Text* totalStarTxt = nullptr;
+        Text* totalKillTxt = nullptr;
+        Text* bestComboTxt = nullptr;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     void onEnable() override { setUI(); }
     void setUI();
@@ -28,4 +33,7 @@ class Profile : public Behaviour {
     static constexpr int difficultyCount = 3;
     static constexpr int mapCount = 4;
     static constexpr int levelCount = 15;
+
+  private:
+    Parts parts_;
 };

@@ -28,9 +28,9 @@ const std::array<std::string, 17> TipController::tipTemplates = {
 };
 
 void TipController::start() {
-    if (contentTxt == nullptr) return;
+    if (parts_.contentTxt == nullptr) return;
     const int count = static_cast<int>(tipTemplates.size());
     // A forced draw may lie outside the list.
     const int index = std::clamp(Random::range(0, count), 0, count - 1);
-    contentTxt->setText("Tip: " + tipTemplates[static_cast<size_t>(index)]);
+    parts_.contentTxt->setText("Tip: " + tipTemplates[static_cast<size_t>(index)]);
 }

@@ -9,9 +9,16 @@ class Text;
 // One random tip on the loading screen.
 class TipController : public Behaviour {
   public:
-    static const std::array<std::string, 17> tipTemplates;
+    struct Parts {
+        Text* contentTxt = nullptr;
+    };
 
-    Text* contentTxt = nullptr;
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     void start() override;
+
+  private:
+    static const std::array<std::string, 17> tipTemplates;
+    Parts parts_;
 };

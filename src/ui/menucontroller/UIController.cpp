@@ -11,7 +11,7 @@
 #include "ui/menu/MainMenu.h"
 
 Current<UIController> UIController::current_;
-bool UIController::quitRequested = false;
+bool UIController::quitRequested_ = false;
 
 void UIController::show(GameObject* screen) {
     if (MainMenu* menu = MainMenu::current())
@@ -24,18 +24,18 @@ void UIController::start() {
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return;
 
-    if (holder->playerData->name.empty()) show(enterName);
+    if (holder->playerData->name.empty()) show(parts_.enterName);
 
-    if (GameSave::isNextGame && selectLevel != nullptr) {
-        if (SelectLevel* map = selectLevel->getComponent<SelectLevel>())
+    if (GameSave::isNextGame && parts_.selectLevel != nullptr) {
+        if (SelectLevel* map = parts_.selectLevel->getComponent<SelectLevel>())
             map->showForNextGame();
     }
 
     if (DataHolder::showUpgradeItem) {
-        show(upgradeItem);
+        show(parts_.upgradeItem);
         DataHolder::showUpgradeItem = false;
     } else if (DataHolder::showUpgradeSkill) {
-        show(upgradeSkill);
+        show(parts_.upgradeSkill);
         DataHolder::showUpgradeSkill = false;
     } else if (!holder->tutorialData || !holder->tutorialData->hasTutorial()) {
         checkRate();
@@ -43,7 +43,8 @@ void UIController::start() {
 }
 
 void UIController::update() {
-    if (Input::getKey(KeyCode::Escape) && quitGame != nullptr && !quitGame->activeSelf()) show(quitGame);
+    GameObject* quit = parts_.quitGame;
+    if (Input::getKey(KeyCode::Escape) && quit != nullptr && !quit->activeSelf()) show(quit);
 }
 
 void UIController::checkRate() {
@@ -51,26 +52,26 @@ void UIController::checkRate() {
     if (holder == nullptr || !holder->playerData) return;
     if (holder->playerData->canShowRate()) skipRateUsUntilBuilt();
     if (holder->willShow3Ruby) {
-        show(bonus3Ruby);
+        show(parts_.bonus3Ruby);
         holder->playerData->addRuby(bonusRuby);
         holder->willShow3Ruby = false;
     }
 }
 
-void UIController::showStarterPack() { show(starterPack); }
+void UIController::showStarterPack() { show(parts_.starterPack); }
 
 void UIController::showStarterPackAfterTut() { startRoutine(starterPackAfterTut()); }
 
 Routine UIController::starterPackAfterTut() {
-    co_await WaitUntil{[this] { return upgradePop == nullptr || !upgradePop->activeSelf(); }};
+    co_await WaitUntil{[this] { return parts_.upgradePop == nullptr || !parts_.upgradePop->activeSelf(); }};
     co_await NextFrame{};
-    show(starterPack);
+    show(parts_.starterPack);
 }
 
 void UIController::onExtendClickFromPrePlay() {
-    show(accessories);
-    if (accessories == nullptr) return;
-    if (AccessoriesManager* screen = accessories->getComponent<AccessoriesManager>()) screen->openMatTab();
+    show(parts_.accessories);
+    if (parts_.accessories == nullptr) return;
+    if (AccessoriesManager* screen = parts_.accessories->getComponent<AccessoriesManager>()) screen->openMatTab();
 }
 
 void UIController::waitToCloseAccessoriCor(std::vector<GameObject*> panels) {
@@ -78,20 +79,20 @@ void UIController::waitToCloseAccessoriCor(std::vector<GameObject*> panels) {
 }
 
 Routine UIController::showAfterAccessories(std::vector<GameObject*> panels) {
-    co_await WaitUntil{[this] { return accessories == nullptr || !accessories->activeSelf(); }};
+    co_await WaitUntil{[this] { return parts_.accessories == nullptr || !parts_.accessories->activeSelf(); }};
     co_await WaitForSeconds{0.2f};
     for (GameObject* panel : panels)
         if (panel != nullptr) panel->setActive(true);
 }
 
 void UIController::onQuit() {
-    quitRequested = true;
-    if (quitGame != nullptr) quitGame->setActive(false);
+    quitRequested_ = true;
+    if (parts_.quitGame != nullptr) parts_.quitGame->setActive(false);
 }
 
 void UIController::onCancelQuit() {
     if (MainMenu* menu = MainMenu::current())
-        menu->close(quitGame);
-    else if (quitGame != nullptr)
-        quitGame->setActive(false);
+        menu->close(parts_.quitGame);
+    else if (parts_.quitGame != nullptr)
+        parts_.quitGame->setActive(false);
 }

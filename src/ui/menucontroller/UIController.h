@@ -14,23 +14,29 @@ class UIController : public Behaviour {
   public:
     // The menu scene's controller, found in the loaded scenes on first use and remembered.
     static UIController* current() { return current_.find(); }
-    static Current<UIController> current_;
-    // Set by the quit dialog's Quit button; the front-end ends the application when it sees it.
-    static bool quitRequested;
     static constexpr int bonusRuby = 3;
 
-    GameObject* eventPop = nullptr;
-    GameObject* starterPack = nullptr;
-    GameObject* upgradePop = nullptr;
-    GameObject* selectLevel = nullptr;
-    GameObject* outSlotItem = nullptr;
-    GameObject* accessories = nullptr;
-    GameObject* prePlay = nullptr;
-    GameObject* enterName = nullptr;
-    GameObject* bonus3Ruby = nullptr;
-    GameObject* quitGame = nullptr;
-    GameObject* upgradeItem = nullptr;
-    GameObject* upgradeSkill = nullptr;
+    // The screens and popups the opening and the back key show.
+    struct Parts {
+        GameObject* eventPop = nullptr;
+        GameObject* starterPack = nullptr;
+        GameObject* upgradePop = nullptr;
+        GameObject* selectLevel = nullptr;
+        GameObject* outSlotItem = nullptr;
+        GameObject* accessories = nullptr;
+        GameObject* prePlay = nullptr;
+        GameObject* enterName = nullptr;
+        GameObject* bonus3Ruby = nullptr;
+        GameObject* quitGame = nullptr;
+        GameObject* upgradeItem = nullptr;
+        GameObject* upgradeSkill = nullptr;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    // Set by the quit dialog's Quit button; the front-end ends the application when it sees it.
+    static bool quitRequested() { return quitRequested_; }
+    static void clearQuitRequest() { quitRequested_ = false; }
 
     void awake() override { current_.set(this); }
     void onDestroy() override { current_.clear(this); }
@@ -54,6 +60,10 @@ class UIController : public Behaviour {
     void onCancelQuit();
 
   private:
+    static Current<UIController> current_;
+    static bool quitRequested_;
+    Parts parts_;
+
     // The rating popup is not in the menu yet, so the rating step shows nothing.
     void skipRateUsUntilBuilt() {}
     static void show(GameObject* screen);

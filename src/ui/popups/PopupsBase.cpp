@@ -1,6 +1,6 @@
 #include "ui/popups/PopupsBase.h"
 
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -25,8 +25,8 @@ void PopupsBase::cancelClose() {
 
 void PopupsBase::audioClick() {
     AudioSource* audio = frame_.audio;
-    if (!audio || GameConfig::soundVolume <= 0.0f) return;
-    if (audio->volume() != GameConfig::soundVolume) audio->setVolume(GameConfig::soundVolume);
+    if (!audio || AudioSettings::sound() <= 0.0f) return;
+    if (audio->volume() != AudioSettings::sound()) audio->setVolume(AudioSettings::sound());
     audio->play();
 }
 

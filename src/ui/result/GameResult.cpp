@@ -6,6 +6,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "ui/result/LevelUpPopup.h"
 #include "model/events/AchievementData.h"
@@ -89,7 +90,7 @@ void GameResult::playOutcome(const std::shared_ptr<const AudioClip>& clip) {
 void GameResult::showAndPay(bool isWin) {
     timeRemaining_ = Timer::current() ? Timer::current()->getTimeRemaining() : 0;
     if (gameManager_) gameManager_->setVolumeCharacter(0);
-    if (parts_.audio) parts_.audio->setVolume(PlayerPrefs::getFloat("MUSIC_VOLUME"));
+    if (parts_.audio) parts_.audio->setVolume(AudioSettings::music());
     if (parts_.popup) parts_.popup->setActive(true);
     navigation_.offerGift();
 

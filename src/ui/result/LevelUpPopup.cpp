@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -42,8 +42,8 @@ void LevelUpPopup::showLevelUp(int oldLevel, int newLevel) {
     setText(parts_.coinBonus, rewardCoin_);
     setText(parts_.rubyBonus, rewardRuby_);
     if (parts_.group) parts_.group->setActive(true);
-    if (parts_.audio && GameConfig::musicVolume > 0.0f) {
-        parts_.audio->setVolume(GameConfig::musicVolume);
+    if (parts_.audio && AudioSettings::music() > 0.0f) {
+        parts_.audio->setVolume(AudioSettings::music());
         parts_.audio->play();
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/result/ResultNavigation.h"
 
+#include "model/settings/AudioSettings.h"
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
@@ -60,8 +61,8 @@ void ResultNavigation::setColorButtonGift() {
 
 void ResultNavigation::playClick() {
     AudioSource* click = parts_.audioClick;
-    if (!click || GameConfig::soundVolume <= 0.0f) return;
-    if (click->volume() != GameConfig::soundVolume) click->setVolume(GameConfig::soundVolume);
+    if (!click || AudioSettings::sound() <= 0.0f) return;
+    if (click->volume() != AudioSettings::sound()) click->setVolume(AudioSettings::sound());
     click->play();
 }
 

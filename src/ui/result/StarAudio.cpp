@@ -1,6 +1,6 @@
 #include "ui/result/StarAudio.h"
 
-#include "model/data/GameConfig.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -20,8 +20,8 @@ void StarAudio::activeClick() {
 }
 
 void StarAudio::audioPlay(const std::shared_ptr<const AudioClip>& clip) {
-    if (!parts_.audio || !clip || GameConfig::soundVolume <= 0.0f) return;
-    parts_.audio->setVolume(GameConfig::soundVolume);
+    if (!parts_.audio || !clip || AudioSettings::sound() <= 0.0f) return;
+    parts_.audio->setVolume(AudioSettings::sound());
     parts_.audio->playOneShot(clip);
 }
 

@@ -34,11 +34,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
 #include "model/ads/AdsController.h"
 #include "model/ads/AdsManager.h"
+#include "model/settings/AudioSettings.h"
 #include "ui/popups/NotificationPopup.h"
+#include "ui/widgets/VolumeSliders.h"
 
 namespace {
 
@@ -252,14 +253,14 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
     parts.animator->unscaledTime = true;
 
     labelText(panel, "txtSound", RectTransformData::centeredAt(90, 120, 140, 40), "Sound");
-    parts.sliderSound = &UIBuilder::slider(panel, "sliderSound", RectTransformData::centeredAt(320, 120, 280, 28), 0,
-                                           1, PlayerPrefs::getFloat("SOUND_VOLUME", 1.0f));
+    Slider& sound = UIBuilder::slider(panel, "sliderSound", RectTransformData::centeredAt(320, 120, 280, 28), 0, 1,
+                                      AudioSettings::sound());
     labelText(panel, "txtMusic", RectTransformData::centeredAt(90, 190, 140, 40), "Music");
-    parts.sliderMusic = &UIBuilder::slider(panel, "sliderMusic", RectTransformData::centeredAt(320, 190, 280, 28), 0,
-                                           1, PlayerPrefs::getFloat("MUSIC_VOLUME", 1.0f));
+    Slider& music = UIBuilder::slider(panel, "sliderMusic", RectTransformData::centeredAt(320, 190, 280, 28), 0, 1,
+                                      AudioSettings::music());
+    root.gameObject().addComponent<VolumeSliders>().wire({.sound = &sound, .music = &music},
+                                                         VolumeSliders::Storing::EachMove);
     popup.wire(parts);
-    parts.sliderSound->onValueChanged.addListener([&popup](float) { popup.onSoundChange(); });
-    parts.sliderMusic->onValueChanged.addListener([&popup](float) { popup.onMusicChange(); });
 
     Button& resume = UIBuilder::button(panel, "btnResume", RectTransformData::centeredAt(150, 300, 190, 64),
                                        "ui/button", "Resume");

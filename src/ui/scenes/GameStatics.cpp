@@ -21,5 +21,5 @@ void GameStatics::resetAll() {
     InventoryManager::resetStatics();
     Hero::resetStatics();
     TutorialManager::isTutorialing = false;
-    UIController::quitRequested = false;
+    UIController::clearQuitRequest();
 }

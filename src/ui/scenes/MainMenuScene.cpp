@@ -36,6 +36,10 @@
 #include "ui/menu/UpgradeNotifier.h"
 #include "ui/menu/VidGiftNotifier.h"
 #include "ui/menu/VipGiftNotifier.h"
+#include "ui/events/RewardListScreen.h"
+#include "ui/menu/Setting.h"
+#include "ui/menu/UpgradeUIController.h"
+#include "ui/skills/SkillTreeManager.h"
 
 namespace {
 
@@ -54,15 +58,17 @@ void buildSounds() {
     bg.loop = true;
     bg.playOnAwake = true;
     GameObject& effects = SceneManager::createObject("Effects", &obj);
-    sound.bgAudioSource = &bg;
-    sound.audioSource = &effects.addComponent<AudioSource>();
-    sound.payGold = AudioClips::get("menu/pay-gold");
-    sound.payRuby = AudioClips::get("menu/pay-ruby");
-    sound.popUpOpen = AudioClips::get("menu/popup-open");
-    sound.payPurchaser = AudioClips::get("menu/pay-purchaser");
-    sound.buttonClick = AudioClips::get("menu/button-click");
-    sound.back = AudioClips::get("menu/back");
-    sound.unlock = AudioClips::get("menu/unlock");
+    sound.wire({
+        .bgAudioSource = &bg,
+        .audioSource = &effects.addComponent<AudioSource>(),
+        .payGold = AudioClips::get("menu/pay-gold"),
+        .payRuby = AudioClips::get("menu/pay-ruby"),
+        .popUpOpen = AudioClips::get("menu/popup-open"),
+        .payPurchaser = AudioClips::get("menu/pay-purchaser"),
+        .buttonClick = AudioClips::get("menu/button-click"),
+        .back = AudioClips::get("menu/back"),
+        .unlock = AudioClips::get("menu/unlock"),
+    });
 }
 
 // A red dot in the button's top-right corner, lit by its badge.
@@ -74,7 +80,7 @@ template <class T> T& badge(Button& button) {
     dot.setRaycastTarget(false);
     dot.gameObject().setActive(false);
     T& notifier = holder.gameObject().addComponent<T>();
-    notifier.redNote = &dot.gameObject();
+    notifier.wire({.redNote = &dot.gameObject()});
     return notifier;
 }
 
@@ -117,18 +123,18 @@ void buildTopBar() {
     RectTransform& countDown =
         UIBuilder::panel(bar, "EnergyCountDown", RectTransformData::at(845, 52, 130, 24));
     CountDownEnergyUI& energy = countDown.gameObject().addComponent<CountDownEnergyUI>();
-    energy.countDownText = &UIBuilder::text(countDown, "CountDownText", RectTransformData::stretch(), "", 20,
-                                            Color::cyan(), Text::Alignment::MiddleLeft);
+    energy.wire({.countDownText = &UIBuilder::text(countDown, "CountDownText", RectTransformData::stretch(), "", 20,
+                                                   Color::cyan(), Text::Alignment::MiddleLeft)});
 }
 
 // The events screen's frame: its gift tabs carry their badges; the gift pages themselves come later.
-void buildEvents(UIBuilder::Parent parent, MainMenu& menu) {
+GameObject& buildEvents(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "EventPop", "Events", menu);
-    menu.eventPop = &frame.gameObject();
     badge<DailyGiftNotifier>(menuButton(frame, "DailyGiftTab", "Daily gift", 40, 90));
     badge<VipGiftNotifier>(menuButton(frame, "VipGiftTab", "VIP gift", 300, 90));
     badge<GrownGiftNotifier>(menuButton(frame, "GrownGiftTab", "Growth gift", 560, 90));
     badge<VidGiftNotifier>(menuButton(frame, "VideoGiftTab", "Video gift", 820, 90));
+    return frame.gameObject();
 }
 
 } // namespace
@@ -143,36 +149,36 @@ void buildMainMenuScene(Scene&) {
     UIBuilder::image(menuCanvas, "Background", RectTransformData::stretch(), "bg/main-menu",
                      Color{0.1f, 0.12f, 0.2f, 1});
 
-    menu.btnSkills = &menuButton(menuCanvas, "SkillsButton", "Skills", 40, 120);
-    badge<SkillNotifier>(*menu.btnSkills);
-    menu.btnUpgrade = &menuButton(menuCanvas, "UpgradeButton", "Upgrade", 40, 230);
-    badge<UpgradeNotifier>(*menu.btnUpgrade);
-    menu.btnInventory = &menuButton(menuCanvas, "InventoryButton", "Inventory", 40, 340);
-    badge<AccessoriesNotifier>(*menu.btnInventory);
-    menu.btnTreasure = &menuButton(menuCanvas, "TreasureButton", "Treasure", 40, 450);
-    badge<TreasureNotifier>(*menu.btnTreasure);
-    menu.btnMissions = &menuButton(menuCanvas, "MissionsButton", "Missions", 1020, 110);
+    MainMenu::Parts parts;
+    parts.btnSkills = &menuButton(menuCanvas, "SkillsButton", "Skills", 40, 120);
+    badge<SkillNotifier>(*parts.btnSkills);
+    parts.btnUpgrade = &menuButton(menuCanvas, "UpgradeButton", "Upgrade", 40, 230);
+    badge<UpgradeNotifier>(*parts.btnUpgrade);
+    parts.btnInventory = &menuButton(menuCanvas, "InventoryButton", "Inventory", 40, 340);
+    badge<AccessoriesNotifier>(*parts.btnInventory);
+    parts.btnTreasure = &menuButton(menuCanvas, "TreasureButton", "Treasure", 40, 450);
+    badge<TreasureNotifier>(*parts.btnTreasure);
+    parts.btnMissions = &menuButton(menuCanvas, "MissionsButton", "Missions", 1020, 110);
     // Counts the claimable achievements too.
-    badge<MissionNotifier>(*menu.btnMissions);
-    menu.btnAchievements = &menuButton(menuCanvas, "AchievementsButton", "Achievements", 1020, 220);
-    menu.btnShop = &menuButton(menuCanvas, "ShopButton", "Shop", 1020, 330);
-    menu.btnEvents = &menuButton(menuCanvas, "EventsButton", "Events", 1020, 440);
-    badge<EventNotifier>(*menu.btnEvents);
-    menu.btnSettings = &menuButton(menuCanvas, "SettingsButton", "Settings", 1020, 550);
-    menu.btnPlay = &menuButton(menuCanvas, "PlayButton", "Play", 490, 560, 300, 110);
+    badge<MissionNotifier>(*parts.btnMissions);
+    parts.btnAchievements = &menuButton(menuCanvas, "AchievementsButton", "Achievements", 1020, 220);
+    parts.btnShop = &menuButton(menuCanvas, "ShopButton", "Shop", 1020, 330);
+    parts.btnEvents = &menuButton(menuCanvas, "EventsButton", "Events", 1020, 440);
+    badge<EventNotifier>(*parts.btnEvents);
+    parts.btnSettings = &menuButton(menuCanvas, "SettingsButton", "Settings", 1020, 550);
+    parts.btnPlay = &menuButton(menuCanvas, "PlayButton", "Play", 490, 560, 300, 110);
 
     Canvas& screens = UIBuilder::canvas("ScreensCanvas", screensOrder);
-    SkillTreeScreenBuilder::build(screens, menu);
-    UpgradeScreenBuilder::build(screens, menu);
-    MissionScreenBuilder::buildMissions(screens, menu);
-    MissionScreenBuilder::buildAchievements(screens, menu);
-    SettingScreenBuilder::build(screens, menu);
-    buildEvents(screens, menu);
-    menu.accessories = &buildInventoryScreen(screens.gameObject());
-    menu.selectLevel = &buildLevelMapScreen(screens.gameObject());
-    // The level map (Play), the shop and the treasure screens attach the same way, into menu.selectLevel,
-    // menu.shop and menu.treasure.
-    menu.bindButtons();
+    parts.upgradeSkill = &SkillTreeScreenBuilder::build(screens, menu).gameObject();
+    parts.upgradeItem = &UpgradeScreenBuilder::build(screens, menu).gameObject();
+    parts.missions = &MissionScreenBuilder::buildMissions(screens, menu).gameObject();
+    parts.achievements = &MissionScreenBuilder::buildAchievements(screens, menu).gameObject();
+    parts.setting = &SettingScreenBuilder::build(screens, menu).gameObject();
+    parts.eventPop = &buildEvents(screens, menu);
+    parts.accessories = &buildInventoryScreen(screens.gameObject());
+    parts.selectLevel = &buildLevelMapScreen(screens.gameObject());
+    // The shop and the treasure screens are not built yet: their buttons only click.
+    menu.wire(parts);
 
     buildTopBar();
 

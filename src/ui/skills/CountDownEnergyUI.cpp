@@ -13,7 +13,7 @@ void CountDownEnergyUI::onEnable() {
     // Energy spent while the screen stays open (it was full, so nothing counted): start counting now
     // rather than at the next screen, so the time in between is not lost.
     energyListener_ = CounterFather::addListener(CounterFather::Kind::Energy, [this] {
-        if (started_ && !countDown.isCounting()) check();
+        if (started_ && !countDown_.isCounting()) check();
     });
     // Shown again after a hide: settle what passed meanwhile and count on (start only runs once).
     if (started_) check();
@@ -22,7 +22,7 @@ void CountDownEnergyUI::onEnable() {
 void CountDownEnergyUI::update() {
     // A countdown that ends settles by itself; its energy notification must not settle again.
     checking_ = true;
-    countDown.update(Time::deltaTime());
+    countDown_.update(Time::deltaTime());
     checking_ = false;
     show();
 }
@@ -30,19 +30,19 @@ void CountDownEnergyUI::update() {
 void CountDownEnergyUI::onDisable() {
     CounterFather::removeListener(CounterFather::Kind::Energy, energyListener_);
     energyListener_ = 0;
-    countDown.stop();
+    countDown_.stop();
 }
 
 void CountDownEnergyUI::check() {
     if (checking_) return;
     checking_ = true;
-    countDown.checkEnergy();
+    countDown_.checkEnergy();
     checking_ = false;
     show();
 }
 
 void CountDownEnergyUI::show() {
-    if (countDownText == nullptr) return;
-    countDownText->setText(countDown.countDownText);
-    countDownText->gameObject().setActive(countDown.countDownTextShown);
+    if (parts_.countDownText == nullptr) return;
+    parts_.countDownText->setText(countDown_.countDownText);
+    parts_.countDownText->gameObject().setActive(countDown_.countDownTextShown);
 }

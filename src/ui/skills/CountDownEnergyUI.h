@@ -9,8 +9,12 @@ class Text;
 // shows the time to the next 10 energy, hidden while energy is full.
 class CountDownEnergyUI : public Behaviour {
   public:
-    Text* countDownText = nullptr;
-    CountDownEnergy countDown;
+    struct Parts {
+        Text* countDownText = nullptr;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     void start() override;
     void onEnable() override;
@@ -22,6 +26,8 @@ class CountDownEnergyUI : public Behaviour {
     void check();
     void show();
 
+    Parts parts_;
+    CountDownEnergy countDown_;
     bool started_ = false;
     bool checking_ = false;
     CounterFather::ListenerId energyListener_ = 0;

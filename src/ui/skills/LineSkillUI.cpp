@@ -3,9 +3,9 @@
 #include "platform/core/GameObject.h"
 
 void LineSkillUI::show() {
-    if (light != nullptr) light->setActive(true);
+    if (parts_.light != nullptr) parts_.light->setActive(true);
 }
 
 void LineSkillUI::hide() {
-    if (light != nullptr) light->setActive(false);
+    if (parts_.light != nullptr) parts_.light->setActive(false);
 }

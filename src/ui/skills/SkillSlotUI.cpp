@@ -8,43 +8,43 @@
 #include "ui/skills/SkillTreeManager.h"
 
 void SkillSlotUI::init(SkillTreeManager* stm) {
-    STM = stm;
+    manager_ = stm;
     DataHolder* holder = DataHolder::current();
-    skillSave = holder != nullptr && holder->skillData ? holder->skillData->getASkill(code) : nullptr;
-    if (skillSave == nullptr) {
-        Log::error("SkillData: no entry for skill node " + code);
+    skillSave_ = holder != nullptr && holder->skillData ? holder->skillData->getASkill(code_) : nullptr;
+    if (skillSave_ == nullptr) {
+        Log::error("SkillData: no entry for skill node " + code_);
         return;
     }
-    if (code == basicAttack) skillSave->unlockNextSkill();
+    if (code_ == basicAttack) skillSave_->unlockNextSkill();
     setUI();
 }
 
 void SkillSlotUI::setUI() {
-    if (skillSave == nullptr) return;
-    if (!skillSave->canUpgrade()) {
-        if (icon != nullptr) icon->setColor({0.3f, 0.3f, 0.3f, 1.0f});
+    if (skillSave_ == nullptr) return;
+    if (!skillSave_->canUpgrade()) {
+        if (parts_.icon != nullptr) parts_.icon->setColor({0.3f, 0.3f, 0.3f, 1.0f});
         return;
     }
-    if (icon != nullptr) icon->setColor(Color::white());
-    if (skillSave->level <= 0) return;
+    if (parts_.icon != nullptr) parts_.icon->setColor(Color::white());
+    if (skillSave_->level <= 0) return;
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->skillData) return;
-    for (LineSkillUI* l : line) {
-        const SkillSave* next = l != nullptr ? holder->skillData->getASkill(l->nextSkill) : nullptr;
+    for (LineSkillUI* l : parts_.line) {
+        const SkillSave* next = l != nullptr ? holder->skillData->getASkill(l->nextSkill()) : nullptr;
         if (next != nullptr && next->level > 0) l->show();
     }
 }
 
 void SkillSlotUI::onClick() {
-    if (STM != nullptr && skillSave != nullptr) STM->onClick(skillSave);
+    if (manager_ != nullptr && skillSave_ != nullptr) manager_->onClick(skillSave_);
 }
 
 LineSkillUI* SkillSlotUI::getLine(const std::string& nextCode) const {
-    for (LineSkillUI* l : line)
-        if (l != nullptr && l->nextSkill == nextCode) return l;
+    for (LineSkillUI* l : parts_.line)
+        if (l != nullptr && l->nextSkill() == nextCode) return l;
     return nullptr;
 }
 
 void SkillSlotUI::start() {
-    if (code == basicAttack) onClick();
+    if (code_ == basicAttack) onClick();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -14,18 +15,31 @@ class SkillSlotUI : public Behaviour {
   public:
     static constexpr const char* basicAttack = "NORMAL-ATK";
 
-    Image* icon = nullptr;
-    std::vector<LineSkillUI*> line;
-    std::string code;
-    SkillSave* skillSave = nullptr;
-    SkillTreeManager* STM = nullptr;
+    struct Parts {
+        Image* icon = nullptr;
+        std::vector<LineSkillUI*> line;
+    };
+
+    // The node of skill `code`.
+    void wire(const Parts& parts, std::string code) {
+        parts_ = parts;
+        code_ = std::move(code);
+    }
+    const Parts& parts() const { return parts_; }
+    const std::string& code() const { return code_; }
 
     void init(SkillTreeManager* stm);
     // Grey while it cannot be upgraded; once learned, the lines to its learned successors light.
     void setUI();
     void onClick();
-    LineSkillUI* getLine(const std::string& code) const;
+    LineSkillUI* getLine(const std::string& nextCode) const;
 
     // The screen opens on the basic attack.
     void start() override;
+
+  private:
+    Parts parts_;
+    std::string code_;
+    SkillSave* skillSave_ = nullptr;
+    SkillTreeManager* manager_ = nullptr;
 };

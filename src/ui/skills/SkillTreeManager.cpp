@@ -26,7 +26,7 @@ void setText(Text* text, const std::string& value) {
 } // namespace
 
 void SkillTreeManager::onEnable() {
-    if (restoreBtn != nullptr) restoreBtn->gameObject().setActive(false);
+    if (parts_.restoreBtn != nullptr) parts_.restoreBtn->gameObject().setActive(false);
     init();
     // Reopened on an earlier choice: its texts may be out of date (a level gained, a fork taken).
     if (curSkill != nullptr) onClick(curSkill);
@@ -38,7 +38,7 @@ void SkillTreeManager::init() {
     for (SkillSave& skill : holder->skillData->skillSaves)
         skill.calCondition();
     holder->skillData->save();
-    for (SkillSlotUI* node : skillSlotUIs)
+    for (SkillSlotUI* node : parts_.skillSlotUIs)
         if (node != nullptr) node->init(this);
 }
 
@@ -52,25 +52,25 @@ void SkillTreeManager::onClick(SkillSave* skill) {
     }
     curSkill = skill;
     sk = define;
-    if (iconPreview != nullptr) iconPreview->setSprite(sk->icon);
-    setText(name, sk->name);
-    setText(level, curSkill->getLevelString());
+    if (parts_.iconPreview != nullptr) parts_.iconPreview->setSprite(sk->icon);
+    setText(parts_.name, sk->name);
+    setText(parts_.level, curSkill->getLevelString());
     std::string detail = sk->des + "\n" + sk->getDetailSkill(curSkill->level);
-    setText(goldCost, std::to_string(sk->getGoldNextLevel(curSkill->level)));
-    setText(rubyCost, std::to_string(sk->getRubyNextLevel(curSkill->level)));
+    setText(parts_.goldCost, std::to_string(sk->getGoldNextLevel(curSkill->level)));
+    setText(parts_.rubyCost, std::to_string(sk->getRubyNextLevel(curSkill->level)));
     if (const auto* active = dynamic_cast<const SkillActive*>(sk))
         detail += "\n" + active->getCoolDown(curSkill->level);
-    setText(des, detail);
+    setText(parts_.des, detail);
     if (curSkill->canUpgrade()) {
         const bool more = curSkill->level < 10;
-        setShown(upGold, more);
-        setShown(upRuby, more);
-        setShown(lvlReq, false);
+        setShown(parts_.upGold, more);
+        setShown(parts_.upRuby, more);
+        setShown(parts_.lvlReq, false);
     } else {
-        setShown(upGold, false);
-        setShown(upRuby, false);
-        setShown(lvlReq, true);
-        setText(lvlReq, curSkill->getConditionMessage());
+        setShown(parts_.upGold, false);
+        setShown(parts_.upRuby, false);
+        setShown(parts_.lvlReq, true);
+        setText(parts_.lvlReq, curSkill->getConditionMessage());
     }
     setSkillNode(curSkill->level);
 }
@@ -78,8 +78,8 @@ void SkillTreeManager::onClick(SkillSave* skill) {
 void SkillTreeManager::callUpgardeSkill(int type) {
     if (curSkill == nullptr || sk == nullptr) return;
     typeUpgrade = type;
-    if (!sk->inGroupSkills.empty() && curSkill->level == 0 && waringSkillLine != nullptr) {
-        waringSkillLine->setActive(true);
+    if (!sk->inGroupSkills.empty() && curSkill->level == 0 && parts_.warningSkillLine != nullptr) {
+        parts_.warningSkillLine->setActive(true);
         return;
     }
     upgradeSkill();
@@ -109,12 +109,12 @@ void SkillTreeManager::showRefusal(const char* refusal) {
 }
 
 void SkillTreeManager::setUI() {
-    for (SkillSlotUI* node : skillSlotUIs)
+    for (SkillSlotUI* node : parts_.skillSlotUIs)
         if (node != nullptr) node->setUI();
     if (curSkill != nullptr) onClick(curSkill);
 }
 
 void SkillTreeManager::setSkillNode(int lvl) {
-    for (size_t i = 0; i < skillLevelNode.size(); ++i)
-        if (skillLevelNode[i] != nullptr) skillLevelNode[i]->setActive(static_cast<int>(i) < lvl);
+    for (size_t i = 0; i < parts_.skillLevelNode.size(); ++i)
+        if (parts_.skillLevelNode[i] != nullptr) parts_.skillLevelNode[i]->setActive(static_cast<int>(i) < lvl);
 }

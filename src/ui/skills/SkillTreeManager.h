@@ -14,23 +14,25 @@ class Text;
 // The skill tree screen: the nodes, and the detail panel of the selected skill with its buy buttons.
 class SkillTreeManager : public Behaviour {
   public:
-    std::vector<SkillSlotUI*> skillSlotUIs;
-    Image* iconPreview = nullptr;
-    Text* name = nullptr;
-    Text* level = nullptr;
-    Text* des = nullptr;
-    Text* coolDown = nullptr;
-    Button* upGold = nullptr;
-    Text* goldCost = nullptr;
-    Button* upRuby = nullptr;
-    Text* rubyCost = nullptr;
-    Text* lvlReq = nullptr;
-    Button* restoreBtn = nullptr;
-    std::vector<GameObject*> skillLevelNode; // the 10 level pips
-    GameObject* waringSkillLine = nullptr;   // asks before a fork locks its other lines
-    SkillSave* curSkill = nullptr;
-    const Skill* sk = nullptr;
-    int typeUpgrade = 0; // 0 gold, 1 ruby
+    struct Parts {
+        std::vector<SkillSlotUI*> skillSlotUIs;
+        Image* iconPreview = nullptr;
+        Text* name = nullptr;
+        Text* level = nullptr;
+        Text* des = nullptr;
+        Text* coolDown = nullptr;
+        Button* upGold = nullptr;
+        Text* goldCost = nullptr;
+        Button* upRuby = nullptr;
+        Text* rubyCost = nullptr;
+        Text* lvlReq = nullptr;
+        Button* restoreBtn = nullptr;
+        std::vector<GameObject*> skillLevelNode; // the 10 level pips
+        GameObject* warningSkillLine = nullptr;  // asks before a fork locks its other lines
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     void onClick(SkillSave* skill);
     // The buy buttons: 0 gold, 1 ruby. The first level of a fork's line asks first.
@@ -45,4 +47,10 @@ class SkillTreeManager : public Behaviour {
 
   private:
     void showRefusal(const char* refusal);
+
+    Parts parts_;
+    // The selected skill; the refusal handling reads these under their old names.
+    SkillSave* curSkill = nullptr;
+    const Skill* sk = nullptr;
+    int typeUpgrade = 0; // 0 gold, 1 ruby
 };
