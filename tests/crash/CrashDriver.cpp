@@ -12,7 +12,6 @@
 #include "crash/CrashSession.h"
 #include "crash/KillSwitchPrefs.h"
 #include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
 #include "model/data/GameSave.h"
 #include "ui/result/GameResult.h"
 #include "model/items/Inventory.h"
@@ -47,7 +46,7 @@ void winALevel(Engine& engine, DataHolder& holder) {
 void sellOneUnit(DataHolder& holder) {
     if (holder.inventory->resourceItems.empty()) return;
     const ResourceItemInven& stack = holder.inventory->resourceItems.back();
-    holder.inventory->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 1));
+    (void)holder.inventory->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 1));
 }
 
 // Round by round the armor, shoes, pants and gloves, so that attempts go on for many starts.
@@ -56,11 +55,8 @@ void upgradeAPiece(DataHolder& holder, int round) {
                                              MainItemType::GLOVER};
     MainItemInven* piece = holder.playerData->getItemByType(kinds[round % 4]);
     if (!piece) return;
-    try {
-        piece->upgradeRuby();
-    } catch (const GameError&) {
-        // A lost attempt: the price is paid, the level stays.
-    }
+    // A lost attempt pays the price and keeps the level; either way the run goes on.
+    (void)piece->upgradeRuby();
 }
 
 } // namespace

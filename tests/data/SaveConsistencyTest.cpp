@@ -116,7 +116,7 @@ TEST_P(FailedActionTest, ASaleCutShortIsUndoneInTheStoreAndTheRecords) {
     const int gold = holder_->playerData->gold;
     const std::string before = state();
     store_->failOnSet(2); // the gold is stored, the inventory is not
-    EXPECT_THROW(holder_->inventory->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 4)),
+    EXPECT_THROW((void)holder_->inventory->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 4)),
                  StoreError);
     EXPECT_EQ(holder_->playerData->gold, gold);
     EXPECT_EQ(holder_->inventory->resourceItems.back().number, 10);

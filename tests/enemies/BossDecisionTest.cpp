@@ -16,7 +16,7 @@ class BossDecisionTest : public EnemiesFixture {
   protected:
     void SetUp() override {
         EnemiesFixture::SetUp();
-        GameConfig::soundVolume = 0.0f; // no hit-sound rolls among the forced draws
+        GameConfig::setSoundVolume(0.0f); // no hit-sound rolls among the forced draws
         placeHero(0.0f);
     }
     Enemy& at(const std::string& code, float d) {

@@ -28,7 +28,7 @@ class EnemyDeathTest : public EnemiesFixture {
 TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThePool) {
     placeHero(0.0f);
     ListCoins& coins = ListCoins::build(nullptr, 10);
-    GameConfig::addExpDropBase = 50;
+    GameConfig::setAddExpDropBase(50);
     GameSave::getExp = 5;
     PlayerData& player = *t.holder().playerData;
     const int playerExp = player.exp;

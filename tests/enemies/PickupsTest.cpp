@@ -46,7 +46,7 @@ class PickupsTest : public ::testing::Test {
 
 TEST_F(PickupsTest, CoinsFlyOutRestOnTheFloorAndCountOnceWithTheGoldBonus) {
     ListCoins& list = ListCoins::build(nullptr, 6);
-    GameConfig::addGoldDropBase = 50;
+    GameConfig::setAddGoldDropBase(50);
     // 3 coins: value, push x, push y each.
     Random::forceNext({3, 9, 0, 400, 1, 50, 300, 5, -100, 499});
     list.showCoin({10.0f, 1.0f, 0.0f});

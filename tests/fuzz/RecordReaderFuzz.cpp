@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -59,10 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)player.canShowRate();
     player.addExp(1);
     check(player.level >= 0 && player.level <= PlayerData::maxLevel);
-    try {
-        player.addGold(-1000);
-    } catch (const GameError&) {
-    }
+    (void)player.spendGold(1000);
     player.reCalStat();
 
     // What was saved reads back to the same record, and saves the same again.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
 #include "model/items/Extend.h"
 #include "model/items/Inventory.h"
 #include "model/items/ItemFactory.h"
@@ -22,14 +21,7 @@ class SellAndRoomTest : public ::testing::Test {
     TestEngine t;
 };
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const GameError& e) {
-        return e.what();
-    }
-    return "";
-}
+std::string errorOf(const Outcome<>& r) { return r ? "" : std::string(refusalCode(r.error())); }
 
 } // namespace
 
@@ -53,7 +45,7 @@ TEST_F(SellAndRoomTest, SellingPartOfAStack) {
         inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", c.stack));
         const std::string key = inv().resourceItems[0].key;
         player().gold = 0;
-        EXPECT_EQ(errorOf([&] { inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", c.sell)); }),
+        EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", c.sell))),
                   c.error);
         const int paid = c.error[0] ? 0 : c.sell * sellValueOf("VAI-THO");
         EXPECT_EQ(player().gold, paid);
@@ -69,10 +61,10 @@ TEST_F(SellAndRoomTest, SellingPartOfAStack) {
 
 TEST_F(SellAndRoomTest, UnknownStackPaysNothing) {
     player().gold = 10;
-    EXPECT_EQ(errorOf([&] { inv().sellAItem(ItemFactory::makeASellRes("CAT|999", "CAT", 5)); }), "NOT_EXIST");
-    EXPECT_EQ(errorOf([&] { inv().sellAItem(ItemFactory::makeASellAtt("SILVER-KEY|999", "SILVER-KEY", 1)); }),
+    EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellRes("CAT|999", "CAT", 5))), "NOT_EXIST");
+    EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellAtt("SILVER-KEY|999", "SILVER-KEY", 1))),
               "NOT_EXIST");
-    EXPECT_EQ(errorOf([&] { inv().sellAItem(ItemFactory::makeAMainItem("RING-TITAN-RED")); }), "NOT_EXIST");
+    EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeAMainItem("RING-TITAN-RED"))), "NOT_EXIST");
     EXPECT_EQ(player().gold, 10);
 }
 
@@ -80,13 +72,13 @@ TEST_F(SellAndRoomTest, SellingKeysScrollsAndEquipment) {
     player().gold = 0;
     inv().pickUpAItem(ItemFactory::makeAAttrItem("GOLDEN-KEY", 5));
     const AttritionItemInven keys = inv().attritionItems[0];
-    inv().sellAItem(ItemFactory::makeASellAtt(keys.key, keys.code, 5));
+    EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellAtt(keys.key, keys.code, 5))), "");
     EXPECT_TRUE(inv().attritionItems.empty());
     const int keyGold = 5 * h().mainItemsDefine->getAttrByCode("GOLDEN-KEY")->sellValue;
     EXPECT_EQ(player().gold, keyGold);
 
     inv().pickUpAItem(ItemFactory::makeAScrollItem("RING-TITAN-BLUE-SCROLL"));
-    inv().sellAItem(inv().scrollItems[0]);
+    EXPECT_EQ(errorOf(inv().sellAItem(inv().scrollItems[0])), "");
     EXPECT_TRUE(inv().scrollItems.empty());
     EXPECT_EQ(player().gold,
               keyGold + h().mainItemsDefine->getScrollByCode("RING-TITAN-BLUE-SCROLL")->sellValue);
@@ -96,7 +88,7 @@ TEST_F(SellAndRoomTest, SellingKeysScrollsAndEquipment) {
     const int atkWorn = player().atk;
     const MainItemInven ring = *inv().getMainItemByKey("RING-TITAN-WHITE|2");
     ASSERT_TRUE(player().isEquipped(MainItemType::RING, ring.key));
-    inv().sellAItem(ring);
+    EXPECT_EQ(errorOf(inv().sellAItem(ring)), "");
     EXPECT_EQ(inv().getMainItemByKey(ring.key), nullptr);
     EXPECT_EQ(player().ringSlot, ring.key);
     EXPECT_EQ(player().getItemByType(MainItemType::RING), nullptr);

@@ -123,8 +123,8 @@ TEST_F(DevPanelTest, SwitchesStoreTheirKeysAndRefuseWhatIsNotANumber) {
     info->sliderMusic->setValue(0.4f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME", -1), 0.25f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME", -1), 0.4f);
-    EXPECT_FLOAT_EQ(GameConfig::soundVolume, 0.25f);
-    EXPECT_FLOAT_EQ(GameConfig::musicVolume, 0.4f);
+    EXPECT_FLOAT_EQ(GameConfig::soundVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(GameConfig::musicVolume(), 0.4f);
 }
 
 TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {

@@ -40,7 +40,7 @@ class HeroFixture : public ::testing::Test {
         PlayerPrefs::setInt("theFirstGamePlay", 1); // past the tutorial level
         GameSave::gamePaused = false;
         GameSave::endGame = false;
-        GameConfig::soundVolume = 1.0f;
+        GameConfig::setSoundVolume(1.0f);
         player().hp = 1000;
         player().atk = 50;
         player().def = 30;

@@ -329,7 +329,7 @@ TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
             if (gm.boxGameStart->activeSelf()) gm.startGame();
             const bool spawning = gm.num_1s > 0 || gm.num_2s > 0;
             const auto inPlay = static_cast<int>(gm.enemiesPlaying.size());
-            if (inPlay > 0 && (!spawning || inPlay >= GameConfig::maxEnemiesPlaying))
+            if (inPlay > 0 && (!spawning || inPlay >= GameConfig::maxEnemiesPlaying()))
                 gm.enemiesPlaying.front()->die();
             t.advance(0.25f);
         }

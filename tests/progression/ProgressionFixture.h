@@ -7,8 +7,8 @@
 #include "model/data/DataHolder.h"
 #include "model/items/Inventory.h"
 #include "model/items/MainItemsDefine.h"
-#include "model/level/CounterFather.h"
-#include "model/level/TutorialManager.h"
+#include "model/data/CounterFather.h"
+#include "model/data/TutorialManager.h"
 #include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "model/progression/PlayerData.h"
@@ -22,7 +22,7 @@ class ProgressionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         CounterFather::resetStatics();
-        TutorialManager::isTutorialing = false;
+        TutorialManager::setTutorialing(false);
         Log::setSink([this](Log::Level level, const std::string&) {
             if (level == Log::Level::Error) ++errors_;
         });
@@ -30,7 +30,7 @@ class ProgressionTest : public ::testing::Test {
     void TearDown() override {
         Log::setSink({});
         CounterFather::resetStatics();
-        TutorialManager::isTutorialing = false;
+        TutorialManager::setTutorialing(false);
     }
 
     DataHolder& holder() { return engine.holder(); }

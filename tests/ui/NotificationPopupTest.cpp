@@ -33,7 +33,7 @@ class NotificationPopupTest : public ::testing::Test {
         root = &NotificationPopup::build(canvas.transform());
         popup = NotificationPopup::current();
         ASSERT_NE(popup, nullptr);
-        GameConfig::soundVolume = 1.0f;
+        GameConfig::setSoundVolume(1.0f);
     }
     bool iconShown() const { return popup->img->gameObject().activeSelf(); }
 };
@@ -112,7 +112,7 @@ TEST_F(NotificationPopupTest, AMessageShownByTheActionOfTheLastOneStaysOpen) {
 TEST_F(NotificationPopupTest, ClosingClicksOnlyWithSoundOn) {
     for (float volume : {0.0f, 0.4f}) {
         SCOPED_TRACE(volume);
-        GameConfig::soundVolume = volume;
+        GameConfig::setSoundVolume(volume);
         popup->onShow("hello");
         popup->_audio->stop();
         popup->btnOk->click();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/data/DataModel.h"
+#include "model/data/Refusal.h"
 #include "model/items/AttritionItemInven.h"
 #include "model/items/MainItemInven.h"
 #include "model/items/ResourceItemInven.h"
@@ -55,9 +56,9 @@ class Inventory : public DataModel {
     void minusAttrItem(const std::string& code, int number);
     void clearResList();
     void clearAttrList();
-    // Pays the sell value in gold and removes what was sold, then saves. GameError("NOT_EXIST") when the
-    // item or stack is not held.
-    void sellAItem(const ItemInven& item);
+    // Pays the sell value in gold and removes what was sold, then saves. Refused (NoSuchItem), paying
+    // nothing, when the item or stack is not held.
+    Outcome<> sellAItem(const ItemInven& item);
     void extendSlot(TypeExtend type, int number);
     MainItemInven* getMainItemByKey(const std::string& key);
     const MainItemInven* getMainItemByKey(const std::string& key) const;
@@ -70,8 +71,8 @@ class Inventory : public DataModel {
     int getLastAttrItem(const std::string& code) const;
     ResourceItemInven* getResbyKey(const std::string& key);
     AttritionItemInven* getAttbyKey(const std::string& key);
-    void removeFromResourceItem(const ResourceItemInven& item);
-    void removeFromAttItem(const AttritionItemInven& item);
+    Outcome<> removeFromResourceItem(const ResourceItemInven& item);
+    Outcome<> removeFromAttItem(const AttritionItemInven& item);
 
   private:
     void addToResourceItem(const ResourceItemInven& item);

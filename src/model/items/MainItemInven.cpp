@@ -2,7 +2,6 @@
 
 #include "model/data/Announcements.h"
 #include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
 #include "model/events/AchievementData.h"
 #include "model/events/MissionData.h"
 #include "model/items/Inventory.h"
@@ -82,35 +81,39 @@ bool MainItemInven::canUpgradeWithRuby() const {
     return price >= 0 && price <= DataHolder::current()->playerData->ruby;
 }
 
-void MainItemInven::upgradeGold() {
-    if (!canUpgradeWithGold()) return;
+Outcome<UpgradeOutcome> MainItemInven::upgradeGold() {
+    if (!canUpgradeWithGold()) return UpgradeOutcome::NotAllowed;
     DataHolder* holder = DataHolder::current();
     const int r = Random::range(0, 101);
     bool won = false;
     {
         // The price, the new level and its counters are stored together; a lost attempt keeps the price.
         PrefsTransaction attempt;
-        holder->playerData->addGold(-getGoldCostUpgradeNextLevel());
+        if (Outcome<> paid = holder->playerData->spendGold(getGoldCostUpgradeNextLevel()); !paid)
+            return Outcome<UpgradeOutcome>::refused(paid.error());
         won = r <= getPercentSuccess();
         if (won) raiseLevel();
     }
-    if (!won) throw GameError("FAIL");
+    if (!won) return UpgradeOutcome::Failed;
     announcePayment(Announcements::Payment::Gold);
+    return UpgradeOutcome::Upgraded;
 }
 
-void MainItemInven::upgradeRuby() {
-    if (!canUpgradeWithRuby()) return;
+Outcome<UpgradeOutcome> MainItemInven::upgradeRuby() {
+    if (!canUpgradeWithRuby()) return UpgradeOutcome::NotAllowed;
     DataHolder* holder = DataHolder::current();
     bool won = false;
     {
         PrefsTransaction attempt;
-        holder->playerData->addRuby(-getRubyCostUpgradeNextLevel());
+        if (Outcome<> paid = holder->playerData->spendRuby(getRubyCostUpgradeNextLevel()); !paid)
+            return Outcome<UpgradeOutcome>::refused(paid.error());
         const int r = Random::range(0, 101);
         won = r <= getPercentSuccess();
         if (won) raiseLevel();
     }
-    if (!won) throw GameError("FAIL");
+    if (!won) return UpgradeOutcome::Failed;
     announcePayment(Announcements::Payment::Ruby);
+    return UpgradeOutcome::Upgraded;
 }
 
 void MainItemInven::raiseLevel() {

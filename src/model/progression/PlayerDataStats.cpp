@@ -7,7 +7,7 @@
 #include "model/items/MainItem.h"
 #include "model/items/MainItemInven.h"
 #include "model/items/MainItemsDefine.h"
-#include "model/level/CounterFather.h"
+#include "model/data/CounterFather.h"
 #include "platform/core/Log.h"
 #include "model/progression/PlayerData.h"
 #include "model/progression/PlayerDefine.h"

@@ -3,7 +3,7 @@
 #include "model/data/Announcements.h"
 #include "model/data/DataHolder.h"
 #include "model/events/MissionData.h"
-#include "model/level/TutorialManager.h"
+#include "model/data/TutorialManager.h"
 #include "platform/core/Log.h"
 #include "model/progression/PlayerData.h"
 #include "model/progression/SkillData.h"
@@ -59,20 +59,20 @@ bool SkillSave::canUpgradeRuby() const {
     return price >= 0 && price <= p->ruby;
 }
 
-void SkillSave::upgrade(int type) {
-    if (TutorialManager::isTutorialing || !canUpgrade() || level >= Skill::maxLevel) return;
+Outcome<> SkillSave::upgrade(int type) {
+    if (TutorialManager::isTutorialing() || !canUpgrade() || level >= Skill::maxLevel) return {};
     const Skill* skill = definition();
     DataHolder* holder = DataHolder::current();
-    if (skill == nullptr || holder == nullptr || !holder->playerData || !holder->skillData) return;
+    if (skill == nullptr || holder == nullptr || !holder->playerData || !holder->skillData) return {};
     const int price = type == 0 ? skill->getGoldNextLevel(level) : skill->getRubyNextLevel(level);
     // A broken price list must not turn the purchase into a gift.
-    if (price < 0) return;
-    // A shortfall throws here, before anything has changed.
+    if (price < 0) return {};
+    // A shortfall is refused here, before anything has changed.
     if (type == 0) {
-        holder->playerData->addGold(-price);
+        if (Outcome<> paid = holder->playerData->spendGold(price); !paid) return paid;
         announcePayment(Announcements::Payment::Gold);
     } else {
-        holder->playerData->addRuby(-price);
+        if (Outcome<> paid = holder->playerData->spendRuby(price); !paid) return paid;
         announcePayment(Announcements::Payment::Ruby);
     }
     const int oldLevel = level;
@@ -85,6 +85,7 @@ void SkillSave::upgrade(int type) {
     holder->playerData->reCalStat();
     if (holder->missionData) holder->missionData->addDone("UP-SKILL", 1);
     announceSkillLearned();
+    return {};
 }
 
 void SkillSave::unlockNextSkill() {

@@ -245,10 +245,10 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
     if (isDie) return;
     const GameObject& o = other.gameObject();
     if (o.compareTag("heroAtt")) {
-        if (hero && hero->_audioSoundImpact && GameConfig::soundVolume > 0.0f &&
+        if (hero && hero->_audioSoundImpact && GameConfig::soundVolume() > 0.0f &&
             !hero->_audioSoundImpact->isPlaying()) {
             AudioSource& src = *hero->_audioSoundImpact;
-            if (src.volume() != GameConfig::soundVolume) src.setVolume(GameConfig::soundVolume);
+            if (src.volume() != GameConfig::soundVolume()) src.setVolume(GameConfig::soundVolume());
             src.play();
         }
         hit(GameSave::damageAtt);
@@ -380,7 +380,7 @@ void Enemy::die() {
 }
 
 void Enemy::payDeath() {
-    const int exp = EnemyDefine::withExpBonus(EXP, GameConfig::addExpDropBase);
+    const int exp = EnemyDefine::withExpBonus(EXP, GameConfig::addExpDropBase());
     GameSave::getExp = addClamped(GameSave::getExp, exp);
     if (hero) {
         hero->addExp(exp);
@@ -418,8 +418,8 @@ void Enemy::stopAudio() {
 }
 
 void Enemy::playAudio(const Clip& clip) {
-    if (!(GameConfig::soundVolume > 0.0f) || !_audio || !clip) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    if (!(GameConfig::soundVolume() > 0.0f) || !_audio || !clip) return;
+    if (_audio->volume() != GameConfig::soundVolume()) _audio->setVolume(GameConfig::soundVolume());
     _audio->clip = clip;
     _audio->play();
 }

@@ -22,8 +22,8 @@ void MutantShot::onEnable() {
     isMove = false;
     isBox = false;
     flown_ = 0.0f;
-    if (_audio && audio_loop && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
+    if (_audio && audio_loop && GameConfig::soundVolume() > 0.0f) {
+        _audio->setVolume(GameConfig::soundVolume());
         _audio->clip = audio_loop;
         _audio->loop = true;
         _audio->play();
@@ -66,7 +66,7 @@ void MutantShot::onTriggerEnter2D(Collider2D& other) {
     if (_audio) {
         _audio->loop = false;
         _audio->stop();
-        if (audio_impact && GameConfig::soundVolume > 0.0f) _audio->playOneShot(audio_impact);
+        if (audio_impact && GameConfig::soundVolume() > 0.0f) _audio->playOneShot(audio_impact);
     }
 }
 

@@ -104,7 +104,7 @@ Routine Warlord::circleRoutine() {
 void Warlord::hit(int _damage) {
     if (GameSave::endGame || GameSave::gamePaused || isDie) return;
     Enemy::hit(_damage);
-    if (GameConfig::soundVolume > 0.0f) playAudio(Random::range(0, 2) == 0 ? hit1 : hit2);
+    if (GameConfig::soundVolume() > 0.0f) playAudio(Random::range(0, 2) == 0 ? hit1 : hit2);
 }
 
 void Warlord::die() {

@@ -184,7 +184,7 @@ void Hero::readHeroData() {
 
 void Hero::heroStart() {
     if (animations) animations->play(animations->start, false);
-    if (GameConfig::soundVolume > 0.0f) playAudio(_audioGame.start);
+    if (GameConfig::soundVolume() > 0.0f) playAudio(_audioGame.start);
 }
 
 bool Hero::checkAction() const {
@@ -228,8 +228,8 @@ void Hero::move(int direction) {
             animations->play(animations->move, true);
         }
         AudioSource* run = _audioGame.run;
-        if (GameConfig::soundVolume > 0.0f && run) {
-            if (run->volume() != GameConfig::soundVolume) run->setVolume(GameConfig::soundVolume);
+        if (GameConfig::soundVolume() > 0.0f && run) {
+            if (run->volume() != GameConfig::soundVolume()) run->setVolume(GameConfig::soundVolume());
             run->play();
         }
         return;
@@ -300,7 +300,7 @@ void Hero::attack() {
 
     heroCanAttack = false;
     std::string clip;
-    if (timeOutAttack >= GameConfig::timeOutAttack || countCombo + 1 > maxCombo) {
+    if (timeOutAttack >= GameConfig::timeOutAttack() || countCombo + 1 > maxCombo) {
         countCombo = 0;
     } else {
         ++countCombo;
@@ -501,8 +501,8 @@ void Hero::regenTick() {
 }
 
 bool Hero::soundOn(AudioSource* source) const {
-    if (!source || GameConfig::soundVolume <= 0.0f) return false;
-    if (source->volume() != GameConfig::soundVolume) source->setVolume(GameConfig::soundVolume);
+    if (!source || GameConfig::soundVolume() <= 0.0f) return false;
+    if (source->volume() != GameConfig::soundVolume()) source->setVolume(GameConfig::soundVolume());
     return true;
 }
 
@@ -511,12 +511,12 @@ void Hero::playAudio(std::shared_ptr<const AudioClip> clip) {
 }
 
 void Hero::playAudio(std::shared_ptr<const AudioClip> clip, float delay) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
+    if (GameConfig::soundVolume() <= 0.0f || !clip) return;
     startRoutine(delayedAudioOn(_audio, std::move(clip), delay));
 }
 
 void Hero::playAudio(std::shared_ptr<const AudioClip> clip, float delay, float length) {
-    if (GameConfig::soundVolume <= 0.0f || !clip) return;
+    if (GameConfig::soundVolume() <= 0.0f || !clip) return;
     startRoutine(loopedAudio(std::move(clip), delay, length));
 }
 

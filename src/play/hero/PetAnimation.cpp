@@ -120,7 +120,7 @@ Routine PetAnimation::delayedLaser(float delay) {
 }
 
 void PetAnimation::playSound(AudioSource* source) {
-    if (!source || GameConfig::soundVolume <= 0.0f) return;
-    if (source->volume() != GameConfig::soundVolume) source->setVolume(GameConfig::soundVolume);
+    if (!source || GameConfig::soundVolume() <= 0.0f) return;
+    if (source->volume() != GameConfig::soundVolume()) source->setVolume(GameConfig::soundVolume());
     source->play();
 }

@@ -94,10 +94,10 @@ void GameManager::awake() {
     videoListener_ = Announcements::get().continueVideoRewarded.connect([this] {
         if (current_ == this) watchVideoSuccess();
     });
-    GameConfig::soundVolume = PlayerPrefs::getFloat("SOUND_VOLUME");
-    GameConfig::musicVolume = PlayerPrefs::getFloat("MUSIC_VOLUME");
+    GameConfig::setSoundVolume(PlayerPrefs::getFloat("SOUND_VOLUME"));
+    GameConfig::setMusicVolume(PlayerPrefs::getFloat("MUSIC_VOLUME"));
     if (bgAudio) {
-        bgAudio->setVolume(GameConfig::musicVolume);
+        bgAudio->setVolume(GameConfig::musicVolume());
         bgAudio->play();
     }
     tutorialDone = PlayerPrefs::getInt("theFirstGamePlay") != 0;
@@ -125,14 +125,14 @@ void GameManager::start() {
 
     if (holder && holder->skillData) {
         percentDropMaterial = holder->skillData->getEffectASkill("ADD-MAT");
-        GameConfig::addGoldDropBase = holder->skillData->getEffectASkill("ADD-GOLD");
-        GameConfig::addExpDropBase = holder->skillData->getEffectASkill("ADD-EXP");
+        GameConfig::setAddGoldDropBase(holder->skillData->getEffectASkill("ADD-GOLD"));
+        GameConfig::setAddExpDropBase(holder->skillData->getEffectASkill("ADD-EXP"));
     }
     if (holder && holder->playerData) levelHeroBefore = holder->playerData->level;
 
     if (BonusIconControl* icons = BonusIconControl::current()) {
-        if (GameConfig::addGoldDropBase > 0) show(icons->coin, true);
-        if (GameConfig::addExpDropBase > 0) show(icons->exp, true);
+        if (GameConfig::addGoldDropBase() > 0) show(icons->coin, true);
+        if (GameConfig::addExpDropBase() > 0) show(icons->exp, true);
         if (percentDropMaterial > 0) show(icons->mar, true);
     }
 }
@@ -395,7 +395,7 @@ Routine GameManager::activeEnemy(float time) {
     co_await WaitForSeconds{time};
     std::vector<Enemy*>* list = turnList(numGame);
     if (!list || list->empty()) co_return;
-    if (static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying) {
+    if (static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying()) {
         releaseEnemy(*list);
         if (num_1s > 0)
             --num_1s;
@@ -438,7 +438,7 @@ void GameManager::checkGame(Enemy* dead) {
 
     if (tutorialDone) {
         rd = Random::range(0, 100);
-        if (rd < GameConfig::percentRubyDropBase) {
+        if (rd < GameConfig::percentRubyDropBase()) {
             for (RubyEat* ruby : _rubies) {
                 if (ruby && !ruby->canEat) {
                     ruby->OnReady(deadX);
@@ -468,7 +468,7 @@ void GameManager::checkGame(Enemy* dead) {
         if (numGame == 3 && hadBoss && enemiesTurn3.empty() && !listBoss.empty()) bossPhaseStep();
         return;
     }
-    if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying &&
+    if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying() &&
         !list->empty()) {
         releaseEnemy(*list);
         --num_die;
@@ -497,8 +497,8 @@ Routine GameManager::tutorialEnding() {
 }
 
 void GameManager::playAudio(const Clip& clip) {
-    if (GameConfig::soundVolume <= 0.0f || !_audio) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    if (GameConfig::soundVolume() <= 0.0f || !_audio) return;
+    if (_audio->volume() != GameConfig::soundVolume()) _audio->setVolume(GameConfig::soundVolume());
     _audio->clip = clip;
     _audio->play();
 }

@@ -3,7 +3,6 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameError.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesPooling.h"
@@ -79,7 +78,7 @@ void GameManager::continuePlay() {
 
 void GameManager::continueRuby() {
     playAudioClick();
-    if (countRuby_playAgain >= GameConfig::numPlayAgain_ruby) return;
+    if (countRuby_playAgain >= GameConfig::numPlayAgainRuby()) return;
     const int price = rubies_value[countRuby_playAgain];
     PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData.get() : nullptr;
     if (!player) return;
@@ -87,10 +86,8 @@ void GameManager::continueRuby() {
         Notices::post({TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { openShop(); }});
         return;
     }
-    try {
-        player->addRuby(-price);
-    } catch (const GameError& e) {
-        Log::warning(std::string("continue refused: ") + e.what());
+    if (Outcome<> paid = player->spendRuby(price); !paid) {
+        Log::warning("continue refused: " + std::string(refusalCode(paid.error())));
         return;
     }
     continuePlay();
@@ -101,13 +98,13 @@ void GameManager::watchVideo() {
     AdsManager::AdNumbers = 2;
     if (MyAdsManager* ads = MyAdsManager::current()) ads->typeAds = TypeAds::Adnum2;
     playAudioClick();
-    if (countWatchVideo_playAgain < GameConfig::numPlayAgain_video && AdsManager::current())
+    if (countWatchVideo_playAgain < GameConfig::numPlayAgainVideo() && AdsManager::current())
         AdsManager::current()->showRewardVideo2();
 }
 
 void GameManager::watchVideoSuccess() {
     // One video continue per level, however often the service reports a reward.
-    if (countWatchVideo_playAgain >= GameConfig::numPlayAgain_video) return;
+    if (countWatchVideo_playAgain >= GameConfig::numPlayAgainVideo()) return;
     continuePlay();
     ++countWatchVideo_playAgain;
 }
@@ -191,12 +188,12 @@ void GameManager::soundBgReset() {
 }
 
 void GameManager::delayAudioBg() {
-    setVolumeCharacter(GameConfig::soundVolume);
+    setVolumeCharacter(GameConfig::soundVolume());
     soundBgReset();
 }
 
 void GameManager::playAudioClick() {
-    if (GameConfig::soundVolume <= 0.0f || !_audioClick) return;
-    if (_audioClick->volume() != GameConfig::soundVolume) _audioClick->setVolume(GameConfig::soundVolume);
+    if (GameConfig::soundVolume() <= 0.0f || !_audioClick) return;
+    if (_audioClick->volume() != GameConfig::soundVolume()) _audioClick->setVolume(GameConfig::soundVolume());
     _audioClick->play();
 }

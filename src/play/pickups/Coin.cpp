@@ -32,7 +32,7 @@ void Coin::showCoin(const Vec3& pos) {
     if (txtCoin) txtCoin->gameObject().setActive(false);
 
     const int v = Random::range(GameSave::minGetCoin, GameSave::maxGetCoin);
-    getCoin = addClamped(v, static_cast<int64_t>(v) * GameConfig::addGoldDropBase / 100);
+    getCoin = addClamped(v, static_cast<int64_t>(v) * GameConfig::addGoldDropBase() / 100);
     const int fx = Random::range(-100, 100);
     const int fy = Random::range(300, 500);
     if (rigid) rigid->addForce({static_cast<float>(fx), static_cast<float>(fy), 0.0f});
@@ -58,8 +58,8 @@ void Coin::onTriggerEnter2D(Collider2D& other) {
         txtCoin->show();
     }
     GameSave::getCoin = addClamped(GameSave::getCoin, getCoin);
-    if (_audio && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
+    if (_audio && GameConfig::soundVolume() > 0.0f) {
+        _audio->setVolume(GameConfig::soundVolume());
         _audio->play();
     }
 }

@@ -56,8 +56,8 @@ void ItemsDrop::onTriggerEnter2D(Collider2D& other) {
     Signal<std::string>& picked = LevelSignals::get().itemPickedUp;
     if (picked.listenerCount() == 0) Log::warning("ItemsDrop: no level result to take scroll " + nameItem);
     picked.emit(nameItem);
-    if (_audio && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
+    if (_audio && GameConfig::soundVolume() > 0.0f) {
+        _audio->setVolume(GameConfig::soundVolume());
         _audio->play();
     }
     cancelInvoke();

@@ -72,8 +72,8 @@ void MaterialItems::onTriggerEnter2D(Collider2D& other) {
     }
     if (code >= 1 && code <= static_cast<int>(GameSave::itemsEat.size()))
         GameSave::itemsEat[code - 1] = addClamped(GameSave::itemsEat[code - 1], rd);
-    if (_audio && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
+    if (_audio && GameConfig::soundVolume() > 0.0f) {
+        _audio->setVolume(GameConfig::soundVolume());
         _audio->play();
     }
     cancelInvoke();

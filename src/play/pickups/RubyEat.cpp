@@ -54,8 +54,8 @@ void RubyEat::onTriggerEnter2D(Collider2D& other) {
         number->setNumberPink(value);
         number->show();
     }
-    if (_audio && GameConfig::soundVolume > 0.0f) {
-        _audio->setVolume(GameConfig::soundVolume);
+    if (_audio && GameConfig::soundVolume() > 0.0f) {
+        _audio->setVolume(GameConfig::soundVolume());
         _audio->play();
     }
     cancelInvoke();

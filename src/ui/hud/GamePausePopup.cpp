@@ -30,7 +30,7 @@ void GamePausePopup::pauseGame() {
 
 void GamePausePopup::btnResume() {
     Time::setTimeScale(1.0f);
-    if (_gamemanager) _gamemanager->setVolumeCharacter(GameConfig::soundVolume);
+    if (_gamemanager) _gamemanager->setVolumeCharacter(GameConfig::soundVolume());
     if (_animator && _animator->hasState("close"))
         _animator->play("close");
     else
@@ -43,13 +43,13 @@ void GamePausePopup::gameResume() {
 
 void GamePausePopup::onSoundChange() {
     if (!sliderSound) return;
-    GameConfig::soundVolume = sliderSound->value();
-    PlayerPrefs::setFloat("SOUND_VOLUME", GameConfig::soundVolume);
+    GameConfig::setSoundVolume(sliderSound->value());
+    PlayerPrefs::setFloat("SOUND_VOLUME", GameConfig::soundVolume());
 }
 
 void GamePausePopup::onMusicChange() {
     if (!sliderMusic) return;
-    GameConfig::musicVolume = sliderMusic->value();
-    PlayerPrefs::setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
-    if (bgAudio) bgAudio->setVolume(GameConfig::musicVolume);
+    GameConfig::setMusicVolume(sliderMusic->value());
+    PlayerPrefs::setFloat("MUSIC_VOLUME", GameConfig::musicVolume());
+    if (bgAudio) bgAudio->setVolume(GameConfig::musicVolume());
 }

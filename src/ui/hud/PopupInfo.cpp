@@ -316,15 +316,15 @@ void PopupInfo::setNumSkill() {
 
 void PopupInfo::onSoundChange() {
     if (!sliderSound) return;
-    GameConfig::soundVolume = sliderSound->value();
-    PlayerPrefs::setFloat("SOUND_VOLUME", GameConfig::soundVolume);
+    GameConfig::setSoundVolume(sliderSound->value());
+    PlayerPrefs::setFloat("SOUND_VOLUME", GameConfig::soundVolume());
 }
 
 void PopupInfo::onMusicChange() {
     if (!sliderMusic) return;
-    GameConfig::musicVolume = sliderMusic->value();
-    PlayerPrefs::setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
-    if (GameManager* gm = GameManager::current(); gm && gm->bgAudio) gm->bgAudio->setVolume(GameConfig::musicVolume);
+    GameConfig::setMusicVolume(sliderMusic->value());
+    PlayerPrefs::setFloat("MUSIC_VOLUME", GameConfig::musicVolume());
+    if (GameManager* gm = GameManager::current(); gm && gm->bgAudio) gm->bgAudio->setVolume(GameConfig::musicVolume());
 }
 
 void PopupInfo::resume() {
@@ -332,6 +332,6 @@ void PopupInfo::resume() {
     Time::setTimeScale(1.0f);
     if (GameManager* gm = GameManager::current()) {
         if (gm->bgAudio) gm->bgAudio->setVolume(1.0f);
-        gm->setVolumeCharacter(GameConfig::soundVolume);
+        gm->setVolumeCharacter(GameConfig::soundVolume());
     }
 }

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
 #include "model/items/AttritionItemInven.h"
 #include "model/items/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
@@ -98,11 +97,9 @@ void SellPop::sell() {
             const MainItem* d = catalogue() ? catalogue()->getMainByCode(piece->code) : nullptr;
             wasWorn = d && player.isEquipped(d->itemType, piece->key);
         }
-        try {
-            holder->inventory->sellAItem(*sold);
-        } catch (const GameError& e) {
+        if (Outcome<> sale = holder->inventory->sellAItem(*sold); !sale) {
             // Gone already (sold elsewhere meanwhile): nothing was paid, the screens just redraw.
-            Log::warning(std::string("SellPop: ") + e.what() + " selling " + sold->key);
+            Log::warning("SellPop: " + std::string(refusalCode(sale.error())) + " selling " + sold->key);
             wasWorn = false;
         }
         // The slot keeps the sold piece's key, which counts as no piece; its bonus must leave the stats.

@@ -5,7 +5,6 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameError.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
 #include "model/enemies/EnemiesDefine.h"
@@ -148,10 +147,7 @@ void PrePlay::init() {
 bool PrePlay::payEnergy() {
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData) return false;
-    try {
-        holder->playerData->addEnergy(-energyCost);
-    } catch (const GameError& e) {
-        if (std::string(e.what()) != "NOT_ENOUGHT_ENERGY") throw;
+    if (!holder->playerData->spendEnergy(energyCost)) {
         notice(notEnoughtStaminaText);
         return false;
     }
@@ -193,10 +189,7 @@ void PrePlay::onSkipClick(bool checkSlot) {
         checkSlotFrom = "SKIP";
         return;
     }
-    try {
-        player.addSkip(-1);
-    } catch (const GameError& e) {
-        if (std::string(e.what()) != "NOT_ENOUGHT_SKIP") throw;
+    if (!player.spendSkip(1)) {
         notice(notEnoughtSkipText);
         return;
     }
@@ -215,7 +208,7 @@ void PrePlay::onSkipClick(bool checkSlot) {
             else
                 Log::error("PrePlay: level " + levelData->code + " names unknown enemy " + t.code);
             coins = addClamped(coins, Random::range(2, 25));
-            if (Random::range(1, 101) < GameConfig::percentRubyDropBase) ruby = addClamped(ruby, 1);
+            if (Random::range(1, 101) < GameConfig::percentRubyDropBase()) ruby = addClamped(ruby, 1);
         }
     }
     GameSave::resetItemEat();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
 #include "model/items/CustomInt.h"
 #include "model/items/MainItem.h"
 #include "model/items/MainItemInven.h"
@@ -98,18 +97,15 @@ void SubItemInUpgrade::onClickGold() { attempt(&MainItemInven::upgradeGold); }
 
 void SubItemInUpgrade::onClickRuby() { attempt(&MainItemInven::upgradeRuby); }
 
-void SubItemInUpgrade::attempt(void (MainItemInven::*upgrade)()) {
+void SubItemInUpgrade::attempt(Outcome<UpgradeOutcome> (MainItemInven::*upgrade)()) {
     if (item == nullptr) return;
     const int before = item->level;
-    try {
-        (item->*upgrade)();
-    } catch (const GameError& e) {
-        if (std::string(e.what()) == "FAIL") {
-            showEffect(failEffect);
-            return;
-        }
-        Log::error(std::string("upgrade refused: ") + e.what());
+    const Outcome<UpgradeOutcome> outcome = (item->*upgrade)();
+    if (outcome && outcome.value() == UpgradeOutcome::Failed) {
+        showEffect(failEffect);
+        return;
     }
+    if (!outcome) Log::error("upgrade refused: " + std::string(refusalCode(outcome.error())));
     const bool grew = item != nullptr && item->level > before;
     redrawAll();
     // A refused attempt (not affordable, top level) changed nothing and is no success.

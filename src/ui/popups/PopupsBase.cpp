@@ -24,8 +24,8 @@ void PopupsBase::cancelClose() {
 }
 
 void PopupsBase::audioClick() {
-    if (!_audio || GameConfig::soundVolume <= 0.0f) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    if (!_audio || GameConfig::soundVolume() <= 0.0f) return;
+    if (_audio->volume() != GameConfig::soundVolume()) _audio->setVolume(GameConfig::soundVolume());
     _audio->play();
 }
 

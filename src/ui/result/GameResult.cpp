@@ -221,9 +221,9 @@ void GameResult::showAndPay(bool isWin) {
         numStar = 0;
         checklevelUp();
         const int videos = _gameManager ? _gameManager->countWatchVideo_playAgain : 0;
-        if (btnWatchVideo) btnWatchVideo->setColor(buttonColor(videos < GameConfig::numPlayAgain_video));
+        if (btnWatchVideo) btnWatchVideo->setColor(buttonColor(videos < GameConfig::numPlayAgainVideo()));
         const int rubies = _gameManager ? _gameManager->countRuby_playAgain : 0;
-        const bool rubyLeft = rubies < GameConfig::numPlayAgain_ruby &&
+        const bool rubyLeft = rubies < GameConfig::numPlayAgainRuby() &&
                               (!_gameManager || rubies < static_cast<int>(_gameManager->rubies_value.size()));
         if (btnRuby) btnRuby->setColor(buttonColor(rubyLeft));
         if (rubyLeft && _gameManager)
@@ -289,8 +289,8 @@ void GameResult::setColorButtonGift() {
 }
 
 void GameResult::playClick() {
-    if (!_audioClick || GameConfig::soundVolume <= 0.0f) return;
-    if (_audioClick->volume() != GameConfig::soundVolume) _audioClick->setVolume(GameConfig::soundVolume);
+    if (!_audioClick || GameConfig::soundVolume() <= 0.0f) return;
+    if (_audioClick->volume() != GameConfig::soundVolume()) _audioClick->setVolume(GameConfig::soundVolume());
     _audioClick->play();
 }
 

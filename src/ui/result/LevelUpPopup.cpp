@@ -44,8 +44,8 @@ void LevelUpPopup::showLevelUp(int oldLevel, int newLevel) {
     setText(coin_bonus, rd_coin);
     setText(ruby_bonus, rd_ruby);
     if (group) group->setActive(true);
-    if (_audio && GameConfig::musicVolume > 0.0f) {
-        _audio->setVolume(GameConfig::musicVolume);
+    if (_audio && GameConfig::musicVolume() > 0.0f) {
+        _audio->setVolume(GameConfig::musicVolume());
         _audio->play();
     }
 }

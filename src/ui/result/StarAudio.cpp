@@ -16,8 +16,8 @@ void StarAudio::activeClick() {
 }
 
 void StarAudio::audioPlay(const std::shared_ptr<const AudioClip>& clip) {
-    if (!_audio || !clip || GameConfig::soundVolume <= 0.0f) return;
-    _audio->setVolume(GameConfig::soundVolume);
+    if (!_audio || !clip || GameConfig::soundVolume() <= 0.0f) return;
+    _audio->setVolume(GameConfig::soundVolume());
     _audio->playOneShot(clip);
 }
 

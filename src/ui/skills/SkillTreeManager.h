@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "model/data/Refusal.h"
 #include "platform/core/Behaviour.h"
 
 class Button;
@@ -44,5 +45,5 @@ class SkillTreeManager : public Behaviour {
     void onEnable() override;
 
   private:
-    void showRefusal(const char* refusal);
+    void showRefusal(Refusal refusal);
 };
