@@ -1,7 +1,7 @@
 #include "FixtureSave.h"
 
 #include "BenchGame.h"
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
 #include "model/progression/PlayerData.h"

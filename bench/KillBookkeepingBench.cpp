@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "model/data/DataHolder.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "platform/store/PrefsTransaction.h"
 #include "platform/store/SqlitePrefs.h"
 #include "model/progression/PlayerData.h"

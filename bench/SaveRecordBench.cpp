@@ -7,9 +7,9 @@
 
 #include "BenchGame.h"
 #include "JsonFilePrefs.h"
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "platform/store/SqlitePrefs.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/Engine.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/MemoryPrefs.h"

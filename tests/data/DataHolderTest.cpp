@@ -5,8 +5,8 @@
 #include <functional>
 #include <unistd.h>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "model/level/LevelData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"

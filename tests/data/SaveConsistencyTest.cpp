@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "ui/result/GameResult.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <functional>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "model/progression/PlayerData.h"

@@ -1,8 +1,8 @@
 #include "EnemiesFixture.h"
 #include "play/pickups/Coin.h"
 #include "play/pickups/ListCoins.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "model/progression/PlayerData.h"
 
 namespace {

@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "ui/result/GameResult.h"
 #include "ui/result/LevelUpPopup.h"
 #include "ui/result/StarAudio.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
-#include "model/items/Inventory.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
+#include "model/progression/Inventory.h"
 #include "play/level/Timer.h"
 #include "model/level/TutorialData.h"
 #include "platform/anim/Animator.h"

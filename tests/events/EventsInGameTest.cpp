@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
-#include "model/events/AchievementData.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "model/events/MissionDefine.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/progression/PlayerData.h"

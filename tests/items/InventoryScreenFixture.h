@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "ui/inventory/AccessoriesManager.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryGrid.h"
 #include "ui/inventory/InventoryManager.h"
 #include "ui/inventory/ItemSlotUI.h"

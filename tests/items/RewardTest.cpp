@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/BlackMarketData.h"
 #include "model/items/CommonItem.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
 #include "model/progression/PlayerData.h"
+#include "model/progression/Reward.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(RewardTest, PaysEachType) {
         const size_t pieces = inv().mainItems.size(), scrolls = inv().scrollItems.size();
         const int res = inv().getAllResByCode("CAT"), keys = inv().getAllAttrByCode("SILVER-KEY");
         Common::Item r = c.reward;
-        r.reward(c.multiple);
+        Reward::give(r, c.multiple);
         EXPECT_EQ(player().gold - gold, c.gold);
         EXPECT_EQ(player().ruby - ruby, c.ruby);
         EXPECT_EQ(player().skip - skip, c.skip);

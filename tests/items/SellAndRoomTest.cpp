@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Extend.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Extend.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/store/MemoryPrefs.h"
 #include "model/progression/PlayerData.h"

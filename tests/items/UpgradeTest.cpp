@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/NItemDefine.h"
 #include "platform/core/Random.h"
 #include "model/progression/PlayerData.h"

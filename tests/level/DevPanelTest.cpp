@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"

@@ -1,4 +1,4 @@
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "ui/result/GameResult.h"
 #include "level/ControllerFixture.h"
 #include "ui/hud/GamePausePopup.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "play/hero/Hero.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/enemies/EnemiesDefine.h"
 #include "model/items/GetScrollItemById.h"
 #include "model/items/MainItemsDefine.h"

@@ -1,7 +1,7 @@
 #include <climits>
 #include <functional>
 
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {

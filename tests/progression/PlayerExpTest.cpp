@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {

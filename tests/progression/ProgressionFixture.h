@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/data/CounterFather.h"
 #include "model/data/TutorialManager.h"

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "ui/result/LevelUpPopup.h"
 #include "play/pickups/RubyEat.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/PrefsX.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"

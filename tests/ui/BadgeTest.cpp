@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "model/events/VideoGiftData.h"
 #include "model/progression/SkillData.h"
 #include "ui/menu/AccessoriesNotifier.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

@@ -1,7 +1,7 @@
 #include "ui/MenuFixture.h"
 
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {

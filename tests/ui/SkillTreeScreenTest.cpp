@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "model/progression/SkillData.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/MenuFixture.h"
 
-#include "model/events/AchievementData.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MainItemInven.h"
 #include "platform/core/Random.h"
 
 namespace {

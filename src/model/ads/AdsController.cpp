@@ -1,6 +1,6 @@
 #include "model/ads/AdsController.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "model/progression/PlayerData.h"

@@ -1,13 +1,13 @@
 #include "model/progression/CountDownEnergy.h"
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "model/data/DatePassHelper.h"
 #include "model/progression/PlayerData.h"
 
 void CountDownEnergy::checkEnergy() {
-    DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
-    PlayerData& player = *holder->playerData;
+    const Records::Parts* records = Records::current();
+    if (records == nullptr || !records->playerData) return;
+    PlayerData& player = *records->playerData;
     using Format = DatePassHelper::DateFormat;
     for (;;) {
         if (player.energy >= threshold) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "model/data/DatePassHelper.h"
 #include "model/data/SafeMath.h"
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/GrownGiftDefine.h"
 #include "model/items/CustomInt.h"
 #include "model/data/CounterFather.h"
@@ -33,8 +33,8 @@ const std::string startPants = "PANTS-TITAN-WHITE|5";
 const std::string startShoe = "SHOE-TITAN-WHITE|4";
 
 const PlayerDefine* playerDefine() {
-    DataHolder* holder = DataHolder::current();
-    return holder != nullptr ? holder->playerDefine.get() : nullptr;
+    const Records::Parts* records = Records::current();
+    return records != nullptr ? records->playerDefine : nullptr;
 }
 
 bool hubExists() {
@@ -202,8 +202,8 @@ void PlayerData::addExp(int value) {
         PrefsTransaction levelUp;
         exp = 0;
         level += 1;
-        if (DataHolder* holder = DataHolder::current(); holder != nullptr && holder->achievementData)
-            holder->achievementData->addDone("REACH-LEVEL", 1);
+        if (const Records::Parts* records = Records::current(); records != nullptr && records->achievementData)
+            records->achievementData->addDone("REACH-LEVEL", 1);
         refreshGrownGift();
         // A large gain can raise several levels; what is left on reaching the top is dropped.
         addExp(static_cast<int>(std::min<int64_t>(total - need, std::numeric_limits<int>::max())));
@@ -360,9 +360,9 @@ void PlayerData::refreshIapStackGift() {
 // ---- growth gifts ----
 
 void PlayerData::refreshGrownGift() {
-    DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->grownGiftDefine) {
-        const auto& gifts = holder->grownGiftDefine->growGifts;
+    const Records::Parts* records = Records::current();
+    if (records != nullptr && records->grownGiftDefine) {
+        const auto& gifts = records->grownGiftDefine->growGifts;
         const int count = std::min<int>(static_cast<int>(gifts.size()), grownGiftCount);
         for (int i = 0; i < count; ++i) {
             if (gifts[i].level <= level && rewardGrownGift[i] == giftLocked) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
@@ -14,8 +14,8 @@
 #include "play/pickups/ListCoins.h"
 #include "play/enemies/ScoreEffect.h"
 #include "play/enemies/WorldSprite.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "play/level/CameraFollow.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"

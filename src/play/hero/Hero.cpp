@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/ScoreEffect.h"

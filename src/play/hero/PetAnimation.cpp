@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "play/level/GameManager.h"

@@ -1,6 +1,6 @@
 #include "play/level/BonusIconControl.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 
 BonusIconControl* BonusIconControl::current_ = nullptr;

@@ -1,7 +1,7 @@
 // The end of a level: victory, defeat, continues, pause, music, leaving the scene.
 #include <exception>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"

@@ -1,6 +1,6 @@
 #include "play/pickups/MaterialItems.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"

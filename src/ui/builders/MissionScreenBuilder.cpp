@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/events/AchievementDefine.h"
 #include "ui/events/AchievementSlot.h"
 #include "ui/events/AchievementsScreen.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "ui/events/MissionSlot.h"
 #include "ui/events/MissionsScreen.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "ui/skills/LimitScrollSkill.h"

@@ -1,7 +1,7 @@
 #include "ui/events/AchievementSlot.h"
 
-#include "model/data/DataHolder.h"
-#include "model/events/AchievementData.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
 #include "ui/events/AchievementsScreen.h"
 #include "ui/events/RewardIcon.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
-#include "model/events/MissionData.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/MissionData.h"
 #include "ui/events/MissionsScreen.h"
 #include "ui/events/RewardIcon.h"
 #include "model/items/CustomInt.h"

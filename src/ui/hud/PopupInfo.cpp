@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "play/enemies/Enemy.h"
 #include "ui/devpanel/EnemyInfo.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Color.h"

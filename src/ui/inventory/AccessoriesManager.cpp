@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/CustomInt.h"
 #include "ui/inventory/InventoryGrid.h"
 #include "ui/inventory/InventoryManager.h"
 #include "ui/inventory/ItemSlotUI.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "ui/inventory/AccessoriesManager.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"

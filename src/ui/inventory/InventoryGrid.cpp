@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "ui/inventory/ExtendPopup.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
 #include "ui/inventory/ItemSlotUI.h"
 #include "model/items/MainItemsDefine.h"

@@ -1,7 +1,7 @@
 #include "ui/inventory/MainItemInfoPanel.h"
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
 #include "model/items/MainItem.h"
 #include "model/items/MainItemsDefine.h"

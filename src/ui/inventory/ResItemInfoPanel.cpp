@@ -1,9 +1,9 @@
 #include "ui/inventory/ResItemInfoPanel.h"
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 
 void ResItemInfoPanel::init(const ResourceItemInven& stack) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/ScrollItem.h"

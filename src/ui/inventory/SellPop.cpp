@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/AttritionItemInven.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/level/HighScore.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"

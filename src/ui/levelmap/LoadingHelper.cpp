@@ -1,6 +1,6 @@
 #include "ui/levelmap/LoadingHelper.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"

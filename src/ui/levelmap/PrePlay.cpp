@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
@@ -12,7 +12,7 @@
 #include "ui/result/GameResult.h"
 #include "ui/result/LevelUpPopup.h"
 #include "model/items/GetScrollItemById.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/level/HighScore.h"
 #include "model/level/LevelData.h"

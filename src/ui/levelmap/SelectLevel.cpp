@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "model/level/HighScore.h"
 #include "ui/levelmap/PrePlay.h"

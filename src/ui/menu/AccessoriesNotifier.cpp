@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 
 Current<AccessoriesNotifier> AccessoriesNotifier::current_;
 

@@ -1,6 +1,6 @@
 #include "ui/menu/EventNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
 #include "ui/menu/GrownGiftNotifier.h"
 

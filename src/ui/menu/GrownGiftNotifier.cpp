@@ -1,6 +1,6 @@
 #include "ui/menu/GrownGiftNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
 
 Current<GrownGiftNotifier> GrownGiftNotifier::current_;

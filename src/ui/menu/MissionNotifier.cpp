@@ -1,9 +1,9 @@
 #include "ui/menu/MissionNotifier.h"
 
-#include "model/data/DataHolder.h"
-#include "model/events/AchievementData.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/MissionBadge.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 
 Current<MissionNotifier> MissionNotifier::current_;
 

@@ -1,6 +1,6 @@
 #include "ui/menu/SkillNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/SkillData.h"
 
 Current<SkillNotifier> SkillNotifier::current_;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/CustomInt.h"
 #include "model/items/MainItem.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"

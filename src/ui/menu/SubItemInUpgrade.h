@@ -1,5 +1,5 @@
 #pragma once
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemType.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"

@@ -1,7 +1,7 @@
 #include "ui/menu/UpgradeNotifier.h"
 
-#include "model/data/DataHolder.h"
-#include "model/items/MainItemInven.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/MainItemInven.h"
 #include "model/progression/PlayerData.h"
 
 Current<UpgradeNotifier> UpgradeNotifier::current_;

@@ -1,6 +1,6 @@
 #include "ui/menu/VidGiftNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/events/VideoGiftData.h"
 
 Current<VidGiftNotifier> VidGiftNotifier::current_;

@@ -1,6 +1,6 @@
 #include "ui/menucontroller/EnterYourName.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/InputField.h"

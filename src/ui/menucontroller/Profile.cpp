@@ -1,6 +1,6 @@
 #include "ui/menucontroller/Profile.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/SafeMath.h"
 #include "model/level/HighScore.h"
 #include "platform/ui/Text.h"

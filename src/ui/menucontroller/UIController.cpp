@@ -1,6 +1,6 @@
 #include "ui/menucontroller/UIController.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "ui/inventory/AccessoriesManager.h"
 #include "ui/levelmap/SelectLevel.h"

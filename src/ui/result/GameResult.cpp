@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <tuple>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/EnemiesPooling.h"
 #include "ui/result/LevelUpPopup.h"
 #include "ui/result/StarAudio.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "play/level/GameManager.h"
 #include "model/level/HighScore.h"
 #include "play/level/Timer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"

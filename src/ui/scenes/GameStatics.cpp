@@ -1,10 +1,10 @@
 #include "ui/scenes/GameStatics.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "ui/inventory/InventoryManager.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/data/CounterFather.h"
 #include "play/hero/Hero.h"
 #include "model/data/TutorialManager.h"

@@ -1,6 +1,6 @@
 #include "ui/skills/SkillSlotUI.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "ui/skills/LineSkillUI.h"

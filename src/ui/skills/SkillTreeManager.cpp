@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"

@@ -4,18 +4,18 @@
 #include <climits>
 #include <cmath>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/enemies/EnemiesDefine.h"
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
 #include "model/events/DailyGiftDefine.h"
 #include "model/events/GrownGiftDefine.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "model/events/MissionDefine.h"
 #include "model/events/VideoGiftData.h"
 #include "model/events/VipGiftDefine.h"
 #include "model/items/CommonItemDefine.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
 #include "model/level/HighScore.h"

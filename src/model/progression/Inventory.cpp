@@ -1,12 +1,12 @@
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "model/data/SafeMath.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -75,7 +75,7 @@ template <class Stack> Outcome<> removeSold(std::vector<Stack>& list, const std:
 }
 
 PlayerData& player() {
-    return *DataHolder::current()->playerData;
+    return *Records::current()->playerData;
 }
 
 Outcome<> refuseUnknown(const std::string& code) {
@@ -112,9 +112,9 @@ void Inventory::initFirstTime() {
     // A record started over on a later start (unreadable or gone) takes the old pieces with it, while the
     // new starters get new keys: a slot that wore one of the lost pieces now wears the new starter of
     // its kind, as on a first start. A slot the player had emptied stays empty.
-    DataHolder* holder = Engine::exists() ? DataHolder::current() : nullptr;
-    if (!holder || holder->inventory.get() != this || !holder->playerData) return;
-    PlayerData& p = *holder->playerData;
+    const Records::Parts* records = Engine::exists() ? Records::current() : nullptr;
+    if (!records || records->inventory != this || !records->playerData) return;
+    PlayerData& p = *records->playerData;
     bool moved = false;
     for (const Starter& s : starterSet) {
         std::string* slot = p.slotOf(s.slot);

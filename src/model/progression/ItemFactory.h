@@ -2,7 +2,7 @@
 #include <string>
 
 #include "model/items/AttritionItemInven.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
 
@@ -39,9 +39,7 @@ class ItemFactory {
     // The catalogue the makers read: the data holder's (already there during the start-up load, before the
     // holder's start step calls init), else the one given to init. None without both.
     static const MainItemsDefine* catalogue();
-    static void resetStatics() { itemDefine = nullptr; }
-
-    static const MainItemsDefine* itemDefine;
+    static void resetStatics() { init(nullptr); }
 
   private:
     static std::string newKey(const std::string& code, const char* counter);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/data/Records.h"
 #include "platform/core/Behaviour.h"
 
 class Inventory;
@@ -88,7 +89,11 @@ public:
     void start() override;
     void update() override;
 
+    // The same records as the rules below the holder reach them.
+    const Records::Parts& records() const { return records_; }
+
 private:
+    Records::Parts records_;
     // The records of the start-up load, in their order.
     std::vector<DataModel*> startUpRecords();
     // Every stored record with its key, level records included.

@@ -1,21 +1,21 @@
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 
 #include <algorithm>
 #include <functional>
 
 #include "model/data/DatePassHelper.h"
 #include "model/enemies/EnemiesDefine.h"
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
 #include "model/events/DailyGiftDefine.h"
 #include "model/events/GrownGiftDefine.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "model/events/MissionDefine.h"
 #include "model/events/VideoGiftData.h"
 #include "model/events/VipGiftDefine.h"
 #include "model/items/CommonItemDefine.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
 #include "model/level/LevelData.h"
@@ -60,7 +60,17 @@ DataHolder::DataHolder()
       dailyGiftDefine(std::make_unique<Event::DailyGiftDefine>()),
       vipGiftDefine(std::make_unique<Event::VipGiftDefine>()),
       grownGiftDefine(std::make_unique<Event::GrownGiftDefine>()),
-      enemiesDefine(std::make_unique<EnemiesDefine>()), tutorialData(std::make_unique<TutorialData>()) {}
+      enemiesDefine(std::make_unique<EnemiesDefine>()), tutorialData(std::make_unique<TutorialData>()) {
+    records_ = {inventory.get(),        playerData.get(),       nItemDefine.get(),       mainItemsDefine.get(),
+                missionDefine.get(),    missionData.get(),      achievementDefine.get(), achievementData.get(),
+                skillData.get(),        skillDefine.get(),      videoGiftData.get(),     playerDefine.get(),
+                shopDefine.get(),       shopItemDefine.get(),   dailyGiftDefine.get(),   vipGiftDefine.get(),
+                grownGiftDefine.get(),  enemiesDefine.get(),    tutorialData.get()};
+    Records::setFinder([]() -> const Records::Parts* {
+        DataHolder* holder = DataHolder::current();
+        return holder != nullptr ? &holder->records() : nullptr;
+    });
+}
 
 DataHolder::~DataHolder() {
     if (current_ == this) current_ = nullptr;

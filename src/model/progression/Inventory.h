@@ -6,7 +6,7 @@
 #include "model/data/DataModel.h"
 #include "model/data/Refusal.h"
 #include "model/items/AttritionItemInven.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
 #include "model/items/TypeExtend.h"
