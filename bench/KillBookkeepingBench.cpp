@@ -17,10 +17,10 @@ void BM_KillBookkeeping(benchmark::State& state) {
     DataHolder& holder = *DataHolder::current();
     for (auto _ : state) {
         PrefsTransaction kill;
-        holder.playerData->addExp(12);
-        holder.playerData->addTotalKillMons(1);
-        holder.missionData->addDone("KILL-MONS");
-        holder.achievementData->addDone("KILL-MONSTER");
+        holder.playerData()->addExp(12);
+        holder.playerData()->addTotalKillMons(1);
+        holder.missionData()->addDone("KILL-MONS");
+        holder.achievementData()->addDone("KILL-MONSTER");
     }
     std::filesystem::remove_all(dir);
 }

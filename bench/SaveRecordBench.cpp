@@ -21,7 +21,7 @@ void saveInventory(benchmark::State& state, const char* name,
                    std::unique_ptr<PrefsBackend> (*open)(const std::filesystem::path&)) {
     const auto dir = BenchGame::freshDir(name);
     BenchGame game(open(dir / "prefs.db"));
-    Inventory& inventory = *DataHolder::current()->inventory;
+    Inventory& inventory = *DataHolder::current()->inventory();
     const auto pieces = static_cast<std::size_t>(state.range(0));
     const std::vector<MainItemInven> starters = inventory.mainItems;
     inventory.mainItems.clear();

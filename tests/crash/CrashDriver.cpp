@@ -36,7 +36,7 @@ void winALevel(Engine& engine, DataHolder& holder) {
     GameSave::itemsEat[0] = CrashSession::levelMaterial;
     GameSave::levelName = "1-1";
     // Earned while playing; stored with the payout's first save.
-    holder.playerData->addExp(CrashSession::levelExp);
+    holder.playerData()->addExp(CrashSession::levelExp);
     GameObject& screen = SceneManager::createObject("Result");
     screen.addComponent<GameResult>().show(true);
     GameObject::destroy(screen);
@@ -44,16 +44,16 @@ void winALevel(Engine& engine, DataHolder& holder) {
 }
 
 void sellOneUnit(DataHolder& holder) {
-    if (holder.inventory->resourceItems.empty()) return;
-    const ResourceItemInven& stack = holder.inventory->resourceItems.back();
-    (void)holder.inventory->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 1));
+    if (holder.inventory()->resourceItems.empty()) return;
+    const ResourceItemInven& stack = holder.inventory()->resourceItems.back();
+    (void)holder.inventory()->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 1));
 }
 
 // Round by round the armor, shoes, pants and gloves, so that attempts go on for many starts.
 void upgradeAPiece(DataHolder& holder, int round) {
     static constexpr MainItemType kinds[] = {MainItemType::ARMOR, MainItemType::SHOE, MainItemType::PANTS,
                                              MainItemType::GLOVER};
-    MainItemInven* piece = holder.playerData->getItemByType(kinds[round % 4]);
+    MainItemInven* piece = holder.playerData()->getItemByType(kinds[round % 4]);
     if (!piece) return;
     // A lost attempt pays the price and keeps the level; either way the run goes on.
     (void)piece->upgradeRuby();

@@ -55,7 +55,7 @@ TEST(EnemiesDefineLimitsTest, AStoredTableBeyondTheLimitsIsKeptAsideAndTheAuthor
     const std::string broken = R"({"list":[{"_name":"BANDIT","hp":2000000000,"speed":0.3,"increase":1.06}]})";
     prefs->set("EnemiesDefine", PrefValue::ofString(broken));
     TestEngine second(TestEngine::Options{.prefs = prefs});
-    const EnemiesDefine& table = *second.holder().enemiesDefine;
+    const EnemiesDefine& table = *second.holder().enemiesDefine();
     EXPECT_EQ(table.list.size(), authored().list.size());
     EXPECT_EQ(PlayerPrefs::getString("EnemiesDefine"), authored().toJson());
     EXPECT_EQ(PlayerPrefs::getString("EnemiesDefine.corrupt"), broken);

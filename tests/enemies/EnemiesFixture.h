@@ -33,7 +33,7 @@ class EnemiesFixture : public ::testing::Test {
         GameSave::gamePaused = false;
         GameSave::endGame = false;
         GameSave::heroOneHit = 15;
-        DataHolder::difficult = 0;
+        DataHolder::setDifficulty(0);
         GameObject& heroObj = SceneManager::createObject("Hero");
         heroObj.setActive(false);
         heroObj.setTag("hero");
@@ -61,7 +61,7 @@ class EnemiesFixture : public ::testing::Test {
         e.hero = hero;
         e._gamemanager = gm;
         e.isBoss = boss;
-        const EnemyDefine* row = t.holder().enemiesDefine->getEnemies(code);
+        const EnemyDefine* row = t.holder().enemiesDefine()->getEnemies(code);
         e.hasEnemyDefine = row != nullptr;
         if (row) {
             e._enemyDefine = *row;

@@ -10,11 +10,11 @@ namespace {
 class EnemyDeathTest : public EnemiesFixture {
   protected:
     int mission(const std::string& code) {
-        auto* m = t.holder().missionData->getMission(code);
+        auto* m = t.holder().missionData()->getMission(code);
         return m ? m->done : 0;
     }
     int achievement(const std::string& code) {
-        auto* a = t.holder().achievementData->getAchievementSave(code);
+        auto* a = t.holder().achievementData()->getAchievementSave(code);
         return a ? a->done : 0;
     }
     static int shownCoins(const ListCoins& list) {
@@ -30,7 +30,7 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     ListCoins& coins = ListCoins::build(nullptr, 10);
     GameConfig::setAddExpDropBase(50);
     GameSave::getExp = 5;
-    PlayerData& player = *t.holder().playerData;
+    PlayerData& player = *t.holder().playerData();
     const int playerExp = player.exp;
     const int kills = player.totalKillMons;
     const int killMons = mission("KILL-MONS");
@@ -72,7 +72,7 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
 
 TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
     placeHero(0.0f);
-    PlayerData& player = *t.holder().playerData;
+    PlayerData& player = *t.holder().playerData();
     const int kills = player.totalKillMons;
     const int killMons = mission("KILL-MONS");
     const int killMonster = achievement("KILL-MONSTER");

@@ -35,13 +35,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Never destroyed: at exit it would stop its sounds through statics that are already gone. No frame
     // is stepped, so the menu, whose badges and counters would redraw on every change, never opens.
     GameScenes::start(std::move(options)).release();
-    firstRun = *DataHolder::current()->playerData;
+    firstRun = *DataHolder::current()->playerData();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    PlayerData& player = *DataHolder::current()->playerData;
+    PlayerData& player = *DataHolder::current()->playerData();
     player = firstRun;
     PlayerPrefs::setString("PlayerData", text);
     player.loadFromPref();

@@ -29,9 +29,9 @@ class InventoryScreenFixture : public ::testing::Test {
         manager = InventoryManager::current();
     }
 
-    Inventory& inv() { return *t.holder().inventory; }
-    PlayerData& player() { return *t.holder().playerData; }
-    const MainItemsDefine& define() { return *t.holder().mainItemsDefine; }
+    Inventory& inv() { return *t.holder().inventory(); }
+    PlayerData& player() { return *t.holder().playerData(); }
+    const MainItemsDefine& define() { return *t.holder().mainItemsDefine(); }
 
     void openScreen() {
         screen->open();

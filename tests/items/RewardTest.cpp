@@ -24,8 +24,8 @@ Common::Item item(Common::ItemTypeUI type, const std::string& code, int number) 
 class RewardTest : public ::testing::Test {
   protected:
     void TearDown() override { Random::clearForced(); }
-    PlayerData& player() { return *t.holder().playerData; }
-    Inventory& inv() { return *t.holder().inventory; }
+    PlayerData& player() { return *t.holder().playerData(); }
+    Inventory& inv() { return *t.holder().inventory(); }
     TestEngine t;
 };
 
@@ -70,7 +70,7 @@ TEST_F(RewardTest, PaysEachType) {
         EXPECT_EQ(inv().getAllResByCode("CAT") - res, c.res);
         EXPECT_EQ(inv().getAllAttrByCode("SILVER-KEY") - keys, c.keys);
     }
-    const MainItemsDefine& define = *t.holder().mainItemsDefine;
+    const MainItemsDefine& define = *t.holder().mainItemsDefine();
     EXPECT_EQ(define.getScrollByCode(inv().scrollItems.back().code)->color, ItemColor::PINK);
     EXPECT_EQ(inv().mainItems.back().level, 0);
 }
@@ -84,7 +84,7 @@ TEST_F(RewardTest, BlackMarketRollMakesTenOffers) {
     ASSERT_EQ(market.itemToBuys.size(), 10u);
     EXPECT_EQ(market.status, (std::array<int, 10>{}));
     std::map<T, int> kinds;
-    const MainItemsDefine& define = *t.holder().mainItemsDefine;
+    const MainItemsDefine& define = *t.holder().mainItemsDefine();
     for (const auto& offer : market.itemToBuys) {
         ++kinds[offer.type];
         EXPECT_FALSE(offer.icon.empty());

@@ -14,9 +14,9 @@ namespace {
 class SellAndRoomTest : public ::testing::Test {
   protected:
     DataHolder& h() { return t.holder(); }
-    Inventory& inv() { return *t.holder().inventory; }
-    PlayerData& player() { return *t.holder().playerData; }
-    int sellValueOf(const std::string& code) { return h().mainItemsDefine->getResByCode(code)->sellValue; }
+    Inventory& inv() { return *t.holder().inventory(); }
+    PlayerData& player() { return *t.holder().playerData(); }
+    int sellValueOf(const std::string& code) { return h().mainItemsDefine()->getResByCode(code)->sellValue; }
 
     TestEngine t;
 };
@@ -74,14 +74,14 @@ TEST_F(SellAndRoomTest, SellingKeysScrollsAndEquipment) {
     const AttritionItemInven keys = inv().attritionItems[0];
     EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellAtt(keys.key, keys.code, 5))), "");
     EXPECT_TRUE(inv().attritionItems.empty());
-    const int keyGold = 5 * h().mainItemsDefine->getAttrByCode("GOLDEN-KEY")->sellValue;
+    const int keyGold = 5 * h().mainItemsDefine()->getAttrByCode("GOLDEN-KEY")->sellValue;
     EXPECT_EQ(player().gold, keyGold);
 
     inv().pickUpAItem(ItemFactory::makeAScrollItem("RING-TITAN-BLUE-SCROLL"));
     EXPECT_EQ(errorOf(inv().sellAItem(inv().scrollItems[0])), "");
     EXPECT_TRUE(inv().scrollItems.empty());
     EXPECT_EQ(player().gold,
-              keyGold + h().mainItemsDefine->getScrollByCode("RING-TITAN-BLUE-SCROLL")->sellValue);
+              keyGold + h().mainItemsDefine()->getScrollByCode("RING-TITAN-BLUE-SCROLL")->sellValue);
 
     // A worn ring sold keeps its key in the slot; the slot then names no piece, and the next
     // recalculation stops counting it without failing.
@@ -133,7 +133,7 @@ TEST(InventoryStartUpTest, SecondStartKeepsTheInventoryAndSkipsUnknownCodes) {
     std::string before;
     {
         TestEngine first;
-        Inventory& inv = *first.holder().inventory;
+        Inventory& inv = *first.holder().inventory();
         inv.pickUpAItem(ItemFactory::makeAResItem("CAT", 40));
         inv.pickUpAItem(ItemFactory::makeAScrollItem("PANTS-TITAN-RED-SCROLL"));
         before = inv.toJson();
@@ -141,15 +141,15 @@ TEST(InventoryStartUpTest, SecondStartKeepsTheInventoryAndSkipsUnknownCodes) {
     }
     {
         TestEngine second(TestEngine::Options{.prefs = prefs});
-        EXPECT_EQ(second.holder().inventory->toJson(), before);
-        EXPECT_EQ(second.holder().playerData->getItemByType(MainItemType::GLOVER)->key,
+        EXPECT_EQ(second.holder().inventory()->toJson(), before);
+        EXPECT_EQ(second.holder().playerData()->getItemByType(MainItemType::GLOVER)->key,
                   "GLOVER-TITAN-WHITE|6");
-        Inventory& inv = *second.holder().inventory;
+        Inventory& inv = *second.holder().inventory();
         inv.pickUpAItem(ItemFactory::makeAMainItem("CROWN-OF-NOTHING"));
         ASSERT_EQ(inv.mainItems.size(), 7u);
     }
     TestEngine third(TestEngine::Options{.prefs = prefs});
-    EXPECT_EQ(third.holder().inventory->toJson(), before);
+    EXPECT_EQ(third.holder().inventory()->toJson(), before);
     int logged = 0;
     for (const std::string& line : third.logLines())
         if (line.find("CROWN-OF-NOTHING") != std::string::npos) ++logged;

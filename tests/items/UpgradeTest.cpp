@@ -20,16 +20,16 @@ class UpgradeTest : public ::testing::Test {
         row.gold = {100, 100, 100, 100, 100, -1, -1, -1, -1, 100};
         row.ruby = std::vector<int>(10, 10);
         row.percent = std::vector<int>(10, 50);
-        t.holder().nItemDefine->costToUpgrade.at(0) = row;
+        t.holder().nItemDefine()->costToUpgrade.at(0) = row;
         player().gold = 1000;
         player().ruby = 1000;
     }
     void TearDown() override { Random::clearForced(); }
 
-    PlayerData& player() { return *t.holder().playerData; }
-    Inventory& inv() { return *t.holder().inventory; }
+    PlayerData& player() { return *t.holder().playerData(); }
+    Inventory& inv() { return *t.holder().inventory(); }
     MainItemInven& piece(const std::string& key) { return *inv().getMainItemByKey(key); }
-    void setPercent(int level, int p) { t.holder().nItemDefine->costToUpgrade.at(0).percent.at(level) = p; }
+    void setPercent(int level, int p) { t.holder().nItemDefine()->costToUpgrade.at(0).percent.at(level) = p; }
     int storedLevel(const std::string& key) {
         Inventory stored;
         stored.loadFromPref();
@@ -139,8 +139,8 @@ TEST_F(UpgradeTest, CountsUpgradesOfArmorShoesGlovesAndPants) {
         {"AMULET-TITAN-WHITE|3", ""},        {"SHOE-TITAN-WHITE|4", "UP-SHOE"},
         {"PANTS-TITAN-WHITE|5", "UP-PANTS"}, {"GLOVER-TITAN-WHITE|6", "UP-GLOVER"},
     };
-    MissionData& missions = *t.holder().missionData;
-    AchievementData& achievements = *t.holder().achievementData;
+    MissionData& missions = *t.holder().missionData();
+    AchievementData& achievements = *t.holder().achievementData();
     setPercent(0, 100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

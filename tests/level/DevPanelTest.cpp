@@ -97,11 +97,11 @@ TEST_F(DevPanelTest, HeroLinesShowTheRecordAndTheSkillTree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [code, level] : c.learned) {
-            SkillSave* save = holder.skillData->getASkill(code);
+            SkillSave* save = holder.skillData()->getASkill(code);
             ASSERT_NE(save, nullptr) << code;
             save->level = level;
         }
-        holder.playerData->reCalStat();
+        holder.playerData()->reCalStat();
         info->onShow();
         EXPECT_EQ(heroLines(), c.lines);
     }
@@ -129,8 +129,8 @@ TEST_F(DevPanelTest, SwitchesStoreTheirKeysAndRefuseWhatIsNotANumber) {
 
 TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     PlayerPrefs::setInt("theFirstGamePlay", 1);
-    DataHolder::selectedMap = 1;
-    DataHolder::selectedlevel = 1;
+    DataHolder::setSelectedMap(1);
+    DataHolder::setSelectedLevel(1);
     SceneManager::loadScene("GamePlay");
     t.advance(3.0f);
     GameManager* gm = GameManager::current();
@@ -176,8 +176,8 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
         info->txtLevel->setText(b.level);
         info->btnPlay();
         t.advance(0.5f);
-        EXPECT_EQ(DataHolder::selectedMap, 1);
-        EXPECT_EQ(DataHolder::selectedlevel, 1);
+        EXPECT_EQ(DataHolder::selectedMap(), 1);
+        EXPECT_EQ(DataHolder::selectedLevel(), 1);
         EXPECT_EQ(GameManager::current(), gm);
         EXPECT_EQ(GameSave::levelName, "1-1");
     }
@@ -189,7 +189,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     info->txtMap->setText("1");
     info->txtLevel->setText(" 2 ");
     info->btnPlay();
-    EXPECT_EQ(DataHolder::selectedlevel, 2);
+    EXPECT_EQ(DataHolder::selectedLevel(), 2);
     t.advance(3.0f);
     EXPECT_EQ(GameSave::levelName, "1-2");
 }

@@ -15,11 +15,11 @@
 
 namespace {
 void setRuby(int value) {
-    PlayerData& p = *DataHolder::current()->playerData;
+    PlayerData& p = *DataHolder::current()->playerData();
     p.addRuby(value - p.ruby);
 }
 int ruby() {
-    return DataHolder::current()->playerData->ruby;
+    return DataHolder::current()->playerData()->ruby;
 }
 } // namespace
 

@@ -34,9 +34,9 @@ class ProgressionTest : public ::testing::Test {
     }
 
     DataHolder& holder() { return engine.holder(); }
-    PlayerData& player() { return *engine.holder().playerData; }
-    PlayerDefine& define() { return *engine.holder().playerDefine; }
-    SkillData& skills() { return *engine.holder().skillData; }
+    PlayerData& player() { return *engine.holder().playerData(); }
+    PlayerDefine& define() { return *engine.holder().playerDefine(); }
+    SkillData& skills() { return *engine.holder().skillData(); }
     SkillSave& skill(const std::string& code) {
         SkillSave* save = skills().getASkill(code);
         EXPECT_NE(save, nullptr) << code;
@@ -73,12 +73,12 @@ class ProgressionTest : public ::testing::Test {
         def.code = "TEST-PIECE-" + std::to_string(++pieces_);
         def.itemType = slot;
         def.optionItem = std::move(options);
-        holder().mainItemsDefine->mainItem.push_back(def);
+        holder().mainItemsDefine()->mainItem.push_back(def);
         MainItemInven item;
         item.code = def.code;
         item.key = def.code + "|" + std::to_string(900 + pieces_);
         item.level = level;
-        holder().inventory->mainItems.push_back(item);
+        holder().inventory()->mainItems.push_back(item);
         *player().slotOf(slot) = item.key;
         return item.key;
     }

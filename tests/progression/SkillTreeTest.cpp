@@ -22,11 +22,11 @@ class SkillTreeTest : public ProgressionTest {
         player().gold = 100000000;
         player().ruby = 100000;
     }
-    const Skill& def(const std::string& code) { return *holder().skillDefine->getSkill(code); }
+    const Skill& def(const std::string& code) { return *holder().skillDefine()->getSkill(code); }
     Skill& editDef(const std::string& code) {
-        for (SkillPassive& s : holder().skillDefine->skillPassives)
+        for (SkillPassive& s : holder().skillDefine()->skillPassives)
             if (s.code == code) return s;
-        for (SkillActive& s : holder().skillDefine->skillActives)
+        for (SkillActive& s : holder().skillDefine()->skillActives)
             if (s.code == code) return s;
         throw std::runtime_error("no skill " + code);
     }
@@ -169,13 +169,13 @@ TEST_F(SkillTreeTest, ShortfallTutorialAndBrokenPricesChangeNothing) {
 
 TEST_F(SkillTreeTest, UpgradeCountsTheMissionAndAppliesPassivesAtOnce) {
     richPlayer(30);
-    const int missionBefore = holder().missionData->getMission("UP-SKILL")->done;
+    const int missionBefore = holder().missionData()->getMission("UP-SKILL")->done;
     skill("NORMAL-ATK").unlockNextSkill();
     player().reCalStat();
     const int hpBefore = player().hp;
     learn("ADD-HP");
-    EXPECT_EQ(holder().missionData->getMission("UP-SKILL")->done, missionBefore + 1);
-    const int effect = holder().skillDefine->getPassive("ADD-HP")->effectValue[1];
+    EXPECT_EQ(holder().missionData()->getMission("UP-SKILL")->done, missionBefore + 1);
+    const int effect = holder().skillDefine()->getPassive("ADD-HP")->effectValue[1];
     ASSERT_GT(effect, 0);
     EXPECT_EQ(player().hp, hpBefore + effect * hpBefore / 100);
     EXPECT_EQ(skills().getEffectASkill("ADD-HP"), effect);
@@ -185,7 +185,7 @@ TEST_F(SkillTreeTest, DamagesEffectsAndTexts) {
     EXPECT_EQ(skills().getDamageAskill("TORNADO"), 0);
     EXPECT_FALSE(skills().isLearedSkill("TORNADO"));
     EXPECT_TRUE(skills().isLearedSkill("NORMAL-ATK"));
-    const SkillActive& attack = *holder().skillDefine->getActive("NORMAL-ATK");
+    const SkillActive& attack = *holder().skillDefine()->getActive("NORMAL-ATK");
     EXPECT_EQ(skills().getDamageAskill("NORMAL-ATK"), attack.damages[1]);
     EXPECT_EQ(skills().getEffectASkill("ADD-GOLD"), 0);
     EXPECT_EQ(skills().getDamageAskill("NO-SUCH-SKILL"), 0);

@@ -88,7 +88,7 @@ TEST_F(AutoplayTest, ALevelUpDuringTheRunIsPaidClosedAndCounted) {
     options.seed = 3;
     std::unique_ptr<Engine> engine =
         AutoplaySession::openLevel(std::make_unique<SharedPrefs>(store), options);
-    PlayerData& player = *DataHolder::current()->playerData;
+    PlayerData& player = *DataHolder::current()->playerData();
     player.exp = player.getNextLevelExp() - 1;
     player.save();
     const int goldBefore = player.gold;

@@ -219,19 +219,19 @@ TEST_F(AdsRoutingTest, ASecondControllerRemovesItself) {
 }
 
 TEST_F(AdsRoutingTest, TheInterstitialAdPaysItsBonusOnlyWhenOneIsReady) {
-    PlayerData& player = *t.holder().playerData;
+    PlayerData& player = *t.holder().playerData();
     const int ruby = player.ruby;
     controller->showAds();
     EXPECT_EQ(player.ruby, ruby + 3);
-    EXPECT_TRUE(t.holder().willShow3Ruby);
+    EXPECT_TRUE(t.holder().willShow3Ruby());
     EXPECT_EQ(service->interShows(), 1);
 
-    t.holder().willShow3Ruby = false;
+    t.holder().setWillShow3Ruby(false);
     ads->isInterLoaded = false;
     ads->interLoading = true;
     controller->showAds();
     EXPECT_EQ(player.ruby, ruby + 3);
-    EXPECT_FALSE(t.holder().willShow3Ruby);
+    EXPECT_FALSE(t.holder().willShow3Ruby());
 }
 
 } // namespace

@@ -22,8 +22,8 @@ class MenuTest : public ::testing::Test {
   public:
     TestEngine t;
 
-    PlayerData& player() { return *t.holder().playerData; }
-    Inventory& inventory() { return *t.holder().inventory; }
+    PlayerData& player() { return *t.holder().playerData(); }
+    Inventory& inventory() { return *t.holder().inventory(); }
     MainMenu& menu() {
         MainMenu* m = MainMenu::current();
         if (m == nullptr) throw std::logic_error("no main menu");

@@ -11,7 +11,7 @@ const std::string achievements = "Achievements/List/Viewport/Content/";
 
 TEST_F(MenuTest, ClaimingAMissionPaysOnceAndRetiresItsButton) {
     // Entry 0 is "KILL-MONS" (goal 50, 500 gold), entry 2 "PASS-LEVEL" (goal 5).
-    MissionData& missions = *t.holder().missionData;
+    MissionData& missions = *t.holder().missionData();
     missions.addDone("KILL-MONS", 50);
     missions.addDone("PASS-LEVEL", 2);
     open("MissionsButton");
@@ -40,7 +40,7 @@ TEST_F(MenuTest, ClaimingAMissionPaysOnceAndRetiresItsButton) {
 
 TEST_F(MenuTest, AnAchievementClaimClimbsAStepAndStaysClaimableWhileTheNextGoalIsMet) {
     // "KILL-MONSTER": goal 100 + 100 a step, gift 1000 gold + 500 a step.
-    t.holder().achievementData->addDone("KILL-MONSTER", 250);
+    t.holder().achievementData()->addDone("KILL-MONSTER", 250);
     open("AchievementsButton");
     const std::string slot = achievements + "Achievement0/";
     EXPECT_EQ(text(slot + "Detail"), "Kill 100 monsters");

@@ -44,8 +44,8 @@ void AdsController::showAds() {
     ads->ShowInter();
     DataHolder* holder = DataHolder::current();
     if (!holder) return;
-    if (holder->playerData) holder->playerData->addRuby(interBonusRuby);
-    holder->willShow3Ruby = true;
+    if (holder->playerData()) holder->playerData()->addRuby(interBonusRuby);
+    holder->setWillShow3Ruby(true);
 }
 
 AdsController& AdsController::build() {

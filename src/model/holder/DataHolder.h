@@ -45,36 +45,48 @@ public:
     // The registered data holder, else the one found in the loaded scenes; never creates one.
     static DataHolder* current();
 
-    std::unique_ptr<Inventory> inventory;
-    std::unique_ptr<PlayerData> playerData;
-    std::unique_ptr<NItemDefine> nItemDefine;
-    std::unique_ptr<MainItemsDefine> mainItemsDefine;
-    std::unique_ptr<MissionDefine> missionDefine;
-    std::unique_ptr<MissionData> missionData;
-    std::unique_ptr<AchievementDefine> achievementDefine;
-    std::unique_ptr<AchievementData> achievementData;
-    std::unique_ptr<SkillData> skillData;
-    std::unique_ptr<SkillDefine> skillDefine;
-    std::unique_ptr<VideoGiftData> videoGiftData;
-    std::unique_ptr<PlayerDefine> playerDefine;
-    std::unique_ptr<Shop::ShopDefine> shopDefine;
-    std::unique_ptr<Common::ItemDefine> shopItemDefine;
-    std::unique_ptr<Event::DailyGiftDefine> dailyGiftDefine;
-    std::unique_ptr<Event::VipGiftDefine> vipGiftDefine;
-    std::unique_ptr<Event::GrownGiftDefine> grownGiftDefine;
-    std::unique_ptr<EnemiesDefine> enemiesDefine;
-    std::unique_ptr<TutorialData> tutorialData;
-    LoadingHelper* loadingHelper = nullptr;
-    std::vector<std::unique_ptr<LevelData>> levelDatas;
-    bool willShow3Ruby = false;
+    Inventory* inventory() const { return inventory_.get(); }
+    PlayerData* playerData() const { return playerData_.get(); }
+    NItemDefine* nItemDefine() const { return nItemDefine_.get(); }
+    MainItemsDefine* mainItemsDefine() const { return mainItemsDefine_.get(); }
+    MissionDefine* missionDefine() const { return missionDefine_.get(); }
+    MissionData* missionData() const { return missionData_.get(); }
+    AchievementDefine* achievementDefine() const { return achievementDefine_.get(); }
+    AchievementData* achievementData() const { return achievementData_.get(); }
+    SkillData* skillData() const { return skillData_.get(); }
+    SkillDefine* skillDefine() const { return skillDefine_.get(); }
+    VideoGiftData* videoGiftData() const { return videoGiftData_.get(); }
+    PlayerDefine* playerDefine() const { return playerDefine_.get(); }
+    Shop::ShopDefine* shopDefine() const { return shopDefine_.get(); }
+    Common::ItemDefine* shopItemDefine() const { return shopItemDefine_.get(); }
+    Event::DailyGiftDefine* dailyGiftDefine() const { return dailyGiftDefine_.get(); }
+    Event::VipGiftDefine* vipGiftDefine() const { return vipGiftDefine_.get(); }
+    Event::GrownGiftDefine* grownGiftDefine() const { return grownGiftDefine_.get(); }
+    EnemiesDefine* enemiesDefine() const { return enemiesDefine_.get(); }
+    TutorialData* tutorialData() const { return tutorialData_.get(); }
+    const std::vector<std::unique_ptr<LevelData>>& levelDatas() const { return levelDatas_; }
+    // The loading screen of the current scene, which registers itself; none between scenes.
+    LoadingHelper* loadingHelper() const { return loadingHelper_; }
+    void setLoadingHelper(LoadingHelper* helper) { loadingHelper_ = helper; }
+    // An interstitial was shown: the menu pays its three rubies on its next visit.
+    bool willShow3Ruby() const { return willShow3Ruby_; }
+    void setWillShow3Ruby(bool pending) { willShow3Ruby_ = pending; }
 
-    static int selectedMap;
-    static int selectedlevel;
-    static int difficult;
-    static bool watchedVideoAddStat;
-    static bool loadedPref;
-    static bool showUpgradeItem;
-    static bool showUpgradeSkill;
+    // The level chosen on the map, and its difficulty.
+    static int selectedMap() { return selectedMap_; }
+    static void setSelectedMap(int map) { selectedMap_ = map; }
+    static int selectedLevel() { return selectedLevel_; }
+    static void setSelectedLevel(int level) { selectedLevel_ = level; }
+    static int difficulty() { return difficulty_; }
+    static void setDifficulty(int difficulty) { difficulty_ = difficulty; }
+    static bool watchedVideoAddStat() { return watchedVideoAddStat_; }
+    static void setWatchedVideoAddStat(bool watched) { watchedVideoAddStat_ = watched; }
+    // The start-up load has run.
+    static bool loadedPref() { return loadedPref_; }
+    static bool showUpgradeItem() { return showUpgradeItem_; }
+    static void setShowUpgradeItem(bool show) { showUpgradeItem_ = show; }
+    static bool showUpgradeSkill() { return showUpgradeSkill_; }
+    static void setShowUpgradeSkill(bool show) { showUpgradeSkill_ = show; }
     static void resetStatics();
 
     // The start-up load: records in their fixed order, the daily resets, the stat recalculation.
@@ -93,7 +105,37 @@ public:
     const Records::Parts& records() const { return records_; }
 
 private:
+    std::unique_ptr<Inventory> inventory_;
+    std::unique_ptr<PlayerData> playerData_;
+    std::unique_ptr<NItemDefine> nItemDefine_;
+    std::unique_ptr<MainItemsDefine> mainItemsDefine_;
+    std::unique_ptr<MissionDefine> missionDefine_;
+    std::unique_ptr<MissionData> missionData_;
+    std::unique_ptr<AchievementDefine> achievementDefine_;
+    std::unique_ptr<AchievementData> achievementData_;
+    std::unique_ptr<SkillData> skillData_;
+    std::unique_ptr<SkillDefine> skillDefine_;
+    std::unique_ptr<VideoGiftData> videoGiftData_;
+    std::unique_ptr<PlayerDefine> playerDefine_;
+    std::unique_ptr<Shop::ShopDefine> shopDefine_;
+    std::unique_ptr<Common::ItemDefine> shopItemDefine_;
+    std::unique_ptr<Event::DailyGiftDefine> dailyGiftDefine_;
+    std::unique_ptr<Event::VipGiftDefine> vipGiftDefine_;
+    std::unique_ptr<Event::GrownGiftDefine> grownGiftDefine_;
+    std::unique_ptr<EnemiesDefine> enemiesDefine_;
+    std::unique_ptr<TutorialData> tutorialData_;
+    LoadingHelper* loadingHelper_ = nullptr;
+    std::vector<std::unique_ptr<LevelData>> levelDatas_;
+    bool willShow3Ruby_ = false;
     Records::Parts records_;
+
+    static int selectedMap_;
+    static int selectedLevel_;
+    static int difficulty_;
+    static bool watchedVideoAddStat_;
+    static bool loadedPref_;
+    static bool showUpgradeItem_;
+    static bool showUpgradeSkill_;
     // The records of the start-up load, in their order.
     std::vector<DataModel*> startUpRecords();
     // Every stored record with its key, level records included.

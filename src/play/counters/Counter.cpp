@@ -11,7 +11,7 @@
 namespace {
 const PlayerData* player() {
     DataHolder* holder = DataHolder::current();
-    return holder != nullptr ? holder->playerData.get() : nullptr;
+    return holder != nullptr ? holder->playerData() : nullptr;
 }
 } // namespace
 

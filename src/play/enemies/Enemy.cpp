@@ -35,7 +35,7 @@ void Enemy::resetObjStart() {
     const bool testGame = _gamemanager && _gamemanager->isTestGame;
     if (!testGame && hasEnemyDefine) {
         const EnemyDefine& def = _enemyDefine;
-        const int difficult = DataHolder::difficult;
+        const int difficult = DataHolder::difficulty();
         HP = def.atDifficulty(def.hp, level, difficult);
         damage = def.atDifficulty(def.damage, level, difficult);
         defend = def.atDifficulty(def.defense, level, difficult);
@@ -384,8 +384,8 @@ void Enemy::payDeath() {
     GameSave::getExp = addClamped(GameSave::getExp, exp);
     if (hero) {
         hero->addExp(exp);
-    } else if (DataHolder* holder = DataHolder::current(); holder && holder->playerData) {
-        holder->playerData->addExp(exp);
+    } else if (DataHolder* holder = DataHolder::current(); holder && holder->playerData()) {
+        holder->playerData()->addExp(exp);
     }
     LevelSignals::get().experienceChanged.emit();
 }
@@ -394,12 +394,12 @@ void Enemy::countKill() {
     DataHolder* holder = DataHolder::current();
     if (!holder) return;
     if (isBoss) {
-        if (holder->missionData) holder->missionData->addDone("KILL-BOSS", 1);
+        if (holder->missionData()) holder->missionData()->addDone("KILL-BOSS", 1);
         return;
     }
-    if (holder->missionData) holder->missionData->addDone("KILL-MONS", 1);
-    if (holder->achievementData) holder->achievementData->addDone("KILL-MONSTER", 1);
-    if (holder->playerData) holder->playerData->addTotalKillMons(1);
+    if (holder->missionData()) holder->missionData()->addDone("KILL-MONS", 1);
+    if (holder->achievementData()) holder->achievementData()->addDone("KILL-MONSTER", 1);
+    if (holder->playerData()) holder->playerData()->addTotalKillMons(1);
 }
 
 Routine Enemy::hideLater() {

@@ -14,7 +14,7 @@ BonusIconControl::~BonusIconControl() {
 }
 
 void BonusIconControl::start() {
-    if (!DataHolder::watchedVideoAddStat) return;
+    if (!DataHolder::watchedVideoAddStat()) return;
     for (GameObject* icon : {att, def, hp})
         if (icon) icon->setActive(true);
 }

@@ -120,15 +120,15 @@ void GameManager::start() {
     startRoutine(openingRoutine());
 
     DataHolder* holder = DataHolder::current();
-    listEnemies = holder ? holder->enemiesDefine.get() : nullptr;
+    listEnemies = holder ? holder->enemiesDefine() : nullptr;
     readLevelDataPooling();
 
-    if (holder && holder->skillData) {
-        percentDropMaterial = holder->skillData->getEffectASkill("ADD-MAT");
-        GameConfig::setAddGoldDropBase(holder->skillData->getEffectASkill("ADD-GOLD"));
-        GameConfig::setAddExpDropBase(holder->skillData->getEffectASkill("ADD-EXP"));
+    if (holder && holder->skillData()) {
+        percentDropMaterial = holder->skillData()->getEffectASkill("ADD-MAT");
+        GameConfig::setAddGoldDropBase(holder->skillData()->getEffectASkill("ADD-GOLD"));
+        GameConfig::setAddExpDropBase(holder->skillData()->getEffectASkill("ADD-EXP"));
     }
-    if (holder && holder->playerData) levelHeroBefore = holder->playerData->level;
+    if (holder && holder->playerData()) levelHeroBefore = holder->playerData()->level;
 
     if (BonusIconControl* icons = BonusIconControl::current()) {
         if (GameConfig::addGoldDropBase() > 0) show(icons->coin, true);
@@ -148,7 +148,7 @@ void GameManager::setupSkillButton(int index, bool usable, int sprite) {
 }
 
 Routine GameManager::openingRoutine() {
-    SkillData* skills = DataHolder::current() ? DataHolder::current()->skillData.get() : nullptr;
+    SkillData* skills = DataHolder::current() ? DataHolder::current()->skillData() : nullptr;
     auto learned = [skills](const char* code) { return skills && skills->isLearedSkill(code); };
     setupSkillButton(spinButton, learned("TORNADO"), 4);
     setupSkillButton(punchButton, learned("FAST-PUNCH"), 0);
@@ -223,7 +223,7 @@ void GameManager::showLevelMissing(const std::string& detail) {
 
 void GameManager::readLevelDataPooling() {
     GameSave::levelName =
-        std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel);
+        std::to_string(DataHolder::selectedMap()) + "-" + std::to_string(DataHolder::selectedLevel());
     std::string path = "GameData/LevelData/" + GameSave::levelName;
     if (isTestGame) {
         GameSave::levelName = "1-1";
@@ -235,8 +235,8 @@ void GameManager::readLevelDataPooling() {
     if (!data) return;
 
     if (LevelSignals::get().levelDataRead.listenerCount() > 0) {
-        std::string text = "select map : " + std::to_string(DataHolder::selectedMap) + "\n";
-        text += "select level : " + std::to_string(DataHolder::selectedlevel) + "\n";
+        std::string text = "select map : " + std::to_string(DataHolder::selectedMap()) + "\n";
+        text += "select level : " + std::to_string(DataHolder::selectedLevel()) + "\n";
         text += data->toJson();
         LevelSignals::get().levelDataRead.emit(text);
     }

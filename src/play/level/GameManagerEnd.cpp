@@ -80,7 +80,7 @@ void GameManager::continueRuby() {
     playAudioClick();
     if (countRuby_playAgain >= GameConfig::numPlayAgainRuby()) return;
     const int price = rubies_value[countRuby_playAgain];
-    PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData.get() : nullptr;
+    PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData() : nullptr;
     if (!player) return;
     if (player->ruby < price) {
         Notices::post({TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { openShop(); }});
@@ -140,7 +140,7 @@ Routine GameManager::loadSceneInBackground(std::string scene) {
     std::shared_ptr<AsyncOperation> op = SceneManager::loadSceneAsync(scene);
     Time::setTimeScale(1.0f);
     if (tutorialDone) {
-        if (DataHolder* holder = DataHolder::current()) holder->willShow3Ruby = true;
+        if (DataHolder* holder = DataHolder::current()) holder->setWillShow3Ruby(true);
         if (AdsController::current()) AdsController::current()->showAds();
         if (tipLoading) tipLoading->setActive(true);
     }

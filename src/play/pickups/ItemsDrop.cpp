@@ -28,7 +28,7 @@ void ItemsDrop::onShow(const std::string& code, float x) {
     nameItem = code;
     const DataHolder* holder = DataHolder::current();
     const ScrollItem* scroll =
-        holder && holder->mainItemsDefine ? holder->mainItemsDefine->getScrollByCode(code) : nullptr;
+        holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getScrollByCode(code) : nullptr;
     if (!scroll) Log::error("ItemsDrop: no scroll definition for " + code);
     if (imgItem) imgItem->sprite = scroll ? scroll->productIcon : std::string();
     if (imgColor) imgColor->sprite = scroll ? scroll->icon : std::string();

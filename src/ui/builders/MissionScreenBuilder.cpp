@@ -51,7 +51,7 @@ MissionsScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, Ma
     MissionsScreen& screen = frame.gameObject().addComponent<MissionsScreen>();
     menu.missions = &frame.gameObject();
     DataHolder* holder = DataHolder::current();
-    const size_t count = holder != nullptr && holder->missionData ? holder->missionData->missions.size() : 0;
+    const size_t count = holder != nullptr && holder->missionData() ? holder->missionData()->missions.size() : 0;
     screen.content = &list(frame, count, MissionsScreen::slotHeight);
     for (size_t i = 0; i < count; ++i) {
         RectTransform& rect =
@@ -82,7 +82,7 @@ AchievementsScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent pa
     menu.achievements = &frame.gameObject();
     DataHolder* holder = DataHolder::current();
     const size_t count =
-        holder != nullptr && holder->achievementDefine ? holder->achievementDefine->achievements.size() : 0;
+        holder != nullptr && holder->achievementDefine() ? holder->achievementDefine()->achievements.size() : 0;
     screen.content = &list(frame, count, AchievementsScreen::slotHeight);
     for (size_t i = 0; i < count; ++i) {
         RectTransform& rect =

@@ -20,11 +20,11 @@ struct Row {
 
 Row rowAt(int index) {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->achievementDefine || !holder->achievementData) return {};
-    const auto& defines = holder->achievementDefine->achievements;
+    if (holder == nullptr || !holder->achievementDefine() || !holder->achievementData()) return {};
+    const auto& defines = holder->achievementDefine()->achievements;
     if (index < 0 || index >= static_cast<int>(defines.size())) return {};
     const Achievement& define = defines[static_cast<size_t>(index)];
-    AchievementData::AchievementSave* save = holder->achievementData->getAchievementSave(define.code);
+    AchievementData::AchievementSave* save = holder->achievementData()->getAchievementSave(define.code);
     if (save == nullptr) Log::error("AchievementData: no entry for achievement " + define.code);
     return {&define, save};
 }
@@ -54,7 +54,7 @@ void AchievementSlot::setUI() {
 void AchievementSlot::onClaim() {
     const Row row = rowAt(index);
     DataHolder* holder = DataHolder::current();
-    if (row.save != nullptr && holder != nullptr) holder->achievementData->reward(row.define);
+    if (row.save != nullptr && holder != nullptr) holder->achievementData()->reward(row.define);
     if (screen != nullptr)
         screen->redrawAll();
     else

@@ -16,7 +16,7 @@
 namespace {
 MissionData* record() {
     DataHolder* holder = DataHolder::current();
-    return holder != nullptr ? holder->missionData.get() : nullptr;
+    return holder != nullptr ? holder->missionData() : nullptr;
 }
 MissionData::MissionSave* entryAt(int index) {
     MissionData* data = record();

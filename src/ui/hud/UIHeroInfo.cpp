@@ -54,8 +54,8 @@ void UIHeroInfo::updateUIHP(int hp) {
 
 void UIHeroInfo::updateUIEXP() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData) return;
-    const PlayerData& player = *holder->playerData;
+    if (!holder || !holder->playerData()) return;
+    const PlayerData& player = *holder->playerData();
     const int next = player.getNextLevelExp();
     // At the top level there is no next level: the bar stays full.
     EXPPercent = next > 0 ? static_cast<float>(player.exp) / static_cast<float>(next) : 1.0f;

@@ -69,9 +69,9 @@ void AccessoriesManager::onDisable() {
 
 void AccessoriesManager::setUI() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData) return;
-    const PlayerData& player = *holder->playerData;
-    const MainItemsDefine* define = holder->mainItemsDefine.get();
+    if (!holder || !holder->playerData()) return;
+    const PlayerData& player = *holder->playerData();
+    const MainItemsDefine* define = holder->mainItemsDefine();
     for (int slot = 0; slot < mainItemTypeCount; ++slot) {
         ItemSlotUI* cell = equipSlots[static_cast<size_t>(slot)];
         if (!cell) continue;

@@ -14,13 +14,13 @@ void AttrItemInfoPanel::init(const AttritionItemInven& stack) {
 int AttrItemInfoPanel::heldNumber() const {
     DataHolder* holder = DataHolder::current();
     const AttritionItemInven* stack =
-        holder && holder->inventory ? holder->inventory->getAttbyKey(item.key) : nullptr;
+        holder && holder->inventory() ? holder->inventory()->getAttbyKey(item.key) : nullptr;
     return stack ? stack->number : -1;
 }
 
 const ResourceItem* AttrItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getAttrByCode(item.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getAttrByCode(item.code) : nullptr;
 }
 
 void AttrItemInfoPanel::openSell(int units) {

@@ -50,10 +50,10 @@ void InventoryGrid::ensureSlots(size_t count) {
 
 void InventoryGrid::setUI() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->inventory) return;
-    const Inventory& inv = *holder->inventory;
-    const MainItemsDefine* define = holder->mainItemsDefine.get();
-    const PlayerData* player = holder->playerData.get();
+    if (!holder || !holder->inventory()) return;
+    const Inventory& inv = *holder->inventory();
+    const MainItemsDefine* define = holder->mainItemsDefine();
+    const PlayerData* player = holder->playerData();
 
     std::vector<Entry> entries;
     int held = 0;

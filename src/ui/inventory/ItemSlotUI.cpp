@@ -91,8 +91,8 @@ void ItemSlotUI::setLocked() {
 void ItemSlotUI::onClick() {
     InventoryManager* manager = InventoryManager::current();
     DataHolder* holder = DataHolder::current();
-    if (state != State::Item || !manager || !holder || !holder->inventory) return;
-    Inventory& inv = *holder->inventory;
+    if (state != State::Item || !manager || !holder || !holder->inventory()) return;
+    Inventory& inv = *holder->inventory();
     switch (type) {
     case Common::ItemTypeUI::MAINITEM:
         manager->showMainItemInfoPop(inv.getMainItemByKey(key));

@@ -24,7 +24,7 @@ namespace {
 
 const MainItemsDefine* catalogue() {
     DataHolder* holder = DataHolder::current();
-    return holder ? holder->mainItemsDefine.get() : nullptr;
+    return holder ? holder->mainItemsDefine() : nullptr;
 }
 
 std::unique_ptr<ItemInven> copyOf(const ItemInven& item) {
@@ -83,11 +83,11 @@ void SellPop::init(const ItemInven& toSell) {
 
 void SellPop::sell() {
     DataHolder* holder = DataHolder::current();
-    if (!item || !holder || !holder->inventory || !holder->playerData) return;
+    if (!item || !holder || !holder->inventory() || !holder->playerData()) return;
     // Taken before selling, so a second press while the popup closes sells nothing more.
     std::unique_ptr<ItemInven> sold = std::move(item);
     if (sellBtn) sellBtn->setInteractable(false);
-    PlayerData& player = *holder->playerData;
+    PlayerData& player = *holder->playerData();
 
     bool wasWorn = false;
     {
@@ -97,7 +97,7 @@ void SellPop::sell() {
             const MainItem* d = catalogue() ? catalogue()->getMainByCode(piece->code) : nullptr;
             wasWorn = d && player.isEquipped(d->itemType, piece->key);
         }
-        if (Outcome<> sale = holder->inventory->sellAItem(*sold); !sale) {
+        if (Outcome<> sale = holder->inventory()->sellAItem(*sold); !sale) {
             // Gone already (sold elsewhere meanwhile): nothing was paid, the screens just redraw.
             Log::warning("SellPop: " + std::string(refusalCode(sale.error())) + " selling " + sold->key);
             wasWorn = false;

@@ -16,7 +16,7 @@ void show(GameObject* obj, bool on) {
 
 void Chapter::setUI() {
     HighScore& scores = HighScore::current();
-    const int difficult = DataHolder::difficult;
+    const int difficult = DataHolder::difficulty();
     for (size_t i = 0; i < levels.size(); ++i) {
         Level& level = levels[i];
         const int n = static_cast<int>(i) + 1;

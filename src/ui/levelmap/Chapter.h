@@ -27,6 +27,6 @@ class Chapter {
     std::string lightLineSprite;
     std::string darkLineSprite;
 
-    // Every button's state from the best results on DataHolder::difficult.
+    // Every button's state from the best results on DataHolder::difficulty().
     void setUI();
 };

@@ -14,7 +14,7 @@ constexpr float loadedPart = 0.9f - 1e-4f;
 
 void LoadingHelper::start() {
     dataHolder = DataHolder::current();
-    if (dataHolder != nullptr) dataHolder->loadingHelper = this;
+    if (dataHolder != nullptr) dataHolder->setLoadingHelper(this);
     sceneAO = SceneManager::loadSceneAsync(sceneName);
     sceneAO->allowSceneActivation = false;
     startRoutine(loading());
@@ -22,7 +22,7 @@ void LoadingHelper::start() {
 
 void LoadingHelper::onDestroy() {
     // The data holder outlives this screen.
-    if (dataHolder != nullptr && dataHolder->loadingHelper == this) dataHolder->loadingHelper = nullptr;
+    if (dataHolder != nullptr && dataHolder->loadingHelper() == this) dataHolder->setLoadingHelper(nullptr);
 }
 
 void LoadingHelper::showProgress(float fill) {

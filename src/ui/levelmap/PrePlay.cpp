@@ -52,7 +52,7 @@ void notice(const std::string& text) {
 }
 
 std::string levelCode() {
-    return std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel);
+    return std::to_string(DataHolder::selectedMap()) + "-" + std::to_string(DataHolder::selectedLevel());
 }
 
 } // namespace
@@ -80,25 +80,25 @@ void PrePlay::init() {
     DataHolder* holder = DataHolder::current();
     const std::string code = levelCode();
     if (holder != nullptr) {
-        for (auto& level : holder->levelDatas)
+        for (auto& level : holder->levelDatas())
             if (level && level->code == code) levelData = level.get();
     }
     // The bonus lasts until the map opens again, so a second panel does not offer it twice.
-    if (watchVideoBtn != nullptr) watchVideoBtn->gameObject().setActive(!DataHolder::watchedVideoAddStat);
+    if (watchVideoBtn != nullptr) watchVideoBtn->gameObject().setActive(!DataHolder::watchedVideoAddStat());
     // A level without its record cannot be played: nothing is offered, nothing can be paid.
     if (playButton != nullptr) playButton->setInteractable(levelData != nullptr);
     if (skipButton != nullptr) skipButton->setInteractable(false);
     for (size_t i = 0; i < modeTitles.size(); ++i)
-        if (modeTitles[i] != nullptr) modeTitles[i]->setActive(static_cast<int>(i) == DataHolder::difficult);
+        if (modeTitles[i] != nullptr) modeTitles[i]->setActive(static_cast<int>(i) == DataHolder::difficulty());
     if (levelData == nullptr) {
         Log::error("PrePlay: no level record " + code);
         return;
     }
 
-    const auto best = HighScore::current().getRecord(code, DataHolder::difficult);
+    const auto best = HighScore::current().getRecord(code, DataHolder::difficulty());
     if (skipButton != nullptr) skipButton->setInteractable(best && best->numStar > 0);
 
-    const MainItemsDefine* items = holder->mainItemsDefine.get();
+    const MainItemsDefine* items = holder->mainItemsDefine();
     const auto& scrollIds = GetScrollItemById::table();
     size_t shown = 0;
     for (int id : levelData->scroll) {
@@ -135,10 +135,10 @@ void PrePlay::init() {
 
     setText(goldBonus, std::to_string(levelData->gold));
     // What the kills of the level pay at this difficulty, not the authored round figure.
-    if (holder->enemiesDefine) {
-        const int bonus = holder->skillData ? holder->skillData->getEffectASkill("ADD-EXP") : 0;
+    if (holder->enemiesDefine()) {
+        const int bonus = holder->skillData() ? holder->skillData()->getEffectASkill("ADD-EXP") : 0;
         setText(expBonus,
-                std::to_string(levelData->killExp(*holder->enemiesDefine, DataHolder::difficult, bonus)));
+                std::to_string(levelData->killExp(*holder->enemiesDefine(), DataHolder::difficulty(), bonus)));
     }
     setText(name, code);
     setText(des, levelData->description);
@@ -146,8 +146,8 @@ void PrePlay::init() {
 
 bool PrePlay::payEnergy() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return false;
-    if (!holder->playerData->spendEnergy(energyCost)) {
+    if (holder == nullptr || !holder->playerData()) return false;
+    if (!holder->playerData()->spendEnergy(energyCost)) {
         notice(notEnoughtStaminaText);
         return false;
     }
@@ -157,15 +157,15 @@ bool PrePlay::payEnergy() {
 void PrePlay::play() {
     if (levelData == nullptr) return;
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData || !holder->inventory) return;
+    if (holder == nullptr || !holder->playerData() || !holder->inventory()) return;
     if (MyAdsManager* ads = MyAdsManager::current()) ads->ShowInter();
-    if (holder->inventory->getFreeSlotResource() < slotsNeeded) {
+    if (holder->inventory()->getFreeSlotResource() < slotsNeeded) {
         if (outSlotItems != nullptr) outSlotItems->setActive(true);
         checkSlotFrom = "PLAY";
         return;
     }
     if (!payEnergy()) return;
-    holder->playerData->increaPlayCount();
+    holder->playerData()->increaPlayCount();
     if (canvasLoading != nullptr) canvasLoading->setActive(true);
 }
 
@@ -182,9 +182,9 @@ void PrePlay::onIgnore() {
 void PrePlay::onSkipClick(bool checkSlot) {
     if (levelData == nullptr) return;
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData || !holder->inventory) return;
-    PlayerData& player = *holder->playerData;
-    if (checkSlot && holder->inventory->getFreeSlotResource() < slotsNeeded) {
+    if (holder == nullptr || !holder->playerData() || !holder->inventory()) return;
+    PlayerData& player = *holder->playerData();
+    if (checkSlot && holder->inventory()->getFreeSlotResource() < slotsNeeded) {
         if (outSlotItems != nullptr) outSlotItems->setActive(true);
         checkSlotFrom = "SKIP";
         return;
@@ -202,7 +202,7 @@ void PrePlay::onSkipClick(bool checkSlot) {
     int ruby = 0;
     for (const auto* list : {&levelData->turn1, &levelData->turn2, &levelData->turn3, &levelData->boss}) {
         for (const LevelData::EnemyTriple& t : LevelData::triples(*list)) {
-            const EnemyDefine* def = holder->enemiesDefine ? holder->enemiesDefine->getEnemies(t.code) : nullptr;
+            const EnemyDefine* def = holder->enemiesDefine() ? holder->enemiesDefine()->getEnemies(t.code) : nullptr;
             if (def != nullptr)
                 exp = addClamped(exp, def->getExp(t.level));
             else
@@ -252,7 +252,7 @@ void PrePlay::watchVideo() {
     Handle<PrePlay> self(this);
     ads.showRewardVideo(
         [self] {
-            DataHolder::watchedVideoAddStat = true;
+            DataHolder::setWatchedVideoAddStat(true);
             if (PrePlay* p = self.get(); p != nullptr && p->watchVideoBtn != nullptr)
                 p->watchVideoBtn->gameObject().setActive(false);
         },

@@ -13,8 +13,8 @@ EventNotifier* EventNotifier::current() {
 void EventNotifier::setUI() {
     counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->playerData) {
-        const PlayerData& player = *holder->playerData;
+    if (holder != nullptr && holder->playerData()) {
+        const PlayerData& player = *holder->playerData();
         if (GrownGiftNotifier::canCollect() || player.haveRewardIAPStack() || player.getCanRewarDaily() != -1)
             counter = 1;
     }

@@ -27,8 +27,8 @@ MissionNotifier::~MissionNotifier() {
 void MissionNotifier::setUI() {
     counter = 0;
     if (DataHolder* holder = DataHolder::current()) {
-        if (holder->missionData) counter += holder->missionData->countCanReward();
-        if (holder->achievementData) counter += holder->achievementData->countCanReward();
+        if (holder->missionData()) counter += holder->missionData()->countCanReward();
+        if (holder->achievementData()) counter += holder->achievementData()->countCanReward();
     }
     showRedNote();
 }

@@ -11,10 +11,10 @@ SkillNotifier* SkillNotifier::current() {
 
 void SkillNotifier::start() {
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->skillData) {
-        for (SkillSave& skill : holder->skillData->skillSaves)
+    if (holder != nullptr && holder->skillData()) {
+        for (SkillSave& skill : holder->skillData()->skillSaves)
             skill.calCondition();
-        holder->skillData->save();
+        holder->skillData()->save();
     }
     setUI();
 }
@@ -22,8 +22,8 @@ void SkillNotifier::start() {
 void SkillNotifier::setUI() {
     counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->skillData) {
-        for (const SkillSave& skill : holder->skillData->skillSaves)
+    if (holder != nullptr && holder->skillData()) {
+        for (const SkillSave& skill : holder->skillData()->skillSaves)
             if (skill.canUpgradeGold() || skill.canUpgradeRuby()) counter += 1;
     }
     showRedNote();

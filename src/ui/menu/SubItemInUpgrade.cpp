@@ -34,7 +34,7 @@ void SubItemInUpgrade::onEnable() {
 
 void SubItemInUpgrade::setUI() {
     DataHolder* holder = DataHolder::current();
-    item = holder != nullptr && holder->playerData ? holder->playerData->getItemByType(typeItem) : nullptr;
+    item = holder != nullptr && holder->playerData() ? holder->playerData()->getItemByType(typeItem) : nullptr;
     const MainItem* define = item != nullptr ? item->getDefine() : nullptr;
     if (item != nullptr && (define == nullptr || define->optionItem.empty())) {
         Log::error("upgrade screen: no main stat for " + item->code);

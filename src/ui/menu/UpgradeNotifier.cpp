@@ -13,9 +13,9 @@ UpgradeNotifier* UpgradeNotifier::current() {
 void UpgradeNotifier::setUI() {
     counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->playerData) {
+    if (holder != nullptr && holder->playerData()) {
         for (MainItemType type : types) {
-            const MainItemInven* item = holder->playerData->getItemByType(type);
+            const MainItemInven* item = holder->playerData()->getItemByType(type);
             if (item != nullptr && (item->canUpgradeWithGold() || item->canUpgradeWithRuby())) counter += 1;
         }
     }

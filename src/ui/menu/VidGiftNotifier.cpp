@@ -12,6 +12,6 @@ VidGiftNotifier* VidGiftNotifier::current() {
 void VidGiftNotifier::setUI() {
     counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->videoGiftData && holder->videoGiftData->haveAReward()) counter = 1;
+    if (holder != nullptr && holder->videoGiftData() && holder->videoGiftData()->haveAReward()) counter = 1;
     showRedNote();
 }

@@ -12,6 +12,6 @@ VipGiftNotifier* VipGiftNotifier::current() {
 void VipGiftNotifier::setUI() {
     counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->playerData && holder->playerData->haveRewardIAPStack()) counter = 1;
+    if (holder != nullptr && holder->playerData() && holder->playerData()->haveRewardIAPStack()) counter = 1;
     showRedNote();
 }

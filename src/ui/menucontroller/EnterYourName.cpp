@@ -19,9 +19,9 @@ void EnterYourName::makeRandomName() {
 
 void EnterYourName::onOK() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
+    if (holder == nullptr || !holder->playerData()) return;
     const std::string typed = inputField != nullptr ? inputField->text() : std::string();
-    holder->playerData->setName(typed.empty() ? randomName : typed);
+    holder->playerData()->setName(typed.empty() ? randomName : typed);
     if (MainMenu* menu = MainMenu::current())
         menu->close(&gameObject());
     else

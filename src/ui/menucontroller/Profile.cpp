@@ -15,8 +15,8 @@ std::string levelName(int map, int level) { return std::to_string(map) + "-" + s
 
 void Profile::setUI() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
-    const PlayerData& p = *holder->playerData;
+    if (holder == nullptr || !holder->playerData()) return;
+    const PlayerData& p = *holder->playerData();
     put(name_txt, p.name);
     put(firstDate_txt, p.firstDate);
     put(level_txt, "Lvl: " + std::to_string(p.shownLevel()));

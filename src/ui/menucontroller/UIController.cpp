@@ -22,22 +22,22 @@ void UIController::show(GameObject* screen) {
 
 void UIController::start() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
+    if (holder == nullptr || !holder->playerData()) return;
 
-    if (holder->playerData->name.empty()) show(enterName);
+    if (holder->playerData()->name.empty()) show(enterName);
 
     if (GameSave::isNextGame && selectLevel != nullptr) {
         if (SelectLevel* map = selectLevel->getComponent<SelectLevel>())
             map->showForNextGame();
     }
 
-    if (DataHolder::showUpgradeItem) {
+    if (DataHolder::showUpgradeItem()) {
         show(upgradeItem);
-        DataHolder::showUpgradeItem = false;
-    } else if (DataHolder::showUpgradeSkill) {
+        DataHolder::setShowUpgradeItem(false);
+    } else if (DataHolder::showUpgradeSkill()) {
         show(upgradeSkill);
-        DataHolder::showUpgradeSkill = false;
-    } else if (!holder->tutorialData || !holder->tutorialData->hasTutorial()) {
+        DataHolder::setShowUpgradeSkill(false);
+    } else if (!holder->tutorialData() || !holder->tutorialData()->hasTutorial()) {
         checkRate();
     }
 }
@@ -48,12 +48,12 @@ void UIController::update() {
 
 void UIController::checkRate() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
-    if (holder->playerData->canShowRate()) skipRateUsUntilBuilt();
-    if (holder->willShow3Ruby) {
+    if (holder == nullptr || !holder->playerData()) return;
+    if (holder->playerData()->canShowRate()) skipRateUsUntilBuilt();
+    if (holder->willShow3Ruby()) {
         show(bonus3Ruby);
-        holder->playerData->addRuby(bonusRuby);
-        holder->willShow3Ruby = false;
+        holder->playerData()->addRuby(bonusRuby);
+        holder->setWillShow3Ruby(false);
     }
 }
 

@@ -103,11 +103,11 @@ std::string GameResult::numToTime(int seconds) {
 }
 
 void GameResult::selectNextLevel() {
-    if (DataHolder::selectedlevel < levelsPerMap) {
-        DataHolder::selectedlevel += 1;
+    if (DataHolder::selectedLevel() < levelsPerMap) {
+        DataHolder::setSelectedLevel(DataHolder::selectedLevel() + 1);
     } else {
-        DataHolder::selectedMap += 1;
-        DataHolder::selectedlevel = 1;
+        DataHolder::setSelectedMap(DataHolder::selectedMap() + 1);
+        DataHolder::setSelectedLevel(1);
     }
 }
 
@@ -123,8 +123,8 @@ void GameResult::show(bool isWin, float timeDelay) { startRoutine(showDelayed(is
 
 void GameResult::pay() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData || !holder->inventory) return;
-    PlayerData& player = *holder->playerData;
+    if (!holder || !holder->playerData() || !holder->inventory()) return;
+    PlayerData& player = *holder->playerData();
     // A level lost, continued and ended again shows its result twice: only what came after the first
     // result is paid the second time.
     const int coin = std::max(0, GameSave::getCoin - paidCoin_);
@@ -140,12 +140,12 @@ void GameResult::pay() {
         paidItems_[i] = GameSave::itemsEat[i];
         ResourceItemInven item = ItemFactory::makeAResItem(static_cast<int>(i), count);
         addTile(child, "item/" + item.code, "", "+" + std::to_string(count));
-        holder->inventory->pickUpAItem(item);
+        holder->inventory()->pickUpAItem(item);
     }
     for (; paidScrolls_ < itemEat.size(); ++paidScrolls_) {
         const std::string& code = itemEat[paidScrolls_];
         addTile(childItem, "item/" + code, "item/scroll", "");
-        holder->inventory->pickUpAItem(ItemFactory::makeAScrollItem(code));
+        holder->inventory()->pickUpAItem(ItemFactory::makeAScrollItem(code));
     }
 }
 
@@ -185,8 +185,8 @@ void GameResult::showAndPay(bool isWin) {
     pay();
 
     DataHolder* holder = DataHolder::current();
-    PlayerData* player = holder ? holder->playerData.get() : nullptr;
-    const bool tutorialPending = holder && holder->tutorialData && holder->tutorialData->hasTutorial();
+    PlayerData* player = holder ? holder->playerData() : nullptr;
+    const bool tutorialPending = holder && holder->tutorialData() && holder->tutorialData()->hasTutorial();
 
     if (isWin) {
         // Armed again by the end of the star animation (a loss before a continue armed them).
@@ -205,8 +205,8 @@ void GameResult::showAndPay(bool isWin) {
             for (int n = 1; n <= numStar; ++n)
                 starAudio->invoke([audio = starAudio, n] { audio->playAudio(n); }, 0.4f * static_cast<float>(n));
         if (holder) {
-            if (holder->missionData) holder->missionData->addDone("PASS-LEVEL", 1);
-            if (holder->achievementData) holder->achievementData->addDone("PASS-LEVEL", 1);
+            if (holder->missionData()) holder->missionData()->addDone("PASS-LEVEL", 1);
+            if (holder->achievementData()) holder->achievementData()->addDone("PASS-LEVEL", 1);
         }
         if (player) player->addTotalPassLevel(1);
         setShown(btnNextWin, !tutorialPending);
@@ -234,7 +234,7 @@ void GameResult::showAndPay(bool isWin) {
 
     goldBonus = starBonus[static_cast<std::size_t>(numStar)];
 
-    const int difficult = DataHolder::difficult;
+    const int difficult = DataHolder::difficulty();
     HighScore& scores = HighScore::current();
     const auto record = scores.getRecord(GameSave::levelName, difficult);
     timeRecord = record ? record->time : 0;
@@ -262,8 +262,8 @@ void GameResult::showAndPay(bool isWin) {
 
 void GameResult::checklevelUp() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData) return;
-    PlayerData& player = *holder->playerData;
+    if (!holder || !holder->playerData()) return;
+    PlayerData& player = *holder->playerData();
     int old = player.level;
     if (_gameManager)
         old = _gameManager->levelHeroBefore;
@@ -329,13 +329,13 @@ void GameResult::btnLoadSceneHome() {
 
 void GameResult::btnSkillTree() {
     playClick();
-    DataHolder::showUpgradeSkill = true;
+    DataHolder::setShowUpgradeSkill(true);
     leaveToMenu();
 }
 
 void GameResult::btnItemUpgrade() {
     playClick();
-    DataHolder::showUpgradeItem = true;
+    DataHolder::setShowUpgradeItem(true);
     leaveToMenu();
 }
 

@@ -30,8 +30,8 @@ void LevelUpPopup::showLevelUp(int oldLevel, int newLevel) {
     setText(bef_level, oldLevel + 1);
     setText(cur_level, newLevel + 1);
     DataHolder* holder = DataHolder::current();
-    if (holder && holder->playerDefine) {
-        const PlayerDefine& define = *holder->playerDefine;
+    if (holder && holder->playerDefine()) {
+        const PlayerDefine& define = *holder->playerDefine();
         setText(bef_att, define.getATK(oldLevel));
         setText(cur_att, define.getATK(newLevel));
         setText(bef_def, define.getDEF(oldLevel));

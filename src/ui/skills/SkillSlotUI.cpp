@@ -10,7 +10,7 @@
 void SkillSlotUI::init(SkillTreeManager* stm) {
     STM = stm;
     DataHolder* holder = DataHolder::current();
-    skillSave = holder != nullptr && holder->skillData ? holder->skillData->getASkill(code) : nullptr;
+    skillSave = holder != nullptr && holder->skillData() ? holder->skillData()->getASkill(code) : nullptr;
     if (skillSave == nullptr) {
         Log::error("SkillData: no entry for skill node " + code);
         return;
@@ -28,9 +28,9 @@ void SkillSlotUI::setUI() {
     if (icon != nullptr) icon->setColor(Color::white());
     if (skillSave->level <= 0) return;
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->skillData) return;
+    if (holder == nullptr || !holder->skillData()) return;
     for (LineSkillUI* l : line) {
-        const SkillSave* next = l != nullptr ? holder->skillData->getASkill(l->nextSkill) : nullptr;
+        const SkillSave* next = l != nullptr ? holder->skillData()->getASkill(l->nextSkill) : nullptr;
         if (next != nullptr && next->level > 0) l->show();
     }
 }

@@ -33,18 +33,18 @@ void SkillTreeManager::onEnable() {
 
 void SkillTreeManager::init() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->skillData) return;
-    for (SkillSave& skill : holder->skillData->skillSaves)
+    if (holder == nullptr || !holder->skillData()) return;
+    for (SkillSave& skill : holder->skillData()->skillSaves)
         skill.calCondition();
-    holder->skillData->save();
+    holder->skillData()->save();
     for (SkillSlotUI* node : skillSlotUIs)
         if (node != nullptr) node->init(this);
 }
 
 void SkillTreeManager::onClick(SkillSave* skill) {
     DataHolder* holder = DataHolder::current();
-    if (skill == nullptr || holder == nullptr || !holder->skillDefine) return;
-    const Skill* define = holder->skillDefine->getSkill(skill->code);
+    if (skill == nullptr || holder == nullptr || !holder->skillDefine()) return;
+    const Skill* define = holder->skillDefine()->getSkill(skill->code);
     if (define == nullptr) {
         Log::error("SkillDefine: no skill " + skill->code);
         return;

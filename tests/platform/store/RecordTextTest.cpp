@@ -173,35 +173,35 @@ TEST(RecordTextTest, EveryRecordOfTheGameStreamsAsTheTreeDumpsIt) {
     TestEngine engine;
     DataHolder& holder = engine.holder();
     // Values a player can put into the stored records, next to the first-run state.
-    holder.playerData->name = "N\xc3\xa4me \"\\\x01";
+    holder.playerData()->name = "N\xc3\xa4me \"\\\x01";
     for (int k = 0; k < 30; ++k) {
         MainItemInven piece;
         piece.code = "ARMOR-TITAN-WHITE";
         piece.key = piece.code + "|" + std::to_string(k + 100);
         piece.level = k % 11;
-        holder.inventory->mainItems.push_back(piece);
+        holder.inventory()->mainItems.push_back(piece);
     }
-    expectSameTextAndReadBack(*holder.playerData, "PlayerData");
-    expectSameTextAndReadBack(*holder.inventory, "Inventory");
-    expectSameTextAndReadBack(*holder.nItemDefine, "NItemDefine");
-    expectSameTextAndReadBack(*holder.mainItemsDefine, "MainItemsDefine");
-    expectSameTextAndReadBack(*holder.missionDefine, "MissionDefine");
-    expectSameTextAndReadBack(*holder.missionData, "MissionData");
-    expectSameTextAndReadBack(*holder.achievementDefine, "AchievementDefine");
-    expectSameTextAndReadBack(*holder.achievementData, "AchievementData");
-    expectSameTextAndReadBack(*holder.skillData, "SkillData");
-    expectSameTextAndReadBack(*holder.skillDefine, "SkillDefine");
-    expectSameTextAndReadBack(*holder.videoGiftData, "VideoGiftData");
-    expectSameTextAndReadBack(*holder.playerDefine, "PlayerDefine");
-    expectSameTextAndReadBack(*holder.shopDefine, "ShopDefine");
-    expectSameTextAndReadBack(*holder.shopItemDefine, "ItemDefine");
-    expectSameTextAndReadBack(*holder.dailyGiftDefine, "DailyGiftDefine");
-    expectSameTextAndReadBack(*holder.vipGiftDefine, "VipGiftDefine");
-    expectSameTextAndReadBack(*holder.grownGiftDefine, "GrownGiftDefine");
-    expectSameTextAndReadBack(*holder.enemiesDefine, "EnemiesDefine");
-    expectSameTextAndReadBack(*holder.tutorialData, "TutorialData");
-    ASSERT_FALSE(holder.levelDatas.empty());
-    for (auto& level : holder.levelDatas)
+    expectSameTextAndReadBack(*holder.playerData(), "PlayerData");
+    expectSameTextAndReadBack(*holder.inventory(), "Inventory");
+    expectSameTextAndReadBack(*holder.nItemDefine(), "NItemDefine");
+    expectSameTextAndReadBack(*holder.mainItemsDefine(), "MainItemsDefine");
+    expectSameTextAndReadBack(*holder.missionDefine(), "MissionDefine");
+    expectSameTextAndReadBack(*holder.missionData(), "MissionData");
+    expectSameTextAndReadBack(*holder.achievementDefine(), "AchievementDefine");
+    expectSameTextAndReadBack(*holder.achievementData(), "AchievementData");
+    expectSameTextAndReadBack(*holder.skillData(), "SkillData");
+    expectSameTextAndReadBack(*holder.skillDefine(), "SkillDefine");
+    expectSameTextAndReadBack(*holder.videoGiftData(), "VideoGiftData");
+    expectSameTextAndReadBack(*holder.playerDefine(), "PlayerDefine");
+    expectSameTextAndReadBack(*holder.shopDefine(), "ShopDefine");
+    expectSameTextAndReadBack(*holder.shopItemDefine(), "ItemDefine");
+    expectSameTextAndReadBack(*holder.dailyGiftDefine(), "DailyGiftDefine");
+    expectSameTextAndReadBack(*holder.vipGiftDefine(), "VipGiftDefine");
+    expectSameTextAndReadBack(*holder.grownGiftDefine(), "GrownGiftDefine");
+    expectSameTextAndReadBack(*holder.enemiesDefine(), "EnemiesDefine");
+    expectSameTextAndReadBack(*holder.tutorialData(), "TutorialData");
+    ASSERT_FALSE(holder.levelDatas().empty());
+    for (auto& level : holder.levelDatas())
         expectSameTextAndReadBack(*level, "LevelData" + level->code);
 
     HighScore::current().setRecord("1-1", 95, 3, 1);
