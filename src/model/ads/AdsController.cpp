@@ -23,9 +23,9 @@ void AdsController::onDestroy() {
 }
 
 AdsManager* AdsController::companion() {
-    if (AdsManager* held = adsManager.get()) return held;
-    adsManager = AdsManager::current();
-    return adsManager.get();
+    if (AdsManager* held = adsManager_.get()) return held;
+    adsManager_ = AdsManager::current();
+    return adsManager_.get();
 }
 
 void AdsController::showRewardVideo(std::function<void()> rewardAction, std::function<void()> failAction) {
@@ -40,7 +40,7 @@ void AdsController::showRewardVideo(std::function<void()> rewardAction, std::fun
 
 void AdsController::showAds() {
     MyAdsManager* ads = MyAdsManager::current();
-    if (!ads || !ads->isInterLoaded) return;
+    if (!ads || !ads->isInterLoaded()) return;
     ads->ShowInter();
     DataHolder* holder = DataHolder::current();
     if (!holder) return;

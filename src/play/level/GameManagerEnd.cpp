@@ -95,8 +95,8 @@ void GameManager::continueRuby() {
 }
 
 void GameManager::watchVideo() {
-    AdsManager::AdNumbers = 2;
-    if (MyAdsManager* ads = MyAdsManager::current()) ads->typeAds = TypeAds::Adnum2;
+    AdsManager::setAdNumbers(2);
+    if (MyAdsManager* ads = MyAdsManager::current()) ads->setTypeAds(TypeAds::Adnum2);
     playAudioClick();
     if (countWatchVideo_playAgain < GameConfig::numPlayAgainVideo() && AdsManager::current())
         AdsManager::current()->showRewardVideo2();

@@ -247,7 +247,7 @@ GameResult* PrePlay::result() {
 
 void PrePlay::watchVideo() {
     AdsController& ads = AdsController::current() != nullptr ? *AdsController::current() : AdsController::build();
-    if (MyAdsManager* manager = MyAdsManager::current()) manager->typeAds = TypeAds::Adnum1;
+    if (MyAdsManager* manager = MyAdsManager::current()) manager->setTypeAds(TypeAds::Adnum1);
     // The video ends frames later, maybe after this panel is gone.
     Handle<PrePlay> self(this);
     ads.showRewardVideo(
