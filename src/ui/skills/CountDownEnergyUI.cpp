@@ -43,6 +43,6 @@ void CountDownEnergyUI::check() {
 
 void CountDownEnergyUI::show() {
     if (countDownText == nullptr) return;
-    countDownText->setText(countDown.countDownText);
-    countDownText->gameObject().setActive(countDown.countDownTextShown);
+    countDownText->setText(countDown.countDownText());
+    countDownText->gameObject().setActive(countDown.countDownTextShown());
 }

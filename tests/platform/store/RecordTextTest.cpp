@@ -206,7 +206,8 @@ TEST(RecordTextTest, EveryRecordOfTheGameStreamsAsTheTreeDumpsIt) {
 
     HighScore::current().setRecord("1-1", 95, 3, 1);
     HighScore::current().setRecord("2-\"7\"", 12, 1, 2);
-    expectSameTextAndReadBack(HighScore::data, "highScore");
+    HighScoreData scores = HighScore::data();
+    expectSameTextAndReadBack(scores, "highScore");
 }
 
 } // namespace
