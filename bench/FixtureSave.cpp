@@ -1,7 +1,7 @@
 #include "FixtureSave.h"
 
 #include "BenchGame.h"
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
 #include "model/progression/PlayerData.h"
@@ -14,7 +14,7 @@ std::unique_ptr<MemoryPrefs> FixtureSave::veteran() {
 
 std::unique_ptr<MemoryPrefs> FixtureSave::developedHero() {
     BenchGame game(veteran());
-    PlayerData& player = *DataHolder::current()->playerData;
+    PlayerData& player = *DataHolder::current()->playerData();
     player.level = 90;
     player.reCalStat();
     player.save();

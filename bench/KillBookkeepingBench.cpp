@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "model/data/DataHolder.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "platform/store/PrefsTransaction.h"
 #include "platform/store/SqlitePrefs.h"
 #include "model/progression/PlayerData.h"
@@ -17,10 +17,10 @@ void BM_KillBookkeeping(benchmark::State& state) {
     DataHolder& holder = *DataHolder::current();
     for (auto _ : state) {
         PrefsTransaction kill;
-        holder.playerData->addExp(12);
-        holder.playerData->addTotalKillMons(1);
-        holder.missionData->addDone("KILL-MONS");
-        holder.achievementData->addDone("KILL-MONSTER");
+        holder.playerData()->addExp(12);
+        holder.playerData()->addTotalKillMons(1);
+        holder.missionData()->addDone("KILL-MONS");
+        holder.achievementData()->addDone("KILL-MONSTER");
     }
     std::filesystem::remove_all(dir);
 }

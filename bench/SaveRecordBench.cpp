@@ -7,9 +7,9 @@
 
 #include "BenchGame.h"
 #include "JsonFilePrefs.h"
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "platform/store/SqlitePrefs.h"
 
 namespace {
@@ -21,7 +21,7 @@ void saveInventory(benchmark::State& state, const char* name,
                    std::unique_ptr<PrefsBackend> (*open)(const std::filesystem::path&)) {
     const auto dir = BenchGame::freshDir(name);
     BenchGame game(open(dir / "prefs.db"));
-    Inventory& inventory = *DataHolder::current()->inventory;
+    Inventory& inventory = *DataHolder::current()->inventory();
     const auto pieces = static_cast<std::size_t>(state.range(0));
     const std::vector<MainItemInven> starters = inventory.mainItems();
     inventory.removeAllMainItems();

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/Engine.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/MemoryPrefs.h"
@@ -99,7 +99,7 @@ int HeadlessRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend
     const auto engine = GameScenes::start(std::move(engineOptions), options.frames);
     if (describePlayer) {
         if (DataHolder* holder = DataHolder::current()) {
-            const PlayerData& p = *holder->playerData;
+            const PlayerData& p = *holder->playerData();
             const std::string who = p.name.empty() ? "Player (no name yet)" : "Player " + p.name;
             std::printf("%s: level %d, gold %d, ruby %d, energy %d\n", who.c_str(), p.shownLevel(), p.gold, p.ruby,
                         p.energy);

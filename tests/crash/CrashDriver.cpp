@@ -11,16 +11,16 @@
 
 #include "crash/CrashSession.h"
 #include "crash/KillSwitchPrefs.h"
-#include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "ui/result/GameResult.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemType.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/SqlitePrefs.h"
@@ -37,7 +37,7 @@ void winALevel(Engine& engine, DataHolder& holder) {
     GameSave::itemsEat[0] = CrashSession::levelMaterial;
     GameSave::levelName = "1-1";
     // Earned while playing; stored with the payout's first save.
-    holder.playerData->addExp(CrashSession::levelExp);
+    holder.playerData()->addExp(CrashSession::levelExp);
     GameObject& screen = SceneManager::createObject("Result");
     screen.addComponent<GameResult>().show(true);
     GameObject::destroy(screen);
@@ -45,22 +45,20 @@ void winALevel(Engine& engine, DataHolder& holder) {
 }
 
 void sellOneUnit(DataHolder& holder) {
-    if (holder.inventory->resourceItems().empty()) return;
-    const ResourceItemInven& stack = holder.inventory->resourceItems().back();
-    holder.inventory->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 1));
+    if (holder.inventory()->resourceItems().empty()) return;
+    const ResourceItemInven& stack = holder.inventory()->resourceItems().back();
+    if (!holder.inventory()->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 1)))
+        Log::warning("crash driver: the held stack could not be sold");
 }
 
 // Round by round the armor, shoes, pants and gloves, so that attempts go on for many starts.
 void upgradeAPiece(DataHolder& holder, int round) {
     static constexpr MainItemType kinds[] = {MainItemType::ARMOR, MainItemType::SHOE, MainItemType::PANTS,
                                              MainItemType::GLOVER};
-    MainItemInven* piece = holder.playerData->getItemByType(kinds[round % 4]);
+    MainItemInven* piece = holder.playerData()->getItemByType(kinds[round % 4]);
     if (!piece) return;
-    try {
-        piece->upgradeRuby();
-    } catch (const GameError&) {
-        // A lost attempt: the price is paid, the level stays.
-    }
+    // A lost attempt pays the price and keeps the level; either way the run goes on.
+    (void)piece->upgradeRuby();
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "crash/CrashSession.h"
-#include "model/events/AchievementData.h"
-#include "model/items/Inventory.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItemType.h"
 #include "platform/store/RecordJson.h"
 #include "platform/store/SqlitePrefs.h"

@@ -16,7 +16,7 @@ protected:
     CountDownerTest()
         : obj(SceneManager::createObject("Countdown")), label(obj.addComponent<Text>()),
           countdown(obj.addComponent<CountDowner>()) {
-        countdown.labelTime = &label;
+        countdown.wire({&label});
         countdown.onFinish.addListener([this] { ++finished; });
     }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/DatePassHelper.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
@@ -58,14 +58,14 @@ TEST(FarClockTest, TheGameStartsAndRunsAtFarDatesAndAgainAfterTheClockJumps) {
         auto prefs = std::make_shared<MemoryPrefs>();
         {
             TestEngine first(TestEngine::Options{.localTime = c.first, .prefs = prefs});
-            first.holder().playerData->addEnergy(-50); // the menu starts counting the energy back
+            first.holder().playerData()->addEnergy(-50); // the menu starts counting the energy back
             first.advance(5.0f);
             // The daily resets ran for the day the game started on, even when the run crossed midnight.
-            expectSaneRecords(*first.holder().playerData, DatePassHelper::format(c.first, Format::ddMMyyyy));
+            expectSaneRecords(*first.holder().playerData(), DatePassHelper::format(c.first, Format::ddMMyyyy));
         }
         TestEngine second(TestEngine::Options{.localTime = c.second, .prefs = prefs});
         second.advance(5.0f);
-        const PlayerData& p = *second.holder().playerData;
+        const PlayerData& p = *second.holder().playerData();
         expectSaneRecords(p, DatePassHelper::format(c.second, Format::ddMMyyyy));
         EXPECT_EQ(p.energy, c.wantEnergy);
     }
@@ -74,7 +74,7 @@ TEST(FarClockTest, TheGameStartsAndRunsAtFarDatesAndAgainAfterTheClockJumps) {
 TEST(FarClockTest, StoredTimesStayInTheirFormatPastTheLastYearItCanWrite) {
     TestEngine t(TestEngine::Options{.localTime = {9999, 12, 31, 23, 59, 58}});
     t.advance(5.0f); // into the year 10000, which four year digits cannot hold
-    t.holder().playerData->addEnergy(-50);
+    t.holder().playerData()->addEnergy(-50);
     t.advance(2.0f);
     EXPECT_EQ(DatePassHelper::getNowString(Format::ddMMyyyyhhmmss), "12/31/9999 23:59:59");
     EXPECT_EQ(DatePassHelper::getNowString(Format::ddMMyyyy), "12/31/9999");

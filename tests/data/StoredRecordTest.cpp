@@ -4,7 +4,7 @@
 #include <climits>
 #include <functional>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "model/progression/PlayerData.h"
@@ -24,7 +24,7 @@ TEST(StoredRecordTest, EveryUnreadableTextIsKeptUnderItsOwnNumber) {
     for (const std::string& text : torn) {
         prefs->set("PlayerData", PrefValue::ofString(text));
         TestEngine t(TestEngine::Options{.prefs = prefs});
-        EXPECT_EQ(t.holder().playerData->gold, 1000) << "started over";
+        EXPECT_EQ(t.holder().playerData()->gold, 1000) << "started over";
     }
     EXPECT_EQ(prefs->get("PlayerData.corrupt")->stringValue, torn[0]);
     EXPECT_EQ(prefs->get("PlayerData.corrupt.2")->stringValue, torn[1]);
@@ -58,13 +58,13 @@ TEST(StoredRecordTest, AMemberThatDoesNotFitIsRepairedLoggedAndTheOriginalKept) 
         prefs->set("PlayerData", PrefValue::ofString(text));
         {
             TestEngine t(TestEngine::Options{.prefs = prefs});
-            const PlayerData& p = *t.holder().playerData;
+            const PlayerData& p = *t.holder().playerData();
             EXPECT_TRUE(c.holds(p));
             EXPECT_EQ(p.exp, 3) << "the other members are read";
             EXPECT_TRUE(
                 logged(t, "stored record PlayerData: member " + std::string(c.member), "PlayerData.corrupt"));
             EXPECT_EQ(prefs->get("PlayerData.corrupt")->stringValue, text);
-            EXPECT_EQ(prefs->get("PlayerData")->stringValue, t.holder().playerData->toJson());
+            EXPECT_EQ(prefs->get("PlayerData")->stringValue, t.holder().playerData()->toJson());
         }
         // The repaired record reads cleanly: no second copy, nothing logged.
         TestEngine again(TestEngine::Options{.prefs = prefs});

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/enemies/EnemiesDefine.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
@@ -55,7 +55,7 @@ TEST(EnemiesDefineLimitsTest, AStoredTableBeyondTheLimitsIsKeptAsideAndTheAuthor
     const std::string broken = R"({"list":[{"_name":"BANDIT","hp":2000000000,"speed":0.3,"increase":1.06}]})";
     prefs->set("EnemiesDefine", PrefValue::ofString(broken));
     TestEngine second(TestEngine::Options{.prefs = prefs});
-    const EnemiesDefine& table = *second.holder().enemiesDefine;
+    const EnemiesDefine& table = *second.holder().enemiesDefine();
     EXPECT_EQ(table.list.size(), authored().list.size());
     EXPECT_EQ(PlayerPrefs::getString("EnemiesDefine"), authored().toJson());
     EXPECT_EQ(PlayerPrefs::getString("EnemiesDefine.corrupt"), broken);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"
@@ -33,7 +33,7 @@ class EnemiesFixture : public ::testing::Test {
         GameSave::gamePaused = false;
         GameSave::endGame = false;
         GameSave::heroOneHit = 15;
-        DataHolder::difficult = 0;
+        DataHolder::setDifficulty(0);
         GameObject& heroObj = SceneManager::createObject("Hero");
         heroObj.setActive(false);
         heroObj.setTag("hero");
@@ -58,7 +58,7 @@ class EnemiesFixture : public ::testing::Test {
     // Made, configured as the level controller does, and placed at x, but not started.
     Enemy& make(const std::string& code, float x, int level = 0, bool boss = false) {
         Enemy& e = EnemyFactory::create(code);
-        const EnemyDefine* row = t.holder().enemiesDefine->getEnemies(code);
+        const EnemyDefine* row = t.holder().enemiesDefine()->getEnemies(code);
         e.joinLevel(gm, hero, boss, row);
         if (row) e.speed = row->speed;
         e.level = level;

@@ -90,7 +90,7 @@ TEST_F(EnemyCombatTest, SpawnScalesByLevelThenDifficultyExceptInTestMode) {
     placeHero(0.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE("difficulty " + std::to_string(c.difficult) + " level " + std::to_string(c.level));
-        DataHolder::difficult = c.difficult;
+        DataHolder::setDifficulty(c.difficult);
         Enemy& e = make("BANDIT", 3.0f, c.level);
         const EnemyDefine define{"BANDIT", 100, 40, 20, 10, 0.5f, 1.1f};
         e.joinLevel(gm, hero, false, &define);

@@ -11,15 +11,15 @@ namespace {
 TEST(EnemyContentTest, EveryKindTheLevelsAndTheTableNameBuildsAndEveryBossClassIsUsed) {
     TestEngine t;
     std::set<std::string> codes;
-    for (const auto& level : t.holder().levelDatas)
+    for (const auto& level : t.holder().levelDatas())
         for (const std::string& code : level->enemyCodes())
             codes.insert(code);
-    for (const EnemyDefine& row : t.holder().enemiesDefine->list)
+    for (const EnemyDefine& row : t.holder().enemiesDefine()->list)
         codes.insert(row._name);
     std::set<std::string> classes;
     for (const std::string& code : codes) {
         SCOPED_TRACE(code);
-        ASSERT_NE(t.holder().enemiesDefine->getEnemies(code), nullptr);
+        ASSERT_NE(t.holder().enemiesDefine()->getEnemies(code), nullptr);
         Enemy& e = EnemyFactory::create(code);
         EXPECT_EQ(e.code(), code);
         ASSERT_NE(e.animations(), nullptr);

@@ -1,8 +1,8 @@
 #include "EnemiesFixture.h"
 #include "play/pickups/Coin.h"
 #include "play/pickups/ListCoins.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "model/progression/PlayerData.h"
 
 namespace {
@@ -10,11 +10,11 @@ namespace {
 class EnemyDeathTest : public EnemiesFixture {
   protected:
     int mission(const std::string& code) {
-        auto* m = t.holder().missionData->getMission(code);
+        auto* m = t.holder().missionData()->getMission(code);
         return m ? m->done : 0;
     }
     int achievement(const std::string& code) {
-        auto* a = t.holder().achievementData->getAchievementSave(code);
+        auto* a = t.holder().achievementData()->getAchievementSave(code);
         return a ? a->done : 0;
     }
     static int shownCoins(const ListCoins& list) {
@@ -28,9 +28,9 @@ class EnemyDeathTest : public EnemiesFixture {
 TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThePool) {
     placeHero(0.0f);
     ListCoins& coins = ListCoins::build(nullptr, 10);
-    GameConfig::addExpDropBase = 50;
+    GameConfig::setAddExpDropBase(50);
     GameSave::getExp = 5;
-    PlayerData& player = *t.holder().playerData;
+    PlayerData& player = *t.holder().playerData();
     const int playerExp = player.exp;
     const int kills = player.totalKillMons;
     const int killMons = mission("KILL-MONS");
@@ -72,7 +72,7 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
 
 TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
     placeHero(0.0f);
-    PlayerData& player = *t.holder().playerData;
+    PlayerData& player = *t.holder().playerData();
     const int kills = player.totalKillMons;
     const int killMons = mission("KILL-MONS");
     const int killMonster = achievement("KILL-MONSTER");

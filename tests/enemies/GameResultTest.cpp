@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "ui/result/GameResult.h"
 #include "ui/result/LevelUpPopup.h"
 #include "ui/result/StarAudio.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
-#include "model/items/Inventory.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
+#include "model/progression/Inventory.h"
 #include "play/level/Timer.h"
 #include "model/level/TutorialData.h"
 #include "platform/anim/Animator.h"
@@ -45,11 +45,11 @@ protected:
         result = GameResult::current();
         ASSERT_NE(result, nullptr);
         GameSave::levelName = "1-3";
-        DataHolder::difficult = 0;
+        DataHolder::setDifficulty(0);
         // No menu tour pending, so the win shows "Next".
-        for (auto& tour : t.holder().tutorialData->tutorials) tour.status = 1;
+        for (auto& tour : t.holder().tutorialData()->tutorials) tour.status = 1;
     }
-    PlayerData& player() { return *t.holder().playerData; }
+    PlayerData& player() { return *t.holder().playerData(); }
     void seedRecord(int time, int stars) {
         nlohmann::json entry = {{"levelName", "1-3"}, {"time", time}, {"numStar", stars}, {"difficult", 0}};
         nlohmann::json data = {{"listHighScore", nlohmann::json::array({entry})}};
@@ -136,7 +136,7 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     seedRecord(50, 2);
     timer->timeCount = 100;
     const int gold = player().gold, ruby = player().ruby, passed = player().totalLevelPassed;
-    const Inventory& inv = *t.holder().inventory;
+    const Inventory& inv = *t.holder().inventory();
     const int vaiTho = inv.getAllResByCode("VAI-THO"), daVuTru = inv.getAllResByCode("DA-VU-TRU");
     const std::size_t scrolls = inv.scrollItems().size();
 
@@ -200,22 +200,22 @@ TEST_F(GameResultTest, NextLevelSelection) {
     };
     const std::vector<Case> cases = {{2, 20, 3, 1}, {2, 7, 2, 8}, {1, 20, 2, 1}, {1, 19, 1, 20}, {1, 1, 1, 2}};
     for (const Case& c : cases) {
-        DataHolder::selectedMap = c.map;
-        DataHolder::selectedlevel = c.level;
+        DataHolder::setSelectedMap(c.map);
+        DataHolder::setSelectedLevel(c.level);
         ResultNavigation::selectNextLevel();
-        EXPECT_EQ(DataHolder::selectedMap, c.nextMap) << c.map << "-" << c.level;
-        EXPECT_EQ(DataHolder::selectedlevel, c.nextLevel) << c.map << "-" << c.level;
+        EXPECT_EQ(DataHolder::selectedMap(), c.nextMap) << c.map << "-" << c.level;
+        EXPECT_EQ(DataHolder::selectedLevel(), c.nextLevel) << c.map << "-" << c.level;
     }
 }
 
 TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
-    DataHolder::selectedMap = 1;
-    DataHolder::selectedlevel = 7;
+    DataHolder::setSelectedMap(1);
+    DataHolder::setSelectedLevel(7);
     timer->timeCount = 70;
     result->show(true);
     EXPECT_FALSE(result->navigation().canClick());
     result->navigation().btnNext();
-    EXPECT_EQ(DataHolder::selectedlevel, 7);
+    EXPECT_EQ(DataHolder::selectedLevel(), 7);
     EXPECT_FALSE(GameSave::isNextGame);
 
     // The star animation ends and arms the buttons; the star rule is explained on the first result.
@@ -223,7 +223,7 @@ TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
     EXPECT_TRUE(result->navigation().canClick());
     EXPECT_TRUE(result->tutorial().parts().panelTutorial->activeSelf());
     result->navigation().btnNext();
-    EXPECT_EQ(DataHolder::selectedlevel, 8);
+    EXPECT_EQ(DataHolder::selectedLevel(), 8);
     EXPECT_TRUE(GameSave::isNextGame);
     t.advance(0.5f);
     EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
@@ -231,15 +231,15 @@ TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
 
 TEST_F(GameResultTest, UpgradeShortcutsSetTheMenuFlagsWithoutWaiting) {
     result->navigation().btnSkillTree();
-    EXPECT_TRUE(DataHolder::showUpgradeSkill);
-    EXPECT_FALSE(DataHolder::showUpgradeItem);
+    EXPECT_TRUE(DataHolder::showUpgradeSkill());
+    EXPECT_FALSE(DataHolder::showUpgradeItem());
 }
 
 TEST_F(GameResultTest, WinButtonsAndUpgradePanelFollowThePendingMenuTour) {
     for (bool pending : {false, true}) {
         SCOPED_TRACE(pending);
-        for (auto& tour : t.holder().tutorialData->tutorials) tour.status = 1;
-        if (pending) t.holder().tutorialData->tutorials[0].status = 0;
+        for (auto& tour : t.holder().tutorialData()->tutorials) tour.status = 1;
+        if (pending) t.holder().tutorialData()->tutorials[0].status = 0;
         timer->timeCount = 40;
         result->show(true);
         EXPECT_EQ(result->navigation().parts().btnNextWin->gameObject().activeSelf(), !pending);

@@ -46,7 +46,7 @@ class PickupsTest : public ::testing::Test {
 
 TEST_F(PickupsTest, CoinsFlyOutRestOnTheFloorAndCountOnceWithTheGoldBonus) {
     ListCoins& list = ListCoins::build(nullptr, 6);
-    GameConfig::addGoldDropBase = 50;
+    GameConfig::setAddGoldDropBase(50);
     // 3 coins: value, push x, push y each.
     Random::forceNext({3, 9, 0, 400, 1, 50, 300, 5, -100, 499});
     list.showCoin({10.0f, 1.0f, 0.0f});
@@ -130,7 +130,7 @@ TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
     resultObj.setActive(false);
     GameResult& result = resultObj.addComponent<GameResult>();
     ItemsDrop& drop = ItemsDrop::build(nullptr);
-    const std::string code = t.holder().mainItemsDefine->scrollItems.front().code;
+    const std::string code = t.holder().mainItemsDefine()->scrollItems.front().code;
     Random::forceNext({1.0});
     drop.onShow(code, 3.0f);
     EXPECT_TRUE(drop.gameObject().activeSelf());
@@ -164,7 +164,7 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     material.OnShow(5, 3, 2.0f);
     ItemsDrop& scroll = ItemsDrop::build(nullptr);
     Random::forceNext({1.0});
-    scroll.onShow(t.holder().mainItemsDefine->scrollItems.front().code, 2.0f);
+    scroll.onShow(t.holder().mainItemsDefine()->scrollItems.front().code, 2.0f);
     t.advance(1.0f); // the coin lands
 
     GameSave::endGame = true;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryPrefs.h"

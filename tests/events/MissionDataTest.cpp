@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/events/MissionBadge.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "model/events/MissionDefine.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryPrefs.h"

@@ -6,8 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -36,13 +35,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Never destroyed: at exit it would stop its sounds through statics that are already gone. No frame
     // is stepped, so the menu, whose badges and counters would redraw on every change, never opens.
     GameScenes::start(std::move(options)).release();
-    firstRun = *DataHolder::current()->playerData;
+    firstRun = *DataHolder::current()->playerData();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    PlayerData& player = *DataHolder::current()->playerData;
+    PlayerData& player = *DataHolder::current()->playerData();
     player = firstRun;
     PlayerPrefs::setString("PlayerData", text);
     player.loadFromPref();
@@ -59,10 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)player.canShowRate();
     player.addExp(1);
     check(player.level >= 0 && player.level <= PlayerData::maxLevel);
-    try {
-        player.addGold(-1000);
-    } catch (const GameError&) {
-    }
+    (void)player.spendGold(1000);
     player.reCalStat();
 
     // What was saved reads back to the same record, and saves the same again.

@@ -6,7 +6,7 @@
 #include "model/items/CommonItemDefine.h"
 #include "model/items/GetItemById.h"
 #include "model/items/GetScrollItemById.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
 #include "platform/core/Random.h"

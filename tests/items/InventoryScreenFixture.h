@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "ui/inventory/AccessoriesManager.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryGrid.h"
 #include "ui/inventory/InventoryManager.h"
 #include "ui/inventory/ItemSlotUI.h"
@@ -29,9 +29,9 @@ class InventoryScreenFixture : public ::testing::Test {
         manager = InventoryManager::current();
     }
 
-    Inventory& inv() { return *t.holder().inventory; }
-    PlayerData& player() { return *t.holder().playerData; }
-    const MainItemsDefine& define() { return *t.holder().mainItemsDefine; }
+    Inventory& inv() { return *t.holder().inventory(); }
+    PlayerData& player() { return *t.holder().playerData(); }
+    const MainItemsDefine& define() { return *t.holder().mainItemsDefine(); }
 
     void openScreen() {
         screen->open();

@@ -1,7 +1,7 @@
 #include "InventoryScreenFixture.h"
 #include "ui/inventory/AttrItemInfoPanel.h"
 #include "model/items/CustomInt.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 #include "ui/inventory/MainItemInfoPanel.h"
 #include "ui/inventory/ResItemInfoPanel.h"
 #include "ui/inventory/ScrollItemInfoPanel.h"

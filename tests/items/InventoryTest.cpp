@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ItemsFixture.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 
 namespace {
 

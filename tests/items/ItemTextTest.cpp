@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/items/CustomInt.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/NItem.h"
 #include "model/items/OptionItem.h"
 #include "model/items/OutOfSlotItem.h"

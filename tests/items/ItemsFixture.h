@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

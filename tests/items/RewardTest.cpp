@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/BlackMarketData.h"
 #include "model/items/CommonItem.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
 #include "model/progression/PlayerData.h"
+#include "model/progression/Reward.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -23,8 +24,8 @@ Common::Item item(Common::ItemTypeUI type, const std::string& code, int number) 
 class RewardTest : public ::testing::Test {
   protected:
     void TearDown() override { Random::clearForced(); }
-    PlayerData& player() { return *t.holder().playerData; }
-    Inventory& inv() { return *t.holder().inventory; }
+    PlayerData& player() { return *t.holder().playerData(); }
+    Inventory& inv() { return *t.holder().inventory(); }
     TestEngine t;
 };
 
@@ -59,7 +60,7 @@ TEST_F(RewardTest, PaysEachType) {
         const size_t pieces = inv().mainItems().size(), scrolls = inv().scrollItems().size();
         const int res = inv().getAllResByCode("CAT"), keys = inv().getAllAttrByCode("SILVER-KEY");
         Common::Item r = c.reward;
-        r.reward(c.multiple);
+        Reward::give(r, c.multiple);
         EXPECT_EQ(player().gold - gold, c.gold);
         EXPECT_EQ(player().ruby - ruby, c.ruby);
         EXPECT_EQ(player().skip - skip, c.skip);
@@ -69,7 +70,7 @@ TEST_F(RewardTest, PaysEachType) {
         EXPECT_EQ(inv().getAllResByCode("CAT") - res, c.res);
         EXPECT_EQ(inv().getAllAttrByCode("SILVER-KEY") - keys, c.keys);
     }
-    const MainItemsDefine& define = *t.holder().mainItemsDefine;
+    const MainItemsDefine& define = *t.holder().mainItemsDefine();
     EXPECT_EQ(define.getScrollByCode(inv().scrollItems().back().code)->color, ItemColor::PINK);
     EXPECT_EQ(inv().mainItems().back().level, 0);
 }
@@ -83,7 +84,7 @@ TEST_F(RewardTest, BlackMarketRollMakesTenOffers) {
     ASSERT_EQ(market.itemsToBuy().size(), 10u);
     EXPECT_EQ(market.status(), (std::array<int, 10>{}));
     std::map<T, int> kinds;
-    const MainItemsDefine& define = *t.holder().mainItemsDefine;
+    const MainItemsDefine& define = *t.holder().mainItemsDefine();
     for (const auto& offer : market.itemsToBuy()) {
         ++kinds[offer.type];
         EXPECT_FALSE(offer.icon.empty());

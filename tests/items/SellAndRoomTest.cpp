@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
-#include "model/items/Extend.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Extend.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/store/MemoryPrefs.h"
 #include "model/progression/PlayerData.h"
@@ -15,21 +14,14 @@ namespace {
 class SellAndRoomTest : public ::testing::Test {
   protected:
     DataHolder& h() { return t.holder(); }
-    Inventory& inv() { return *t.holder().inventory; }
-    PlayerData& player() { return *t.holder().playerData; }
-    int sellValueOf(const std::string& code) { return h().mainItemsDefine->getResByCode(code)->sellValue; }
+    Inventory& inv() { return *t.holder().inventory(); }
+    PlayerData& player() { return *t.holder().playerData(); }
+    int sellValueOf(const std::string& code) { return h().mainItemsDefine()->getResByCode(code)->sellValue; }
 
     TestEngine t;
 };
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const GameError& e) {
-        return e.what();
-    }
-    return "";
-}
+std::string errorOf(const Outcome<>& r) { return r ? "" : std::string(refusalCode(r.error())); }
 
 } // namespace
 
@@ -53,7 +45,7 @@ TEST_F(SellAndRoomTest, SellingPartOfAStack) {
         inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", c.stack));
         const std::string key = inv().resourceItems()[0].key;
         player().gold = 0;
-        EXPECT_EQ(errorOf([&] { inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", c.sell)); }),
+        EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", c.sell))),
                   c.error);
         const int paid = c.error[0] ? 0 : c.sell * sellValueOf("VAI-THO");
         EXPECT_EQ(player().gold, paid);
@@ -69,10 +61,10 @@ TEST_F(SellAndRoomTest, SellingPartOfAStack) {
 
 TEST_F(SellAndRoomTest, UnknownStackPaysNothing) {
     player().gold = 10;
-    EXPECT_EQ(errorOf([&] { inv().sellAItem(ItemFactory::makeASellRes("CAT|999", "CAT", 5)); }), "NOT_EXIST");
-    EXPECT_EQ(errorOf([&] { inv().sellAItem(ItemFactory::makeASellAtt("SILVER-KEY|999", "SILVER-KEY", 1)); }),
+    EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellRes("CAT|999", "CAT", 5))), "NOT_EXIST");
+    EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellAtt("SILVER-KEY|999", "SILVER-KEY", 1))),
               "NOT_EXIST");
-    EXPECT_EQ(errorOf([&] { inv().sellAItem(ItemFactory::makeAMainItem("RING-TITAN-RED")); }), "NOT_EXIST");
+    EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeAMainItem("RING-TITAN-RED"))), "NOT_EXIST");
     EXPECT_EQ(player().gold, 10);
 }
 
@@ -80,23 +72,23 @@ TEST_F(SellAndRoomTest, SellingKeysScrollsAndEquipment) {
     player().gold = 0;
     inv().pickUpAItem(ItemFactory::makeAAttrItem("GOLDEN-KEY", 5));
     const AttritionItemInven keys = inv().attritionItems()[0];
-    inv().sellAItem(ItemFactory::makeASellAtt(keys.key, keys.code, 5));
+    EXPECT_TRUE(inv().sellAItem(ItemFactory::makeASellAtt(keys.key, keys.code, 5)));
     EXPECT_TRUE(inv().attritionItems().empty());
-    const int keyGold = 5 * h().mainItemsDefine->getAttrByCode("GOLDEN-KEY")->sellValue;
+    const int keyGold = 5 * h().mainItemsDefine()->getAttrByCode("GOLDEN-KEY")->sellValue;
     EXPECT_EQ(player().gold, keyGold);
 
     inv().pickUpAItem(ItemFactory::makeAScrollItem("RING-TITAN-BLUE-SCROLL"));
-    inv().sellAItem(inv().scrollItems()[0]);
+    EXPECT_TRUE(inv().sellAItem(inv().scrollItems()[0]));
     EXPECT_TRUE(inv().scrollItems().empty());
     EXPECT_EQ(player().gold,
-              keyGold + h().mainItemsDefine->getScrollByCode("RING-TITAN-BLUE-SCROLL")->sellValue);
+              keyGold + h().mainItemsDefine()->getScrollByCode("RING-TITAN-BLUE-SCROLL")->sellValue);
 
     // A worn ring sold keeps its key in the slot; the slot then names no piece, and the next
     // recalculation stops counting it without failing.
     const int atkWorn = player().atk;
     const MainItemInven ring = *inv().getMainItemByKey("RING-TITAN-WHITE|2");
     ASSERT_TRUE(player().isEquipped(MainItemType::RING, ring.key));
-    inv().sellAItem(ring);
+    EXPECT_EQ(errorOf(inv().sellAItem(ring)), "");
     EXPECT_EQ(inv().getMainItemByKey(ring.key), nullptr);
     EXPECT_EQ(player().ringSlot, ring.key);
     EXPECT_EQ(player().getItemByType(MainItemType::RING), nullptr);
@@ -141,7 +133,7 @@ TEST(InventoryStartUpTest, SecondStartKeepsTheInventoryAndSkipsUnknownCodes) {
     std::string before;
     {
         TestEngine first;
-        Inventory& inv = *first.holder().inventory;
+        Inventory& inv = *first.holder().inventory();
         inv.pickUpAItem(ItemFactory::makeAResItem("CAT", 40));
         inv.pickUpAItem(ItemFactory::makeAScrollItem("PANTS-TITAN-RED-SCROLL"));
         before = inv.toJson();
@@ -149,15 +141,15 @@ TEST(InventoryStartUpTest, SecondStartKeepsTheInventoryAndSkipsUnknownCodes) {
     }
     {
         TestEngine second(TestEngine::Options{.prefs = prefs});
-        EXPECT_EQ(second.holder().inventory->toJson(), before);
-        EXPECT_EQ(second.holder().playerData->getItemByType(MainItemType::GLOVER)->key,
+        EXPECT_EQ(second.holder().inventory()->toJson(), before);
+        EXPECT_EQ(second.holder().playerData()->getItemByType(MainItemType::GLOVER)->key,
                   "GLOVER-TITAN-WHITE|6");
-        Inventory& inv = *second.holder().inventory;
+        Inventory& inv = *second.holder().inventory();
         inv.pickUpAItem(ItemFactory::makeAMainItem("CROWN-OF-NOTHING"));
         ASSERT_EQ(inv.mainItems().size(), 7u);
     }
     TestEngine third(TestEngine::Options{.prefs = prefs});
-    EXPECT_EQ(third.holder().inventory->toJson(), before);
+    EXPECT_EQ(third.holder().inventory()->toJson(), before);
     int logged = 0;
     for (const std::string& line : third.logLines())
         if (line.find("CROWN-OF-NOTHING") != std::string::npos) ++logged;

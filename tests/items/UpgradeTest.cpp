@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/NItemDefine.h"
 #include "platform/core/Random.h"
 #include "model/progression/PlayerData.h"
@@ -21,16 +20,16 @@ class UpgradeTest : public ::testing::Test {
         row.gold = {100, 100, 100, 100, 100, -1, -1, -1, -1, 100};
         row.ruby = std::vector<int>(10, 10);
         row.percent = std::vector<int>(10, 50);
-        t.holder().nItemDefine->costToUpgrade.at(0) = row;
+        t.holder().nItemDefine()->costToUpgrade.at(0) = row;
         player().gold = 1000;
         player().ruby = 1000;
     }
     void TearDown() override { Random::clearForced(); }
 
-    PlayerData& player() { return *t.holder().playerData; }
-    Inventory& inv() { return *t.holder().inventory; }
+    PlayerData& player() { return *t.holder().playerData(); }
+    Inventory& inv() { return *t.holder().inventory(); }
     MainItemInven& piece(const std::string& key) { return *inv().getMainItemByKey(key); }
-    void setPercent(int level, int p) { t.holder().nItemDefine->costToUpgrade.at(0).percent.at(level) = p; }
+    void setPercent(int level, int p) { t.holder().nItemDefine()->costToUpgrade.at(0).percent.at(level) = p; }
     int storedLevel(const std::string& key) {
         Inventory stored;
         stored.loadFromPref();
@@ -40,13 +39,11 @@ class UpgradeTest : public ::testing::Test {
     TestEngine t;
 };
 
+// "" for a gained level or an attempt not allowed, "FAIL" for a lost roll, else the refusal.
 std::string attempt(MainItemInven& item, bool withGold) {
-    try {
-        withGold ? item.upgradeGold() : item.upgradeRuby();
-    } catch (const GameError& e) {
-        return e.what();
-    }
-    return "";
+    const Outcome<UpgradeOutcome> r = withGold ? item.upgradeGold() : item.upgradeRuby();
+    if (!r) return std::string(refusalCode(r.error()));
+    return r.value() == UpgradeOutcome::Failed ? "FAIL" : "";
 }
 
 } // namespace
@@ -84,7 +81,7 @@ TEST_F(UpgradeTest, SuccessRaisesTheStats) {
     const int def = player().def;
     setPercent(0, 100);
     Random::forceNext({0});
-    armor.upgradeGold();
+    EXPECT_EQ(armor.upgradeGold().value(), UpgradeOutcome::Upgraded);
     EXPECT_GT(player().def, def);
 }
 
@@ -93,14 +90,15 @@ TEST_F(UpgradeTest, LastLevelAndRefusedAttempts) {
     armor.level = 9;
     setPercent(9, 100);
     Random::forceNext({100});
-    armor.upgradeGold();
+    EXPECT_EQ(armor.upgradeGold().value(), UpgradeOutcome::Upgraded);
     EXPECT_EQ(armor.level, 10);
     EXPECT_FALSE(armor.canUpgradeWithGold());
     EXPECT_FALSE(armor.canUpgradeWithRuby());
     EXPECT_EQ(armor.getGoldCostUpgradeNextLevel(), -1);
     player().gold = 1000;
-    armor.upgradeGold(); // not allowed: nothing happens, nothing is raised
-    armor.upgradeRuby();
+    // Not allowed: nothing happens, nothing is refused.
+    EXPECT_EQ(armor.upgradeGold().value(), UpgradeOutcome::NotAllowed);
+    EXPECT_EQ(armor.upgradeRuby().value(), UpgradeOutcome::NotAllowed);
     EXPECT_EQ(armor.level, 10);
     EXPECT_EQ(player().gold, 1000);
 
@@ -108,7 +106,7 @@ TEST_F(UpgradeTest, LastLevelAndRefusedAttempts) {
     armor.level = 5;
     EXPECT_FALSE(armor.canUpgradeWithGold());
     EXPECT_TRUE(armor.canUpgradeWithRuby());
-    armor.upgradeGold();
+    EXPECT_EQ(armor.upgradeGold().value(), UpgradeOutcome::NotAllowed);
     EXPECT_EQ(player().gold, 1000);
 
     // A save holding a level past the top cannot reach outside the price rows.
@@ -124,7 +122,7 @@ TEST_F(UpgradeTest, ExactPriceLeavesNothing) {
         player().gold = 100;
         EXPECT_TRUE(armor.canUpgradeWithGold());
         Random::forceNext({static_cast<double>(draw)});
-        attempt(armor, true);
+        EXPECT_EQ(attempt(armor, true), draw == 0 ? "" : "FAIL");
         EXPECT_EQ(player().gold, 0);
     }
     player().gold = 99;
@@ -141,8 +139,8 @@ TEST_F(UpgradeTest, CountsUpgradesOfArmorShoesGlovesAndPants) {
         {"AMULET-TITAN-WHITE|3", ""},        {"SHOE-TITAN-WHITE|4", "UP-SHOE"},
         {"PANTS-TITAN-WHITE|5", "UP-PANTS"}, {"GLOVER-TITAN-WHITE|6", "UP-GLOVER"},
     };
-    MissionData& missions = *t.holder().missionData;
-    AchievementData& achievements = *t.holder().achievementData;
+    MissionData& missions = *t.holder().missionData();
+    AchievementData& achievements = *t.holder().achievementData();
     setPercent(0, 100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -162,7 +160,7 @@ TEST_F(UpgradeTest, CountsUpgradesOfArmorShoesGlovesAndPants) {
             achievement = achievements.getAchievementSave(c.counter)->done;
         }
         Random::forceNext({0});
-        piece(c.key).upgradeGold();
+        EXPECT_EQ(piece(c.key).upgradeGold().value(), UpgradeOutcome::Upgraded);
         if (c.counter[0]) {
             EXPECT_EQ(missions.getMission(c.counter)->done, mission + 1);
             EXPECT_EQ(achievements.getAchievementSave(c.counter)->done, achievement + 1);
@@ -177,7 +175,7 @@ TEST_F(UpgradeTest, PieceWithoutDefinitionCannotUpgrade) {
     MainItemInven& odd = *inv().getMainItemByKey(inv().mainItems().back().key);
     EXPECT_FALSE(odd.canUpgradeWithGold());
     EXPECT_FALSE(odd.canUpgradeWithRuby());
-    odd.upgradeRuby();
+    EXPECT_EQ(odd.upgradeRuby().value(), UpgradeOutcome::NotAllowed);
     EXPECT_EQ(odd.level, 0);
     EXPECT_EQ(player().ruby, 1000);
 }

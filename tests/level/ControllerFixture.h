@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesPooling.h"
@@ -84,8 +84,8 @@ class ControllerFixture : public ::testing::Test {
     GameManager& play(int level, int pooled, bool tutorial = false) {
         PlayerPrefs::setInt("theFirstGamePlay", tutorial ? 0 : 1);
         poolEnemies(pooled);
-        DataHolder::selectedMap = 9;
-        DataHolder::selectedlevel = level;
+        DataHolder::setSelectedMap(9);
+        DataHolder::setSelectedLevel(level);
         SceneManager::loadScene("GamePlay");
         t->advance(2.0f);
         GameManager* gm = GameManager::current();

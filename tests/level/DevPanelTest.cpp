@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"
@@ -98,11 +98,11 @@ TEST_F(DevPanelTest, HeroLinesShowTheRecordAndTheSkillTree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [code, level] : c.learned) {
-            SkillSave* save = holder.skillData->getASkill(code);
+            SkillSave* save = holder.skillData()->getASkill(code);
             ASSERT_NE(save, nullptr) << code;
             save->level = level;
         }
-        holder.playerData->reCalStat();
+        holder.playerData()->reCalStat();
         info->onShow();
         EXPECT_EQ(heroLines(), c.lines);
     }
@@ -130,8 +130,8 @@ TEST_F(DevPanelTest, SwitchesStoreTheirKeysAndRefuseWhatIsNotANumber) {
 
 TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     PlayerPrefs::setInt("theFirstGamePlay", 1);
-    DataHolder::selectedMap = 1;
-    DataHolder::selectedlevel = 1;
+    DataHolder::setSelectedMap(1);
+    DataHolder::setSelectedLevel(1);
     SceneManager::loadScene("GamePlay");
     t.advance(3.0f);
     GameManager* gm = GameManager::current();
@@ -177,8 +177,8 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
         info->parts().txtLevel->setText(b.level);
         info->btnPlay();
         t.advance(0.5f);
-        EXPECT_EQ(DataHolder::selectedMap, 1);
-        EXPECT_EQ(DataHolder::selectedlevel, 1);
+        EXPECT_EQ(DataHolder::selectedMap(), 1);
+        EXPECT_EQ(DataHolder::selectedLevel(), 1);
         EXPECT_EQ(GameManager::current(), gm);
         EXPECT_EQ(GameSave::levelName, "1-1");
     }
@@ -190,7 +190,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     info->parts().txtMap->setText("1");
     info->parts().txtLevel->setText(" 2 ");
     info->btnPlay();
-    EXPECT_EQ(DataHolder::selectedlevel, 2);
+    EXPECT_EQ(DataHolder::selectedLevel(), 2);
     t.advance(3.0f);
     EXPECT_EQ(GameSave::levelName, "1-2");
 }

@@ -1,4 +1,4 @@
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "ui/result/GameResult.h"
 #include "level/ControllerFixture.h"
 #include "ui/hud/GamePausePopup.h"
@@ -16,11 +16,11 @@
 
 namespace {
 void setRuby(int value) {
-    PlayerData& p = *DataHolder::current()->playerData;
+    PlayerData& p = *DataHolder::current()->playerData();
     p.addRuby(value - p.ruby);
 }
 int ruby() {
-    return DataHolder::current()->playerData->ruby;
+    return DataHolder::current()->playerData()->ruby;
 }
 } // namespace
 

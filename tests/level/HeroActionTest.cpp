@@ -36,7 +36,7 @@ TEST_F(HeroCombo, APauseOfTwoSecondsStartsOverAndTheFirstPressOpensWithPunch1) {
         finishClip();
     }
     EXPECT_EQ(played, (std::vector<std::string>{a.punch1, a.punch2, a.punch1}));
-    t.advance(GameConfig::timeOutAttack);
+    t.advance(GameConfig::timeOutAttack());
     h.attack();
     EXPECT_EQ(clip(), a.punch1);
     EXPECT_EQ(h.countCombo, 0);

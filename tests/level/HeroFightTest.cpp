@@ -49,7 +49,7 @@ TEST_F(HeroStats, PanelShowsLevelAndExperienceShare) {
 }
 
 TEST_F(HeroStats, VideoBonusAddsTenPercentAndPowerUpEndDropsItFromDamagesOnly) {
-    DataHolder::watchedVideoAddStat = true;
+    DataHolder::setWatchedVideoAddStat(true);
     player().hp = 1005;
     player().def = 35;
     Hero& h = build();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
@@ -60,8 +60,8 @@ class HeroFixture : public ::testing::Test {
         return *hero;
     }
 
-    PlayerData& player() { return *t.holder().playerData; }
-    SkillData& skills() { return *t.holder().skillData; }
+    PlayerData& player() { return *t.holder().playerData(); }
+    SkillData& skills() { return *t.holder().skillData(); }
     void learn(const std::string& code, int level = 1) { skills().getASkill(code)->level = level; }
     const std::string& clip() const { return hero->animations->state->currentClip(); }
     // Plays the current clip's remaining frames (plus a frame) so its end events fire.

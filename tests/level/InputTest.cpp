@@ -15,8 +15,8 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     writeLevel(1, turns(2, 2, 2));
     PlayerPrefs::setInt("theFirstGamePlay", 1);
     poolEnemies(6);
-    DataHolder::selectedMap = 9;
-    DataHolder::selectedlevel = 1;
+    DataHolder::setSelectedMap(9);
+    DataHolder::setSelectedLevel(1);
     SceneManager::loadScene("GamePlay");
     t->advance(0.2f);
     GameManager& gm = *GameManager::current();

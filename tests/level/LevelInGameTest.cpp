@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/enemies/EnemiesDefine.h"
 #include "model/items/GetScrollItemById.h"
 #include "model/items/MainItemsDefine.h"
@@ -38,20 +38,20 @@ Fight fight(const LevelData& level, const EnemiesDefine& enemies, int heroDamage
 TEST(LevelInGameTest, ANewPlayerCanWinTheFirstLevelButNotTheLast) {
     TestEngine t;
     DataHolder& h = t.holder();
-    const PlayerData& p = *h.playerData;
-    const int damage = p.atk + h.skillData->getDamageAskill("NORMAL-ATK");
+    const PlayerData& p = *h.playerData();
+    const int damage = p.atk + h.skillData()->getDamageAskill("NORMAL-ATK");
     ASSERT_GT(damage, 0);
     ASSERT_GT(p.hp, 0);
-    ASSERT_EQ(h.levelDatas.size(), 40u);
+    ASSERT_EQ(h.levelDatas().size(), 40u);
 
     // 1-1 on easy: every enemy may land three hits and the hero still stands; well under a punch a second.
-    const Fight first = fight(*h.levelDatas[0], *h.enemiesDefine, damage, p.def, 3);
+    const Fight first = fight(*h.levelDatas()[0], *h.enemiesDefine(), damage, p.def, 3);
     EXPECT_LT(first.taken, p.hp);
     EXPECT_LE(first.punches, 60);
     // The last level of each chapter is out of reach without progress: one hit each already fells the hero.
     for (size_t last : {size_t{19}, size_t{39}}) {
-        const Fight hard = fight(*h.levelDatas[last], *h.enemiesDefine, damage, p.def, 1);
-        EXPECT_GT(hard.taken, p.hp) << h.levelDatas[last]->code;
+        const Fight hard = fight(*h.levelDatas()[last], *h.enemiesDefine(), damage, p.def, 1);
+        EXPECT_GT(hard.taken, p.hp) << h.levelDatas()[last]->code;
     }
 }
 
@@ -59,12 +59,12 @@ TEST(LevelInGameTest, EveryLevelDropsScrollsAndMaterialsTheCatalogueHolds) {
     TestEngine t;
     DataHolder& h = t.holder();
     const auto& scrollIds = GetScrollItemById::table();
-    ASSERT_GE(h.mainItemsDefine->resourceItem.size(), 12u);
-    for (const auto& level : h.levelDatas) {
+    ASSERT_GE(h.mainItemsDefine()->resourceItem.size(), 12u);
+    for (const auto& level : h.levelDatas()) {
         for (int id : level->scroll) {
             auto it = scrollIds.find(id);
             ASSERT_NE(it, scrollIds.end()) << level->code;
-            EXPECT_NE(h.mainItemsDefine->getScrollByCode(it->second), nullptr)
+            EXPECT_NE(h.mainItemsDefine()->getScrollByCode(it->second), nullptr)
                 << level->code << " " << it->second;
         }
     }

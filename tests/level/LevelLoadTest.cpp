@@ -35,7 +35,7 @@ TEST_F(ControllerFixture, UnplayableLevelShowsMessageAndReturnsHome) {
     };
     EnemyDefine ghost;
     ghost._name = "GHOST";
-    t->holder().enemiesDefine->list.push_back(ghost);
+    t->holder().enemiesDefine()->list.push_back(ghost);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.content.empty()) writeRaw("9-" + std::to_string(c.level), c.content);

@@ -110,7 +110,7 @@ TEST_F(LevelMapTest, OnlyOpenLevelsArePressableAndShowTheirStars) {
 TEST_F(LevelMapTest, HarderModesOpenChapterByChapterAndAreRemembered) {
     open("PlayButton");
     press("SelectLevel/DifficultNormal");
-    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(DataHolder::difficulty(), 0);
     EXPECT_EQ(notice(), "You must complete \"Easy mode\" !");
     EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::difficultKey), 0);
     dismiss();
@@ -119,27 +119,27 @@ TEST_F(LevelMapTest, HarderModesOpenChapterByChapterAndAreRemembered) {
     seed({{"1-1", 3}, {"1-20", 2}});
     open("PlayButton");
     press("SelectLevel/DifficultNormal");
-    EXPECT_EQ(DataHolder::difficult, 1);
+    EXPECT_EQ(DataHolder::difficulty(), 1);
     EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::difficultKey), 1);
     // Normal is open for 1-1 though it has no normal record yet.
     EXPECT_TRUE(level("1-1").interactable());
     press("SelectLevel/DifficultHard");
-    EXPECT_EQ(DataHolder::difficult, 1);
+    EXPECT_EQ(DataHolder::difficulty(), 1);
     EXPECT_EQ(notice(), "You must complete \"Normal\" mode !");
 
     // Chapter 2 without an easy 2-1 falls back to easy; the page is remembered.
     press("SelectLevel/NextMap");
     press("SelectLevel/NextMap");
     EXPECT_EQ(map().curLevelStack(), 2);
-    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(DataHolder::difficulty(), 0);
     EXPECT_EQ(find<Text>("SelectLevel/Title").text(), "CHAPTER 2");
     EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::stackKey), 2);
 
     // Easy chosen is what the next visit shows.
     press("SelectLevel/Back");
-    DataHolder::difficult = 2;
+    DataHolder::setDifficulty(2);
     open("PlayButton");
-    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(DataHolder::difficulty(), 0);
     EXPECT_EQ(map().curLevelStack(), 2);
     EXPECT_EQ(find<Image>("SelectLevel/DifficultEasy").sprite(), map().parts().difficultSprites[0]);
     EXPECT_EQ(find<Image>("SelectLevel/DifficultNormal").sprite(), map().parts().difficultSprites[1]);
@@ -148,11 +148,11 @@ TEST_F(LevelMapTest, HarderModesOpenChapterByChapterAndAreRemembered) {
 TEST_F(LevelMapTest, AFreshInstallsFirstPlayPaysTenEnergyAndOpensLevelOneOne) {
     player().energy = 30;
     const int plays = player().playCount;
-    ASSERT_EQ(DataHolder::selectedlevel, 0);
+    ASSERT_EQ(DataHolder::selectedLevel(), 0);
     // Opening the map already points the selection at the first level, never at "1-0".
     open("PlayButton");
-    EXPECT_EQ(DataHolder::selectedMap, 1);
-    EXPECT_EQ(DataHolder::selectedlevel, 1);
+    EXPECT_EQ(DataHolder::selectedMap(), 1);
+    EXPECT_EQ(DataHolder::selectedLevel(), 1);
     EXPECT_TRUE(level("1-1").interactable());
     press("SelectLevel/Back");
     choose("1-1");
@@ -171,7 +171,7 @@ TEST_F(LevelMapTest, AFreshInstallsFirstPlayPaysTenEnergyAndOpensLevelOneOne) {
     loadUntilPlaying();
     EXPECT_EQ(SceneManager::activeScene().name(), "GamePlay");
     EXPECT_EQ(GameSave::levelName, "1-1");
-    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(DataHolder::difficulty(), 0);
 }
 
 TEST_F(LevelMapTest, AChosenLevelAndDifficultyReachTheLevelThroughTheLoadingScreen) {
@@ -192,7 +192,7 @@ TEST_F(LevelMapTest, AChosenLevelAndDifficultyReachTheLevelThroughTheLoadingScre
     loadUntilPlaying();
     EXPECT_EQ(SceneManager::activeScene().name(), "GamePlay");
     EXPECT_EQ(GameSave::levelName, "1-12");
-    EXPECT_EQ(DataHolder::difficult, 1);
+    EXPECT_EQ(DataHolder::difficulty(), 1);
 }
 
 TEST_F(LevelMapTest, ShortEnergyOrTicketsShowTheNoticeAndPayNothing) {
@@ -276,18 +276,18 @@ TEST_F(LevelMapTest, TheVideoBonusLastsUntilTheMapOpensAgain) {
     choose("1-1");
     press("SelectLevel/PrePlay/Panel/WatchVideo");
     t.advance(6.0f);
-    EXPECT_TRUE(DataHolder::watchedVideoAddStat);
+    EXPECT_TRUE(DataHolder::watchedVideoAddStat());
     EXPECT_FALSE(shown("SelectLevel/PrePlay/Panel/WatchVideo"));
     press("SelectLevel/PrePlay/Panel/Close");
     press("SelectLevel/Back");
     open("PlayButton");
-    EXPECT_FALSE(DataHolder::watchedVideoAddStat);
+    EXPECT_FALSE(DataHolder::watchedVideoAddStat());
 
     Reachability::setReachable(false);
     press("SelectLevel/Stack0/Level1-1");
     press("SelectLevel/PrePlay/Panel/WatchVideo");
     EXPECT_EQ(notice(), "Video not ready. Please wait!");
-    EXPECT_FALSE(DataHolder::watchedVideoAddStat);
+    EXPECT_FALSE(DataHolder::watchedVideoAddStat());
 }
 
 // The panel's experience is what the level pays: every enemy and boss of it killed, at the difficulty
@@ -305,10 +305,10 @@ TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.map) + "-" + std::to_string(c.level) + " on " +
                      std::to_string(c.difficult));
-        t.holder().skillData->getASkill("ADD-EXP")->level = c.expSkill;
-        DataHolder::selectedMap = c.map;
-        DataHolder::selectedlevel = c.level;
-        DataHolder::difficult = c.difficult;
+        t.holder().skillData()->getASkill("ADD-EXP")->level = c.expSkill;
+        DataHolder::setSelectedMap(c.map);
+        DataHolder::setSelectedLevel(c.level);
+        DataHolder::setDifficulty(c.difficult);
         PrePlay& panel = find<PrePlay>("SelectLevel/PrePlay");
         panel.init();
         ASSERT_NE(panel.levelData(), nullptr);
@@ -329,7 +329,7 @@ TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
             if (gm.boxGameStart->activeSelf()) gm.startGame();
             const bool spawning = gm.num_1s > 0 || gm.num_2s > 0;
             const auto inPlay = static_cast<int>(gm.enemiesPlaying.size());
-            if (inPlay > 0 && (!spawning || inPlay >= GameConfig::maxEnemiesPlaying))
+            if (inPlay > 0 && (!spawning || inPlay >= GameConfig::maxEnemiesPlaying()))
                 gm.enemiesPlaying.front()->die();
             t.advance(0.25f);
         }
@@ -353,8 +353,8 @@ TEST_F(LevelMapTest, BackForTheNextLevelOpensItsPageAndPanel) {
     GameSave::isNextGame = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level + 20 * c.map);
-        DataHolder::selectedMap = c.map;
-        DataHolder::selectedlevel = c.level;
+        DataHolder::setSelectedMap(c.map);
+        DataHolder::setSelectedLevel(c.level);
         map().showForNextGame();
         t.engine().stepFixed();
         EXPECT_TRUE(shown("SelectLevel"));

@@ -241,8 +241,8 @@ TEST_F(ControllerFixture, CameraSnapsToALoweredLimitAndDragsTheFarLayer) {
 TEST_F(ControllerFixture, AuthoredFirstLevelPlaysItsFirstTurn) {
     if (!Resources::exists("enemies/BANDIT")) GTEST_SKIP() << "enemy kind resources not authored yet";
     PlayerPrefs::setInt("theFirstGamePlay", 1);
-    DataHolder::selectedMap = 1;
-    DataHolder::selectedlevel = 1;
+    DataHolder::setSelectedMap(1);
+    DataHolder::setSelectedLevel(1);
     SceneManager::loadScene("GamePlay");
     t->advance(2.0f);
     GameManager& gm = *GameManager::current();

@@ -46,9 +46,9 @@ TEST_F(CountDownEnergyTest, SettlesFromTheStoredReference) {
         CountDownEnergy fresh;
         fresh.start();
         EXPECT_EQ(player().energy, c.wantEnergy);
-        EXPECT_EQ(fresh.countDownTextShown, c.shown);
+        EXPECT_EQ(fresh.countDownTextShown(), c.shown);
         if (c.shown) {
-            EXPECT_EQ(fresh.countDownText, c.wantText);
+            EXPECT_EQ(fresh.countDownText(), c.wantText);
         }
         EXPECT_EQ(fresh.isCounting(), c.shown);
         EXPECT_TRUE(PlayerPrefs::hasKey(key));
@@ -58,7 +58,7 @@ TEST_F(CountDownEnergyTest, SettlesFromTheStoredReference) {
 TEST_F(CountDownEnergyTest, FullEnergyStoresNothingAndLeavesTheReference) {
     player().energy = 100;
     countDown.start();
-    EXPECT_FALSE(countDown.countDownTextShown);
+    EXPECT_FALSE(countDown.countDownTextShown());
     EXPECT_FALSE(countDown.isCounting());
     EXPECT_FALSE(PlayerPrefs::hasKey(key));
 
@@ -75,10 +75,10 @@ TEST_F(CountDownEnergyTest, LastSecondFillsUpAndHides) {
     storeReference(299);
     player().energy = 90;
     countDown.start();
-    EXPECT_EQ(countDown.countDownText, "00:01");
+    EXPECT_EQ(countDown.countDownText(), "00:01");
     second(countDown);
     EXPECT_EQ(player().energy, 100);
-    EXPECT_FALSE(countDown.countDownTextShown);
+    EXPECT_FALSE(countDown.countDownTextShown());
     EXPECT_FALSE(countDown.isCounting());
     EXPECT_EQ(DatePassHelper::getSecPassed(key), 0);
 }
@@ -88,18 +88,18 @@ TEST_F(CountDownEnergyTest, KeepsCountingWhileTheScreenStaysOpen) {
     countDown.start();
     for (int i = 0; i < 150; ++i)
         second(countDown);
-    EXPECT_EQ(countDown.countDownText, "02:30");
+    EXPECT_EQ(countDown.countDownText(), "02:30");
     EXPECT_EQ(player().energy, 70);
     for (int i = 0; i < 150; ++i)
         second(countDown);
     EXPECT_EQ(player().energy, 80);
-    EXPECT_EQ(countDown.countDownText, "05:00");
+    EXPECT_EQ(countDown.countDownText(), "05:00");
     // Small frames add up to whole seconds of game time.
     for (int i = 0; i < 61; ++i) {
         Clock::advanceMillis(16);
         countDown.update(1.0f / 60.0f);
     }
-    EXPECT_EQ(countDown.countDownText, "04:59");
+    EXPECT_EQ(countDown.countDownText(), "04:59");
 
     // Leaving the screen stops the countdown; the next screen settles from the stored moment.
     countDown.stop();
@@ -109,7 +109,7 @@ TEST_F(CountDownEnergyTest, KeepsCountingWhileTheScreenStaysOpen) {
     CountDownEnergy next;
     next.start();
     EXPECT_EQ(player().energy, 90);
-    EXPECT_EQ(next.countDownText, "05:00");
+    EXPECT_EQ(next.countDownText(), "05:00");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/level/CounterFather.h"
+#include "model/data/CounterFather.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(CounterFatherTest, ListenersMayLeaveWhileNotified) {
     CounterFather::changeGold();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(third, 1);
-    EXPECT_EQ(CounterFather::onChangeGold.size(), 1u);
+    EXPECT_EQ(CounterFather::listenerCount(CounterFather::Kind::Gold), 1u);
 }
 
 } // namespace

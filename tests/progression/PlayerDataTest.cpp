@@ -1,8 +1,7 @@
 #include <climits>
 #include <functional>
 
-#include "model/data/GameError.h"
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {
@@ -34,21 +33,24 @@ TEST_F(PlayerDataTest, FirstRunRecord) {
 struct CurrencyCase {
     const char* name;
     std::function<void(PlayerData&, int)> add;
+    std::function<Outcome<>(PlayerData&, int)> spend;
     int PlayerData::*field;
     const char* refusal;
     CounterFather::Kind kind;
 };
 
 const CurrencyCase currencies[] = {
-    {"gold", [](PlayerData& p, int v) { p.addGold(v); }, &PlayerData::gold, "NOT_ENOUGHT_GOLD",
-     CounterFather::Kind::Gold},
-    {"ruby", [](PlayerData& p, int v) { p.addRuby(v); }, &PlayerData::ruby, "NOT_ENOUGHT_RUBY",
-     CounterFather::Kind::Ruby},
-    {"energy", [](PlayerData& p, int v) { p.addEnergy(v); }, &PlayerData::energy, "NOT_ENOUGHT_ENERGY",
-     CounterFather::Kind::Energy},
-    {"skip", [](PlayerData& p, int v) { p.addSkip(v); }, &PlayerData::skip, "NOT_ENOUGHT_SKIP",
-     CounterFather::Kind::Skip},
+    {"gold", [](PlayerData& p, int v) { p.addGold(v); }, [](PlayerData& p, int v) { return p.spendGold(v); },
+     &PlayerData::gold, "NOT_ENOUGHT_GOLD", CounterFather::Kind::Gold},
+    {"ruby", [](PlayerData& p, int v) { p.addRuby(v); }, [](PlayerData& p, int v) { return p.spendRuby(v); },
+     &PlayerData::ruby, "NOT_ENOUGHT_RUBY", CounterFather::Kind::Ruby},
+    {"energy", [](PlayerData& p, int v) { p.addEnergy(v); }, [](PlayerData& p, int v) { return p.spendEnergy(v); },
+     &PlayerData::energy, "NOT_ENOUGHT_ENERGY", CounterFather::Kind::Energy},
+    {"skip", [](PlayerData& p, int v) { p.addSkip(v); }, [](PlayerData& p, int v) { return p.spendSkip(v); },
+     &PlayerData::skip, "NOT_ENOUGHT_SKIP", CounterFather::Kind::Skip},
 };
+
+std::string refusalOf(const Outcome<>& r) { return r ? "" : std::string(refusalCode(r.error())); }
 
 TEST_F(PlayerDataTest, CurrencySpendsAndRefusals) {
     for (const CurrencyCase& c : currencies) {
@@ -59,17 +61,16 @@ TEST_F(PlayerDataTest, CurrencySpendsAndRefusals) {
 
         // Spending more than owned changes neither the record nor its stored copy.
         const std::string before = storedPlayer();
-        try {
-            c.add(p, -1001);
-            ADD_FAILURE() << "no refusal";
-        } catch (const GameError& e) {
-            EXPECT_STREQ(e.what(), c.refusal);
-        }
+        EXPECT_EQ(refusalOf(c.spend(p, 1001)), c.refusal);
+        EXPECT_EQ(p.*c.field, 1000);
+        EXPECT_EQ(storedPlayer(), before);
+        // A negative gain is the same spend: beyond the balance it changes nothing either.
+        c.add(p, -1001);
         EXPECT_EQ(p.*c.field, 1000);
         EXPECT_EQ(storedPlayer(), before);
 
         // Spending exactly everything succeeds and is stored.
-        c.add(p, -1000);
+        EXPECT_EQ(refusalOf(c.spend(p, 1000)), "");
         EXPECT_EQ(p.*c.field, 0);
         EXPECT_NE(storedPlayer(), before);
 
@@ -80,10 +81,15 @@ TEST_F(PlayerDataTest, CurrencySpendsAndRefusals) {
         EXPECT_EQ(p.*c.field, INT_MAX);
         c.add(p, 1);
         EXPECT_EQ(p.*c.field, INT_MAX);
-        // The most negative spend is refused rather than overflowing the comparison.
+        // The most negative change is refused rather than overflowing the comparison.
         p.*c.field = 5;
-        EXPECT_THROW(c.add(p, INT_MIN), GameError);
+        c.add(p, INT_MIN);
         EXPECT_EQ(p.*c.field, 5);
+        EXPECT_EQ(refusalOf(c.spend(p, INT_MAX)), c.refusal);
+        EXPECT_EQ(p.*c.field, 5);
+        // A negative price is a gain, stopping at the top of the range like any other.
+        EXPECT_EQ(refusalOf(c.spend(p, INT_MIN)), "");
+        EXPECT_EQ(p.*c.field, INT_MAX);
     }
 }
 
@@ -102,6 +108,10 @@ TEST_F(PlayerDataTest, CurrencyChangesNotifyOnlyTheirCounterAndOnlyWithAHub) {
         c.add(player(), 3);
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(calls[k], k == static_cast<int>(c.kind) ? 1 : 0) << k;
+        // A spend tells the same counter; a refused one tells nobody.
+        EXPECT_EQ(refusalOf(c.spend(player(), 1)), "");
+        EXPECT_EQ(refusalOf(c.spend(player(), INT_MAX)), c.refusal);
+        EXPECT_EQ(calls[static_cast<int>(c.kind)], 2);
     }
 }
 

@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {
@@ -14,7 +14,7 @@ class PlayerExpTest : public ProgressionTest {
         for (int l = 0; l <= 99; ++l)
             define().playerStats.push_back(std::to_string(l) + ",0,0," + std::to_string(100 * l));
     }
-    int reachLevelSteps() { return holder().achievementData->getAchievementSave("REACH-LEVEL")->done; }
+    int reachLevelSteps() { return holder().achievementData()->getAchievementSave("REACH-LEVEL")->done; }
 };
 
 TEST_F(PlayerExpTest, GainsAcrossThresholds) {

@@ -121,7 +121,7 @@ TEST_F(PlayerGiftsTest, NewDayReopensOnlyTheCurrentTier) {
 }
 
 TEST_F(PlayerGiftsTest, GrowthGiftsOpenWithLevelAndStayCollected) {
-    auto& gifts = holder().grownGiftDefine->growGifts;
+    auto& gifts = holder().grownGiftDefine()->growGifts;
     ASSERT_EQ(gifts.size(), 3u);
     gifts[0].level = 2;
     gifts[1].level = 5;

@@ -89,7 +89,7 @@ TEST_F(PlayerStatsTest, PassiveSkillAddsAPercentOfTheValueAfterEquipment) {
     EXPECT_EQ(player().hp, 1200);
 
     addHp.level = 2;
-    const int effect = holder().skillDefine->getPassive("ADD-HP")->effectValue[2];
+    const int effect = holder().skillDefine()->getPassive("ADD-HP")->effectValue[2];
     player().reCalStat();
     EXPECT_EQ(player().hp, 1200 + effect * 1200 / 100);
     EXPECT_EQ(player().atk, 100); // ADD-HP is not an attack skill
@@ -119,7 +119,7 @@ TEST_F(PlayerStatsTest, PieceWithoutDefinitionIsSkipped) {
     MainItemInven stray;
     stray.code = "NO-SUCH-ARMOR";
     stray.key = "NO-SUCH-ARMOR|55";
-    holder().inventory->addEntry(stray);
+    holder().inventory()->addEntry(stray);
     player().armorSlot = stray.key;
     const int errorsBefore = errorLines();
     player().reCalStat();

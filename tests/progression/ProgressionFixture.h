@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
-#include "model/level/CounterFather.h"
-#include "model/level/TutorialManager.h"
+#include "model/data/CounterFather.h"
+#include "model/data/TutorialManager.h"
 #include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "model/progression/PlayerData.h"
@@ -22,7 +22,7 @@ class ProgressionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         CounterFather::resetStatics();
-        TutorialManager::isTutorialing = false;
+        TutorialManager::setTutorialing(false);
         Log::setSink([this](Log::Level level, const std::string&) {
             if (level == Log::Level::Error) ++errors_;
         });
@@ -30,13 +30,13 @@ class ProgressionTest : public ::testing::Test {
     void TearDown() override {
         Log::setSink({});
         CounterFather::resetStatics();
-        TutorialManager::isTutorialing = false;
+        TutorialManager::setTutorialing(false);
     }
 
     DataHolder& holder() { return engine.holder(); }
-    PlayerData& player() { return *engine.holder().playerData; }
-    PlayerDefine& define() { return *engine.holder().playerDefine; }
-    SkillData& skills() { return *engine.holder().skillData; }
+    PlayerData& player() { return *engine.holder().playerData(); }
+    PlayerDefine& define() { return *engine.holder().playerDefine(); }
+    SkillData& skills() { return *engine.holder().skillData(); }
     SkillSave& skill(const std::string& code) {
         SkillSave* save = skills().getASkill(code);
         EXPECT_NE(save, nullptr) << code;
@@ -73,12 +73,12 @@ class ProgressionTest : public ::testing::Test {
         def.code = "TEST-PIECE-" + std::to_string(++pieces_);
         def.itemType = slot;
         def.optionItem = std::move(options);
-        holder().mainItemsDefine->mainItem.push_back(def);
+        holder().mainItemsDefine()->mainItem.push_back(def);
         MainItemInven item;
         item.code = def.code;
         item.key = def.code + "|" + std::to_string(900 + pieces_);
         item.level = level;
-        holder().inventory->addEntry(item);
+        holder().inventory()->addEntry(item);
         *player().slotOf(slot) = item.key;
         return item.key;
     }

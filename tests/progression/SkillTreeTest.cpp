@@ -1,7 +1,6 @@
 #include <stdexcept>
 
-#include "model/data/GameError.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "progression/ProgressionFixture.h"
 
 namespace {
@@ -15,7 +14,7 @@ class SkillTreeTest : public ProgressionTest {
         SkillSave& s = skill(code);
         s.calCondition();
         ASSERT_TRUE(s.canUpgradeGold()) << code << ": " << s.getConditionMessage();
-        s.upgrade(0);
+        EXPECT_TRUE(s.upgrade(0).ok());
         ASSERT_EQ(s.level, 1) << code;
     }
     void richPlayer(int level) {
@@ -23,11 +22,11 @@ class SkillTreeTest : public ProgressionTest {
         player().gold = 100000000;
         player().ruby = 100000;
     }
-    const Skill& def(const std::string& code) { return *holder().skillDefine->getSkill(code); }
+    const Skill& def(const std::string& code) { return *holder().skillDefine()->getSkill(code); }
     Skill& editDef(const std::string& code) {
-        for (SkillPassive& s : holder().skillDefine->skillPassives)
+        for (SkillPassive& s : holder().skillDefine()->skillPassives)
             if (s.code == code) return s;
-        for (SkillActive& s : holder().skillDefine->skillActives)
+        for (SkillActive& s : holder().skillDefine()->skillActives)
             if (s.code == code) return s;
         throw std::runtime_error("no skill " + code);
     }
@@ -88,7 +87,7 @@ TEST_F(SkillTreeTest, BeamForkLocksTheOtherLinesForGood) {
         EXPECT_FALSE(skill(code).canUpgradeGold()) << code;
         EXPECT_EQ(skill(code).getConditionMessage(), "You chosen another skill line!") << code;
         const int goldBefore = player().gold;
-        skill(code).upgrade(0);
+        EXPECT_TRUE(skill(code).upgrade(0).ok());
         EXPECT_EQ(skill(code).level, 0) << code;
         EXPECT_EQ(player().gold, goldBefore) << code;
     }
@@ -110,7 +109,7 @@ TEST_F(SkillTreeTest, PricesByLevel) {
     const int price = attack.getGoldNextLevel(9);
     ASSERT_GT(price, 0);
     player().gold = price;
-    s.upgrade(0);
+    EXPECT_TRUE(s.upgrade(0).ok());
     EXPECT_EQ(s.level, 10);
     EXPECT_EQ(player().gold, 0);
     EXPECT_EQ(s.getLevelString(), "Lv.10/10");
@@ -120,14 +119,14 @@ TEST_F(SkillTreeTest, PricesByLevel) {
     player().gold = 100000000;
     EXPECT_FALSE(s.canUpgradeGold());
     EXPECT_FALSE(s.canUpgradeRuby());
-    s.upgrade(1);
+    EXPECT_TRUE(s.upgrade(1).ok());
     EXPECT_EQ(s.level, 10);
 
     s.level = 3;
     const int ruby = attack.getRubyNextLevel(3);
     player().ruby = ruby;
     EXPECT_TRUE(s.canUpgradeRuby());
-    s.upgrade(1);
+    EXPECT_TRUE(s.upgrade(1).ok());
     EXPECT_EQ(s.level, 4);
     EXPECT_EQ(player().ruby, 0);
 }
@@ -143,41 +142,40 @@ TEST_F(SkillTreeTest, ShortfallTutorialAndBrokenPricesChangeNothing) {
         player().gold = 0;
         player().ruby = 0;
         const std::string before = PlayerPrefs::getString("SkillData");
-        try {
-            s.upgrade(c.type);
-            ADD_FAILURE() << c.name << ": no refusal";
-        } catch (const GameError& e) {
-            EXPECT_STREQ(e.what(), c.refusal);
-        }
+        const Outcome<> upgraded = s.upgrade(c.type);
+        ASSERT_FALSE(upgraded.ok()) << c.name << ": no refusal";
+        EXPECT_EQ(refusalCode(upgraded.error()), c.refusal);
+        EXPECT_EQ(player().gold, 0) << c.name;
+        EXPECT_EQ(player().ruby, 0) << c.name;
         EXPECT_EQ(s.level, 1) << c.name;
         EXPECT_EQ(PlayerPrefs::getString("SkillData"), before) << c.name;
     }
 
     richPlayer(0);
-    TutorialManager::isTutorialing = true;
-    s.upgrade(0);
+    TutorialManager::setTutorialing(true);
+    EXPECT_TRUE(s.upgrade(0).ok());
     EXPECT_EQ(s.level, 1);
-    TutorialManager::isTutorialing = false;
+    TutorialManager::setTutorialing(false);
 
     // A price list with no usable entry must not turn into a payment to the player.
     editDef("NORMAL-ATK").goldUpgrades = "abc";
     const int gold = player().gold;
     EXPECT_EQ(def("NORMAL-ATK").getGoldNextLevel(1), -1);
     EXPECT_FALSE(s.canUpgradeGold());
-    s.upgrade(0);
+    EXPECT_TRUE(s.upgrade(0).ok());
     EXPECT_EQ(s.level, 1);
     EXPECT_EQ(player().gold, gold);
 }
 
 TEST_F(SkillTreeTest, UpgradeCountsTheMissionAndAppliesPassivesAtOnce) {
     richPlayer(30);
-    const int missionBefore = holder().missionData->getMission("UP-SKILL")->done;
+    const int missionBefore = holder().missionData()->getMission("UP-SKILL")->done;
     skill("NORMAL-ATK").unlockNextSkill();
     player().reCalStat();
     const int hpBefore = player().hp;
     learn("ADD-HP");
-    EXPECT_EQ(holder().missionData->getMission("UP-SKILL")->done, missionBefore + 1);
-    const int effect = holder().skillDefine->getPassive("ADD-HP")->effectValue[1];
+    EXPECT_EQ(holder().missionData()->getMission("UP-SKILL")->done, missionBefore + 1);
+    const int effect = holder().skillDefine()->getPassive("ADD-HP")->effectValue[1];
     ASSERT_GT(effect, 0);
     EXPECT_EQ(player().hp, hpBefore + effect * hpBefore / 100);
     EXPECT_EQ(skills().getEffectASkill("ADD-HP"), effect);
@@ -187,7 +185,7 @@ TEST_F(SkillTreeTest, DamagesEffectsAndTexts) {
     EXPECT_EQ(skills().getDamageAskill("TORNADO"), 0);
     EXPECT_FALSE(skills().isLearedSkill("TORNADO"));
     EXPECT_TRUE(skills().isLearedSkill("NORMAL-ATK"));
-    const SkillActive& attack = *holder().skillDefine->getActive("NORMAL-ATK");
+    const SkillActive& attack = *holder().skillDefine()->getActive("NORMAL-ATK");
     EXPECT_EQ(skills().getDamageAskill("NORMAL-ATK"), attack.damages[1]);
     EXPECT_EQ(skills().getEffectASkill("ADD-GOLD"), 0);
     EXPECT_EQ(skills().getDamageAskill("NO-SUCH-SKILL"), 0);

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "ui/result/LevelUpPopup.h"
 #include "play/pickups/RubyEat.h"
@@ -88,7 +88,7 @@ TEST_F(AutoplayTest, ALevelUpDuringTheRunIsPaidClosedAndCounted) {
     options.seed = 3;
     std::unique_ptr<Engine> engine =
         AutoplaySession::openLevel(std::make_unique<SharedPrefs>(store), options);
-    PlayerData& player = *DataHolder::current()->playerData;
+    PlayerData& player = *DataHolder::current()->playerData();
     player.exp = player.getNextLevelExp() - 1;
     player.save();
     const int goldBefore = player.gold;

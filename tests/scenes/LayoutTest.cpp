@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -40,8 +40,8 @@ TEST(LayoutTest, TheMenuAndTheLevelFitTheCanvas) {
     TestEngine t;
     EXPECT_EQ(widgetsOffCanvas(), std::vector<std::string>{}) << "main menu";
     PlayerPrefs::setInt("theFirstGamePlay", 1);
-    DataHolder::selectedMap = 1;
-    DataHolder::selectedlevel = 1;
+    DataHolder::setSelectedMap(1);
+    DataHolder::setSelectedLevel(1);
     SceneManager::loadScene("GamePlay");
     t.advance(1.0f);
     EXPECT_EQ(widgetsOffCanvas(), std::vector<std::string>{}) << "level";

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/PrefsX.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -40,18 +41,24 @@ protected:
         ASSERT_NE(ads, nullptr);
         // Started on its first frame, the first interstitial asked for 2 s later.
         t.advance(2.1f);
-        ASSERT_TRUE(ads->isInited);
+        ASSERT_TRUE(ads->isInited());
+    }
+    // Changes the remote switches as the remote configuration would.
+    void switches(const std::function<void(MyAdsManager::Parts&)>& change) {
+        MyAdsManager::Parts parts = ads->parts();
+        change(parts);
+        ads->wire(parts);
     }
     void listen() {
-        ads->OnRewardComplete = [this] { ++completed; };
-        ads->OnDismisReward = [this] { ++dismissed; };
+        ads->setOnRewardComplete([this] { ++completed; });
+        ads->setOnDismissReward([this] { ++dismissed; });
     }
 };
 
 TEST_F(AdsTest, StartsOnceWithTheShippedKeyAndPreloadsAnInterstitial) {
     EXPECT_EQ(service->appKey(), "5fa2e94c6");
     EXPECT_TRUE(ads->HaveReward());
-    EXPECT_TRUE(ads->isInterLoaded);
+    EXPECT_TRUE(ads->isInterLoaded());
     EXPECT_EQ(service->interLoadRequests(), 1);
     ads->OnInit();
     t.advance(3.0f);
@@ -89,13 +96,13 @@ TEST_F(AdsTest, EveryRewardedShowEndsInExactlyOneSlot) {
         EXPECT_EQ(completed, c.completed);
         EXPECT_EQ(dismissed, c.dismissed);
         EXPECT_EQ(ads->HaveReward(), c.availableAfter);
-        EXPECT_FALSE(ads->isWatched);
+        EXPECT_FALSE(ads->isWatched());
     }
 }
 
 TEST_F(AdsTest, TheLastRegisteredCallbackWins) {
     int first = 0;
-    ads->OnRewardComplete = [&] { ++first; };
+    ads->setOnRewardComplete([&] { ++first; });
     listen();
     ads->ShowReward();
     service->finishNow();
@@ -107,18 +114,18 @@ TEST_F(AdsTest, NoVideoWithoutNetworkOrWithTheSwitchOff) {
     Reachability::setReachable(false);
     EXPECT_FALSE(ads->HaveReward());
     Reachability::setReachable(true);
-    ads->EnableReward = false;
+    switches([](MyAdsManager::Parts& p) { p.enableReward = false; });
     EXPECT_FALSE(ads->HaveReward());
     ads->ShowReward();
     EXPECT_EQ(service->rewardShows(), 0);
 }
 
 TEST_F(AdsTest, InterstitialsArePacedByTheRemoteInterval) {
-    ads->InterPeriod = 60000;
+    switches([](MyAdsManager::Parts& p) { p.interPeriod = 60000; });
     ads->ShowInter();
     EXPECT_EQ(service->interShows(), 1);
     t.advance(30.0f);
-    EXPECT_TRUE(ads->isInterLoaded); // the next one was preloaded when the first closed
+    EXPECT_TRUE(ads->isInterLoaded()); // the next one was preloaded when the first closed
     EXPECT_FALSE(ads->InterCanShow());
     ads->ShowInter();
     EXPECT_EQ(service->interShows(), 1);
@@ -129,7 +136,7 @@ TEST_F(AdsTest, InterstitialsArePacedByTheRemoteInterval) {
 }
 
 TEST_F(AdsTest, AStoredLastShowAtAnEndOfTheRangeDoesNotWrap) {
-    ads->InterPeriod = 60000;
+    switches([](MyAdsManager::Parts& p) { p.interPeriod = 60000; });
     // The earliest moment a stored long can hold: so long ago that the next interstitial is due.
     PrefsX::SetLong(MyAdsManager::interPeriodKey, std::numeric_limits<int64_t>::min());
     EXPECT_TRUE(ads->InterCanShow());
@@ -139,14 +146,13 @@ TEST_F(AdsTest, AStoredLastShowAtAnEndOfTheRangeDoesNotWrap) {
 }
 
 TEST_F(AdsTest, AFailedInterstitialLoadIsNotRetriedOnItsOwn) {
-    ads->isInterLoaded = false;
-    ads->interLoading = false;
+    ads->dropInterstitial();
     service->setInterFill(false);
     ads->LoadInter();
-    EXPECT_FALSE(ads->interLoading);
+    EXPECT_FALSE(ads->interLoading());
     t.advance(10.0f);
     EXPECT_EQ(service->interLoadRequests(), 2);
-    ads->EnableInter = false;
+    switches([](MyAdsManager::Parts& p) { p.enableInter = false; });
     ads->LoadInter();
     EXPECT_EQ(service->interLoadRequests(), 2);
 }
@@ -155,7 +161,7 @@ TEST_F(AdsTest, BannerOnlyWhenSwitchedOn) {
     EXPECT_FALSE(service->bannerLoaded());
     ads->ShowBanner();
     EXPECT_FALSE(service->bannerShown());
-    ads->EnableBanner = true;
+    switches([](MyAdsManager::Parts& p) { p.enableBanner = true; });
     ads->LoadBanner();
     EXPECT_TRUE(service->bannerLoaded());
     EXPECT_FALSE(service->bannerShown());
@@ -178,7 +184,7 @@ protected:
 
 TEST_F(AdsRoutingTest, RewardVideoReachesTheCallersActionOrItsFailAction) {
     int rewarded = 0, failed = 0;
-    ads->typeAds = TypeAds::Adnum1;
+    ads->setTypeAds(TypeAds::Adnum1);
     controller->showRewardVideo([&] { ++rewarded; }, [&] { ++failed; });
     t.advance(5.5f);
     EXPECT_EQ(rewarded, 1);
@@ -193,14 +199,14 @@ TEST_F(AdsRoutingTest, RewardVideoReachesTheCallersActionOrItsFailAction) {
 
 TEST_F(AdsRoutingTest, OnlyTheCallersTypeRunsItsAction) {
     int rewarded = 0;
-    AdsManager::current()->onDoneRewardVideo = [&] { ++rewarded; };
+    AdsManager::current()->setOnDoneRewardVideo([&] { ++rewarded; });
     for (TypeAds type : {TypeAds::Coin, TypeAds::Ruby, TypeAds::Adnum2}) {
-        ads->typeAds = type;
+        ads->setTypeAds(type);
         AdsManager::current()->showRewardVideo2();
         service->finishNow();
     }
     EXPECT_EQ(rewarded, 0);
-    ads->typeAds = TypeAds::Adnum1;
+    ads->setTypeAds(TypeAds::Adnum1);
     AdsManager::current()->showRewardVideo2();
     service->finishNow();
     EXPECT_EQ(rewarded, 1);
@@ -219,19 +225,18 @@ TEST_F(AdsRoutingTest, ASecondControllerRemovesItself) {
 }
 
 TEST_F(AdsRoutingTest, TheInterstitialAdPaysItsBonusOnlyWhenOneIsReady) {
-    PlayerData& player = *t.holder().playerData;
+    PlayerData& player = *t.holder().playerData();
     const int ruby = player.ruby;
     controller->showAds();
     EXPECT_EQ(player.ruby, ruby + 3);
-    EXPECT_TRUE(t.holder().willShow3Ruby);
+    EXPECT_TRUE(t.holder().willShow3Ruby());
     EXPECT_EQ(service->interShows(), 1);
 
-    t.holder().willShow3Ruby = false;
-    ads->isInterLoaded = false;
-    ads->interLoading = true;
+    t.holder().setWillShow3Ruby(false);
+    ads->dropInterstitial();
     controller->showAds();
     EXPECT_EQ(player.ruby, ruby + 3);
-    EXPECT_FALSE(t.holder().willShow3Ruby);
+    EXPECT_FALSE(t.holder().willShow3Ruby());
 }
 
 } // namespace

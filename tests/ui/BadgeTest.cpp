@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "model/events/VideoGiftData.h"
 #include "model/progression/SkillData.h"
 #include "ui/menu/AccessoriesNotifier.h"
@@ -22,21 +22,21 @@ namespace {
 using Step = std::function<void(MenuTest&)>;
 
 void noGifts(MenuTest& m) {
-    PlayerData& p = *m.t.holder().playerData;
+    PlayerData& p = *m.t.holder().playerData();
     p.rewardGrownGift = {1, -1, -1};
     p.dailyGift.fill(PlayerData::giftLocked);
     p.curVip = -1;
 }
 
 void broke(MenuTest& m) {
-    m.t.holder().playerData->gold = 0;
-    m.t.holder().playerData->ruby = 0;
+    m.t.holder().playerData()->gold = 0;
+    m.t.holder().playerData()->ruby = 0;
 }
 
 void noKeys(MenuTest& m) {
-    m.t.holder().inventory->removeAllAttritionItems();
+    m.t.holder().inventory()->removeAllAttritionItems();
     for (int kind = 0; kind < 3; ++kind)
-        m.t.holder().inventory->addFreeKey(kind, 0);
+        m.t.holder().inventory()->addFreeKey(kind, 0);
 }
 
 struct BadgeCase {
@@ -53,46 +53,46 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
         {"SkillsButton/Badge",
          [](MenuTest& m) {
              // Only the basic attack is open and affordable at the start.
-             m.t.holder().playerData->gold = 320;
-             m.t.holder().playerData->ruby = 0;
+             m.t.holder().playerData()->gold = 320;
+             m.t.holder().playerData()->ruby = 0;
          },
          1, broke},
         // Rings and amulets are affordable too, yet only the four watched slots count.
-        {"UpgradeButton/Badge", [](MenuTest& m) { m.t.holder().playerData->gold = 100; }, 4, broke},
-        {"InventoryButton/Badge", [](MenuTest& m) { m.t.holder().inventory->addFreeKey(1, 1); }, 1, noKeys},
-        {"TreasureButton/Badge", [](MenuTest& m) { m.t.holder().inventory->addFreeKey(0, 1); }, 1, noKeys},
+        {"UpgradeButton/Badge", [](MenuTest& m) { m.t.holder().playerData()->gold = 100; }, 4, broke},
+        {"InventoryButton/Badge", [](MenuTest& m) { m.t.holder().inventory()->addFreeKey(1, 1); }, 1, noKeys},
+        {"TreasureButton/Badge", [](MenuTest& m) { m.t.holder().inventory()->addFreeKey(0, 1); }, 1, noKeys},
         {"MissionsButton/Badge",
          [](MenuTest& m) {
-             m.t.holder().missionData->addDone("KILL-MONS", 50);
-             m.t.holder().achievementData->addDone("KILL-MONSTER", 100);
+             m.t.holder().missionData()->addDone("KILL-MONS", 50);
+             m.t.holder().achievementData()->addDone("KILL-MONSTER", 100);
          },
          // Two missions (the kills, and one towards "COMPLETE-ALL" is not yet enough) and one achievement.
          2,
          [](MenuTest& m) {
-             m.t.holder().missionData->claim("KILL-MONS");
-             m.t.holder().achievementData->reward("KILL-MONSTER");
+             m.t.holder().missionData()->claim("KILL-MONS");
+             m.t.holder().achievementData()->reward("KILL-MONSTER");
          }},
         {"EventsButton/Badge",
          [](MenuTest& m) {
-             m.t.holder().playerData->rewardGrownGift = {1, 0, -1};
+             m.t.holder().playerData()->rewardGrownGift = {1, 0, -1};
          },
          1, noGifts},
-        {"EventPop/DailyGiftTab/Badge", [](MenuTest& m) { m.t.holder().playerData->dailyGift[3] = 0; }, 1,
+        {"EventPop/DailyGiftTab/Badge", [](MenuTest& m) { m.t.holder().playerData()->dailyGift[3] = 0; }, 1,
          noGifts},
         {"EventPop/VipGiftTab/Badge",
          [](MenuTest& m) {
-             m.t.holder().playerData->curVip = 0;
-             m.t.holder().playerData->rewardIAPStackGift[0] = 0;
+             m.t.holder().playerData()->curVip = 0;
+             m.t.holder().playerData()->rewardIAPStackGift[0] = 0;
          },
          1, noGifts},
         {"EventPop/GrownGiftTab/Badge",
          [](MenuTest& m) {
-             m.t.holder().playerData->rewardGrownGift = {1, 0, -1};
+             m.t.holder().playerData()->rewardGrownGift = {1, 0, -1};
          },
          1, noGifts},
         {"EventPop/VideoGiftTab/Badge",
-         [](MenuTest& m) { m.t.holder().videoGiftData->loadFromJson(R"({"status":[1,0,-1,-1,-1,-1,-1]})"); }, 1,
-         [](MenuTest& m) { m.t.holder().videoGiftData->loadFromJson(R"({"status":[1,1,1,1,1,1,1]})"); }},
+         [](MenuTest& m) { m.t.holder().videoGiftData()->loadFromJson(R"({"status":[1,0,-1,-1,-1,-1,-1]})"); }, 1,
+         [](MenuTest& m) { m.t.holder().videoGiftData()->loadFromJson(R"({"status":[1,1,1,1,1,1,1]})"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.badge);
@@ -115,10 +115,10 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
 TEST_F(BadgeTest, TheMissionBadgeFollowsReportsAndClaimsByItself) {
     Notifier& badge = find<Notifier>("MissionsButton/Badge");
     const int before = badge.counter();
-    t.holder().missionData->addDone("KILL-MONS", 50);
+    t.holder().missionData()->addDone("KILL-MONS", 50);
     EXPECT_EQ(badge.counter(), before + 1);
     EXPECT_TRUE(badge.parts().redNote->activeSelf());
-    t.holder().missionData->claim("KILL-MONS");
+    t.holder().missionData()->claim("KILL-MONS");
     EXPECT_EQ(badge.counter(), before);
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "model/level/CounterFather.h"
+#include "model/data/CounterFather.h"
 #include "play/counters/ListCounter.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(CounterTest, TheHubLivesWithTheMenu) {
     EXPECT_NE(CounterFather::current(), nullptr);
     SceneManager::loadScene("Start");
     EXPECT_EQ(CounterFather::current(), nullptr);
-    EXPECT_EQ(CounterFather::onChangeGold.size(), 0u);
+    EXPECT_EQ(CounterFather::listenerCount(CounterFather::Kind::Gold), 0u);
 }
 
 } // namespace

@@ -31,8 +31,8 @@ class MenuControllerTest : public MenuTest {
         t.advance(0.1f);
     }
     void setTours(int status) {
-        for (TutorialData::Tutorial& tour : t.holder().tutorialData->tutorials)
-            t.holder().tutorialData->setTutorial(tour.type, status);
+        for (TutorialData::Tutorial& tour : t.holder().tutorialData()->tutorials)
+            t.holder().tutorialData()->setTutorial(tour.type, status);
     }
     void seed(const std::vector<Best>& records) {
         std::string text = "{\"listHighScore\":[";
@@ -88,15 +88,15 @@ TEST_F(MenuControllerTest, FirstVisitOffersAGuestNameThatAnEmptyFieldKeeps) {
 TEST_F(MenuControllerTest, NextLevelOpensTheMapOnItsPageWithItSelected) {
     seed({{"1-1", 1}, {"1-10", 1}});
     GameSave::isNextGame = true;
-    DataHolder::selectedMap = 1;
-    DataHolder::selectedlevel = 11;
+    DataHolder::setSelectedMap(1);
+    DataHolder::setSelectedLevel(11);
     reopen();
     ASSERT_TRUE(shown("SelectLevel"));
     EXPECT_EQ(find<SelectLevel>("SelectLevel").curLevelStack(), 1);
     EXPECT_TRUE(shown("SelectLevel/Stack1"));
     EXPECT_TRUE(shown("SelectLevel/PrePlay"));
-    EXPECT_EQ(DataHolder::selectedMap, 1);
-    EXPECT_EQ(DataHolder::selectedlevel, 11);
+    EXPECT_EQ(DataHolder::selectedMap(), 1);
+    EXPECT_EQ(DataHolder::selectedLevel(), 11);
 }
 
 TEST_F(MenuControllerTest, OpeningShowsOneAskedScreenElseTheRatingCheckPaysTheBonus) {
@@ -116,23 +116,23 @@ TEST_F(MenuControllerTest, OpeningShowsOneAskedScreenElseTheRatingCheckPaysTheBo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         setTours(c.toursDone ? 1 : 0);
-        DataHolder::showUpgradeItem = c.item;
-        DataHolder::showUpgradeSkill = c.skill;
-        t.holder().willShow3Ruby = true;
+        DataHolder::setShowUpgradeItem(c.item);
+        DataHolder::setShowUpgradeSkill(c.skill);
+        t.holder().setWillShow3Ruby(true);
         const int ruby = player().ruby;
         reopen();
         EXPECT_EQ(shown("UpgradeItem"), c.screen == "UpgradeItem");
         EXPECT_EQ(shown("SkillTree"), c.screen == "SkillTree");
-        EXPECT_FALSE(DataHolder::showUpgradeItem);
-        EXPECT_EQ(DataHolder::showUpgradeSkill, c.skillAfter);
+        EXPECT_FALSE(DataHolder::showUpgradeItem());
+        EXPECT_EQ(DataHolder::showUpgradeSkill(), c.skillAfter);
         EXPECT_EQ(shown("Bonus3Ruby"), c.bonusPaid);
         EXPECT_EQ(player().ruby, ruby + (c.bonusPaid ? 3 : 0));
-        EXPECT_EQ(t.holder().willShow3Ruby, !c.bonusPaid);
+        EXPECT_EQ(t.holder().willShow3Ruby(), !c.bonusPaid);
     }
 }
 
 TEST_F(MenuControllerTest, RatingCheckFromATourPaysAPendingBonusOnce) {
-    t.holder().willShow3Ruby = true;
+    t.holder().setWillShow3Ruby(true);
     const int ruby = player().ruby;
     ui().checkRate();
     EXPECT_TRUE(shown("Bonus3Ruby"));

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -22,8 +22,8 @@ class MenuTest : public ::testing::Test {
   public:
     TestEngine t;
 
-    PlayerData& player() { return *t.holder().playerData; }
-    Inventory& inventory() { return *t.holder().inventory; }
+    PlayerData& player() { return *t.holder().playerData(); }
+    Inventory& inventory() { return *t.holder().inventory(); }
     MainMenu& menu() {
         MainMenu* m = MainMenu::current();
         if (m == nullptr) throw std::logic_error("no main menu");

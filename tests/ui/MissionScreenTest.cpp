@@ -1,7 +1,7 @@
 #include "ui/MenuFixture.h"
 
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/events/RewardRow.h"
 
@@ -12,7 +12,7 @@ const std::string achievements = "Achievements/List/Viewport/Content/";
 
 TEST_F(MenuTest, ClaimingAMissionPaysOnceAndRetiresItsButton) {
     // Entry 0 is "KILL-MONS" (goal 50, 500 gold), entry 2 "PASS-LEVEL" (goal 5).
-    MissionData& missions = *t.holder().missionData;
+    MissionData& missions = *t.holder().missionData();
     missions.addDone("KILL-MONS", 50);
     missions.addDone("PASS-LEVEL", 2);
     open("MissionsButton");
@@ -41,7 +41,7 @@ TEST_F(MenuTest, ClaimingAMissionPaysOnceAndRetiresItsButton) {
 
 TEST_F(MenuTest, AnAchievementClaimClimbsAStepAndStaysClaimableWhileTheNextGoalIsMet) {
     // "KILL-MONSTER": goal 100 + 100 a step, gift 1000 gold + 500 a step.
-    t.holder().achievementData->addDone("KILL-MONSTER", 250);
+    t.holder().achievementData()->addDone("KILL-MONSTER", 250);
     open("AchievementsButton");
     const std::string slot = achievements + "Achievement0/";
     EXPECT_EQ(text(slot + "Detail"), "Kill 100 monsters");
@@ -62,8 +62,8 @@ TEST_F(MenuTest, AnAchievementClaimClimbsAStepAndStaysClaimableWhileTheNextGoalI
 }
 
 TEST_F(MenuTest, OneRowShowsAMissionAndAnAchievement) {
-    t.holder().missionData->addDone("KILL-MONS", 20);
-    t.holder().achievementData->addDone("KILL-MONSTER", 40);
+    t.holder().missionData()->addDone("KILL-MONS", 20);
+    t.holder().achievementData()->addDone("KILL-MONSTER", 40);
     struct Case {
         const char* button;
         std::string row;

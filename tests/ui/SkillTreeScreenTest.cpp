@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "model/progression/SkillData.h"
 
 namespace {
@@ -13,7 +13,7 @@ const std::string detail = "SkillTree/Detail/";
 
 class SkillTreeScreenTest : public MenuTest {
   public:
-    SkillSave& skill(const std::string& code) { return *t.holder().skillData->getASkill(code); }
+    SkillSave& skill(const std::string& code) { return *t.holder().skillData()->getASkill(code); }
     // Opens the screen; it shows the basic attack first.
     void openTree() { open("SkillsButton"); }
     void select(const std::string& code) {
@@ -44,7 +44,7 @@ TEST_F(SkillTreeScreenTest, BuyingWithGoldRaisesTheSkillAndRedrawsTheScreen) {
     EXPECT_EQ(text(detail + "Level"), "Lv.2/10");
     EXPECT_EQ(text(detail + "UpGold/GoldCost"), "510");
     EXPECT_EQ(text("TopBarCanvas/Gold"), "680");
-    EXPECT_EQ(t.holder().missionData->getMission("UP-SKILL")->done, 1);
+    EXPECT_EQ(t.holder().missionData()->getMission("UP-SKILL")->done, 1);
     EXPECT_FALSE(popup().isShowing());
 
     // Learning the spin (level requirement 1) lights the line that leads to it.

@@ -1,7 +1,7 @@
 #include "ui/MenuFixture.h"
 
-#include "model/events/AchievementData.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MainItemInven.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST_F(UpgradeScreenTest, EachPaidAttemptSucceedsOrFailsByTheForcedDraw) {
         EXPECT_EQ(text(armor + "NewStat"), "+8");
         EXPECT_EQ(text(armor + "GoldCost"), "250");
         EXPECT_EQ(text(armor + "RubyCost"), "11");
-        const int upgrades = t.holder().achievementData->getAchievementSave("UP-ARMOR")->done;
+        const int upgrades = t.holder().achievementData()->getAchievementSave("UP-ARMOR")->done;
 
         Random::forceNext({static_cast<double>(c.draw)});
         press(armor + c.button);
@@ -51,7 +51,7 @@ TEST_F(UpgradeScreenTest, EachPaidAttemptSucceedsOrFailsByTheForcedDraw) {
         }
         EXPECT_EQ(text(armor + "Level"), c.success ? "+4" : "+3");
         EXPECT_EQ(text(armor + "NewStat"), c.success ? "+9" : "+8");
-        EXPECT_EQ(t.holder().achievementData->getAchievementSave("UP-ARMOR")->done,
+        EXPECT_EQ(t.holder().achievementData()->getAchievementSave("UP-ARMOR")->done,
                   upgrades + (c.success ? 1 : 0));
         // The effect goes by itself.
         t.advance(1.2f);

@@ -1,6 +1,6 @@
 #include "model/ads/AdsController.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "model/progression/PlayerData.h"
@@ -23,9 +23,9 @@ void AdsController::onDestroy() {
 }
 
 AdsManager* AdsController::companion() {
-    if (AdsManager* held = adsManager.get()) return held;
-    adsManager = AdsManager::current();
-    return adsManager.get();
+    if (AdsManager* held = adsManager_.get()) return held;
+    adsManager_ = AdsManager::current();
+    return adsManager_.get();
 }
 
 void AdsController::showRewardVideo(std::function<void()> rewardAction, std::function<void()> failAction) {
@@ -40,12 +40,12 @@ void AdsController::showRewardVideo(std::function<void()> rewardAction, std::fun
 
 void AdsController::showAds() {
     MyAdsManager* ads = MyAdsManager::current();
-    if (!ads || !ads->isInterLoaded) return;
+    if (!ads || !ads->isInterLoaded()) return;
     ads->ShowInter();
     DataHolder* holder = DataHolder::current();
     if (!holder) return;
-    if (holder->playerData) holder->playerData->addRuby(interBonusRuby);
-    holder->willShow3Ruby = true;
+    if (holder->playerData()) holder->playerData()->addRuby(interBonusRuby);
+    holder->setWillShow3Ruby(true);
 }
 
 AdsController& AdsController::build() {

@@ -13,9 +13,6 @@ public:
 
     static AdsController* current() { return current_; }
 
-    // The current scene's companion; a handle because this object outlives the scene.
-    Handle<AdsManager> adsManager;
-
     // A second one destroys itself.
     void awake() override;
     void onDestroy() override;
@@ -31,6 +28,9 @@ public:
 
 private:
     AdsManager* companion();
+
+    // The current scene's companion; a handle because this object outlives the scene.
+    Handle<AdsManager> adsManager_;
 
   private:
     static AdsController* current_;

@@ -8,7 +8,7 @@
 #include "model/ads/MyAdsManager.h"
 
 AdsManager* AdsManager::current_ = nullptr;
-int AdsManager::AdNumbers = 0;
+int AdsManager::adNumbers_ = 0;
 
 AdsManager::AdsManager() { current_ = this; }
 
@@ -21,20 +21,20 @@ void AdsManager::start() {
     if (!ads) return;
     // The manager outlives this scene: the slots must not call into a companion that is gone.
     Handle<AdsManager> self(this);
-    ads->OnRewardComplete = [self] {
+    ads->setOnRewardComplete([self] {
         if (AdsManager* a = self.get()) a->OnRewardComplete();
-    };
-    ads->OnInterClose = [self] {
+    });
+    ads->setOnInterClose([self] {
         if (AdsManager* a = self.get()) a->OnInterClose();
-    };
+    });
 }
 
 void AdsManager::OnRewardComplete() {
     MyAdsManager* ads = MyAdsManager::current();
     if (!ads) return;
-    switch (ads->typeAds) {
+    switch (ads->typeAds()) {
     case TypeAds::Adnum1:
-        if (onDoneRewardVideo) onDoneRewardVideo();
+        if (onDoneRewardVideo_) onDoneRewardVideo_();
         break;
     case TypeAds::Adnum2:
         Announcements::get().continueVideoRewarded.emit();
@@ -45,7 +45,7 @@ void AdsManager::OnRewardComplete() {
 }
 
 void AdsManager::OnInterClose() {
-    if (onDoneInterstitial) onDoneInterstitial();
+    if (onDoneInterstitial_) onDoneInterstitial_();
 }
 
 void AdsManager::showRewardVideo(std::function<void()> action) {
@@ -53,7 +53,7 @@ void AdsManager::showRewardVideo(std::function<void()> action) {
     const bool have = ads && ads->HaveReward();
     Log::info(std::string(" Reward ") + (have ? "True" : "False"));
     if (!have) return;
-    onDoneRewardVideo = std::move(action);
+    onDoneRewardVideo_ = std::move(action);
     ads->ShowReward();
 }
 

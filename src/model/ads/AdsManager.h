@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "platform/core/Behaviour.h"
 
@@ -10,10 +11,12 @@ class AdsManager : public Behaviour {
 public:
     static AdsManager* current() { return current_; }
     // Which ad the level asked for last (the level's continue sets 2).
-    static int AdNumbers;
+    static int adNumbers() { return adNumbers_; }
+    static void setAdNumbers(int number) { adNumbers_ = number; }
 
-    std::function<void()> onDoneInterstitial;
-    std::function<void()> onDoneRewardVideo;
+    // What a closed interstitial and a completed video of this screen run.
+    void setOnDoneInterstitial(std::function<void()> action) { onDoneInterstitial_ = std::move(action); }
+    void setOnDoneRewardVideo(std::function<void()> action) { onDoneRewardVideo_ = std::move(action); }
 
     AdsManager();
     ~AdsManager() override;
@@ -31,5 +34,9 @@ public:
     static GameObject& build();
 
   private:
+    std::function<void()> onDoneInterstitial_;
+    std::function<void()> onDoneRewardVideo_;
+
+    static int adNumbers_;
     static AdsManager* current_;
 };

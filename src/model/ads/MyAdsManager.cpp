@@ -17,18 +17,18 @@ namespace {
 const char* boolText(bool b) { return b ? "True" : "False"; }
 } // namespace
 
-bool MyAdsManager::isDestroy = false;
+bool MyAdsManager::isDestroy_ = false;
 MyAdsManager* MyAdsManager::current_ = nullptr;
-std::function<bool()> MyAdsManager::remoteReady = [] { return true; };
+std::function<bool()> MyAdsManager::remoteReady_ = [] { return true; };
 
 std::weak_ptr<int> MyAdsManager::run_;
 
 void MyAdsManager::beginRun() {
     if (!Engine::exists() || !run_.expired()) return;
     // A new engine: what the last one's manager left behind (its destruction at the end) is gone.
-    isDestroy = false;
+    isDestroy_ = false;
     current_ = nullptr;
-    AdsManager::AdNumbers = 0;
+    AdsManager::setAdNumbers(0);
     auto token = std::make_shared<int>(0);
     run_ = token;
     Engine::current().addStageHook(FrameStage::Input, [token] {});
@@ -36,7 +36,7 @@ void MyAdsManager::beginRun() {
 
 MyAdsManager* MyAdsManager::current() {
     beginRun();
-    if (isDestroy) return nullptr;
+    if (isDestroy_) return nullptr;
     if (current_) return current_;
     if (auto* found = SceneManager::findObjectOfType<MyAdsManager>(true)) return current_ = found;
     GameObject& obj = SceneManager::createObject("MyAdsManager");
@@ -47,10 +47,10 @@ MyAdsManager* MyAdsManager::current() {
 }
 
 void MyAdsManager::resetStatics() {
-    isDestroy = false;
+    isDestroy_ = false;
     current_ = nullptr;
-    remoteReady = [] { return true; };
-    AdsManager::AdNumbers = 0;
+    remoteReady_ = [] { return true; };
+    AdsManager::setAdNumbers(0);
     AdServices::resetStatics();
     Reachability::resetStatics();
     UrlOpener::resetStatics();
@@ -68,25 +68,25 @@ MyAdsManager::~MyAdsManager() {
 }
 
 void MyAdsManager::update() {
-    if (!isInited && remoteReady && remoteReady()) OnInit();
+    if (!isInited_ && remoteReady_ && remoteReady_()) OnInit();
 }
 
 void MyAdsManager::onDestroy() {
-    isDestroy = true;
+    isDestroy_ = true;
     if (current_ == this) current_ = nullptr;
-    if (isInited) {
+    if (isInited_) {
         DestroyAds();
         service().setListener(nullptr);
     }
 }
 
 void MyAdsManager::OnInit() {
-    if (isInited) return;
-    interLoading = false;
-    isInterLoaded = false;
-    isInited = true;
+    if (isInited_) return;
+    interLoading_ = false;
+    isInterLoaded_ = false;
+    isInited_ = true;
     service().setListener(this);
-    service().init(mediation_Appkey_android, {AdProvider::AdUnit::RewardedVideo, AdProvider::AdUnit::Interstitial,
+    service().init(parts_.appKeyAndroid, {AdProvider::AdUnit::RewardedVideo, AdProvider::AdUnit::Interstitial,
                                              AdProvider::AdUnit::Banner});
     service().validateIntegration();
     invoke(
@@ -102,102 +102,111 @@ int64_t MyAdsManager::sinceLastInter() const {
 }
 
 void MyAdsManager::LoadInter() {
-    if (!EnableInter) {
-        Log::info(std::string("Load Inter Return ") + boolText(EnableInter));
+    if (!parts_.enableInter) {
+        Log::info(std::string("Load Inter Return ") + boolText(parts_.enableInter));
         return;
     }
-    if (!isInited || isInterLoaded || interLoading) return;
-    interLoading = true;
+    if (!isInited_ || isInterLoaded_ || interLoading_) return;
+    interLoading_ = true;
     service().loadInterstitial();
 }
 
 void MyAdsManager::ShowInter() {
-    Log::info(std::string("Show inter ") + boolText(isInterLoaded));
-    if (!EnableInter) return;
-    if (!(sinceLastInter() > InterPeriod)) return;
+    Log::info(std::string("Show inter ") + boolText(isInterLoaded_));
+    if (!parts_.enableInter) return;
+    if (!(sinceLastInter() > parts_.interPeriod)) return;
     Log::info("Adslog: inter_can_show");
-    if (!isInterLoaded) return;
+    if (!isInterLoaded_) return;
     PrefsX::SetLong(interPeriodKey, Clock::utcMillis());
     service().showInterstitial();
 }
 
-bool MyAdsManager::InterCanShow() const { return EnableInter && isInterLoaded && sinceLastInter() >= InterPeriod; }
+bool MyAdsManager::InterCanShow() const {
+    return parts_.enableInter && isInterLoaded_ && sinceLastInter() >= parts_.interPeriod;
+}
 
 void MyAdsManager::LoadBanner() {
-    if (!EnableBanner || !isInited) return;
+    if (!parts_.enableBanner || !isInited_) return;
     service().loadBanner();
     service().hideBanner();
 }
 
 void MyAdsManager::ShowBanner() {
-    if (isInited) service().displayBanner();
+    if (isInited_) service().displayBanner();
 }
 
 void MyAdsManager::HideBanner() {
-    if (isInited) service().hideBanner();
+    if (isInited_) service().hideBanner();
 }
 
 void MyAdsManager::DestroyAds() { HideBanner(); }
 
-bool MyAdsManager::HaveReward() const { return isRewadLoaded && Reachability::isReachable() && EnableReward; }
+bool MyAdsManager::HaveReward() const {
+    return isRewardLoaded_ && Reachability::isReachable() && parts_.enableReward;
+}
 
 void MyAdsManager::ShowReward() {
-    if (isRewadLoaded && EnableReward) service().showRewardedVideo();
+    if (isRewardLoaded_ && parts_.enableReward) service().showRewardedVideo();
 }
 
 void MyAdsManager::RewardRecieved() {
-    if (OnRewardComplete) OnRewardComplete();
+    if (onRewardComplete_) onRewardComplete_();
 }
 
 void MyAdsManager::DismissReward() {
-    if (OnDismisReward) OnDismisReward();
+    if (onDismissReward_) onDismissReward_();
+}
+
+void MyAdsManager::dropInterstitial() {
+    isInterLoaded_ = false;
+    interLoading_ = false;
 }
 
 void MyAdsManager::onApplicationPause(bool paused) {
-    if (isInited) service().onApplicationPause(paused);
+    if (isInited_) service().onApplicationPause(paused);
 }
 
 void MyAdsManager::onInterstitialAdReady() {
-    isInterLoaded = true;
-    interLoading = true;
+    isInterLoaded_ = true;
+    interLoading_ = true;
 }
 
 void MyAdsManager::onInterstitialAdLoadFailed(int errorCode) {
     Log::info("Adslog: fail to load " + std::to_string(errorCode));
-    isInterLoaded = false;
-    interLoading = false;
+    isInterLoaded_ = false;
+    interLoading_ = false;
 }
 
 void MyAdsManager::onInterstitialAdShowSucceeded() {
-    isInterLoaded = false;
-    interLoading = false;
+    isInterLoaded_ = false;
+    interLoading_ = false;
     LoadInter();
 }
 
 void MyAdsManager::onInterstitialAdShowFailed(int errorCode) {
     Log::info("Adslog: inter show failed " + std::to_string(errorCode));
-    isInterLoaded = false;
-    interLoading = false;
+    isInterLoaded_ = false;
+    interLoading_ = false;
 }
 
 void MyAdsManager::onInterstitialAdClosed() {
-    isInterLoaded = false;
-    interLoading = false;
+    isInterLoaded_ = false;
+    interLoading_ = false;
     LoadInter();
-    if (OnInterClose) OnInterClose();
+    if (onInterClose_) onInterClose_();
 }
 
 void MyAdsManager::onRewardedVideoAvailabilityChanged(bool available) {
     Log::info(std::string("Adslog: reward available ") + boolText(available));
-    isRewadLoaded = available;
+    isRewardLoaded_ = available;
 }
 
-void MyAdsManager::onRewardedVideoAdRewarded() { isWatched = true; }
+void MyAdsManager::onRewardedVideoAdRewarded() { isWatched_ = true; }
 
 void MyAdsManager::onRewardedVideoAdClosed() {
     // Cleared first: the callback may start the next video.
-    const bool watched = isWatched;
-    isWatched = false;
+    const bool watched = isWatched_;
+    isWatched_ = false;
     if (watched)
         RewardRecieved();
     else
@@ -207,6 +216,6 @@ void MyAdsManager::onRewardedVideoAdClosed() {
 void MyAdsManager::onRewardedVideoAdShowFailed(int errorCode) {
     // No close event follows a failed show; the caller still hears that nothing was earned.
     Log::info("Adslog: reward show failed " + std::to_string(errorCode));
-    isWatched = false;
+    isWatched_ = false;
     DismissReward();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/Behaviour.h"
 #include "platform/services/AdListener.h"
@@ -21,26 +22,36 @@ public:
     static constexpr const char* interPeriodKey = "InterPeriod";
     static constexpr float loadDelay = 2.0f;
 
-    static bool isDestroy;
-    // Until the remote-configuration client is there, the service counts as ready.
-    static std::function<bool()> remoteReady;
+    // The service keys and the remote switches: what may be shown, and the least interval between
+    // interstitials (ms).
+    struct Parts {
+        std::string appKeyAndroid = defaultAppKey;
+        std::string appKeyIos = defaultAppKey;
+        bool enableInter = true;
+        bool enableReward = true;
+        bool enableBanner = false;
+        int64_t interPeriod = 0;
+    };
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
-    std::string mediation_Appkey_android = defaultAppKey;
-    std::string mediation_AppKey_ios = defaultAppKey;
-    bool isInterLoaded = false;
-    bool isRewadLoaded = false;
-    bool isInited = false;
-    bool EnableInter = true;
-    bool EnableReward = true;
-    bool EnableBanner = false;
-    int64_t InterPeriod = 0;
-    bool interLoading = false;
-    bool isWatched = false;
-    // One action each; assigning replaces the previous one (the last screen that registered wins).
-    std::function<void()> OnRewardComplete;
-    std::function<void()> OnDismisReward;
-    std::function<void()> OnInterClose;
-    TypeAds typeAds = TypeAds::Coin;
+    // Until the remote-configuration client is there, the service counts as ready.
+    static void setRemoteReady(std::function<bool()> ready) { remoteReady_ = std::move(ready); }
+
+    bool isInterLoaded() const { return isInterLoaded_; }
+    bool isRewardLoaded() const { return isRewardLoaded_; }
+    bool isInited() const { return isInited_; }
+    bool interLoading() const { return interLoading_; }
+    bool isWatched() const { return isWatched_; }
+    // Which screen the next completed video pays.
+    TypeAds typeAds() const { return typeAds_; }
+    void setTypeAds(TypeAds type) { typeAds_ = type; }
+    // One action each; setting replaces the previous one (the last screen that registered wins).
+    void setOnRewardComplete(std::function<void()> action) { onRewardComplete_ = std::move(action); }
+    void setOnDismissReward(std::function<void()> action) { onDismissReward_ = std::move(action); }
+    void setOnInterClose(std::function<void()> action) { onInterClose_ = std::move(action); }
+    // The loaded interstitial is gone (taken back by the network); the next LoadInter asks again.
+    void dropInterstitial();
 
     // The manager, made on first use as the persistent object "MyAdsManager"; null once it was destroyed.
     static MyAdsManager* current();
@@ -84,6 +95,18 @@ private:
     void onRewardedVideoAdClosed() override;
     void onRewardedVideoAdShowFailed(int errorCode) override;
 
-  private:
+    Parts parts_;
+    bool isInterLoaded_ = false;
+    bool isRewardLoaded_ = false;
+    bool isInited_ = false;
+    bool interLoading_ = false;
+    bool isWatched_ = false;
+    std::function<void()> onRewardComplete_;
+    std::function<void()> onDismissReward_;
+    std::function<void()> onInterClose_;
+    TypeAds typeAds_ = TypeAds::Coin;
+
+    static bool isDestroy_;
+    static std::function<bool()> remoteReady_;
     static MyAdsManager* current_;
 };

@@ -7,7 +7,7 @@
 Routine CountDowner::countDownCor(int start) {
     int n = start;
     while (true) {
-        if (labelTime) labelTime->setText(DatePassHelper::splitSecondToString(n));
+        if (parts_.labelTime) parts_.labelTime->setText(DatePassHelper::splitSecondToString(n));
         if (n <= 0) break;
         co_await WaitForSeconds{1.0f};
         --n;

@@ -12,9 +12,9 @@ namespace {
 int difficultyBonus(int value, int difficult) {
     float factor = 0.0f;
     if (difficult == 1)
-        factor = GameConfig::difficultNormal;
+        factor = GameConfig::difficultyNormal();
     else if (difficult == 2)
-        factor = GameConfig::difficultHard;
+        factor = GameConfig::difficultyHard();
     return static_cast<int>(factor * static_cast<float>(value));
 }
 } // namespace

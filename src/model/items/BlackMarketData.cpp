@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/items/ItemFactory.h"
+#include "model/items/ItemCatalogue.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,7 +22,7 @@ struct ItemOffer {
 void BlackMarketData::initItem() {
     status_.fill(0);
     itemsToBuy_.clear();
-    const MainItemsDefine* define = ItemFactory::catalogue();
+    const MainItemsDefine* define = ItemCatalogue::current();
     auto currency = [&](const char* code, int number, int price, const std::string& icon) {
         ItemInBM offer;
         offer.code = code;

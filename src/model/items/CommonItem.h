@@ -30,9 +30,6 @@ class Item {
         f("type", type);
         f("number", number);
     }
-
-    // Pays the reward `multiple` times over: currencies to the player record, items to the inventory.
-    void reward(int multiple);
 };
 
 } // namespace Common

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "model/items/ItemFactory.h"
+#include "model/items/ItemCatalogue.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/store/ContentLoader.h"
 
@@ -45,7 +45,7 @@ const ItemDefine::Item* ItemDefine::getItem(ItemTypeUI type) const {
 template <class Field>
 std::string ItemDefine::describe(ItemTypeUI type, const std::string& code, const std::vector<std::string>& byRarity,
                                  Field field) const {
-    const MainItemsDefine* define = ItemFactory::catalogue();
+    const MainItemsDefine* define = ItemCatalogue::current();
     const NItem* item = nullptr;
     switch (type) {
     case ItemTypeUI::RES:

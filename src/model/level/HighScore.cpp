@@ -3,7 +3,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/StoredRecord.h"
 
-HighScoreData HighScore::data;
+HighScoreData HighScore::data_;
 
 HighScore& HighScore::current() {
     static HighScore instance;
@@ -12,7 +12,7 @@ HighScore& HighScore::current() {
 
 void HighScore::load() {
     std::string text = PlayerPrefs::getString(key);
-    if (!text.empty() && text == parsedText_ && !data.listHighScore.empty()) return;
+    if (!text.empty() && text == parsedText_ && !data_.listHighScore.empty()) return;
     HighScoreData parsed;
     switch (StoredRecord::read(key, text, parsed)) {
     case StoredRecord::Outcome::Read:
@@ -30,12 +30,12 @@ void HighScore::load() {
         PlayerPrefs::setString(key, text);
         break;
     }
-    data = std::move(parsed);
+    data_ = std::move(parsed);
     parsedText_ = text;
 }
 
 HighScoreLevel* HighScore::find(const std::string& levelName, int difficult) {
-    for (HighScoreLevel& r : data.listHighScore)
+    for (HighScoreLevel& r : data_.listHighScore)
         if (r.levelName == levelName && r.difficult == difficult) return &r;
     return nullptr;
 }
@@ -52,8 +52,8 @@ void HighScore::setRecord(const std::string& levelName, int time, int numStar, i
         r->time = time;
         r->numStar = numStar;
     } else {
-        data.listHighScore.push_back({levelName, time, numStar, difficult});
+        data_.listHighScore.push_back({levelName, time, numStar, difficult});
     }
-    parsedText_ = RecordFields::toJson(data).dump();
+    parsedText_ = RecordFields::toJson(data_).dump();
     PlayerPrefs::setString(key, parsedText_);
 }

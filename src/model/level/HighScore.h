@@ -13,7 +13,8 @@ class HighScore {
     static constexpr const char* defaultText =
         "{\"listHighScore\":[{\"levelName\":\"1-1\",\"time\":0,\"numStar\":0,\"difficult\":0}]}";
 
-    static HighScoreData data;
+    // The list as last parsed from the stored settings.
+    static const HighScoreData& data() { return data_; }
 
     static HighScore& current();
 
@@ -30,4 +31,5 @@ class HighScore {
     HighScoreLevel* find(const std::string& levelName, int difficult);
 
     std::string parsedText_;
+    static HighScoreData data_;
 };

@@ -1,6 +1,6 @@
 #include "model/level/TutorialData.h"
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "model/progression/PlayerData.h"
 
 void TutorialData::initFirstTime() {
@@ -26,8 +26,8 @@ bool TutorialData::doneAllTutorial() const {
 }
 
 bool TutorialData::hasTutorial() const {
-    DataHolder* holder = DataHolder::current();
-    const int level = holder && holder->playerData ? holder->playerData->level : 0;
+    const Records::Parts* records = Records::current();
+    const int level = records && records->playerData ? records->playerData->level : 0;
     return hasTutorial(level);
 }
 

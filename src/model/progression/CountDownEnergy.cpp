@@ -1,21 +1,21 @@
 #include "model/progression/CountDownEnergy.h"
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "model/data/DatePassHelper.h"
 #include "model/progression/PlayerData.h"
 
 void CountDownEnergy::checkEnergy() {
-    DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
-    PlayerData& player = *holder->playerData;
+    const Records::Parts* records = Records::current();
+    if (records == nullptr || !records->playerData) return;
+    PlayerData& player = *records->playerData;
     using Format = DatePassHelper::DateFormat;
     for (;;) {
         if (player.energy >= threshold) {
-            countDownTextShown = false;
+            countDownTextShown_ = false;
             stop();
             return;
         }
-        countDownTextShown = true;
+        countDownTextShown_ = true;
         int passed = DatePassHelper::getSecPassed(restoreKey);
         // A reference more than one interval ahead of the clock (the clock was far ahead, then set back)
         // cannot be trusted; counting down to it would take years, or overflow.
@@ -28,7 +28,7 @@ void CountDownEnergy::checkEnergy() {
             player.addEnergy(amount);
             continue;
         }
-        countDownCor(countDownText, interval - passed, [this] { checkEnergy(); });
+        countDownCor(countDownText_, interval - passed, [this] { checkEnergy(); });
         return;
     }
 }

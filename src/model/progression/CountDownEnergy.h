@@ -12,8 +12,9 @@ class CountDownEnergy {
     static constexpr int amount = 10;
     static constexpr const char* restoreKey = "ENERGY-RESTORE";
 
-    std::string countDownText;       // the remaining time, "05:00"
-    bool countDownTextShown = false; // hidden while no regeneration is pending
+    // The remaining time, "05:00"; hidden while no regeneration is pending.
+    const std::string& countDownText() const { return countDownText_; }
+    bool countDownTextShown() const { return countDownTextShown_; }
 
     // Settles the elapsed time and starts the countdown; runs on start and whenever the countdown ends.
     void checkEnergy();
@@ -28,6 +29,8 @@ class CountDownEnergy {
     bool isCounting() const { return label_ != nullptr; }
 
   private:
+    std::string countDownText_;
+    bool countDownTextShown_ = false;
     std::string* label_ = nullptr;
     int remaining_ = 0;
     float waited_ = 0.0f;

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "model/data/DatePassHelper.h"
-#include "model/data/GameError.h"
 #include "model/data/SafeMath.h"
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/GrownGiftDefine.h"
 #include "model/items/CustomInt.h"
-#include "model/level/CounterFather.h"
+#include "model/data/CounterFather.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefsTransaction.h"
 #include "model/progression/PlayerDefine.h"
@@ -34,8 +33,8 @@ const std::string startPants = "PANTS-TITAN-WHITE|5";
 const std::string startShoe = "SHOE-TITAN-WHITE|4";
 
 const PlayerDefine* playerDefine() {
-    DataHolder* holder = DataHolder::current();
-    return holder != nullptr ? holder->playerDefine.get() : nullptr;
+    const Records::Parts* records = Records::current();
+    return records != nullptr ? records->playerDefine : nullptr;
 }
 
 bool hubExists() {
@@ -118,33 +117,59 @@ void PlayerData::initFirstTime() {
 
 // ---- currencies ----
 
-void PlayerData::changeCurrency(int& field, int value, const char* refusal) {
-    if (value < 0 && static_cast<int64_t>(field) < -static_cast<int64_t>(value)) throw GameError(refusal);
+Outcome<> PlayerData::changeCurrency(Currency currency, int64_t value) {
+    static constexpr Refusal refusals[] = {Refusal::NotEnoughGold, Refusal::NotEnoughRuby, Refusal::NotEnoughEnergy,
+                                           Refusal::NotEnoughSkip};
+    int* balances[] = {&gold, &ruby, &energy, &skip};
+    const auto index = static_cast<size_t>(currency);
+    int& field = *balances[index];
+    if (value < 0 && static_cast<int64_t>(field) < -value) return Outcome<>::refused(refusals[index]);
     field = addClamped(field, value);
     save();
+    switch (currency) {
+    case Currency::Gold:
+        if (hubExists()) CounterFather::changeGold();
+        announceCurrencyChanged();
+        break;
+    case Currency::Ruby:
+        if (hubExists()) CounterFather::changeRuby();
+        announceCurrencyChanged();
+        break;
+    case Currency::Energy:
+        if (hubExists()) CounterFather::changeEnergy();
+        break;
+    case Currency::Skip:
+        if (hubExists()) CounterFather::changeSkip();
+        break;
+    }
+    return {};
 }
 
-void PlayerData::addGold(int value) {
-    changeCurrency(gold, value, "NOT_ENOUGHT_GOLD");
-    if (hubExists()) CounterFather::changeGold();
-    announceCurrencyChanged();
+Outcome<> PlayerData::spendGold(int price) { return changeCurrency(Currency::Gold, -static_cast<int64_t>(price)); }
+
+Outcome<> PlayerData::spendRuby(int price) { return changeCurrency(Currency::Ruby, -static_cast<int64_t>(price)); }
+
+Outcome<> PlayerData::spendEnergy(int price) {
+    return changeCurrency(Currency::Energy, -static_cast<int64_t>(price));
 }
 
-void PlayerData::addRuby(int value) {
-    changeCurrency(ruby, value, "NOT_ENOUGHT_RUBY");
-    if (hubExists()) CounterFather::changeRuby();
-    announceCurrencyChanged();
-}
+Outcome<> PlayerData::spendSkip(int price) { return changeCurrency(Currency::Skip, -static_cast<int64_t>(price)); }
 
-void PlayerData::addEnergy(int value) {
-    changeCurrency(energy, value, "NOT_ENOUGHT_ENERGY");
-    if (hubExists()) CounterFather::changeEnergy();
+namespace {
+void logUnpaid(const Outcome<>& done, int value) {
+    if (!done)
+        Log::error("PlayerData: a change of " + std::to_string(value) + " refused (" +
+                   std::string(refusalCode(done.error())) + ")");
 }
+} // namespace
 
-void PlayerData::addSkip(int value) {
-    changeCurrency(skip, value, "NOT_ENOUGHT_SKIP");
-    if (hubExists()) CounterFather::changeSkip();
-}
+void PlayerData::addGold(int value) { logUnpaid(changeCurrency(Currency::Gold, value), value); }
+
+void PlayerData::addRuby(int value) { logUnpaid(changeCurrency(Currency::Ruby, value), value); }
+
+void PlayerData::addEnergy(int value) { logUnpaid(changeCurrency(Currency::Energy, value), value); }
+
+void PlayerData::addSkip(int value) { logUnpaid(changeCurrency(Currency::Skip, value), value); }
 
 void PlayerData::setName(const std::string& nameTxt) {
     name = nameTxt;
@@ -177,8 +202,8 @@ void PlayerData::addExp(int value) {
         PrefsTransaction levelUp;
         exp = 0;
         level += 1;
-        if (DataHolder* holder = DataHolder::current(); holder != nullptr && holder->achievementData)
-            holder->achievementData->addDone("REACH-LEVEL", 1);
+        if (const Records::Parts* records = Records::current(); records != nullptr && records->achievementData)
+            records->achievementData->addDone("REACH-LEVEL", 1);
         refreshGrownGift();
         // A large gain can raise several levels; what is left on reaching the top is dropped.
         addExp(static_cast<int>(std::min<int64_t>(total - need, std::numeric_limits<int>::max())));
@@ -335,9 +360,9 @@ void PlayerData::refreshIapStackGift() {
 // ---- growth gifts ----
 
 void PlayerData::refreshGrownGift() {
-    DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->grownGiftDefine) {
-        const auto& gifts = holder->grownGiftDefine->growGifts;
+    const Records::Parts* records = Records::current();
+    if (records != nullptr && records->grownGiftDefine) {
+        const auto& gifts = records->grownGiftDefine->growGifts;
         const int count = std::min<int>(static_cast<int>(gifts.size()), grownGiftCount);
         for (int i = 0; i < count; ++i) {
             if (gifts[i].level <= level && rewardGrownGift[i] == giftLocked) {

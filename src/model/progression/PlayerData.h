@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/data/DataModel.h"
+#include "model/data/Refusal.h"
 #include "model/data/SafeMath.h"
 #include "model/items/IncreaTarget.h"
 #include "model/items/MainItemType.h"
@@ -57,8 +58,12 @@ class PlayerData : public DataModel {
     // Reads playerDefine and grownGiftDefine, which are in their authored state on the first run.
     void initFirstTime() override;
 
-    // Currencies. A spend (negative value) beyond the balance throws GameError("NOT_ENOUGHT_...") and changes
-    // nothing; a gain past the int range stops at its top.
+    // Currencies. A spend beyond the balance is refused and changes nothing; a gain past the int range stops
+    // at its top. A negative gain is a spend nobody checked: beyond the balance it is logged and dropped.
+    Outcome<> spendGold(int price);
+    Outcome<> spendRuby(int price);
+    Outcome<> spendEnergy(int price);
+    Outcome<> spendSkip(int price);
     void addGold(int value);
     void addRuby(int value);
     void addEnergy(int value);
@@ -127,7 +132,9 @@ class PlayerData : public DataModel {
         return a;
     }
     // Applies a signed change to a currency, refusing a spend beyond the balance.
-    void changeCurrency(int& field, int value, const char* refusal);
+    enum class Currency { Gold, Ruby, Energy, Skip };
+    // Applies a signed change to a currency and tells its counter, refusing a spend beyond the balance.
+    Outcome<> changeCurrency(Currency currency, int64_t value);
     // The curve value raised by the equipped items' options of one target, compounding.
     int withEquipment(int base, IncreaTarget target) const;
     int calStat(int curve, IncreaTarget target, const std::string& skillCode) const;

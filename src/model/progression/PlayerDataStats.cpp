@@ -1,13 +1,13 @@
 // Equipment slots and the stat computation of the player record.
 #include <cstdint>
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "model/data/SafeMath.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItem.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemsDefine.h"
-#include "model/level/CounterFather.h"
+#include "model/data/CounterFather.h"
 #include "platform/core/Log.h"
 #include "model/progression/PlayerData.h"
 #include "model/progression/PlayerDefine.h"
@@ -21,9 +21,9 @@ constexpr MainItemType statSlotOrder[] = {MainItemType::ARMOR, MainItemType::AMU
 
 // The definition of an equipped piece; a code the catalogue lacks is logged and the piece skipped.
 const MainItem* definitionOf(const MainItemInven& item) {
-    DataHolder* holder = DataHolder::current();
-    const MainItem* define = holder != nullptr && holder->mainItemsDefine
-                                 ? holder->mainItemsDefine->getMainByCode(item.code)
+    const Records::Parts* records = Records::current();
+    const MainItem* define = records != nullptr && records->mainItemsDefine
+                                 ? records->mainItemsDefine->getMainByCode(item.code)
                                  : nullptr;
     if (define == nullptr)
         Log::error("PlayerData: no equipment definition for " + item.code + " (" + item.key + ")");
@@ -31,8 +31,8 @@ const MainItem* definitionOf(const MainItemInven& item) {
 }
 
 const PlayerDefine* curve() {
-    DataHolder* holder = DataHolder::current();
-    return holder != nullptr ? holder->playerDefine.get() : nullptr;
+    const Records::Parts* records = Records::current();
+    return records != nullptr ? records->playerDefine : nullptr;
 }
 
 int percentOf(int base, int percent) {
@@ -64,9 +64,9 @@ const std::string* PlayerData::slotOf(MainItemType type) const {
 
 MainItemInven* PlayerData::getItemByType(MainItemType type) const {
     const std::string* slot = slotOf(type);
-    DataHolder* holder = DataHolder::current();
-    if (slot == nullptr || holder == nullptr || !holder->inventory) return nullptr;
-    return holder->inventory->getMainItemByKey(*slot);
+    const Records::Parts* records = Records::current();
+    if (slot == nullptr || records == nullptr || !records->inventory) return nullptr;
+    return records->inventory->getMainItemByKey(*slot);
 }
 
 bool PlayerData::isEquipped(MainItemType type, const std::string& key) const {
@@ -115,11 +115,11 @@ int PlayerData::withEquipment(int base, IncreaTarget target) const {
 
 int PlayerData::calStat(int curve, IncreaTarget target, const std::string& skillCode) const {
     int s = withEquipment(curve, target);
-    DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->skillData || !holder->skillDefine) return s;
-    const SkillSave* save = holder->skillData->getASkill(skillCode);
+    const Records::Parts* records = Records::current();
+    if (records == nullptr || !records->skillData || !records->skillDefine) return s;
+    const SkillSave* save = records->skillData->getASkill(skillCode);
     if (save == nullptr || save->level < 1) return s;
-    const SkillPassive* passive = holder->skillDefine->getPassive(skillCode);
+    const SkillPassive* passive = records->skillDefine->getPassive(skillCode);
     if (passive == nullptr) {
         Log::error("SkillDefine: no passive skill " + skillCode);
         return s;

@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "platform/core/Log.h"
 #include "model/progression/PlayerData.h"
 
 bool Skill::isUnlock() const {
-    DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return false;
-    return levelReq <= holder->playerData->level;
+    const Records::Parts* records = Records::current();
+    if (records == nullptr || !records->playerData) return false;
+    return levelReq <= records->playerData->level;
 }
 
 std::string Skill::detailWith(const std::string& valueText) const {

@@ -1,6 +1,6 @@
 #include "model/progression/SkillData.h"
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "platform/core/Log.h"
 #include "model/progression/SkillDefine.h"
 
@@ -32,8 +32,8 @@ bool SkillData::isLearedSkill(const std::string& code) {
 
 namespace {
 const SkillDefine* skillDefine() {
-    DataHolder* holder = DataHolder::current();
-    return holder != nullptr ? holder->skillDefine.get() : nullptr;
+    const Records::Parts* records = Records::current();
+    return records != nullptr ? records->skillDefine : nullptr;
 }
 } // namespace
 

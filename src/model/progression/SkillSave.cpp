@@ -1,9 +1,9 @@
 #include "model/progression/SkillSave.h"
 
 #include "model/data/Announcements.h"
-#include "model/data/DataHolder.h"
-#include "model/events/MissionData.h"
-#include "model/level/TutorialManager.h"
+#include "model/data/Records.h"
+#include "model/progression/MissionData.h"
+#include "model/data/TutorialManager.h"
 #include "platform/core/Log.h"
 #include "model/progression/PlayerData.h"
 #include "model/progression/SkillData.h"
@@ -18,15 +18,15 @@ void announceSkillLearned() {
 }
 
 const PlayerData* player() {
-    DataHolder* holder = DataHolder::current();
-    return holder != nullptr ? holder->playerData.get() : nullptr;
+    const Records::Parts* records = Records::current();
+    return records != nullptr ? records->playerData : nullptr;
 }
 } // namespace
 
 const Skill* SkillSave::definition() const {
-    DataHolder* holder = DataHolder::current();
+    const Records::Parts* records = Records::current();
     const Skill* skill =
-        holder != nullptr && holder->skillDefine ? holder->skillDefine->getSkill(code) : nullptr;
+        records != nullptr && records->skillDefine ? records->skillDefine->getSkill(code) : nullptr;
     if (skill == nullptr) Log::error("SkillDefine: no skill " + code);
     return skill;
 }
@@ -59,20 +59,20 @@ bool SkillSave::canUpgradeRuby() const {
     return price >= 0 && price <= p->ruby;
 }
 
-void SkillSave::upgrade(int type) {
-    if (TutorialManager::isTutorialing || !canUpgrade() || level >= Skill::maxLevel) return;
+Outcome<> SkillSave::upgrade(int type) {
+    if (TutorialManager::isTutorialing() || !canUpgrade() || level >= Skill::maxLevel) return {};
     const Skill* skill = definition();
-    DataHolder* holder = DataHolder::current();
-    if (skill == nullptr || holder == nullptr || !holder->playerData || !holder->skillData) return;
+    const Records::Parts* records = Records::current();
+    if (skill == nullptr || records == nullptr || !records->playerData || !records->skillData) return {};
     const int price = type == 0 ? skill->getGoldNextLevel(level) : skill->getRubyNextLevel(level);
     // A broken price list must not turn the purchase into a gift.
-    if (price < 0) return;
-    // A shortfall throws here, before anything has changed.
+    if (price < 0) return {};
+    // A shortfall is refused here, before anything has changed.
     if (type == 0) {
-        holder->playerData->addGold(-price);
+        if (Outcome<> paid = records->playerData->spendGold(price); !paid) return paid;
         announcePayment(Announcements::Payment::Gold);
     } else {
-        holder->playerData->addRuby(-price);
+        if (Outcome<> paid = records->playerData->spendRuby(price); !paid) return paid;
         announcePayment(Announcements::Payment::Ruby);
     }
     const int oldLevel = level;
@@ -81,19 +81,20 @@ void SkillSave::upgrade(int type) {
         unlockNextSkill();
         lockSkillInGroup(*skill);
     }
-    holder->skillData->save();
-    holder->playerData->reCalStat();
-    if (holder->missionData) holder->missionData->addDone("UP-SKILL", 1);
+    records->skillData->save();
+    records->playerData->reCalStat();
+    if (records->missionData) records->missionData->addDone("UP-SKILL", 1);
     announceSkillLearned();
+    return {};
 }
 
 void SkillSave::unlockNextSkill() {
     if (level == 0) return;
     const Skill* skill = definition();
-    DataHolder* holder = DataHolder::current();
-    if (skill == nullptr || holder == nullptr || !holder->skillData) return;
+    const Records::Parts* records = Records::current();
+    if (skill == nullptr || records == nullptr || !records->skillData) return;
     for (const std::string& next : skill->nextSkill) {
-        if (SkillSave* save = holder->skillData->getASkill(next))
+        if (SkillSave* save = records->skillData->getASkill(next))
             save->conditions[0] = 1;
         else
             Log::error("SkillData: no entry for skill " + next);
@@ -101,10 +102,10 @@ void SkillSave::unlockNextSkill() {
 }
 
 void SkillSave::lockSkillInGroup(const Skill& skill) {
-    DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->skillData) return;
+    const Records::Parts* records = Records::current();
+    if (records == nullptr || !records->skillData) return;
     for (const std::string& other : skill.inGroupSkills) {
-        if (SkillSave* save = holder->skillData->getASkill(other))
+        if (SkillSave* save = records->skillData->getASkill(other))
             save->conditions[2] = 0;
         else
             Log::error("SkillData: no entry for skill " + other);

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "model/data/Refusal.h"
 #include "platform/store/RecordJson.h"
 
 class Skill;
@@ -25,9 +26,9 @@ class SkillSave {
     bool canUpgrade() const;
     bool canUpgradeGold() const;
     bool canUpgradeRuby() const;
-    // type 0 pays gold, any other ruby. GameError ("NOT_ENOUGHT_GOLD" / "NOT_ENOUGHT_RUBY") leaves it
-    // unchanged.
-    void upgrade(int type);
+    // type 0 pays gold, any other ruby. A refusal for money leaves it unchanged; an upgrade that is not
+    // allowed does nothing and is no refusal.
+    Outcome<> upgrade(int type);
     // Opens the skills that follow this one, once it is learned.
     void unlockNextSkill();
     // Locks the other lines of skill's fork for good.

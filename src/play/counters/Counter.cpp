@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -11,7 +11,7 @@
 namespace {
 const PlayerData* player() {
     DataHolder* holder = DataHolder::current();
-    return holder != nullptr ? holder->playerData.get() : nullptr;
+    return holder != nullptr ? holder->playerData() : nullptr;
 }
 } // namespace
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/level/CounterFather.h"
+#include "model/data/CounterFather.h"
 #include "platform/core/Behaviour.h"
 
 class Image;

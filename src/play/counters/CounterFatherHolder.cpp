@@ -1,6 +1,6 @@
 #include "play/counters/CounterFatherHolder.h"
 
-#include "model/level/CounterFather.h"
+#include "model/data/CounterFather.h"
 
 void CounterFatherHolder::awake() {
     if (!hub_) hub_ = std::make_unique<CounterFather>();

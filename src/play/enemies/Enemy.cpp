@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
@@ -15,8 +15,8 @@
 #include "play/pickups/ListCoins.h"
 #include "play/enemies/ScoreEffect.h"
 #include "play/enemies/WorldSprite.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "play/level/CameraFollow.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"
@@ -59,7 +59,7 @@ void Enemy::resetObjStart() {
     const bool testGame = gameManager_ && gameManager_->isTestGame;
     if (!testGame && hasEnemyDefine_) {
         const EnemyDefine& def = enemyDefine_;
-        const int difficult = DataHolder::difficult;
+        const int difficult = DataHolder::difficulty();
         HP = def.atDifficulty(def.hp, level, difficult);
         damage = def.atDifficulty(def.damage, level, difficult);
         defend = def.atDifficulty(def.defense, level, difficult);
@@ -409,12 +409,12 @@ void Enemy::die() {
 }
 
 void Enemy::payDeath() {
-    const int exp = EnemyDefine::withExpBonus(EXP, GameConfig::addExpDropBase);
+    const int exp = EnemyDefine::withExpBonus(EXP, GameConfig::addExpDropBase());
     GameSave::getExp = addClamped(GameSave::getExp, exp);
     if (hero_) {
         hero_->addExp(exp);
-    } else if (DataHolder* holder = DataHolder::current(); holder && holder->playerData) {
-        holder->playerData->addExp(exp);
+    } else if (DataHolder* holder = DataHolder::current(); holder && holder->playerData()) {
+        holder->playerData()->addExp(exp);
     }
     LevelSignals::get().experienceChanged.emit();
 }
@@ -423,12 +423,12 @@ void Enemy::countKill() {
     DataHolder* holder = DataHolder::current();
     if (!holder) return;
     if (isBoss_) {
-        if (holder->missionData) holder->missionData->addDone("KILL-BOSS", 1);
+        if (holder->missionData()) holder->missionData()->addDone("KILL-BOSS", 1);
         return;
     }
-    if (holder->missionData) holder->missionData->addDone("KILL-MONS", 1);
-    if (holder->achievementData) holder->achievementData->addDone("KILL-MONSTER", 1);
-    if (holder->playerData) holder->playerData->addTotalKillMons(1);
+    if (holder->missionData()) holder->missionData()->addDone("KILL-MONS", 1);
+    if (holder->achievementData()) holder->achievementData()->addDone("KILL-MONSTER", 1);
+    if (holder->playerData()) holder->playerData()->addTotalKillMons(1);
 }
 
 Routine Enemy::hideLater() {

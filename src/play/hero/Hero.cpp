@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
@@ -109,12 +109,12 @@ void Hero::start() {
 
 void Hero::readHeroData() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData || !holder->skillData) {
+    if (!holder || !holder->playerData() || !holder->skillData()) {
         Log::error("Hero: no player record to read the hero from");
         return;
     }
-    PlayerData& player = *holder->playerData;
-    SkillData& skills = *holder->skillData;
+    PlayerData& player = *holder->playerData();
+    SkillData& skills = *holder->skillData();
     const int atk = player.atk;
     auto withAtk = [&](const char* code) { return clampToInt(int64_t{atk} + skills.getDamageAskill(code)); };
 
@@ -162,7 +162,7 @@ void Hero::readHeroData() {
     dameSkill = GameSave::damageSkill2;
     dameSkillOrb = GameSave::damageSkill3;
 
-    if (DataHolder::watchedVideoAddStat) {
+    if (DataHolder::watchedVideoAddStat()) {
         HP = plusShare(HP, 0.1);
         HpBefore = HP;
         GameSave::damageAtt = plusShare(GameSave::damageAtt, 0.1);
@@ -301,7 +301,7 @@ void Hero::attack() {
 
     heroCanAttack = false;
     std::string clip;
-    if (timeOutAttack >= GameConfig::timeOutAttack || countCombo + 1 > maxCombo) {
+    if (timeOutAttack >= GameConfig::timeOutAttack() || countCombo + 1 > maxCombo) {
         countCombo = 0;
     } else {
         ++countCombo;
@@ -405,7 +405,7 @@ Routine Hero::auraRoutine() {
     GameSave::damageSkill3 = dameSkillOrb;
     is_powerUp = false;
     defend = defenseBefore;
-    if (!DataHolder::watchedVideoAddStat) showBonusIcons(false, true, true, false);
+    if (!DataHolder::watchedVideoAddStat()) showBonusIcons(false, true, true, false);
 }
 
 void Hero::hit(int _damage) {
@@ -474,7 +474,7 @@ void Hero::win() {
 
 void Hero::addExp(int value) {
     DataHolder* holder = DataHolder::current();
-    if (holder && holder->playerData) holder->playerData->addExp(value);
+    if (holder && holder->playerData()) holder->playerData()->addExp(value);
 }
 
 void Hero::updateUIHero() {

@@ -1,12 +1,12 @@
 #include "play/level/BackgroundControl.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 
 void BackgroundControl::awake() {
-    if (DataHolder::selectedMap == 0) DataHolder::selectedMap = 1;
+    if (DataHolder::selectedMap() == 0) DataHolder::setSelectedMap(1);
     for (GameObject* obj : bg1)
-        if (obj) obj->setActive(DataHolder::selectedMap == 1);
+        if (obj) obj->setActive(DataHolder::selectedMap() == 1);
     for (GameObject* obj : bg2)
-        if (obj) obj->setActive(DataHolder::selectedMap == 2);
+        if (obj) obj->setActive(DataHolder::selectedMap() == 2);
 }

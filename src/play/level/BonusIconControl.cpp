@@ -1,6 +1,6 @@
 #include "play/level/BonusIconControl.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 
 BonusIconControl* BonusIconControl::current_ = nullptr;
@@ -14,7 +14,7 @@ BonusIconControl::~BonusIconControl() {
 }
 
 void BonusIconControl::start() {
-    if (!DataHolder::watchedVideoAddStat) return;
+    if (!DataHolder::watchedVideoAddStat()) return;
     for (GameObject* icon : {att, def, hp})
         if (icon) icon->setActive(true);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
@@ -119,19 +119,19 @@ void GameManager::start() {
     startRoutine(openingRoutine());
 
     DataHolder* holder = DataHolder::current();
-    listEnemies = holder ? holder->enemiesDefine.get() : nullptr;
+    listEnemies = holder ? holder->enemiesDefine() : nullptr;
     readLevelDataPooling();
 
-    if (holder && holder->skillData) {
-        percentDropMaterial = holder->skillData->getEffectASkill("ADD-MAT");
-        GameConfig::addGoldDropBase = holder->skillData->getEffectASkill("ADD-GOLD");
-        GameConfig::addExpDropBase = holder->skillData->getEffectASkill("ADD-EXP");
+    if (holder && holder->skillData()) {
+        percentDropMaterial = holder->skillData()->getEffectASkill("ADD-MAT");
+        GameConfig::setAddGoldDropBase(holder->skillData()->getEffectASkill("ADD-GOLD"));
+        GameConfig::setAddExpDropBase(holder->skillData()->getEffectASkill("ADD-EXP"));
     }
-    if (holder && holder->playerData) levelHeroBefore = holder->playerData->level;
+    if (holder && holder->playerData()) levelHeroBefore = holder->playerData()->level;
 
     if (BonusIconControl* icons = BonusIconControl::current()) {
-        if (GameConfig::addGoldDropBase > 0) show(icons->coin, true);
-        if (GameConfig::addExpDropBase > 0) show(icons->exp, true);
+        if (GameConfig::addGoldDropBase() > 0) show(icons->coin, true);
+        if (GameConfig::addExpDropBase() > 0) show(icons->exp, true);
         if (percentDropMaterial > 0) show(icons->mar, true);
     }
 }
@@ -147,7 +147,7 @@ void GameManager::setupSkillButton(int index, bool usable, int sprite) {
 }
 
 Routine GameManager::openingRoutine() {
-    SkillData* skills = DataHolder::current() ? DataHolder::current()->skillData.get() : nullptr;
+    SkillData* skills = DataHolder::current() ? DataHolder::current()->skillData() : nullptr;
     auto learned = [skills](const char* code) { return skills && skills->isLearedSkill(code); };
     setupSkillButton(spinButton, learned("TORNADO"), 4);
     setupSkillButton(punchButton, learned("FAST-PUNCH"), 0);
@@ -222,7 +222,7 @@ void GameManager::showLevelMissing(const std::string& detail) {
 
 void GameManager::readLevelDataPooling() {
     GameSave::levelName =
-        std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel);
+        std::to_string(DataHolder::selectedMap()) + "-" + std::to_string(DataHolder::selectedLevel());
     std::string path = "GameData/LevelData/" + GameSave::levelName;
     if (isTestGame) {
         GameSave::levelName = "1-1";
@@ -234,8 +234,8 @@ void GameManager::readLevelDataPooling() {
     if (!data) return;
 
     if (LevelSignals::get().levelDataRead.listenerCount() > 0) {
-        std::string text = "select map : " + std::to_string(DataHolder::selectedMap) + "\n";
-        text += "select level : " + std::to_string(DataHolder::selectedlevel) + "\n";
+        std::string text = "select map : " + std::to_string(DataHolder::selectedMap()) + "\n";
+        text += "select level : " + std::to_string(DataHolder::selectedLevel()) + "\n";
         text += data->toJson();
         LevelSignals::get().levelDataRead.emit(text);
     }
@@ -389,7 +389,7 @@ Routine GameManager::activeEnemy(float time) {
     co_await WaitForSeconds{time};
     std::vector<Enemy*>* list = turnList(numGame);
     if (!list || list->empty()) co_return;
-    if (static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying) {
+    if (static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying()) {
         releaseEnemy(*list);
         if (num_1s > 0)
             --num_1s;
@@ -432,7 +432,7 @@ void GameManager::checkGame(Enemy* dead) {
 
     if (tutorialDone) {
         rd = Random::range(0, 100);
-        if (rd < GameConfig::percentRubyDropBase) {
+        if (rd < GameConfig::percentRubyDropBase()) {
             for (RubyEat* ruby : _rubies) {
                 if (ruby && !ruby->canEat) {
                     ruby->OnReady(deadX);
@@ -462,7 +462,7 @@ void GameManager::checkGame(Enemy* dead) {
         if (numGame == 3 && hadBoss && enemiesTurn3.empty() && !listBoss.empty()) bossPhaseStep();
         return;
     }
-    if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying &&
+    if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying() &&
         !list->empty()) {
         releaseEnemy(*list);
         --num_die;

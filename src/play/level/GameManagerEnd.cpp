@@ -1,10 +1,9 @@
 // The end of a level: victory, defeat, continues, pause, music, leaving the scene.
 #include <exception>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameError.h"
 #include "model/data/GameSave.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesPooling.h"
@@ -80,18 +79,16 @@ void GameManager::continuePlay() {
 
 void GameManager::continueRuby() {
     playAudioClick();
-    if (countRuby_playAgain >= GameConfig::numPlayAgain_ruby) return;
+    if (countRuby_playAgain >= GameConfig::numPlayAgainRuby()) return;
     const int price = rubies_value[countRuby_playAgain];
-    PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData.get() : nullptr;
+    PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData() : nullptr;
     if (!player) return;
     if (player->ruby < price) {
         Notices::post({TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { openShop(); }});
         return;
     }
-    try {
-        player->addRuby(-price);
-    } catch (const GameError& e) {
-        Log::warning(std::string("continue refused: ") + e.what());
+    if (Outcome<> paid = player->spendRuby(price); !paid) {
+        Log::warning("continue refused: " + std::string(refusalCode(paid.error())));
         return;
     }
     continuePlay();
@@ -99,16 +96,16 @@ void GameManager::continueRuby() {
 }
 
 void GameManager::watchVideo() {
-    AdsManager::AdNumbers = 2;
-    if (MyAdsManager* ads = MyAdsManager::current()) ads->typeAds = TypeAds::Adnum2;
+    AdsManager::setAdNumbers(2);
+    if (MyAdsManager* ads = MyAdsManager::current()) ads->setTypeAds(TypeAds::Adnum2);
     playAudioClick();
-    if (countWatchVideo_playAgain < GameConfig::numPlayAgain_video && AdsManager::current())
+    if (countWatchVideo_playAgain < GameConfig::numPlayAgainVideo() && AdsManager::current())
         AdsManager::current()->showRewardVideo2();
 }
 
 void GameManager::watchVideoSuccess() {
     // One video continue per level, however often the service reports a reward.
-    if (countWatchVideo_playAgain >= GameConfig::numPlayAgain_video) return;
+    if (countWatchVideo_playAgain >= GameConfig::numPlayAgainVideo()) return;
     continuePlay();
     ++countWatchVideo_playAgain;
 }
@@ -144,7 +141,7 @@ Routine GameManager::loadSceneInBackground(std::string scene) {
     std::shared_ptr<AsyncOperation> op = SceneManager::loadSceneAsync(scene);
     Time::setTimeScale(1.0f);
     if (tutorialDone) {
-        if (DataHolder* holder = DataHolder::current()) holder->willShow3Ruby = true;
+        if (DataHolder* holder = DataHolder::current()) holder->setWillShow3Ruby(true);
         if (AdsController::current()) AdsController::current()->showAds();
         if (tipLoading) tipLoading->setActive(true);
     }

@@ -33,7 +33,7 @@ void Coin::showCoin(const Vec3& pos) {
     if (txtCoin) txtCoin->gameObject().setActive(false);
 
     const int v = Random::range(GameSave::minGetCoin, GameSave::maxGetCoin);
-    getCoin = addClamped(v, static_cast<int64_t>(v) * GameConfig::addGoldDropBase / 100);
+    getCoin = addClamped(v, static_cast<int64_t>(v) * GameConfig::addGoldDropBase() / 100);
     const int fx = Random::range(-100, 100);
     const int fy = Random::range(300, 500);
     if (rigid) rigid->addForce({static_cast<float>(fx), static_cast<float>(fy), 0.0f});

@@ -1,6 +1,6 @@
 #include "play/pickups/ItemsDrop.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "play/level/LevelSignals.h"
@@ -28,7 +28,7 @@ void ItemsDrop::onShow(const std::string& code, float x) {
     nameItem = code;
     const DataHolder* holder = DataHolder::current();
     const ScrollItem* scroll =
-        holder && holder->mainItemsDefine ? holder->mainItemsDefine->getScrollByCode(code) : nullptr;
+        holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getScrollByCode(code) : nullptr;
     if (!scroll) Log::error("ItemsDrop: no scroll definition for " + code);
     if (imgItem) imgItem->setSprite(scroll ? scroll->productIcon : std::string());
     if (imgColor) imgColor->setSprite(scroll ? scroll->icon : std::string());

@@ -1,6 +1,6 @@
 #include "play/pickups/MaterialItems.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
@@ -27,7 +27,7 @@ void MaterialItems::OnShow(int materialCode, int count, float x) {
     const auto& ids = GetItemById::table();
     auto key = ids.find(materialCode);
     const DataHolder* holder = DataHolder::current();
-    res = key != ids.end() && holder && holder->mainItemsDefine ? holder->mainItemsDefine->getResByCode(key->second)
+    res = key != ids.end() && holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getResByCode(key->second)
                                                                 : nullptr;
     if (!res) {
         // A code outside the material table would index past the tallies; the drop is lost instead.

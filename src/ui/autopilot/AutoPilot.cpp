@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "play/pickups/Coin.h"
@@ -81,7 +81,7 @@ Button* buttonUnder(GameObject* obj) {
 
 PlayerData* player() {
     DataHolder* holder = DataHolder::current();
-    return holder ? holder->playerData.get() : nullptr;
+    return holder ? holder->playerData() : nullptr;
 }
 } // namespace
 
@@ -94,9 +94,9 @@ std::string AutoPilot::Result::line() const {
 }
 
 void AutoPilot::openLevel(int map, int level, int difficulty) {
-    DataHolder::selectedMap = map;
-    DataHolder::selectedlevel = level;
-    DataHolder::difficult = difficulty;
+    DataHolder::setSelectedMap(map);
+    DataHolder::setSelectedLevel(level);
+    DataHolder::setDifficulty(difficulty);
     SceneManager::loadScene("GamePlay");
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/events/AchievementDefine.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "ui/events/RewardListScreen.h"
 #include "ui/events/RewardRow.h"
 #include "ui/events/RewardSources.h"
@@ -49,7 +49,7 @@ RewardListScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, 
     RectTransform& frame = MenuScreenFrame::build(parent, "Missions", "Daily missions", menu);
     RewardListScreen& screen = frame.gameObject().addComponent<RewardListScreen>();
     DataHolder* holder = DataHolder::current();
-    const size_t count = holder != nullptr && holder->missionData ? holder->missionData->missions().size() : 0;
+    const size_t count = holder != nullptr && holder->missionData() ? holder->missionData()->missions().size() : 0;
     RewardListScreen::Parts rows;
     rows.content = &list(frame, count, RewardListScreen::slotHeight);
     for (size_t i = 0; i < count; ++i) {
@@ -79,7 +79,7 @@ RewardListScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent pare
     RewardListScreen& screen = frame.gameObject().addComponent<RewardListScreen>();
     DataHolder* holder = DataHolder::current();
     const size_t count =
-        holder != nullptr && holder->achievementDefine ? holder->achievementDefine->achievements.size() : 0;
+        holder != nullptr && holder->achievementDefine() ? holder->achievementDefine()->achievements.size() : 0;
     RewardListScreen::Parts rows;
     rows.content = &list(frame, count, RewardListScreen::slotHeight);
     for (size_t i = 0; i < count; ++i) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "ui/skills/LimitScrollSkill.h"
@@ -97,8 +97,8 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
                      Color{0.12f, 0.12f, 0.18f, 1});
 
     DataHolder* holder = DataHolder::current();
-    const SkillDefine* defines = holder != nullptr ? holder->skillDefine.get() : nullptr;
-    const SkillData* saves = holder != nullptr ? holder->skillData.get() : nullptr;
+    const SkillDefine* defines = holder != nullptr ? holder->skillDefine() : nullptr;
+    const SkillData* saves = holder != nullptr ? holder->skillData() : nullptr;
     RectTransform& lines = UIBuilder::panel(strip, "Lines", RectTransformData::stretch());
     RectTransform& nodes = UIBuilder::panel(strip, "Nodes", RectTransformData::stretch());
     if (saves != nullptr && defines != nullptr) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
-#include "model/events/AchievementData.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "platform/core/Log.h"
 #include "ui/menu/SoundManager.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 MissionData* missionRecord() {
     DataHolder* holder = DataHolder::current();
-    return holder != nullptr ? holder->missionData.get() : nullptr;
+    return holder != nullptr ? holder->missionData() : nullptr;
 }
 
 const MissionData::MissionSave* missionAt(int index) {
@@ -29,11 +29,11 @@ struct AchievementRow {
 
 AchievementRow achievementAt(int index) {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->achievementDefine || !holder->achievementData) return {};
-    const auto& defines = holder->achievementDefine->achievements;
+    if (holder == nullptr || !holder->achievementDefine() || !holder->achievementData()) return {};
+    const auto& defines = holder->achievementDefine()->achievements;
     if (index < 0 || index >= static_cast<int>(defines.size())) return {};
     const Achievement& define = defines[static_cast<size_t>(index)];
-    AchievementData::AchievementSave* save = holder->achievementData->getAchievementSave(define.code);
+    AchievementData::AchievementSave* save = holder->achievementData()->getAchievementSave(define.code);
     if (save == nullptr) Log::error("AchievementData: no entry for achievement " + define.code);
     return {&define, save};
 }
@@ -88,7 +88,7 @@ RewardRow::Source RewardSources::achievements() {
     source.claim = [](int index) {
         const AchievementRow row = achievementAt(index);
         DataHolder* holder = DataHolder::current();
-        if (row.save != nullptr && holder != nullptr) holder->achievementData->reward(row.define);
+        if (row.save != nullptr && holder != nullptr) holder->achievementData()->reward(row.define);
     };
     return source;
 }

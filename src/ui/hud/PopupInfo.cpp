@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/settings/AudioSettings.h"
 #include "play/enemies/Enemy.h"
 #include "ui/devpanel/EnemyInfo.h"
@@ -191,10 +191,10 @@ void PopupInfo::onShow() {
 
 void PopupInfo::fillHero() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData || !holder->skillData) return;
-    PlayerData& player = *holder->playerData;
-    SkillData& skills = *holder->skillData;
-    const int baseAtk = holder->playerDefine ? holder->playerDefine->getATK(player.level) : 0;
+    if (!holder || !holder->playerData() || !holder->skillData()) return;
+    PlayerData& player = *holder->playerData();
+    SkillData& skills = *holder->skillData();
+    const int baseAtk = holder->playerDefine() ? holder->playerDefine()->getATK(player.level) : 0;
     const int addAtk = skills.getEffectASkill("ADD-ATK");
     const int normal = skills.getDamageAskill("NORMAL-ATK");
 
@@ -301,8 +301,8 @@ void PopupInfo::btnPlay() {
         Log::warning("PopupInfo: no level to leave");
         return;
     }
-    DataHolder::selectedMap = *map;
-    DataHolder::selectedlevel = *level;
+    DataHolder::setSelectedMap(*map);
+    DataHolder::setSelectedLevel(*level);
     gm->loadScene("GamePlay");
 }
 

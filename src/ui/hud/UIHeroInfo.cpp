@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Color.h"
@@ -52,8 +52,8 @@ void UIHeroInfo::updateUIHP(int hp) {
 
 void UIHeroInfo::updateUIEXP() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData) return;
-    const PlayerData& player = *holder->playerData;
+    if (!holder || !holder->playerData()) return;
+    const PlayerData& player = *holder->playerData();
     const int next = player.getNextLevelExp();
     // At the top level there is no next level: the bar stays full.
     expPercent_ = next > 0 ? static_cast<float>(player.exp) / static_cast<float>(next) : 1.0f;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/CustomInt.h"
 #include "ui/inventory/InventoryGrid.h"
 #include "ui/inventory/InventoryManager.h"
 #include "ui/inventory/ItemSlotUI.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -69,9 +69,9 @@ void AccessoriesManager::onDisable() {
 
 void AccessoriesManager::setUI() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData) return;
-    const PlayerData& player = *holder->playerData;
-    const MainItemsDefine* define = holder->mainItemsDefine.get();
+    if (!holder || !holder->playerData()) return;
+    const PlayerData& player = *holder->playerData();
+    const MainItemsDefine* define = holder->mainItemsDefine();
     for (int slot = 0; slot < mainItemTypeCount; ++slot) {
         ItemSlotUI* cell = equipSlots[static_cast<size_t>(slot)];
         if (!cell) continue;

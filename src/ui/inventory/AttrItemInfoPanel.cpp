@@ -1,9 +1,9 @@
 #include "ui/inventory/AttrItemInfoPanel.h"
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 
 void AttrItemInfoPanel::init(const AttritionItemInven& stack) {
@@ -14,13 +14,13 @@ void AttrItemInfoPanel::init(const AttritionItemInven& stack) {
 int AttrItemInfoPanel::heldNumber() const {
     DataHolder* holder = DataHolder::current();
     const AttritionItemInven* stack =
-        holder && holder->inventory ? holder->inventory->getAttbyKey(item.key) : nullptr;
+        holder && holder->inventory() ? holder->inventory()->getAttbyKey(item.key) : nullptr;
     return stack ? stack->number : -1;
 }
 
 const ResourceItem* AttrItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getAttrByCode(item.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getAttrByCode(item.code) : nullptr;
 }
 
 void AttrItemInfoPanel::openSell(int units) {

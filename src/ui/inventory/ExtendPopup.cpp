@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "ui/inventory/AccessoriesManager.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -45,9 +45,9 @@ void ExtendPopup::init(TypeExtend type) {
 void ExtendPopup::setUI() {
     if (titleTxt) titleTxt->setText(std::string("Expand ") + gridName(extend.type()));
     DataHolder* holder = DataHolder::current();
-    if (slotTxt && holder && holder->inventory)
-        slotTxt->setText(std::to_string(openOf(*holder->inventory, extend.type())) + "/" +
-                         std::to_string(holder->inventory->maxSlotMainItem()));
+    if (slotTxt && holder && holder->inventory())
+        slotTxt->setText(std::to_string(openOf(*holder->inventory(), extend.type())) + "/" +
+                         std::to_string(holder->inventory()->maxSlotMainItem()));
     for (size_t i = 0; i < numbers.size(); ++i) {
         if (i < priceTxts.size() && priceTxts[i])
             priceTxts[i]->setText(std::to_string(Extend::getPrice(numbers[i])));
@@ -57,7 +57,7 @@ void ExtendPopup::setUI() {
 
 void ExtendPopup::buySlot(int number) {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->inventory || !holder->playerData) return;
+    if (!holder || !holder->inventory() || !holder->playerData()) return;
     if (!extend.buySlot(number)) {
         if (am)
             am->showNotEnoughtRuby(Extend::getPrice(number));

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "model/items/Extend.h"
+#include "model/progression/Extend.h"
 #include "ui/inventory/InventoryPopup.h"
 
 class AccessoriesManager;

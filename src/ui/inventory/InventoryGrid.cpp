@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "ui/inventory/ExtendPopup.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
 #include "ui/inventory/ItemSlotUI.h"
 #include "model/items/MainItemsDefine.h"
@@ -50,10 +50,10 @@ void InventoryGrid::ensureSlots(size_t count) {
 
 void InventoryGrid::setUI() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->inventory) return;
-    const Inventory& inv = *holder->inventory;
-    const MainItemsDefine* define = holder->mainItemsDefine.get();
-    const PlayerData* player = holder->playerData.get();
+    if (!holder || !holder->inventory()) return;
+    const Inventory& inv = *holder->inventory();
+    const MainItemsDefine* define = holder->mainItemsDefine();
+    const PlayerData* player = holder->playerData();
 
     std::vector<Entry> entries;
     int held = 0;

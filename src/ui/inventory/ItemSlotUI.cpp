@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/AttritionItemInven.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/NItem.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
@@ -91,8 +91,8 @@ void ItemSlotUI::setLocked() {
 void ItemSlotUI::onClick() {
     InventoryManager* manager = InventoryManager::current();
     DataHolder* holder = DataHolder::current();
-    if (state != State::Item || !manager || !holder || !holder->inventory) return;
-    Inventory& inv = *holder->inventory;
+    if (state != State::Item || !manager || !holder || !holder->inventory()) return;
+    Inventory& inv = *holder->inventory();
     switch (type) {
     case Common::ItemTypeUI::MAINITEM:
         manager->showMainItemInfoPop(inv.getMainItemByKey(key));

@@ -1,7 +1,7 @@
 #include "ui/inventory/MainItemInfoPanel.h"
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
 #include "model/items/MainItem.h"
 #include "model/items/MainItemsDefine.h"
@@ -38,12 +38,12 @@ void MainItemInfoPanel::init(const MainItemInven& piece) {
 
 const MainItemInven* MainItemInfoPanel::held() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->inventory ? holder->inventory->getMainItemByKey(item.key) : nullptr;
+    return holder && holder->inventory() ? holder->inventory()->getMainItemByKey(item.key) : nullptr;
 }
 
 const MainItem* MainItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getMainByCode(item.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getMainByCode(item.code) : nullptr;
 }
 
 void MainItemInfoPanel::setUI() {
@@ -64,7 +64,7 @@ void MainItemInfoPanel::setUI() {
     }
     if (sellValueTxt) sellValueTxt->setText(d ? d->getSellValue() : "");
 
-    const PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData.get() : nullptr;
+    const PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData() : nullptr;
     const bool equipped = d && player && player->isEquipped(d->itemType, item.key);
     if (equipTxt) equipTxt->setText(equipped ? unEquipText : equipText);
     // A piece that is no longer held (sold meanwhile) or has no definition can be neither worn nor sold.
@@ -76,8 +76,8 @@ void MainItemInfoPanel::setUI() {
 void MainItemInfoPanel::onEquip() {
     DataHolder* holder = DataHolder::current();
     const MainItem* d = define();
-    if (!holder || !holder->playerData || !d || !held()) return;
-    PlayerData& player = *holder->playerData;
+    if (!holder || !holder->playerData() || !d || !held()) return;
+    PlayerData& player = *holder->playerData();
     if (player.isEquipped(d->itemType, item.key))
         player.UnEquippItem(d->itemType);
     else

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ui/inventory/ItemInfoPanel.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 
 class MainItem;
 

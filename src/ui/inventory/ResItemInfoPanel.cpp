@@ -1,9 +1,9 @@
 #include "ui/inventory/ResItemInfoPanel.h"
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 
 void ResItemInfoPanel::init(const ResourceItemInven& stack) {
@@ -14,13 +14,13 @@ void ResItemInfoPanel::init(const ResourceItemInven& stack) {
 int ResItemInfoPanel::heldNumber() const {
     DataHolder* holder = DataHolder::current();
     const ResourceItemInven* stack =
-        holder && holder->inventory ? holder->inventory->getResbyKey(item.key) : nullptr;
+        holder && holder->inventory() ? holder->inventory()->getResbyKey(item.key) : nullptr;
     return stack ? stack->number : -1;
 }
 
 const ResourceItem* ResItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getResByCode(item.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getResByCode(item.code) : nullptr;
 }
 
 void ResItemInfoPanel::openSell(int units) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/ScrollItem.h"
@@ -19,8 +19,8 @@ void ScrollItemInfoPanel::init(const ScrollItemInven& scroll) {
 
 const ScrollItemInven* ScrollItemInfoPanel::held() const {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->inventory) return nullptr;
-    const auto& list = holder->inventory->scrollItems();
+    if (!holder || !holder->inventory()) return nullptr;
+    const auto& list = holder->inventory()->scrollItems();
     auto it =
         std::find_if(list.begin(), list.end(), [&](const ScrollItemInven& s) { return s.key == item.key; });
     return it != list.end() ? &*it : nullptr;
@@ -28,15 +28,15 @@ const ScrollItemInven* ScrollItemInfoPanel::held() const {
 
 const ScrollItem* ScrollItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine ? holder->mainItemsDefine->getScrollByCode(item.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getScrollByCode(item.code) : nullptr;
 }
 
 void ScrollItemInfoPanel::setUI() {
     DataHolder* holder = DataHolder::current();
     const ScrollItem* d = define();
     showDefine(d, item.code);
-    const MainItem* product = d && holder && holder->mainItemsDefine
-                                  ? holder->mainItemsDefine->getMainByCode(d->codeProduct)
+    const MainItem* product = d && holder && holder->mainItemsDefine()
+                                  ? holder->mainItemsDefine()->getMainByCode(d->codeProduct)
                                   : nullptr;
     if (productIcon) productIcon->setSprite(d ? d->productIcon : "");
     if (productNameTxt) productNameTxt->setText(product ? product->name : "");
@@ -48,8 +48,8 @@ void ScrollItemInfoPanel::setUI() {
         std::string text;
         if (used) {
             const ScrollItem::ItemCostResource& cost = d->costRes[i];
-            const ResourceItem* material = holder->mainItemsDefine->getResByCode(cost.code);
-            const int have = holder->inventory ? holder->inventory->getAllResByCode(cost.code) : 0;
+            const ResourceItem* material = holder->mainItemsDefine()->getResByCode(cost.code);
+            const int have = holder->inventory() ? holder->inventory()->getAllResByCode(cost.code) : 0;
             // Green when enough is held, red when not.
             const char* color = have >= cost.cost ? "#28FF00FF" : "red";
             text = (material ? material->name : cost.code) + " <color=" + color + ">" + std::to_string(have) +

@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/AttritionItemInven.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "ui/inventory/InventoryManager.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
@@ -25,7 +24,7 @@ namespace {
 
 const MainItemsDefine* catalogue() {
     DataHolder* holder = DataHolder::current();
-    return holder ? holder->mainItemsDefine.get() : nullptr;
+    return holder ? holder->mainItemsDefine() : nullptr;
 }
 
 std::unique_ptr<ItemInven> copyOf(const ItemInven& item) {
@@ -84,11 +83,11 @@ void SellPop::init(const ItemInven& toSell) {
 
 void SellPop::sell() {
     DataHolder* holder = DataHolder::current();
-    if (!item || !holder || !holder->inventory || !holder->playerData) return;
+    if (!item || !holder || !holder->inventory() || !holder->playerData()) return;
     // Taken before selling, so a second press while the popup closes sells nothing more.
     std::unique_ptr<ItemInven> sold = std::move(item);
     if (sellBtn) sellBtn->setInteractable(false);
-    PlayerData& player = *holder->playerData;
+    PlayerData& player = *holder->playerData();
 
     bool wasWorn = false;
     {
@@ -98,11 +97,9 @@ void SellPop::sell() {
             const MainItem* d = catalogue() ? catalogue()->getMainByCode(piece->code) : nullptr;
             wasWorn = d && player.isEquipped(d->itemType, piece->key);
         }
-        try {
-            holder->inventory->sellAItem(*sold);
-        } catch (const GameError& e) {
+        if (Outcome<> sale = holder->inventory()->sellAItem(*sold); !sale) {
             // Gone already (sold elsewhere meanwhile): nothing was paid, the screens just redraw.
-            Log::warning(std::string("SellPop: ") + e.what() + " selling " + sold->key);
+            Log::warning("SellPop: " + std::string(refusalCode(sale.error())) + " selling " + sold->key);
             wasWorn = false;
         }
         // The slot keeps the sold piece's key, which counts as no piece; its bonus must leave the stats.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/level/HighScore.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -21,7 +21,7 @@ Chapter::Chapter(std::string chapterName, std::string lightLineSprite, std::stri
 
 void Chapter::setUI() const {
     HighScore& scores = HighScore::current();
-    const int difficult = DataHolder::difficult;
+    const int difficult = DataHolder::difficulty();
     for (size_t i = 0; i < levels_.size(); ++i) {
         const Level& level = levels_[i];
         const int n = static_cast<int>(i) + 1;

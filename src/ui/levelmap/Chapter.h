@@ -32,7 +32,7 @@ class Chapter {
     const std::string& lightLineSprite() const { return lightLineSprite_; }
     const std::string& darkLineSprite() const { return darkLineSprite_; }
 
-    // Every button's state from the best results on DataHolder::difficult.
+    // Every button's state from the best results on DataHolder::difficulty().
     void setUI() const;
 
   private:

@@ -1,6 +1,6 @@
 #include "ui/levelmap/LoadingHelper.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
@@ -14,7 +14,7 @@ constexpr float loadedPart = 0.9f - 1e-4f;
 
 void LoadingHelper::start() {
     dataHolder_ = DataHolder::current();
-    if (dataHolder_ != nullptr) dataHolder_->loadingHelper = this;
+    if (dataHolder_ != nullptr) dataHolder_->setLoadingHelper(this);
     sceneAO_ = SceneManager::loadSceneAsync(sceneName_);
     sceneAO_->allowSceneActivation = false;
     startRoutine(loading());
@@ -22,7 +22,7 @@ void LoadingHelper::start() {
 
 void LoadingHelper::onDestroy() {
     // The data holder outlives this screen.
-    if (dataHolder_ != nullptr && dataHolder_->loadingHelper == this) dataHolder_->loadingHelper = nullptr;
+    if (dataHolder_ != nullptr && dataHolder_->loadingHelper() == this) dataHolder_->setLoadingHelper(nullptr);
 }
 
 void LoadingHelper::showProgress(float fill) {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameError.h"
 #include "model/data/GameSave.h"
 #include "model/data/SafeMath.h"
 #include "model/enemies/EnemiesDefine.h"
@@ -13,7 +12,7 @@
 #include "ui/result/GameResult.h"
 #include "ui/result/LevelUpPopup.h"
 #include "model/items/GetScrollItemById.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/level/HighScore.h"
 #include "model/level/LevelData.h"
@@ -53,7 +52,7 @@ void notice(const std::string& text) {
 }
 
 std::string levelCode() {
-    return std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel);
+    return std::to_string(DataHolder::selectedMap()) + "-" + std::to_string(DataHolder::selectedLevel());
 }
 
 } // namespace
@@ -81,25 +80,25 @@ void PrePlay::init() {
     DataHolder* holder = DataHolder::current();
     const std::string code = levelCode();
     if (holder != nullptr) {
-        for (auto& level : holder->levelDatas)
+        for (auto& level : holder->levelDatas())
             if (level && level->code == code) levelData_ = level.get();
     }
     // The bonus lasts until the map opens again, so a second panel does not offer it twice.
-    if (Button* video = parts_.watchVideoBtn) video->gameObject().setActive(!DataHolder::watchedVideoAddStat);
+    if (Button* video = parts_.watchVideoBtn) video->gameObject().setActive(!DataHolder::watchedVideoAddStat());
     // A level without its record cannot be played: nothing is offered, nothing can be paid.
     if (parts_.playButton != nullptr) parts_.playButton->setInteractable(levelData_ != nullptr);
     if (parts_.skipButton != nullptr) parts_.skipButton->setInteractable(false);
     for (size_t i = 0; i < parts_.modeTitles.size(); ++i)
-        if (GameObject* title = parts_.modeTitles[i]) title->setActive(static_cast<int>(i) == DataHolder::difficult);
+        if (GameObject* title = parts_.modeTitles[i]) title->setActive(static_cast<int>(i) == DataHolder::difficulty());
     if (levelData_ == nullptr) {
         Log::error("PrePlay: no level record " + code);
         return;
     }
 
-    const auto best = HighScore::current().getRecord(code, DataHolder::difficult);
+    const auto best = HighScore::current().getRecord(code, DataHolder::difficulty());
     if (parts_.skipButton != nullptr) parts_.skipButton->setInteractable(best && best->numStar > 0);
 
-    const MainItemsDefine* items = holder->mainItemsDefine.get();
+    const MainItemsDefine* items = holder->mainItemsDefine();
     const auto& scrollIds = GetScrollItemById::table();
     size_t shown = 0;
     for (int id : levelData_->scroll) {
@@ -136,10 +135,10 @@ void PrePlay::init() {
 
     setText(parts_.goldBonus, std::to_string(levelData_->gold));
     // What the kills of the level pay at this difficulty, not the authored round figure.
-    if (holder->enemiesDefine) {
-        const int bonus = holder->skillData ? holder->skillData->getEffectASkill("ADD-EXP") : 0;
+    if (holder->enemiesDefine()) {
+        const int bonus = holder->skillData() ? holder->skillData()->getEffectASkill("ADD-EXP") : 0;
         setText(parts_.expBonus,
-                std::to_string(levelData_->killExp(*holder->enemiesDefine, DataHolder::difficult, bonus)));
+                std::to_string(levelData_->killExp(*holder->enemiesDefine(), DataHolder::difficulty(), bonus)));
     }
     setText(parts_.name, code);
     setText(parts_.des, levelData_->description);
@@ -147,11 +146,8 @@ void PrePlay::init() {
 
 bool PrePlay::payEnergy() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return false;
-    try {
-        holder->playerData->addEnergy(-energyCost);
-    } catch (const GameError& e) {
-        if (std::string(e.what()) != "NOT_ENOUGHT_ENERGY") throw;
+    if (holder == nullptr || !holder->playerData()) return false;
+    if (!holder->playerData()->spendEnergy(energyCost)) {
         notice(notEnoughtStaminaText);
         return false;
     }
@@ -161,15 +157,15 @@ bool PrePlay::payEnergy() {
 void PrePlay::play() {
     if (levelData_ == nullptr) return;
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData || !holder->inventory) return;
+    if (holder == nullptr || !holder->playerData() || !holder->inventory()) return;
     if (MyAdsManager* ads = MyAdsManager::current()) ads->ShowInter();
-    if (holder->inventory->getFreeSlotResource() < slotsNeeded) {
+    if (holder->inventory()->getFreeSlotResource() < slotsNeeded) {
         if (parts_.outSlotItems != nullptr) parts_.outSlotItems->setActive(true);
         checkSlotFrom_ = "PLAY";
         return;
     }
     if (!payEnergy()) return;
-    holder->playerData->increaPlayCount();
+    holder->playerData()->increaPlayCount();
     if (parts_.canvasLoading != nullptr) parts_.canvasLoading->setActive(true);
 }
 
@@ -187,17 +183,14 @@ void PrePlay::onSkipClick(bool checkSlot) {
     const LevelData* levelData = levelData_;
     if (levelData == nullptr) return;
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData || !holder->inventory) return;
-    PlayerData& player = *holder->playerData;
-    if (checkSlot && holder->inventory->getFreeSlotResource() < slotsNeeded) {
+    if (holder == nullptr || !holder->playerData() || !holder->inventory()) return;
+    PlayerData& player = *holder->playerData();
+    if (checkSlot && holder->inventory()->getFreeSlotResource() < slotsNeeded) {
         if (parts_.outSlotItems != nullptr) parts_.outSlotItems->setActive(true);
         checkSlotFrom_ = "SKIP";
         return;
     }
-    try {
-        player.addSkip(-1);
-    } catch (const GameError& e) {
-        if (std::string(e.what()) != "NOT_ENOUGHT_SKIP") throw;
+    if (!player.spendSkip(1)) {
         notice(notEnoughtSkipText);
         return;
     }
@@ -210,13 +203,13 @@ void PrePlay::onSkipClick(bool checkSlot) {
     int ruby = 0;
     for (const auto* list : {&levelData->turn1, &levelData->turn2, &levelData->turn3, &levelData->boss}) {
         for (const LevelData::EnemyTriple& t : LevelData::triples(*list)) {
-            const EnemyDefine* def = holder->enemiesDefine ? holder->enemiesDefine->getEnemies(t.code) : nullptr;
+            const EnemyDefine* def = holder->enemiesDefine() ? holder->enemiesDefine()->getEnemies(t.code) : nullptr;
             if (def != nullptr)
                 exp = addClamped(exp, def->getExp(t.level));
             else
                 Log::error("PrePlay: level " + levelData->code + " names unknown enemy " + t.code);
             coins = addClamped(coins, Random::range(2, 25));
-            if (Random::range(1, 101) < GameConfig::percentRubyDropBase) ruby = addClamped(ruby, 1);
+            if (Random::range(1, 101) < GameConfig::percentRubyDropBase()) ruby = addClamped(ruby, 1);
         }
     }
     GameSave::resetItemEat();
@@ -261,12 +254,12 @@ void PrePlay::closeForInventory() {
 
 void PrePlay::watchVideo() {
     AdsController& ads = AdsController::current() != nullptr ? *AdsController::current() : AdsController::build();
-    if (MyAdsManager* manager = MyAdsManager::current()) manager->typeAds = TypeAds::Adnum1;
+    if (MyAdsManager* manager = MyAdsManager::current()) manager->setTypeAds(TypeAds::Adnum1);
     // The video ends frames later, maybe after this panel is gone.
     Handle<PrePlay> self(this);
     ads.showRewardVideo(
         [self] {
-            DataHolder::watchedVideoAddStat = true;
+            DataHolder::setWatchedVideoAddStat(true);
             if (PrePlay* p = self.get(); p != nullptr && p->parts_.watchVideoBtn != nullptr)
                 p->parts_.watchVideoBtn->gameObject().setActive(false);
         },

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "model/level/HighScore.h"
 #include "ui/levelmap/PrePlay.h"
@@ -22,10 +22,10 @@ constexpr int difficultyCount = 3;
 } // namespace
 
 void SelectLevel::onEnable() {
-    DataHolder::watchedVideoAddStat = false;
+    DataHolder::setWatchedVideoAddStat(false);
     // A first visit has chosen nothing yet: what would start is the first level, not "1-0".
-    if (DataHolder::selectedMap < 1) DataHolder::selectedMap = 1;
-    if (DataHolder::selectedlevel < 1) DataHolder::selectedlevel = 1;
+    if (DataHolder::selectedMap() < 1) DataHolder::setSelectedMap(1);
+    if (DataHolder::selectedLevel() < 1) DataHolder::setSelectedLevel(1);
     if (GameSave::isNextGame) {
         // The menu places the map itself; the buttons still show the current results.
         refresh();
@@ -44,14 +44,14 @@ void SelectLevel::refresh() {
 
 void SelectLevel::setDifficul(int v) {
     if (v <= 0) {
-        DataHolder::difficult = 0;
+        DataHolder::setDifficulty(0);
         refresh();
     } else {
         // A stored value from elsewhere must not reach an unknown difficulty.
         v = std::min(v, difficultyCount - 1);
         const std::string last = std::to_string(currentChapter()) + "-20";
         if (HighScore::current().getRecord(last, v - 1)) {
-            DataHolder::difficult = v;
+            DataHolder::setDifficulty(v);
             refresh();
         } else {
             if (SoundManager* sound = SoundManager::current()) sound->playAudio("ButtonClick");
@@ -60,15 +60,15 @@ void SelectLevel::setDifficul(int v) {
                                                            : "You must complete \"Normal\" mode !");
         }
     }
-    PlayerPrefs::setInt(difficultKey, DataHolder::difficult);
+    PlayerPrefs::setInt(difficultKey, DataHolder::difficulty());
 }
 
 void SelectLevel::setDifficulIcon() {
     const Parts& p = parts_;
     for (size_t i = 0; i < p.difficultIcons.size(); ++i)
         if (p.difficultIcons[i] != nullptr)
-            p.difficultIcons[i]->setSprite(p.difficultSprites[static_cast<int>(i) == DataHolder::difficult ? 0 : 1]);
-    const size_t d = static_cast<size_t>(DataHolder::difficult);
+            p.difficultIcons[i]->setSprite(p.difficultSprites[static_cast<int>(i) == DataHolder::difficulty() ? 0 : 1]);
+    const size_t d = static_cast<size_t>(DataHolder::difficulty());
     if (p.titleTxt != nullptr && d < p.difficultColors.size()) p.titleTxt->setColor(p.difficultColors[d]);
 }
 
@@ -85,9 +85,9 @@ void SelectLevel::setActiveMap() {
     if (parts_.bgChapterImg != nullptr && chapter < parts_.chapterSprites.size())
         parts_.bgChapterImg->setSprite(parts_.chapterSprites[chapter]);
     setBtn();
-    if (DataHolder::difficult > 0) {
+    if (DataHolder::difficulty() > 0) {
         const std::string first = std::to_string(currentChapter()) + "-1";
-        if (!HighScore::current().getRecord(first, DataHolder::difficult - 1)) setDifficul(0);
+        if (!HighScore::current().getRecord(first, DataHolder::difficulty() - 1)) setDifficul(0);
     }
 }
 
@@ -109,8 +109,8 @@ void SelectLevel::prevMap() {
 }
 
 void SelectLevel::selectLevel(int level) {
-    DataHolder::selectedMap = currentChapter();
-    DataHolder::selectedlevel = level + 1;
+    DataHolder::setSelectedMap(currentChapter());
+    DataHolder::setSelectedLevel(level + 1);
     if (parts_.prePlay == nullptr) return;
     // Chosen again while open: it shows the new choice.
     if (parts_.prePlay->gameObject().activeSelf())
@@ -124,15 +124,15 @@ void SelectLevel::showForNextGame() {
         menu->open(&gameObject());
     else
         gameObject().setActive(true);
-    curLevelStack_ = (DataHolder::selectedlevel + 20 * DataHolder::selectedMap - 21) / levelsPerStack;
+    curLevelStack_ = (DataHolder::selectedLevel() + 20 * DataHolder::selectedMap() - 21) / levelsPerStack;
     if (curLevelStack_ < 0 || curLevelStack_ >= stackCount()) {
         // Past the last level of the game there is no next one: the map opens on its last page.
         curLevelStack_ = stackCount() - 1;
         setActiveMap();
-        setDifficul(DataHolder::difficult);
+        setDifficul(DataHolder::difficulty());
         return;
     }
     setActiveMap();
-    selectLevel(DataHolder::selectedlevel - 1);
-    setDifficul(DataHolder::difficult);
+    selectLevel(DataHolder::selectedLevel() - 1);
+    setDifficul(DataHolder::difficulty());
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/Inventory.h"
 
 Current<AccessoriesNotifier> AccessoriesNotifier::current_;
 
@@ -13,8 +13,8 @@ AccessoriesNotifier* AccessoriesNotifier::current() {
 
 int AccessoriesNotifier::keyReasons() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->inventory) return 0;
-    const Inventory& inventory = *holder->inventory;
+    if (holder == nullptr || !holder->inventory()) return 0;
+    const Inventory& inventory = *holder->inventory();
     static const std::array<const char*, 4> keys{"SILVER-KEY", "GOLDEN-KEY", "DIAMOND-KEY", "LEGENDARY-KEY"};
     for (const char* key : keys)
         if (inventory.getAllAttrByCode(key) > 0) return 1;

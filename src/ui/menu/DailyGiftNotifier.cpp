@@ -1,6 +1,6 @@
 #include "ui/menu/DailyGiftNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
 
 Current<DailyGiftNotifier> DailyGiftNotifier::current_;
@@ -12,6 +12,6 @@ DailyGiftNotifier* DailyGiftNotifier::current() {
 void DailyGiftNotifier::setUI() {
     int counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->playerData && holder->playerData->getCanRewarDaily() != -1) counter = 1;
+    if (holder != nullptr && holder->playerData() && holder->playerData()->getCanRewarDaily() != -1) counter = 1;
     showCount(counter);
 }

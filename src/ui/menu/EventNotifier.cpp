@@ -1,6 +1,6 @@
 #include "ui/menu/EventNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
 #include "ui/menu/GrownGiftNotifier.h"
 
@@ -13,8 +13,8 @@ EventNotifier* EventNotifier::current() {
 void EventNotifier::setUI() {
     int counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->playerData) {
-        const PlayerData& player = *holder->playerData;
+    if (holder != nullptr && holder->playerData()) {
+        const PlayerData& player = *holder->playerData();
         if (GrownGiftNotifier::canCollect() || player.haveRewardIAPStack() || player.getCanRewarDaily() != -1)
             counter = 1;
     }

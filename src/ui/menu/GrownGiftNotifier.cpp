@@ -1,6 +1,6 @@
 #include "ui/menu/GrownGiftNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
 
 Current<GrownGiftNotifier> GrownGiftNotifier::current_;
@@ -11,8 +11,8 @@ GrownGiftNotifier* GrownGiftNotifier::current() {
 
 bool GrownGiftNotifier::canCollect() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return false;
-    for (int state : holder->playerData->rewardGrownGift)
+    if (holder == nullptr || !holder->playerData()) return false;
+    for (int state : holder->playerData()->rewardGrownGift)
         if (state == PlayerData::giftCanCollect) return true;
     return false;
 }

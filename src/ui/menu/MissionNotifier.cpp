@@ -1,9 +1,9 @@
 #include "ui/menu/MissionNotifier.h"
 
-#include "model/data/DataHolder.h"
-#include "model/events/AchievementData.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/MissionBadge.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 
 Current<MissionNotifier> MissionNotifier::current_;
 
@@ -27,8 +27,8 @@ MissionNotifier::~MissionNotifier() {
 void MissionNotifier::setUI() {
     int counter = 0;
     if (DataHolder* holder = DataHolder::current()) {
-        if (holder->missionData) counter += holder->missionData->countCanReward();
-        if (holder->achievementData) counter += holder->achievementData->countCanReward();
+        if (holder->missionData()) counter += holder->missionData()->countCanReward();
+        if (holder->achievementData()) counter += holder->achievementData()->countCanReward();
     }
     showCount(counter);
 }

@@ -1,6 +1,6 @@
 #include "ui/menu/SkillNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/SkillData.h"
 
 Current<SkillNotifier> SkillNotifier::current_;
@@ -11,10 +11,10 @@ SkillNotifier* SkillNotifier::current() {
 
 void SkillNotifier::start() {
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->skillData) {
-        for (SkillSave& skill : holder->skillData->skillSaves)
+    if (holder != nullptr && holder->skillData()) {
+        for (SkillSave& skill : holder->skillData()->skillSaves)
             skill.calCondition();
-        holder->skillData->save();
+        holder->skillData()->save();
     }
     setUI();
 }
@@ -22,8 +22,8 @@ void SkillNotifier::start() {
 void SkillNotifier::setUI() {
     int counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->skillData) {
-        for (const SkillSave& skill : holder->skillData->skillSaves)
+    if (holder != nullptr && holder->skillData()) {
+        for (const SkillSave& skill : holder->skillData()->skillSaves)
             if (skill.canUpgradeGold() || skill.canUpgradeRuby()) counter += 1;
     }
     showCount(counter);

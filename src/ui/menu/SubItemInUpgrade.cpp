@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/CustomInt.h"
 #include "model/items/MainItem.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -41,7 +40,7 @@ void SubItemInUpgrade::onEnable() {
 
 void SubItemInUpgrade::setUI() {
     DataHolder* holder = DataHolder::current();
-    item_ = holder != nullptr && holder->playerData ? holder->playerData->getItemByType(typeItem_) : nullptr;
+    item_ = holder != nullptr && holder->playerData() ? holder->playerData()->getItemByType(typeItem_) : nullptr;
     const MainItem* define = item_ != nullptr ? item_->getDefine() : nullptr;
     if (item_ != nullptr && (define == nullptr || define->optionItem.empty())) {
         Log::error("upgrade screen: no main stat for " + item_->code);
@@ -104,22 +103,16 @@ void SubItemInUpgrade::onClickGold() { attempt(&MainItemInven::upgradeGold); }
 
 void SubItemInUpgrade::onClickRuby() { attempt(&MainItemInven::upgradeRuby); }
 
-void SubItemInUpgrade::attempt(void (MainItemInven::*upgrade)()) {
-    // Under these names the refusal handling below reads the row.
-    MainItemInven* item = item_;
-    GameObject* failEffect = parts_.failEffect;
-    if (item == nullptr) return;
-    const int before = item->level;
-    try {
-        (item->*upgrade)();
-    } catch (const GameError& e) {
-        if (std::string(e.what()) == "FAIL") {
-            showEffect(failEffect);
-            return;
-        }
-        Log::error(std::string("upgrade refused: ") + e.what());
+void SubItemInUpgrade::attempt(Outcome<UpgradeOutcome> (MainItemInven::*upgrade)()) {
+    if (item_ == nullptr) return;
+    const int before = item_->level;
+    const Outcome<UpgradeOutcome> outcome = (item_->*upgrade)();
+    if (outcome && outcome.value() == UpgradeOutcome::Failed) {
+        showEffect(parts_.failEffect);
+        return;
     }
-    const bool grew = item != nullptr && item->level > before;
+    if (!outcome) Log::error("upgrade refused: " + std::string(refusalCode(outcome.error())));
+    const bool grew = item_->level > before;
     redrawAll();
     // A refused attempt (not affordable, top level) changed nothing and is no success.
     if (grew) showEffect(parts_.successEffect);

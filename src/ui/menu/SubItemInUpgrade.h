@@ -1,4 +1,5 @@
 #pragma once
+#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemType.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
@@ -48,7 +49,7 @@ class SubItemInUpgrade : public Behaviour {
   private:
     // One paid attempt, by gold or by ruby: a lost attempt shows the fail effect, a gained level the
     // success effect.
-    void attempt(void (MainItemInven::*upgrade)());
+    void attempt(Outcome<UpgradeOutcome> (MainItemInven::*upgrade)());
     void drawEmpty();
     void setBuyable(Button* button, Text* price, bool can);
     void showEffect(GameObject* effect);

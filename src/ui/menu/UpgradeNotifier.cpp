@@ -1,7 +1,7 @@
 #include "ui/menu/UpgradeNotifier.h"
 
-#include "model/data/DataHolder.h"
-#include "model/items/MainItemInven.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/MainItemInven.h"
 #include "model/progression/PlayerData.h"
 
 Current<UpgradeNotifier> UpgradeNotifier::current_;
@@ -13,9 +13,9 @@ UpgradeNotifier* UpgradeNotifier::current() {
 void UpgradeNotifier::setUI() {
     int counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->playerData) {
+    if (holder != nullptr && holder->playerData()) {
         for (MainItemType type : types) {
-            const MainItemInven* item = holder->playerData->getItemByType(type);
+            const MainItemInven* item = holder->playerData()->getItemByType(type);
             if (item != nullptr && (item->canUpgradeWithGold() || item->canUpgradeWithRuby())) counter += 1;
         }
     }

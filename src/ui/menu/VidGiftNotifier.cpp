@@ -1,6 +1,6 @@
 #include "ui/menu/VidGiftNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/events/VideoGiftData.h"
 
 Current<VidGiftNotifier> VidGiftNotifier::current_;
@@ -12,6 +12,6 @@ VidGiftNotifier* VidGiftNotifier::current() {
 void VidGiftNotifier::setUI() {
     int counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->videoGiftData && holder->videoGiftData->haveAReward()) counter = 1;
+    if (holder != nullptr && holder->videoGiftData() && holder->videoGiftData()->haveAReward()) counter = 1;
     showCount(counter);
 }

@@ -1,6 +1,6 @@
 #include "ui/menu/VipGiftNotifier.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
 
 Current<VipGiftNotifier> VipGiftNotifier::current_;
@@ -12,6 +12,6 @@ VipGiftNotifier* VipGiftNotifier::current() {
 void VipGiftNotifier::setUI() {
     int counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->playerData && holder->playerData->haveRewardIAPStack()) counter = 1;
+    if (holder != nullptr && holder->playerData() && holder->playerData()->haveRewardIAPStack()) counter = 1;
     showCount(counter);
 }

@@ -1,6 +1,6 @@
 #include "ui/menucontroller/EnterYourName.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/InputField.h"
@@ -19,9 +19,9 @@ void EnterYourName::makeRandomName() {
 
 void EnterYourName::onOK() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
+    if (holder == nullptr || !holder->playerData()) return;
     const std::string typed = parts_.inputField != nullptr ? parts_.inputField->text() : std::string();
-    holder->playerData->setName(typed.empty() ? randomName_ : typed);
+    holder->playerData()->setName(typed.empty() ? randomName_ : typed);
     if (MainMenu* menu = MainMenu::current())
         menu->close(&gameObject());
     else

@@ -1,6 +1,6 @@
 #include "ui/menucontroller/Profile.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/SafeMath.h"
 #include "model/level/HighScore.h"
 #include "platform/ui/Text.h"
@@ -15,8 +15,8 @@ std::string levelName(int map, int level) { return std::to_string(map) + "-" + s
 
 void Profile::setUI() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
-    const PlayerData& p = *holder->playerData;
+    if (holder == nullptr || !holder->playerData()) return;
+    const PlayerData& p = *holder->playerData();
     put(parts_.nameTxt, p.name);
     put(parts_.firstDateTxt, p.firstDate);
     put(parts_.levelTxt, "Lvl: " + std::to_string(p.shownLevel()));

@@ -1,6 +1,6 @@
 #include "ui/menucontroller/UIController.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
 #include "ui/inventory/AccessoriesManager.h"
 #include "ui/levelmap/SelectLevel.h"
@@ -22,22 +22,22 @@ void UIController::show(GameObject* screen) {
 
 void UIController::start() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
+    if (holder == nullptr || !holder->playerData()) return;
 
-    if (holder->playerData->name.empty()) show(parts_.enterName);
+    if (holder->playerData()->name.empty()) show(parts_.enterName);
 
     if (GameSave::isNextGame && parts_.selectLevel != nullptr) {
         if (SelectLevel* map = parts_.selectLevel->getComponent<SelectLevel>())
             map->showForNextGame();
     }
 
-    if (DataHolder::showUpgradeItem) {
+    if (DataHolder::showUpgradeItem()) {
         show(parts_.upgradeItem);
-        DataHolder::showUpgradeItem = false;
-    } else if (DataHolder::showUpgradeSkill) {
+        DataHolder::setShowUpgradeItem(false);
+    } else if (DataHolder::showUpgradeSkill()) {
         show(parts_.upgradeSkill);
-        DataHolder::showUpgradeSkill = false;
-    } else if (!holder->tutorialData || !holder->tutorialData->hasTutorial()) {
+        DataHolder::setShowUpgradeSkill(false);
+    } else if (!holder->tutorialData() || !holder->tutorialData()->hasTutorial()) {
         checkRate();
     }
 }
@@ -49,12 +49,12 @@ void UIController::update() {
 
 void UIController::checkRate() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->playerData) return;
-    if (holder->playerData->canShowRate()) skipRateUsUntilBuilt();
-    if (holder->willShow3Ruby) {
+    if (holder == nullptr || !holder->playerData()) return;
+    if (holder->playerData()->canShowRate()) skipRateUsUntilBuilt();
+    if (holder->willShow3Ruby()) {
         show(parts_.bonus3Ruby);
-        holder->playerData->addRuby(bonusRuby);
-        holder->willShow3Ruby = false;
+        holder->playerData()->addRuby(bonusRuby);
+        holder->setWillShow3Ruby(false);
     }
 }
 

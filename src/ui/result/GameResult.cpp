@@ -4,13 +4,13 @@
 
 #include <optional>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
 #include "model/data/GameSave.h"
 #include "ui/result/LevelUpPopup.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "play/level/GameManager.h"
 #include "model/level/HighScore.h"
 #include "play/level/Timer.h"
@@ -97,8 +97,8 @@ void GameResult::showAndPay(bool isWin) {
     payout_.pay(tiles_);
 
     DataHolder* holder = DataHolder::current();
-    PlayerData* player = holder ? holder->playerData.get() : nullptr;
-    const bool tutorialPending = holder && holder->tutorialData && holder->tutorialData->hasTutorial();
+    PlayerData* player = holder ? holder->playerData() : nullptr;
+    const bool tutorialPending = holder && holder->tutorialData() && holder->tutorialData()->hasTutorial();
 
     if (isWin) {
         // Armed again by the end of the star animation (a loss before a continue armed them).
@@ -108,8 +108,8 @@ void GameResult::showAndPay(bool isWin) {
         numStar_ = starsFor(timeRemaining_);
         figures_.showWin(numStar_);
         if (holder) {
-            if (holder->missionData) holder->missionData->addDone("PASS-LEVEL", 1);
-            if (holder->achievementData) holder->achievementData->addDone("PASS-LEVEL", 1);
+            if (holder->missionData()) holder->missionData()->addDone("PASS-LEVEL", 1);
+            if (holder->achievementData()) holder->achievementData()->addDone("PASS-LEVEL", 1);
         }
         if (player) player->addTotalPassLevel(1);
         navigation_.showWinButtons(tutorialPending);
@@ -120,18 +120,18 @@ void GameResult::showAndPay(bool isWin) {
         checklevelUp();
         const int videos = gameManager_ ? gameManager_->countWatchVideo_playAgain : 0;
         const int rubies = gameManager_ ? gameManager_->countRuby_playAgain : 0;
-        const bool rubyLeft = rubies < GameConfig::numPlayAgain_ruby &&
+        const bool rubyLeft = rubies < GameConfig::numPlayAgainRuby() &&
                               (!gameManager_ || rubies < static_cast<int>(gameManager_->rubies_value.size()));
         std::optional<int> rubyPrice;
         if (rubyLeft && gameManager_) rubyPrice = gameManager_->rubies_value[static_cast<std::size_t>(rubies)];
-        figures_.showContinueOffers(videos < GameConfig::numPlayAgain_video, rubyLeft, rubyPrice);
+        figures_.showContinueOffers(videos < GameConfig::numPlayAgainVideo(), rubyLeft, rubyPrice);
         // No star animation follows a loss, so the home button is armed here.
         navigation_.setCanClick(true);
     }
 
     const int goldBonus = ResultPayout::starBonus[static_cast<std::size_t>(numStar_)];
 
-    const int difficult = DataHolder::difficult;
+    const int difficult = DataHolder::difficulty();
     HighScore& scores = HighScore::current();
     const auto record = scores.getRecord(GameSave::levelName, difficult);
     timeRecord_ = record ? record->time : 0;
@@ -153,8 +153,8 @@ void GameResult::showAndPay(bool isWin) {
 
 void GameResult::checklevelUp() {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData) return;
-    PlayerData& player = *holder->playerData;
+    if (!holder || !holder->playerData()) return;
+    PlayerData& player = *holder->playerData();
     int old = player.level;
     if (gameManager_)
         old = gameManager_->levelHeroBefore;

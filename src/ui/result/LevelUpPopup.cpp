@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"
@@ -28,8 +28,8 @@ void LevelUpPopup::showLevelUp(int oldLevel, int newLevel) {
     setText(parts_.levelBefore, oldLevel + 1);
     setText(parts_.levelAfter, newLevel + 1);
     DataHolder* holder = DataHolder::current();
-    if (holder && holder->playerDefine) {
-        const PlayerDefine& define = *holder->playerDefine;
+    if (holder && holder->playerDefine()) {
+        const PlayerDefine& define = *holder->playerDefine();
         setText(parts_.attackBefore, define.getATK(oldLevel));
         setText(parts_.attackAfter, define.getATK(newLevel));
         setText(parts_.defenseBefore, define.getDEF(oldLevel));

@@ -1,7 +1,7 @@
 #include "ui/result/ResultNavigation.h"
 
 #include "model/settings/AudioSettings.h"
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "platform/anim/Animator.h"
@@ -45,11 +45,11 @@ void ResultNavigation::showUpgrade(bool open) {
 }
 
 void ResultNavigation::selectNextLevel() {
-    if (DataHolder::selectedlevel < levelsPerMap) {
-        DataHolder::selectedlevel += 1;
+    if (DataHolder::selectedLevel() < levelsPerMap) {
+        DataHolder::setSelectedLevel(DataHolder::selectedLevel() + 1);
     } else {
-        DataHolder::selectedMap += 1;
-        DataHolder::selectedlevel = 1;
+        DataHolder::setSelectedMap(DataHolder::selectedMap() + 1);
+        DataHolder::setSelectedLevel(1);
     }
 }
 
@@ -101,13 +101,13 @@ void ResultNavigation::btnLoadSceneHome() {
 
 void ResultNavigation::btnSkillTree() {
     playClick();
-    DataHolder::showUpgradeSkill = true;
+    DataHolder::setShowUpgradeSkill(true);
     leaveToMenu();
 }
 
 void ResultNavigation::btnItemUpgrade() {
     playClick();
-    DataHolder::showUpgradeItem = true;
+    DataHolder::setShowUpgradeItem(true);
     leaveToMenu();
 }
 

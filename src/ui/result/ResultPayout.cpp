@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameSave.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/progression/PlayerData.h"
 #include "platform/store/PrefsTransaction.h"
 #include "ui/result/LevelUpPopup.h"
@@ -13,8 +13,8 @@
 
 void ResultPayout::pay(RewardTiles& tiles) {
     DataHolder* holder = DataHolder::current();
-    if (!holder || !holder->playerData || !holder->inventory) return;
-    PlayerData& player = *holder->playerData;
+    if (!holder || !holder->playerData() || !holder->inventory()) return;
+    PlayerData& player = *holder->playerData();
     // A level lost, continued and ended again shows its result twice: only what came after the first
     // result is paid the second time.
     const int coin = std::max(0, GameSave::getCoin - paidCoin_);
@@ -30,12 +30,12 @@ void ResultPayout::pay(RewardTiles& tiles) {
         paidItems_[i] = GameSave::itemsEat[i];
         ResourceItemInven item = ItemFactory::makeAResItem(static_cast<int>(i), count);
         tiles.addMaterial(item.code, count);
-        holder->inventory->pickUpAItem(item);
+        holder->inventory()->pickUpAItem(item);
     }
     for (; paidScrolls_ < pickedScrolls_.size(); ++paidScrolls_) {
         const std::string& code = pickedScrolls_[paidScrolls_];
         tiles.addScroll(code);
-        holder->inventory->pickUpAItem(ItemFactory::makeAScrollItem(code));
+        holder->inventory()->pickUpAItem(ItemFactory::makeAScrollItem(code));
     }
 }
 

@@ -1,13 +1,13 @@
 #include "ui/scenes/GameStatics.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameSave.h"
 #include "ui/inventory/InventoryManager.h"
-#include "model/items/ItemFactory.h"
-#include "model/level/CounterFather.h"
+#include "model/progression/ItemFactory.h"
+#include "model/data/CounterFather.h"
 #include "play/hero/Hero.h"
-#include "model/level/TutorialManager.h"
+#include "model/data/TutorialManager.h"
 #include "platform/input/Input.h"
 #include "ui/menucontroller/UIController.h"
 
@@ -20,6 +20,6 @@ void GameStatics::resetAll() {
     ItemFactory::resetStatics();
     InventoryManager::resetStatics();
     Hero::resetStatics();
-    TutorialManager::isTutorialing = false;
+    TutorialManager::setTutorialing(false);
     UIController::clearQuitRequest();
 }

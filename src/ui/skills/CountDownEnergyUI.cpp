@@ -43,6 +43,6 @@ void CountDownEnergyUI::check() {
 
 void CountDownEnergyUI::show() {
     if (parts_.countDownText == nullptr) return;
-    parts_.countDownText->setText(countDown_.countDownText);
-    parts_.countDownText->gameObject().setActive(countDown_.countDownTextShown);
+    parts_.countDownText->setText(countDown_.countDownText());
+    parts_.countDownText->gameObject().setActive(countDown_.countDownTextShown());
 }

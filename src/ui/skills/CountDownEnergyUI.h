@@ -1,5 +1,5 @@
 #pragma once
-#include "model/level/CounterFather.h"
+#include "model/data/CounterFather.h"
 #include "platform/core/Behaviour.h"
 #include "model/progression/CountDownEnergy.h"
 

@@ -1,6 +1,6 @@
 #include "ui/skills/SkillSlotUI.h"
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "ui/skills/LineSkillUI.h"
@@ -10,7 +10,7 @@
 void SkillSlotUI::init(SkillTreeManager* stm) {
     manager_ = stm;
     DataHolder* holder = DataHolder::current();
-    skillSave_ = holder != nullptr && holder->skillData ? holder->skillData->getASkill(code_) : nullptr;
+    skillSave_ = holder != nullptr && holder->skillData() ? holder->skillData()->getASkill(code_) : nullptr;
     if (skillSave_ == nullptr) {
         Log::error("SkillData: no entry for skill node " + code_);
         return;
@@ -28,9 +28,9 @@ void SkillSlotUI::setUI() {
     if (parts_.icon != nullptr) parts_.icon->setColor(Color::white());
     if (skillSave_->level <= 0) return;
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->skillData) return;
+    if (holder == nullptr || !holder->skillData()) return;
     for (LineSkillUI* l : parts_.line) {
-        const SkillSave* next = l != nullptr ? holder->skillData->getASkill(l->nextSkill()) : nullptr;
+        const SkillSave* next = l != nullptr ? holder->skillData()->getASkill(l->nextSkill()) : nullptr;
         if (next != nullptr && next->level > 0) l->show();
     }
 }

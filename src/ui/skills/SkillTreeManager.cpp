@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
+#include "model/holder/DataHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -34,18 +33,18 @@ void SkillTreeManager::onEnable() {
 
 void SkillTreeManager::init() {
     DataHolder* holder = DataHolder::current();
-    if (holder == nullptr || !holder->skillData) return;
-    for (SkillSave& skill : holder->skillData->skillSaves)
+    if (holder == nullptr || !holder->skillData()) return;
+    for (SkillSave& skill : holder->skillData()->skillSaves)
         skill.calCondition();
-    holder->skillData->save();
+    holder->skillData()->save();
     for (SkillSlotUI* node : parts_.skillSlotUIs)
         if (node != nullptr) node->init(this);
 }
 
 void SkillTreeManager::onClick(SkillSave* skill) {
     DataHolder* holder = DataHolder::current();
-    if (skill == nullptr || holder == nullptr || !holder->skillDefine) return;
-    const Skill* define = holder->skillDefine->getSkill(skill->code);
+    if (skill == nullptr || holder == nullptr || !holder->skillDefine()) return;
+    const Skill* define = holder->skillDefine()->getSkill(skill->code);
     if (define == nullptr) {
         Log::error("SkillDefine: no skill " + skill->code);
         return;
@@ -87,19 +86,14 @@ void SkillTreeManager::callUpgardeSkill(int type) {
 
 void SkillTreeManager::upgradeSkill() {
     if (curSkill == nullptr) return;
-    try {
-        curSkill->upgrade(typeUpgrade);
-    } catch (const GameError& e) {
-        showRefusal(e.what());
-    }
+    if (Outcome<> upgraded = curSkill->upgrade(typeUpgrade); !upgraded) showRefusal(upgraded.error());
     setUI();
 }
 
-void SkillTreeManager::showRefusal(const char* refusal) {
-    const std::string code = refusal;
-    const bool gold = code == "NOT_ENOUGHT_GOLD";
-    if (!gold && code != "NOT_ENOUGHT_RUBY") {
-        Log::error("skill upgrade refused: " + code);
+void SkillTreeManager::showRefusal(Refusal refusal) {
+    const bool gold = refusal == Refusal::NotEnoughGold;
+    if (!gold && refusal != Refusal::NotEnoughRuby) {
+        Log::error("skill upgrade refused: " + std::string(refusalCode(refusal)));
         return;
     }
     if (NotificationPopup::current() == nullptr || sk == nullptr || curSkill == nullptr) return;

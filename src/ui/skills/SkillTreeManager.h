@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "model/data/Refusal.h"
 #include "platform/core/Behaviour.h"
 
 class Button;
@@ -46,7 +47,7 @@ class SkillTreeManager : public Behaviour {
     void onEnable() override;
 
   private:
-    void showRefusal(const char* refusal);
+    void showRefusal(Refusal refusal);
 
     Parts parts_;
     // The selected skill; the refusal handling reads these under their old names.

@@ -4,18 +4,18 @@
 #include <climits>
 #include <cmath>
 
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 #include "model/enemies/EnemiesDefine.h"
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
 #include "model/events/DailyGiftDefine.h"
 #include "model/events/GrownGiftDefine.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "model/events/MissionDefine.h"
 #include "model/events/VideoGiftData.h"
 #include "model/events/VipGiftDefine.h"
 #include "model/items/CommonItemDefine.h"
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
 #include "model/level/HighScore.h"
@@ -173,40 +173,41 @@ TEST(RecordTextTest, EveryRecordOfTheGameStreamsAsTheTreeDumpsIt) {
     TestEngine engine;
     DataHolder& holder = engine.holder();
     // Values a player can put into the stored records, next to the first-run state.
-    holder.playerData->name = "N\xc3\xa4me \"\\\x01";
+    holder.playerData()->name = "N\xc3\xa4me \"\\\x01";
     for (int k = 0; k < 30; ++k) {
         MainItemInven piece;
         piece.code = "ARMOR-TITAN-WHITE";
         piece.key = piece.code + "|" + std::to_string(k + 100);
         piece.level = k % 11;
-        holder.inventory->addEntry(piece);
+        holder.inventory()->addEntry(piece);
     }
-    expectSameTextAndReadBack(*holder.playerData, "PlayerData");
-    expectSameTextAndReadBack(*holder.inventory, "Inventory");
-    expectSameTextAndReadBack(*holder.nItemDefine, "NItemDefine");
-    expectSameTextAndReadBack(*holder.mainItemsDefine, "MainItemsDefine");
-    expectSameTextAndReadBack(*holder.missionDefine, "MissionDefine");
-    expectSameTextAndReadBack(*holder.missionData, "MissionData");
-    expectSameTextAndReadBack(*holder.achievementDefine, "AchievementDefine");
-    expectSameTextAndReadBack(*holder.achievementData, "AchievementData");
-    expectSameTextAndReadBack(*holder.skillData, "SkillData");
-    expectSameTextAndReadBack(*holder.skillDefine, "SkillDefine");
-    expectSameTextAndReadBack(*holder.videoGiftData, "VideoGiftData");
-    expectSameTextAndReadBack(*holder.playerDefine, "PlayerDefine");
-    expectSameTextAndReadBack(*holder.shopDefine, "ShopDefine");
-    expectSameTextAndReadBack(*holder.shopItemDefine, "ItemDefine");
-    expectSameTextAndReadBack(*holder.dailyGiftDefine, "DailyGiftDefine");
-    expectSameTextAndReadBack(*holder.vipGiftDefine, "VipGiftDefine");
-    expectSameTextAndReadBack(*holder.grownGiftDefine, "GrownGiftDefine");
-    expectSameTextAndReadBack(*holder.enemiesDefine, "EnemiesDefine");
-    expectSameTextAndReadBack(*holder.tutorialData, "TutorialData");
-    ASSERT_FALSE(holder.levelDatas.empty());
-    for (auto& level : holder.levelDatas)
+    expectSameTextAndReadBack(*holder.playerData(), "PlayerData");
+    expectSameTextAndReadBack(*holder.inventory(), "Inventory");
+    expectSameTextAndReadBack(*holder.nItemDefine(), "NItemDefine");
+    expectSameTextAndReadBack(*holder.mainItemsDefine(), "MainItemsDefine");
+    expectSameTextAndReadBack(*holder.missionDefine(), "MissionDefine");
+    expectSameTextAndReadBack(*holder.missionData(), "MissionData");
+    expectSameTextAndReadBack(*holder.achievementDefine(), "AchievementDefine");
+    expectSameTextAndReadBack(*holder.achievementData(), "AchievementData");
+    expectSameTextAndReadBack(*holder.skillData(), "SkillData");
+    expectSameTextAndReadBack(*holder.skillDefine(), "SkillDefine");
+    expectSameTextAndReadBack(*holder.videoGiftData(), "VideoGiftData");
+    expectSameTextAndReadBack(*holder.playerDefine(), "PlayerDefine");
+    expectSameTextAndReadBack(*holder.shopDefine(), "ShopDefine");
+    expectSameTextAndReadBack(*holder.shopItemDefine(), "ItemDefine");
+    expectSameTextAndReadBack(*holder.dailyGiftDefine(), "DailyGiftDefine");
+    expectSameTextAndReadBack(*holder.vipGiftDefine(), "VipGiftDefine");
+    expectSameTextAndReadBack(*holder.grownGiftDefine(), "GrownGiftDefine");
+    expectSameTextAndReadBack(*holder.enemiesDefine(), "EnemiesDefine");
+    expectSameTextAndReadBack(*holder.tutorialData(), "TutorialData");
+    ASSERT_FALSE(holder.levelDatas().empty());
+    for (auto& level : holder.levelDatas())
         expectSameTextAndReadBack(*level, "LevelData" + level->code);
 
     HighScore::current().setRecord("1-1", 95, 3, 1);
     HighScore::current().setRecord("2-\"7\"", 12, 1, 2);
-    expectSameTextAndReadBack(HighScore::data, "highScore");
+    HighScoreData scores = HighScore::data();
+    expectSameTextAndReadBack(scores, "highScore");
 }
 
 } // namespace

@@ -1,12 +1,11 @@
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 
 #include "model/data/Announcements.h"
-#include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
-#include "model/events/AchievementData.h"
-#include "model/events/MissionData.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/data/Records.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
 #include "platform/core/Log.h"
@@ -26,8 +25,8 @@ int stepValue(const MainItemInven& item, Price which) {
         Log::error("MainItemInven: no definition for \"" + item.code + "\" (" + item.key + ")");
         return -1;
     }
-    DataHolder* holder = DataHolder::current();
-    const NItemDefine* prices = holder ? holder->nItemDefine.get() : nullptr;
+    const Records::Parts* records = Records::current();
+    const NItemDefine* prices = records ? records->nItemDefine : nullptr;
     const NItemDefine::CostToUpgrade* row =
         prices ? prices->getRow(static_cast<int>(define->color)) : nullptr;
     if (!row) return -1;
@@ -40,12 +39,12 @@ int stepValue(const MainItemInven& item, Price which) {
 
 // Progress counters by the slot word inside the code; rings and amulets count for nothing.
 void reportUpgrade(const std::string& code) {
-    DataHolder* holder = DataHolder::current();
+    const Records::Parts* records = Records::current();
     for (const char* slot : {"ARMOR", "SHOE", "GLOVER", "PANTS"}) {
         if (code.find(slot) == std::string::npos) continue;
         const std::string counter = std::string("UP-") + slot;
-        if (holder->missionData) holder->missionData->addDone(nullptr, counter, 1);
-        if (holder->achievementData) holder->achievementData->addDone(nullptr, counter, 1);
+        if (records->missionData) records->missionData->addDone(nullptr, counter, 1);
+        if (records->achievementData) records->achievementData->addDone(nullptr, counter, 1);
     }
 }
 
@@ -73,50 +72,54 @@ int MainItemInven::getPercentSuccess() const {
 bool MainItemInven::canUpgradeWithGold() const {
     if (level >= maxLevel) return false;
     const int price = getGoldCostUpgradeNextLevel();
-    return price >= 0 && price <= DataHolder::current()->playerData->gold;
+    return price >= 0 && price <= Records::current()->playerData->gold;
 }
 
 bool MainItemInven::canUpgradeWithRuby() const {
     if (level >= maxLevel) return false;
     const int price = getRubyCostUpgradeNextLevel();
-    return price >= 0 && price <= DataHolder::current()->playerData->ruby;
+    return price >= 0 && price <= Records::current()->playerData->ruby;
 }
 
-void MainItemInven::upgradeGold() {
-    if (!canUpgradeWithGold()) return;
-    DataHolder* holder = DataHolder::current();
+Outcome<UpgradeOutcome> MainItemInven::upgradeGold() {
+    if (!canUpgradeWithGold()) return UpgradeOutcome::NotAllowed;
+    const Records::Parts* records = Records::current();
     const int r = Random::range(0, 101);
     bool won = false;
     {
         // The price, the new level and its counters are stored together; a lost attempt keeps the price.
         PrefsTransaction attempt;
-        holder->playerData->addGold(-getGoldCostUpgradeNextLevel());
+        if (Outcome<> paid = records->playerData->spendGold(getGoldCostUpgradeNextLevel()); !paid)
+            return Outcome<UpgradeOutcome>::refused(paid.error());
         won = r <= getPercentSuccess();
         if (won) raiseLevel();
     }
-    if (!won) throw GameError("FAIL");
+    if (!won) return UpgradeOutcome::Failed;
     announcePayment(Announcements::Payment::Gold);
+    return UpgradeOutcome::Upgraded;
 }
 
-void MainItemInven::upgradeRuby() {
-    if (!canUpgradeWithRuby()) return;
-    DataHolder* holder = DataHolder::current();
+Outcome<UpgradeOutcome> MainItemInven::upgradeRuby() {
+    if (!canUpgradeWithRuby()) return UpgradeOutcome::NotAllowed;
+    const Records::Parts* records = Records::current();
     bool won = false;
     {
         PrefsTransaction attempt;
-        holder->playerData->addRuby(-getRubyCostUpgradeNextLevel());
+        if (Outcome<> paid = records->playerData->spendRuby(getRubyCostUpgradeNextLevel()); !paid)
+            return Outcome<UpgradeOutcome>::refused(paid.error());
         const int r = Random::range(0, 101);
         won = r <= getPercentSuccess();
         if (won) raiseLevel();
     }
-    if (!won) throw GameError("FAIL");
+    if (!won) return UpgradeOutcome::Failed;
     announcePayment(Announcements::Payment::Ruby);
+    return UpgradeOutcome::Upgraded;
 }
 
 void MainItemInven::raiseLevel() {
-    DataHolder* holder = DataHolder::current();
+    const Records::Parts* records = Records::current();
     level += 1;
-    holder->inventory->save();
-    holder->playerData->reCalStat();
+    records->inventory->save();
+    records->playerData->reCalStat();
     reportUpgrade(code);
 }

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "model/items/AttritionItemInven.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
 
@@ -39,10 +39,8 @@ class ItemFactory {
     // The catalogue the makers read: the data holder's (already there during the start-up load, before the
     // holder's start step calls init), else the one given to init. None without both.
     static const MainItemsDefine* catalogue();
-    static void resetStatics() { itemDefine_ = nullptr; }
+    static void resetStatics() { init(nullptr); }
 
   private:
-    static const MainItemsDefine* itemDefine_;
-
     static std::string newKey(const std::string& code, const char* counter);
 };

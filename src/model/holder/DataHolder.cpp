@@ -1,21 +1,21 @@
-#include "model/data/DataHolder.h"
+#include "model/holder/DataHolder.h"
 
 #include <algorithm>
 #include <functional>
 
 #include "model/data/DatePassHelper.h"
 #include "model/enemies/EnemiesDefine.h"
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
 #include "model/events/DailyGiftDefine.h"
 #include "model/events/GrownGiftDefine.h"
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 #include "model/events/MissionDefine.h"
 #include "model/events/VideoGiftData.h"
 #include "model/events/VipGiftDefine.h"
 #include "model/items/CommonItemDefine.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
 #include "model/level/LevelData.h"
@@ -34,13 +34,13 @@
 #include "model/shop/ShopDefine.h"
 
 DataHolder* DataHolder::current_ = nullptr;
-int DataHolder::selectedMap = 0;
-int DataHolder::selectedlevel = 0;
-int DataHolder::difficult = 0;
-bool DataHolder::watchedVideoAddStat = false;
-bool DataHolder::loadedPref = false;
-bool DataHolder::showUpgradeItem = false;
-bool DataHolder::showUpgradeSkill = false;
+int DataHolder::selectedMap_ = 0;
+int DataHolder::selectedLevel_ = 0;
+int DataHolder::difficulty_ = 0;
+bool DataHolder::watchedVideoAddStat_ = false;
+bool DataHolder::loadedPref_ = false;
+bool DataHolder::showUpgradeItem_ = false;
+bool DataHolder::showUpgradeSkill_ = false;
 
 namespace {
 // A record starts from its authored default, where the game ships one.
@@ -50,17 +50,27 @@ void withAuthoredDefault(DataModel& record) {
 } // namespace
 
 DataHolder::DataHolder()
-    : inventory(std::make_unique<Inventory>()), playerData(std::make_unique<PlayerData>()),
-      nItemDefine(std::make_unique<NItemDefine>()), mainItemsDefine(std::make_unique<MainItemsDefine>()),
-      missionDefine(std::make_unique<MissionDefine>()), missionData(std::make_unique<MissionData>()),
-      achievementDefine(std::make_unique<AchievementDefine>()), achievementData(std::make_unique<AchievementData>()),
-      skillData(std::make_unique<SkillData>()), skillDefine(std::make_unique<SkillDefine>()),
-      videoGiftData(std::make_unique<VideoGiftData>()), playerDefine(std::make_unique<PlayerDefine>()),
-      shopDefine(std::make_unique<Shop::ShopDefine>()), shopItemDefine(std::make_unique<Common::ItemDefine>()),
-      dailyGiftDefine(std::make_unique<Event::DailyGiftDefine>()),
-      vipGiftDefine(std::make_unique<Event::VipGiftDefine>()),
-      grownGiftDefine(std::make_unique<Event::GrownGiftDefine>()),
-      enemiesDefine(std::make_unique<EnemiesDefine>()), tutorialData(std::make_unique<TutorialData>()) {}
+    : inventory_(std::make_unique<Inventory>()), playerData_(std::make_unique<PlayerData>()),
+      nItemDefine_(std::make_unique<NItemDefine>()), mainItemsDefine_(std::make_unique<MainItemsDefine>()),
+      missionDefine_(std::make_unique<MissionDefine>()), missionData_(std::make_unique<MissionData>()),
+      achievementDefine_(std::make_unique<AchievementDefine>()), achievementData_(std::make_unique<AchievementData>()),
+      skillData_(std::make_unique<SkillData>()), skillDefine_(std::make_unique<SkillDefine>()),
+      videoGiftData_(std::make_unique<VideoGiftData>()), playerDefine_(std::make_unique<PlayerDefine>()),
+      shopDefine_(std::make_unique<Shop::ShopDefine>()), shopItemDefine_(std::make_unique<Common::ItemDefine>()),
+      dailyGiftDefine_(std::make_unique<Event::DailyGiftDefine>()),
+      vipGiftDefine_(std::make_unique<Event::VipGiftDefine>()),
+      grownGiftDefine_(std::make_unique<Event::GrownGiftDefine>()),
+      enemiesDefine_(std::make_unique<EnemiesDefine>()), tutorialData_(std::make_unique<TutorialData>()) {
+    records_ = {inventory_.get(),     playerData_.get(),      nItemDefine_.get(),     mainItemsDefine_.get(),
+                missionDefine_.get(), missionData_.get(),     achievementDefine_.get(), achievementData_.get(),
+                skillData_.get(),     skillDefine_.get(),     videoGiftData_.get(),   playerDefine_.get(),
+                shopDefine_.get(),    shopItemDefine_.get(),  dailyGiftDefine_.get(), vipGiftDefine_.get(),
+                grownGiftDefine_.get(), enemiesDefine_.get(), tutorialData_.get()};
+    Records::setFinder([]() -> const Records::Parts* {
+        DataHolder* holder = DataHolder::current();
+        return holder != nullptr ? &holder->records() : nullptr;
+    });
+}
 
 DataHolder::~DataHolder() {
     if (current_ == this) current_ = nullptr;
@@ -73,13 +83,13 @@ DataHolder* DataHolder::current() {
 
 void DataHolder::resetStatics() {
     current_ = nullptr;
-    selectedMap = 0;
-    selectedlevel = 0;
-    difficult = 0;
-    watchedVideoAddStat = false;
-    loadedPref = false;
-    showUpgradeItem = false;
-    showUpgradeSkill = false;
+    selectedMap_ = 0;
+    selectedLevel_ = 0;
+    difficulty_ = 0;
+    watchedVideoAddStat_ = false;
+    loadedPref_ = false;
+    showUpgradeItem_ = false;
+    showUpgradeSkill_ = false;
 }
 
 void DataHolder::awake() {
@@ -96,16 +106,16 @@ std::vector<std::pair<std::string, DataModel*>> DataHolder::storedRecords() {
     std::vector<std::pair<std::string, DataModel*>> out;
     for (DataModel* record : startUpRecords())
         out.emplace_back(record->typeName(), record);
-    for (auto& level : levelDatas)
+    for (auto& level : levelDatas_)
         out.emplace_back("LevelData" + level->code, level.get());
     return out;
 }
 
 std::vector<DataModel*> DataHolder::startUpRecords() {
-    return {playerData.get(),      inventory.get(),     skillData.get(),       videoGiftData.get(),
-            missionData.get(),     tutorialData.get(),  achievementData.get(), shopDefine.get(),
-            dailyGiftDefine.get(), vipGiftDefine.get(), grownGiftDefine.get(), playerDefine.get(),
-            enemiesDefine.get()};
+    return {playerData_.get(),      inventory_.get(),     skillData_.get(),       videoGiftData_.get(),
+            missionData_.get(),     tutorialData_.get(),  achievementData_.get(), shopDefine_.get(),
+            dailyGiftDefine_.get(), vipGiftDefine_.get(), grownGiftDefine_.get(), playerDefine_.get(),
+            enemiesDefine_.get()};
 }
 
 void DataHolder::reloadRecords(const std::vector<std::string>& keys) {
@@ -125,19 +135,19 @@ void DataHolder::reloadRecords(const std::vector<std::string>& keys) {
 
 void DataHolder::start() { init(); }
 
-void DataHolder::init() { ItemFactory::setCatalogue(mainItemsDefine.get()); }
+void DataHolder::init() { ItemFactory::setCatalogue(mainItemsDefine_.get()); }
 
 void DataHolder::initPref() {
     Log::info("===============initPref");
 
     // The read-only design tables first: first-run records pick from them.
-    mainItemsDefine->load();
-    nItemDefine->load();
-    shopItemDefine->load();
-    missionDefine->load();
-    achievementDefine->load();
-    skillDefine->load();
-    levelDatas = LevelData::loadAuthoredList();
+    mainItemsDefine_->load();
+    nItemDefine_->load();
+    shopItemDefine_->load();
+    missionDefine_->load();
+    achievementDefine_->load();
+    skillDefine_->load();
+    levelDatas_ = LevelData::loadAuthoredList();
     const std::vector<DataModel*> records = startUpRecords();
     for (DataModel* record : records) withAuthoredDefault(*record);
 
@@ -146,7 +156,7 @@ void DataHolder::initPref() {
     PrefsTransaction startUp;
 
     for (DataModel* record : records) record->loadFromPref();
-    for (auto& level : levelDatas) level->loadFromPref();
+    for (auto& level : levelDatas_) level->loadFromPref();
 
     // Each reset goes with its date: a gift is never granted twice for one day, nor a day lost.
     auto daily = [](const char* key, const std::function<void()>& action) {
@@ -154,25 +164,25 @@ void DataHolder::initPref() {
         DatePassHelper::processIfNewDay(key, DatePassHelper::DateFormat::ddMMyyyy, action, nullptr, true);
     };
     daily("VIDEOGIFT", [this] {
-        videoGiftData->initFirstTime();
-        videoGiftData->save();
+        videoGiftData_->initFirstTime();
+        videoGiftData_->save();
     });
     daily("MISSIONDAILY", [this] {
-        missionData->initFirstTime();
-        missionData->save();
+        missionData_->initFirstTime();
+        missionData_->save();
     });
     daily("STACKGIFT", [this] {
-        playerData->refreshIapStackGift();
+        playerData_->refreshIapStackGift();
         // Some branches leave the save to the stat recalculation; the reset must be stored with its date.
-        playerData->save();
+        playerData_->save();
     });
-    daily("DAILYGIFT", [this] { playerData->unlockNextGiftDay(); });
+    daily("DAILYGIFT", [this] { playerData_->unlockNextGiftDay(); });
 
-    playerData->reCalStat();
-    loadedPref = true;
+    playerData_->reCalStat();
+    loadedPref_ = true;
 }
 
 void DataHolder::update() {
     // Developer aid (--dev only): space grants experience.
-    if (Engine::developerAids() && Input::getKeyDown(KeyCode::Space)) playerData->addExp(10000);
+    if (Engine::developerAids() && Input::getKeyDown(KeyCode::Space)) playerData_->addExp(10000);
 }

@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
 
+#include "model/data/Refusal.h"
 #include "model/items/ItemInven.h"
 
 class MainItem;
+
+// How a paid upgrade attempt ended; a lost roll is an ordinary end with the price taken.
+enum class UpgradeOutcome { Upgraded, Failed, NotAllowed };
 
 // One owned piece of equipment, level 0..10.
 class MainItemInven : public ItemInven {
@@ -30,10 +34,10 @@ class MainItemInven : public ItemInven {
     int getPercentSuccess() const;
     bool canUpgradeWithGold() const;
     bool canUpgradeWithRuby() const;
-    // One paid attempt; a lost attempt throws GameError("FAIL") with the price already taken.
-    // An attempt that is not allowed does nothing.
-    void upgradeGold();
-    void upgradeRuby();
+    // One paid attempt; a lost attempt keeps the price. An attempt that is not allowed does nothing; one the
+    // player cannot pay for is refused.
+    Outcome<UpgradeOutcome> upgradeGold();
+    Outcome<UpgradeOutcome> upgradeRuby();
 
   private:
     // A won attempt: the new level, saved, the stats and the progress counters.

@@ -1,7 +1,8 @@
-#include "model/events/MissionData.h"
+#include "model/progression/MissionData.h"
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "model/data/SafeMath.h"
+#include "model/progression/Reward.h"
 #include "model/events/MissionBadge.h"
 #include "model/events/MissionDefine.h"
 #include "platform/core/Log.h"
@@ -12,8 +13,8 @@ namespace {
 const char* const completeAll = "COMPLETE-ALL";
 
 const MissionDefine* holderDefine() {
-    DataHolder* holder = DataHolder::current();
-    return holder ? holder->missionDefine.get() : nullptr;
+    const Records::Parts* records = Records::current();
+    return records ? records->missionDefine : nullptr;
 }
 
 const Mission* lookUp(const MissionDefine* define, const std::string& code) {
@@ -89,7 +90,7 @@ bool MissionData::claim(const std::string& code) {
     PrefsTransaction claiming;
     if (!mission || !reward(code)) return false;
     Common::Item gift = mission->gift;
-    gift.reward(1);
+    Reward::give(gift, 1);
     return true;
 }
 

@@ -1,7 +1,8 @@
-#include "model/events/AchievementData.h"
+#include "model/progression/AchievementData.h"
 
-#include "model/data/DataHolder.h"
+#include "model/data/Records.h"
 #include "model/data/SafeMath.h"
+#include "model/progression/Reward.h"
 #include "model/events/AchievementDefine.h"
 #include "model/events/MissionBadge.h"
 #include "platform/core/Log.h"
@@ -10,8 +11,8 @@
 namespace {
 
 const AchievementDefine* holderDefine() {
-    DataHolder* holder = DataHolder::current();
-    return holder ? holder->achievementDefine.get() : nullptr;
+    const Records::Parts* records = Records::current();
+    return records ? records->achievementDefine : nullptr;
 }
 
 const Achievement* lookUp(const AchievementDefine* define, const std::string& code) {
@@ -116,7 +117,7 @@ bool AchievementData::reward(const Achievement* achievement) {
     MissionBadge::redraw();
     // Stored as claimed before paying, so an interrupted claim can never pay the same step twice.
     save();
-    gift.reward(1);
+    Reward::give(gift, 1);
     return true;
 }
 

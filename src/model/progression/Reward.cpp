@@ -1,17 +1,18 @@
-#include "model/items/CommonItem.h"
+#include "model/progression/Reward.h"
 
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
-#include "model/data/DataHolder.h"
-#include "model/items/Inventory.h"
-#include "model/items/ItemFactory.h"
+#include "model/data/Records.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
+#include "model/items/CommonItem.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/Log.h"
 #include "model/progression/PlayerData.h"
 
-namespace Common {
+using Common::ItemTypeUI;
 
 namespace {
 
@@ -30,13 +31,14 @@ bool known(bool found, const std::string& kind, const std::string& code) {
 
 } // namespace
 
-void Item::reward(int multiple) {
-    DataHolder* holder = DataHolder::current();
-    PlayerData& player = *holder->playerData;
-    Inventory& inventory = *holder->inventory;
+void Reward::give(const Common::Item& item, int multiple) {
+    const std::string& code = item.code;
+    const Records::Parts* records = Records::current();
+    PlayerData& player = *records->playerData;
+    Inventory& inventory = *records->inventory;
     const MainItemsDefine* define = ItemFactory::catalogue();
-    const int n = clampedProduct(multiple, number);
-    switch (type) {
+    const int n = clampedProduct(multiple, item.number);
+    switch (item.type) {
     case ItemTypeUI::GOLD:
         player.addGold(n);
         break;
@@ -79,5 +81,3 @@ void Item::reward(int multiple) {
     }
     }
 }
-
-} // namespace Common

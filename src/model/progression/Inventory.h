@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "model/data/DataModel.h"
+#include "model/data/Refusal.h"
 #include "model/items/AttritionItemInven.h"
-#include "model/items/MainItemInven.h"
+#include "model/progression/MainItemInven.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
 #include "model/items/TypeExtend.h"
@@ -59,9 +60,9 @@ class Inventory : public DataModel {
     void minusAttrItem(const std::string& code, int number);
     void clearResList();
     void clearAttrList();
-    // Pays the sell value in gold and removes what was sold, then saves. GameError("NOT_EXIST") when the
-    // item or stack is not held.
-    void sellAItem(const ItemInven& item);
+    // Pays the sell value in gold and removes what was sold, then saves. Refused (NoSuchItem), paying
+    // nothing, when the item or stack is not held.
+    Outcome<> sellAItem(const ItemInven& item);
     void extendSlot(TypeExtend type, int number);
     MainItemInven* getMainItemByKey(const std::string& key);
     const MainItemInven* getMainItemByKey(const std::string& key) const;
@@ -74,8 +75,8 @@ class Inventory : public DataModel {
     int getLastAttrItem(const std::string& code) const;
     ResourceItemInven* getResbyKey(const std::string& key);
     AttritionItemInven* getAttbyKey(const std::string& key);
-    void removeFromResourceItem(const ResourceItemInven& item);
-    void removeFromAttItem(const AttritionItemInven& item);
+    Outcome<> removeFromResourceItem(const ResourceItemInven& item);
+    Outcome<> removeFromAttItem(const AttritionItemInven& item);
 
     // Any state a stored record can hold, whatever the rules would allow: the item becomes its own entry,
     // unmerged and unchecked; entries go without paying; an open-cell count is taken as it is. Nothing is

@@ -1,13 +1,12 @@
-#include "model/items/Inventory.h"
+#include "model/progression/Inventory.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "model/data/DataHolder.h"
-#include "model/data/GameError.h"
+#include "model/data/Records.h"
 #include "model/data/SafeMath.h"
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -67,20 +66,21 @@ template <class Stack> Stack* findKey(std::vector<Stack>& list, const std::strin
     return nullptr;
 }
 
-template <class Stack> void removeSold(std::vector<Stack>& list, const std::string& key, int number) {
+template <class Stack> Outcome<> removeSold(std::vector<Stack>& list, const std::string& key, int number) {
     Stack* s = findKey(list, key);
-    if (!s) throw GameError("NOT_EXIST");
+    if (!s) return Outcome<>::refused(Refusal::NoSuchItem);
     s->number -= number;
     if (s->number == 0) std::erase_if(list, [&](const Stack& e) { return e.key == key; });
+    return {};
 }
 
 PlayerData& player() {
-    return *DataHolder::current()->playerData;
+    return *Records::current()->playerData;
 }
 
-[[noreturn]] void refuseUnknown(const std::string& code) {
+Outcome<> refuseUnknown(const std::string& code) {
     Log::error("Inventory: no definition for \"" + code + "\"; nothing sold");
-    throw GameError("NOT_EXIST");
+    return Outcome<>::refused(Refusal::NoSuchItem);
 }
 
 } // namespace
@@ -112,9 +112,9 @@ void Inventory::initFirstTime() {
     // A record started over on a later start (unreadable or gone) takes the old pieces with it, while the
     // new starters get new keys: a slot that wore one of the lost pieces now wears the new starter of
     // its kind, as on a first start. A slot the player had emptied stays empty.
-    DataHolder* holder = Engine::exists() ? DataHolder::current() : nullptr;
-    if (!holder || holder->inventory.get() != this || !holder->playerData) return;
-    PlayerData& p = *holder->playerData;
+    const Records::Parts* records = Engine::exists() ? Records::current() : nullptr;
+    if (!records || records->inventory != this || !records->playerData) return;
+    PlayerData& p = *records->playerData;
     bool moved = false;
     for (const Starter& s : starterSet) {
         std::string* slot = p.slotOf(s.slot);
@@ -261,14 +261,14 @@ AttritionItemInven* Inventory::getAttbyKey(const std::string& key) {
     return findKey(attritionItems_, key);
 }
 
-void Inventory::removeFromResourceItem(const ResourceItemInven& item) {
-    removeSold(resourceItems_, item.key, item.number);
+Outcome<> Inventory::removeFromResourceItem(const ResourceItemInven& item) {
+    return removeSold(resourceItems_, item.key, item.number);
 }
-void Inventory::removeFromAttItem(const AttritionItemInven& item) {
-    removeSold(attritionItems_, item.key, item.number);
+Outcome<> Inventory::removeFromAttItem(const AttritionItemInven& item) {
+    return removeSold(attritionItems_, item.key, item.number);
 }
 
-void Inventory::sellAItem(const ItemInven& item) {
+Outcome<> Inventory::sellAItem(const ItemInven& item) {
     // The gold and the removal are stored together.
     PrefsTransaction sale;
     const MainItemsDefine* define = ItemFactory::catalogue();
@@ -277,48 +277,51 @@ void Inventory::sellAItem(const ItemInven& item) {
         const std::string key = main->key;
         auto it = std::find_if(mainItems_.begin(), mainItems_.end(),
                                [&](const MainItemInven& m) { return m.key == key; });
-        if (it == mainItems_.end()) throw GameError("NOT_EXIST");
+        if (it == mainItems_.end()) return Outcome<>::refused(Refusal::NoSuchItem);
         const MainItem* d = define ? define->getMainByCode(it->code) : nullptr;
-        if (!d) refuseUnknown(item.code);
+        if (!d) return refuseUnknown(item.code);
         // Selling leaves the player's slots alone: a slot may keep the key of a sold piece, which
         // every reader treats as no piece.
         player().addGold(d->sellValue);
         mainItems_.erase(it);
         save();
-        return;
+        return {};
     }
     if (auto* scroll = dynamic_cast<const ScrollItemInven*>(&item)) {
         auto it = std::find_if(scrollItems_.begin(), scrollItems_.end(),
                                [&](const ScrollItemInven& s) { return s.key == scroll->key; });
-        if (it == scrollItems_.end()) throw GameError("NOT_EXIST");
+        if (it == scrollItems_.end()) return Outcome<>::refused(Refusal::NoSuchItem);
         const ScrollItem* d = define ? define->getScrollByCode(it->code) : nullptr;
-        if (!d) refuseUnknown(item.code);
+        if (!d) return refuseUnknown(item.code);
         player().addGold(d->sellValue);
         scrollItems_.erase(it);
         save();
-        return;
+        return {};
     }
     if (auto* res = dynamic_cast<const ResourceItemInven*>(&item)) {
         ResourceItemInven* stack = getResbyKey(res->key);
-        if (!stack || res->number < 1 || res->number > stack->number) throw GameError("NOT_EXIST");
+        if (!stack || res->number < 1 || res->number > stack->number)
+            return Outcome<>::refused(Refusal::NoSuchItem);
         const ResourceItem* d = define ? define->getResByCode(stack->code) : nullptr;
-        if (!d) refuseUnknown(item.code);
+        if (!d) return refuseUnknown(item.code);
         player().addGold(clampToInt(static_cast<int64_t>(d->sellValue) * res->number));
-        removeFromResourceItem(*res);
+        (void)removeFromResourceItem(*res); // held: checked above
         save();
-        return;
+        return {};
     }
     if (auto* attr = dynamic_cast<const AttritionItemInven*>(&item)) {
         AttritionItemInven* stack = getAttbyKey(attr->key);
-        if (!stack || attr->number < 1 || attr->number > stack->number) throw GameError("NOT_EXIST");
+        if (!stack || attr->number < 1 || attr->number > stack->number)
+            return Outcome<>::refused(Refusal::NoSuchItem);
         const AttritionItem* d = define ? define->getAttrByCode(stack->code) : nullptr;
-        if (!d) refuseUnknown(item.code);
+        if (!d) return refuseUnknown(item.code);
         player().addGold(clampToInt(static_cast<int64_t>(d->sellValue) * attr->number));
-        removeFromAttItem(*attr);
+        (void)removeFromAttItem(*attr); // held: checked above
         save();
-        return;
+        return {};
     }
     save();
+    return {};
 }
 
 void Inventory::extendSlot(TypeExtend type, int number) {

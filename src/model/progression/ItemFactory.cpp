@@ -1,9 +1,9 @@
-#include "model/items/ItemFactory.h"
+#include "model/progression/ItemFactory.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "model/data/DataHolder.h"
+#include "model/items/ItemCatalogue.h"
 #include "model/data/SafeMath.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/Engine.h"
@@ -11,19 +11,12 @@
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
 
-const MainItemsDefine* ItemFactory::itemDefine_ = nullptr;
-
 void ItemFactory::init(const MainItemsDefine* mainItemsDefine) {
-    itemDefine_ = mainItemsDefine;
+    ItemCatalogue::use(mainItemsDefine);
 }
 
 const MainItemsDefine* ItemFactory::catalogue() {
-    // The holder's own table first: it exists from the start-up load on, and a pointer handed to init by an
-    // earlier holder must never be read after that holder is gone.
-    if (Engine::exists())
-        if (DataHolder* holder = DataHolder::current())
-            if (holder->mainItemsDefine) return holder->mainItemsDefine.get();
-    return itemDefine_;
+    return ItemCatalogue::current();
 }
 
 std::string ItemFactory::newKey(const std::string& code, const char* counter) {
