@@ -192,7 +192,7 @@ TEST_F(AutoplayTest, ThePilotJumpsForARubyInTheAir) {
     Random::forceNext({0}); // the high place
     ruby.OnReady(gm.hero->transform().position().x + 2.0f);
     ASSERT_GT(ruby.transform().position().y, 2.0f);
-    for (int i = 0; i < 60 * 4 && ruby.canEat; ++i) {
+    for (int i = 0; i < 60 * 4 && ruby.canEat(); ++i) {
         ASSERT_FALSE(pilot.beforeFrame());
         engine->stepFixed();
     }

@@ -245,9 +245,9 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
     if (isDie) return;
     const GameObject& o = other.gameObject();
     if (o.compareTag("heroAtt")) {
-        if (hero && hero->_audioSoundImpact && GameConfig::soundVolume > 0.0f &&
-            !hero->_audioSoundImpact->isPlaying()) {
-            AudioSource& src = *hero->_audioSoundImpact;
+        if (hero && hero->parts().impactAudio && GameConfig::soundVolume > 0.0f &&
+            !hero->parts().impactAudio->isPlaying()) {
+            AudioSource& src = *hero->parts().impactAudio;
             if (src.volume() != GameConfig::soundVolume) src.setVolume(GameConfig::soundVolume);
             src.play();
         }
@@ -328,13 +328,13 @@ void Enemy::triggerHero(int _damage) {
     if (!hero) return;
     Hero& h = *hero;
     h.hit(_damage);
-    if (h.returnDamage) hit(defend + static_cast<int>(h.percentReturnDamage * static_cast<float>(_damage)));
+    if (h.returnDamage()) hit(defend + static_cast<int>(h.percentReturnDamage() * static_cast<float>(_damage)));
 }
 
 void Enemy::superSkillHero(float posX) {
     if (GameSave::gamePaused || GameSave::endGame || !hero) return;
     Hero& h = *hero;
-    if (h.isDie || Hero::is_longRotation || Hero::jumping) return;
+    if (h.dead() || h.inLongRotation() || h.jumping()) return;
     CameraFollow* cam = CameraFollow::current();
     if (cam) cam->isMove = false;
     const Vec3 hp = h.transform().position();

@@ -12,9 +12,10 @@ class ListCoins : public Behaviour {
   public:
     static ListCoins* current() { return current_; }
 
-    std::vector<Coin*> coins;
-    int rd = 0; // coins in the current burst
-    Coin* coin = nullptr;
+    // The ring, the coin used longest ago first.
+    const std::vector<Coin*>& coins() const { return coins_; }
+    // Coins in the last burst.
+    int burstSize() const { return burstSize_; }
 
     // 2 to 4 coins thrown from pos.
     void showCoin(const Vec3& pos);
@@ -27,4 +28,6 @@ class ListCoins : public Behaviour {
 
   private:
     static ListCoins* current_;
+    std::vector<Coin*> coins_;
+    int burstSize_ = 0;
 };

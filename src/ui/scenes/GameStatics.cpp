@@ -6,7 +6,6 @@
 #include "ui/inventory/InventoryManager.h"
 #include "model/items/ItemFactory.h"
 #include "model/level/CounterFather.h"
-#include "play/hero/Hero.h"
 #include "model/level/TutorialManager.h"
 #include "platform/input/Input.h"
 #include "ui/menucontroller/UIController.h"
@@ -19,7 +18,6 @@ void GameStatics::resetAll() {
     CounterFather::resetStatics();
     ItemFactory::resetStatics();
     InventoryManager::resetStatics();
-    Hero::resetStatics();
     TutorialManager::isTutorialing = false;
     UIController::quitRequested = false;
 }
