@@ -80,7 +80,7 @@ TEST_F(PickupsTest, CoinsFlyOutRestOnTheFloorAndCountOnceWithTheGoldBonus) {
 TEST_F(PickupsTest, RubyIsTakenOnceOrVanishesAfterFiveSeconds) {
     RubyEat& ruby = RubyEat::build(nullptr);
     Random::forceNext({1});
-    ruby.OnReady(4.0f);
+    ruby.onReady(4.0f);
     EXPECT_TRUE(ruby.canEat());
     EXPECT_FLOAT_EQ(ruby.transform().position().y, -0.3f);
     walkHeroTo(4.0f);
@@ -90,7 +90,7 @@ TEST_F(PickupsTest, RubyIsTakenOnceOrVanishesAfterFiveSeconds) {
     heroAway();
 
     Random::forceNext({0});
-    ruby.OnReady(8.0f);
+    ruby.onReady(8.0f);
     EXPECT_FLOAT_EQ(ruby.transform().position().y, 2.8f);
     t.advance(4.9f);
     EXPECT_TRUE(ruby.canEat());
@@ -105,7 +105,7 @@ TEST_F(PickupsTest, RubyIsTakenOnceOrVanishesAfterFiveSeconds) {
 TEST_F(PickupsTest, MaterialsAddTheirCountToTheirTallyOrExpire) {
     MaterialItems& m = MaterialItems::build(nullptr);
     Random::forceNext({0.0});
-    m.OnShow(5, 3, 6.0f);
+    m.onShow(5, 3, 6.0f);
     EXPECT_TRUE(m.canEat());
     EXPECT_FALSE(m.parts().sprite->sprite.empty());
     walkHeroTo(6.0f);
@@ -115,13 +115,13 @@ TEST_F(PickupsTest, MaterialsAddTheirCountToTheirTallyOrExpire) {
     heroAway();
 
     Random::forceNext({0.0});
-    m.OnShow(2, 1, 12.0f);
+    m.onShow(2, 1, 12.0f);
     t.advance(5.1f);
     EXPECT_FALSE(m.canEat());
     walkHeroTo(12.0f);
     EXPECT_EQ(GameSave::itemsEat[1], 0);
 
-    m.OnShow(13, 1, 12.0f); // no such material: nothing shows
+    m.onShow(13, 1, 12.0f); // no such material: nothing shows
     EXPECT_FALSE(m.canEat());
 }
 
@@ -158,10 +158,10 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     list.showCoin({2.0f, 1.0f, 0.0f});
     RubyEat& ruby = RubyEat::build(nullptr);
     Random::forceNext({1});
-    ruby.OnReady(2.0f);
+    ruby.onReady(2.0f);
     MaterialItems& material = MaterialItems::build(nullptr);
     Random::forceNext({0.0});
-    material.OnShow(5, 3, 2.0f);
+    material.onShow(5, 3, 2.0f);
     ItemsDrop& scroll = ItemsDrop::build(nullptr);
     Random::forceNext({1.0});
     scroll.onShow(t.holder().mainItemsDefine->scrollItems.front().code, 2.0f);

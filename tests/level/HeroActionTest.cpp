@@ -13,8 +13,8 @@ using HeroCombo = HeroFixture;
 
 TEST_F(HeroCombo, ChainOfPressesWithinTheTimeOutRunsTheWholeCombo) {
     Hero& h = build();
-    const HeroAnimationsControl& a = *h.animations();
-    const std::vector<std::string> expected = {a.clips().punch1, a.clips().punch2, a.clips().punch1, a.clips().punch3, a.clips().punchCombo, a.clips().punch1};
+    const HeroAnimationsControl::Clips& a = h.animations()->clips();
+    const std::vector<std::string> expected = {a.punch1, a.punch2, a.punch1, a.punch3, a.punchCombo, a.punch1};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         h.attack();
         EXPECT_EQ(clip(), expected[i]) << "press " << i;
@@ -23,23 +23,23 @@ TEST_F(HeroCombo, ChainOfPressesWithinTheTimeOutRunsTheWholeCombo) {
         EXPECT_EQ(clip(), expected[i]);
         finishClip();
         EXPECT_TRUE(h.canAttack());
-        EXPECT_EQ(clip(), a.clips().idle);
+        EXPECT_EQ(clip(), a.idle);
     }
 }
 
 TEST_F(HeroCombo, APauseOfTwoSecondsStartsOverAndTheFirstPressOpensWithPunch1) {
     Hero& h = build();
-    const HeroAnimationsControl& a = *h.animations();
+    const HeroAnimationsControl::Clips& a = h.animations()->clips();
     std::vector<std::string> played;
     for (int i = 0; i < 3; ++i) {
         h.attack();
         played.push_back(clip());
         finishClip();
     }
-    EXPECT_EQ(played, (std::vector<std::string>{a.clips().punch1, a.clips().punch2, a.clips().punch1}));
+    EXPECT_EQ(played, (std::vector<std::string>{a.punch1, a.punch2, a.punch1}));
     t.advance(GameConfig::timeOutAttack);
     h.attack();
-    EXPECT_EQ(clip(), a.clips().punch1);
+    EXPECT_EQ(clip(), a.punch1);
     EXPECT_EQ(h.countCombo(), 0);
 }
 
@@ -259,10 +259,11 @@ TEST_F(HeroMoves, FacingLeftMirrorsTheAttackObjects) {
     Hero& h = build();
     h.moveLeft();
     h.idle();
-    h.animations()->parts().boxFake->setActive(true);
-    EXPECT_LT(h.animations()->parts().boxFake->getComponent<BoxCollider2D>()->worldShape().x, h.transform().position().x);
+    GameObject& punch = *h.animations()->parts().boxFake;
+    punch.setActive(true);
+    EXPECT_LT(punch.getComponent<BoxCollider2D>()->worldShape().x, h.transform().position().x);
     h.moveRight();
-    EXPECT_GT(h.animations()->parts().boxFake->getComponent<BoxCollider2D>()->worldShape().x, h.transform().position().x);
+    EXPECT_GT(punch.getComponent<BoxCollider2D>()->worldShape().x, h.transform().position().x);
 }
 
 TEST_F(HeroMoves, ActionsRefusedWhilePausedOrDead) {

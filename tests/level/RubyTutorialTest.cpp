@@ -46,7 +46,7 @@ TEST_F(ControllerFixture, RubyDropsBelowThirtyOnAFreeRuby) {
 
     // Every ruby lying: the drop is lost.
     for (RubyEat* r : gm._rubies)
-        r->OnReady(r->transform().position().x);
+        r->onReady(r->transform().position().x);
     Random::forceNext({0});
     gm.enemiesPlaying.front()->die();
     EXPECT_EQ(rubiesShown(gm), 5);
@@ -101,7 +101,7 @@ TEST_F(ControllerFixture, AJumpUnderAHighRubyTakesIt) {
     const float floorY = hero.transform().position().y;
     RubyEat& ruby = *gm._rubies[0];
     Random::forceNext({0}); // the high place
-    ruby.OnReady(hero.transform().position().x + 0.5f);
+    ruby.onReady(hero.transform().position().x + 0.5f);
     ASSERT_FLOAT_EQ(ruby.transform().position().y, 2.8f);
     t->advance(0.5f);
     EXPECT_TRUE(ruby.canEat()) << "out of reach from the floor";
@@ -167,7 +167,7 @@ TEST_F(ControllerFixture, ARubyDroppedAgainWhereTheHeroStandsIsTaken) {
     RubyEat& ruby = *gm._rubies[0];
     for (int expected : {1, 2}) {
         Random::forceNext({1}); // on the floor
-        ruby.OnReady(hero.transform().position().x);
+        ruby.onReady(hero.transform().position().x);
         t->advance(0.2f);
         EXPECT_FALSE(ruby.canEat());
         EXPECT_EQ(GameSave::getRuby, expected);

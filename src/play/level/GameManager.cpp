@@ -441,7 +441,7 @@ void GameManager::checkGame(Enemy* dead) {
         if (rd < GameConfig::percentRubyDropBase) {
             for (RubyEat* ruby : _rubies) {
                 if (ruby && !ruby->canEat()) {
-                    ruby->OnReady(deadX);
+                    ruby->onReady(deadX);
                     break;
                 }
             }
@@ -528,7 +528,7 @@ void GameManager::instanceMaterial(int code, int count, float x) {
     if (!tutorialDone) return;
     for (MaterialItems* material : _materials) {
         if (material && !material->canEat()) {
-            material->OnShow(code, count, x);
+            material->onShow(code, count, x);
             return;
         }
     }

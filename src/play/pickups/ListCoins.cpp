@@ -12,14 +12,14 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
-ListCoins* ListCoins::current_ = nullptr;
+Current<ListCoins> ListCoins::current_;
 
 void ListCoins::awake() {
-    current_ = this;
+    current_.set(this);
 }
 
 void ListCoins::onDestroy() {
-    if (current_ == this) current_ = nullptr;
+    current_.clear(this);
 }
 
 void ListCoins::showCoin(const Vec3& pos) {

@@ -23,7 +23,7 @@ void show(GameObject* obj, bool on) {
 }
 } // namespace
 
-void MaterialItems::OnShow(int materialCode, int count, float x) {
+void MaterialItems::onShow(int materialCode, int count, float x) {
     const auto& ids = GetItemById::table();
     auto key = ids.find(materialCode);
     const DataHolder* holder = DataHolder::current();

@@ -30,7 +30,7 @@ class MaterialItems : public Behaviour {
     const ResourceItem* res() const { return res_; }
     bool canEat() const { return canEat_; }
 
-    void OnShow(int materialCode, int count, float x);
+    void onShow(int materialCode, int count, float x);
     void disable();
     void onTriggerEnter2D(Collider2D& other) override;
 

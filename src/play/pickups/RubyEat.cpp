@@ -18,7 +18,7 @@ void show(GameObject* obj, bool on) {
 }
 } // namespace
 
-void RubyEat::OnReady(float x) {
+void RubyEat::onReady(float x) {
     // A ruby used again is a new pickup: hiding it first ends its old overlaps, so a hero standing where
     // it is placed takes it.
     if (gameObject().activeSelf()) gameObject().setActive(false);

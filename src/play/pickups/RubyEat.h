@@ -25,7 +25,7 @@ class RubyEat : public Behaviour {
     int heightChoice() const { return heightChoice_; }
     bool canEat() const { return canEat_; }
 
-    void OnReady(float x);
+    void onReady(float x);
     void disable();
     void onTriggerEnter2D(Collider2D& other) override;
 
