@@ -73,15 +73,8 @@ void Hero::awake() {
     if (animations) animations->setHero(this);
     if (!parts_.gameManager) parts_.gameManager = GameManager::current();
     if (parts_.hitAnimator) parts_.hitAnimator->setEndCallback("heroHit", [this] { animationHitDone(); });
-
-    loopCombo_ = false;
-    jumpLoop_ = false;
-
+    // The action and the held buttons start clean with the hero: nothing of the last level's is left.
     readHeroData();
-    action_ = Action::Ready;
-    arrow_ = 0;
-    btnMoveClick_ = false;
-    canMove_ = true;
 }
 
 void Hero::start() {
@@ -208,7 +201,7 @@ void Hero::moveLeft() {
 void Hero::move(int direction) {
     if (CameraFollow::current()) CameraFollow::current()->isMove = true;
     arrow_ = direction;
-    btnMoveClick_ = true;
+    moveHeld_ = true;
     isMove_ = true;
     const Vec3 facing = direction > 0 ? Vec3::zero() : vectorMoveRotion;
     HeroAnimationsControl* animations = parts_.animations;
@@ -224,11 +217,11 @@ void Hero::move(int direction) {
         }
         return;
     }
-    if ((inLongRotation() || jumping() || loopCombo_) && animations) animations->setRotation(facing);
+    if ((inLongRotation() || jumping() || attackHeld_) && animations) animations->setRotation(facing);
 }
 
 void Hero::idle() {
-    btnMoveClick_ = false;
+    moveHeld_ = false;
     arrow_ = 0;
     isMove_ = false;
     // Standing still: no footsteps.
@@ -512,7 +505,7 @@ void Hero::animationHitDone() {
 }
 
 void Hero::regenTick() {
-    const int32_t HpBefore = maxHp_;
+    const int32_t HpBefore = maxHp_; // full health
     if (isDie || GameSave::gamePaused || GameSave::endGame || tutorialLevel() || HP >= HpBefore) return;
     HP = static_cast<int32_t>(std::min<int64_t>(int64_t{HP} + numHpRestore_, maxHp_));
     LevelSignals::get().heroHealthChanged.emit(HP);

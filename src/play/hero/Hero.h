@@ -38,10 +38,10 @@ class Hero : public Person {
     struct Parts {
         HeroAnimationsControl* animations = nullptr;
         GameManager* gameManager = nullptr;
-        GameObject* fakeCircle = nullptr;     // beam "SPIRIT-ORB", tag "circle"
-        GameObject* fakeWave = nullptr;       // beam "ENERGY-WAVE", tag "circle"
+        GameObject* fakeCircle = nullptr;      // beam "SPIRIT-ORB", tag "circle"
+        GameObject* fakeWave = nullptr;        // beam "ENERGY-WAVE", tag "circle"
         GameObject* fakeMultiAttack = nullptr; // punch flurry, tag "mutilSkill"
-        GameObject* fakeSkill3 = nullptr;     // beam "FAST-SHOOT", tag "circle"
+        GameObject* fakeSkill3 = nullptr;      // beam "FAST-SHOOT", tag "circle"
         Animator* hitAnimator = nullptr;
         GameObject* auraEffect = nullptr;
         GameObject* auraEffect2 = nullptr;
@@ -105,6 +105,7 @@ class Hero : public Person {
     void playAudio(AudioSource* source, std::shared_ptr<const AudioClip> clip);
 
     Action action() const { return action_; }
+    // Person::isDie follows it, for whatever reads the hero as a fighter.
     bool dead() const { return action_ == Action::Dead; }
     // No action running: a new one may start.
     bool canAttack() const { return action_ == Action::Ready; }
@@ -121,11 +122,11 @@ class Hero : public Person {
     void setCanMove(bool can) { canMove_ = can; }
 
     // The buttons held down: a held jump jumps again at each touchdown, a held attack goes on punching.
-    void holdJump(bool held) { jumpLoop_ = held; }
-    void holdAttack(bool held) { loopCombo_ = held; }
-    bool jumpHeld() const { return jumpLoop_; }
-    bool attackHeld() const { return loopCombo_; }
-    bool moveHeld() const { return btnMoveClick_; }
+    void holdJump(bool held) { jumpHeld_ = held; }
+    void holdAttack(bool held) { attackHeld_ = held; }
+    bool jumpHeld() const { return jumpHeld_; }
+    bool attackHeld() const { return attackHeld_; }
+    bool moveHeld() const { return moveHeld_; }
 
     int32_t arrow() const { return arrow_; } // -1 left, 0 none, 1 right
     void setArrow(int32_t direction) { arrow_ = direction; }
@@ -173,9 +174,9 @@ class Hero : public Person {
 
     Parts parts_;
     Action action_ = Action::Ready;
-    bool jumpLoop_ = false;
-    bool loopCombo_ = false;
-    bool btnMoveClick_ = false;
+    bool jumpHeld_ = false;
+    bool attackHeld_ = false;
+    bool moveHeld_ = false;
     bool isMove_ = false;
     bool canMove_ = true;
     int32_t arrow_ = 0;
