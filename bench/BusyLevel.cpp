@@ -81,7 +81,7 @@ void BusyLevel::keepBusy() {
     }
     gm_->hero->HP = 1 << 30;
     if (ListCoins::current())
-        for (Coin* coin : ListCoins::current()->coins)
+        for (Coin* coin : ListCoins::current()->coins())
             coin->showCoin(gm_->hero->transform().position() + Vec3{0, 1, 0});
     if (gm_->_petAnim && !gm_->_petAnim->busy()) gm_->_petAnim->playAnimationAttack();
 }

@@ -207,8 +207,7 @@ TEST_F(EnemyCombatTest, ReturnedDamageComesBackThroughTheEnemysOwnDefence) {
     placeHero(0.0f);
     hero->HP = 1000;
     hero->defend = 10;
-    hero->returnDamage = true;
-    hero->percentReturnDamage = 0.5f;
+    hero->setReturnDamage(0.5f);
     Enemy& e = make("BANDIT", 1.0f);
     e.HP = 1000;
     e.damage = 40;

@@ -19,8 +19,8 @@ class EnemyDeathTest : public EnemiesFixture {
     }
     static int shownCoins(const ListCoins& list) {
         int n = 0;
-        for (const Coin* c : list.coins)
-            n += c->cantGetCoin ? 1 : 0;
+        for (const Coin* c : list.coins())
+            n += c->collectable() ? 1 : 0;
         return n;
     }
 };

@@ -50,24 +50,24 @@ TEST_F(PickupsTest, CoinsFlyOutRestOnTheFloorAndCountOnceWithTheGoldBonus) {
     // 3 coins: value, push x, push y each.
     Random::forceNext({3, 9, 0, 400, 1, 50, 300, 5, -100, 499});
     list.showCoin({10.0f, 1.0f, 0.0f});
-    EXPECT_EQ(list.rd, 3);
+    EXPECT_EQ(list.burstSize(), 3);
     std::vector<Coin*> shown;
-    for (Coin* c : list.coins)
-        if (c->cantGetCoin) shown.push_back(c);
+    for (Coin* c : list.coins())
+        if (c->collectable()) shown.push_back(c);
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0]->getCoin, 13); // 9 + 9 x 50 / 100
-    EXPECT_EQ(shown[1]->getCoin, 1);
-    EXPECT_EQ(shown[2]->getCoin, 7);
-    EXPECT_EQ(list.coins.back(), shown[2]) << "the ring moves used coins to its end";
+    EXPECT_EQ(shown[0]->value(), 13); // 9 + 9 x 50 / 100
+    EXPECT_EQ(shown[1]->value(), 1);
+    EXPECT_EQ(shown[2]->value(), 7);
+    EXPECT_EQ(list.coins().back(), shown[2]) << "the ring moves used coins to its end";
     t.advance(3.0f);
     for (Coin* c : shown) {
-        EXPECT_TRUE(c->rigid->isGrounded());
+        EXPECT_TRUE(c->parts().rigid->isGrounded());
         EXPECT_NEAR(c->transform().position().y, -0.6f + 0.25f, 0.05f);
     }
     for (Coin* c : shown) {
         walkHeroTo(c->transform().position().x);
-        EXPECT_FALSE(c->cantGetCoin);
-        EXPECT_EQ(c->txtCoin->shownText(), std::to_string(c->getCoin));
+        EXPECT_FALSE(c->collectable());
+        EXPECT_EQ(c->parts().txtCoin->shownText(), std::to_string(c->value()));
         heroAway();
     }
     EXPECT_EQ(GameSave::getCoin, 13 + 1 + 7);
@@ -80,23 +80,23 @@ TEST_F(PickupsTest, CoinsFlyOutRestOnTheFloorAndCountOnceWithTheGoldBonus) {
 TEST_F(PickupsTest, RubyIsTakenOnceOrVanishesAfterFiveSeconds) {
     RubyEat& ruby = RubyEat::build(nullptr);
     Random::forceNext({1});
-    ruby.OnReady(4.0f);
-    EXPECT_TRUE(ruby.canEat);
+    ruby.onReady(4.0f);
+    EXPECT_TRUE(ruby.canEat());
     EXPECT_FLOAT_EQ(ruby.transform().position().y, -0.3f);
     walkHeroTo(4.0f);
     EXPECT_EQ(GameSave::getRuby, 1);
-    EXPECT_FALSE(ruby.canEat);
-    EXPECT_TRUE(ruby.effImpact->activeSelf());
+    EXPECT_FALSE(ruby.canEat());
+    EXPECT_TRUE(ruby.parts().effImpact->activeSelf());
     heroAway();
 
     Random::forceNext({0});
-    ruby.OnReady(8.0f);
+    ruby.onReady(8.0f);
     EXPECT_FLOAT_EQ(ruby.transform().position().y, 2.8f);
     t.advance(4.9f);
-    EXPECT_TRUE(ruby.canEat);
+    EXPECT_TRUE(ruby.canEat());
     t.advance(0.2f);
-    EXPECT_FALSE(ruby.canEat);
-    EXPECT_FALSE(ruby._sprite->activeSelf());
+    EXPECT_FALSE(ruby.canEat());
+    EXPECT_FALSE(ruby.parts().sprite->activeSelf());
     heroBody->transform().setPosition({8.0f, 2.0f, 0.0f});
     t.advance(0.05f);
     EXPECT_EQ(GameSave::getRuby, 1);
@@ -105,24 +105,24 @@ TEST_F(PickupsTest, RubyIsTakenOnceOrVanishesAfterFiveSeconds) {
 TEST_F(PickupsTest, MaterialsAddTheirCountToTheirTallyOrExpire) {
     MaterialItems& m = MaterialItems::build(nullptr);
     Random::forceNext({0.0});
-    m.OnShow(5, 3, 6.0f);
-    EXPECT_TRUE(m.canEat);
-    EXPECT_FALSE(m.spr->sprite().empty());
+    m.onShow(5, 3, 6.0f);
+    EXPECT_TRUE(m.canEat());
+    EXPECT_FALSE(m.parts().sprite->sprite().empty());
     walkHeroTo(6.0f);
     EXPECT_EQ(GameSave::itemsEat[4], 3);
-    EXPECT_EQ(m.setNumber->shownText(), "3");
-    EXPECT_TRUE(m.spr->sprite().empty());
+    EXPECT_EQ(m.parts().number->shownText(), "3");
+    EXPECT_TRUE(m.parts().sprite->sprite().empty());
     heroAway();
 
     Random::forceNext({0.0});
-    m.OnShow(2, 1, 12.0f);
+    m.onShow(2, 1, 12.0f);
     t.advance(5.1f);
-    EXPECT_FALSE(m.canEat);
+    EXPECT_FALSE(m.canEat());
     walkHeroTo(12.0f);
     EXPECT_EQ(GameSave::itemsEat[1], 0);
 
-    m.OnShow(13, 1, 12.0f); // no such material: nothing shows
-    EXPECT_FALSE(m.canEat);
+    m.onShow(13, 1, 12.0f); // no such material: nothing shows
+    EXPECT_FALSE(m.canEat());
 }
 
 TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
@@ -134,7 +134,7 @@ TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
     Random::forceNext({1.0});
     drop.onShow(code, 3.0f);
     EXPECT_TRUE(drop.gameObject().activeSelf());
-    EXPECT_FALSE(drop.imgItem->sprite().empty());
+    EXPECT_FALSE(drop.parts().imgItem->sprite().empty());
     walkHeroTo(4.0f);
     ASSERT_EQ(result.payout().pickedScrolls().size(), 1u);
     EXPECT_EQ(result.payout().pickedScrolls()[0], code);
@@ -158,10 +158,10 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     list.showCoin({2.0f, 1.0f, 0.0f});
     RubyEat& ruby = RubyEat::build(nullptr);
     Random::forceNext({1});
-    ruby.OnReady(2.0f);
+    ruby.onReady(2.0f);
     MaterialItems& material = MaterialItems::build(nullptr);
     Random::forceNext({0.0});
-    material.OnShow(5, 3, 2.0f);
+    material.onShow(5, 3, 2.0f);
     ItemsDrop& scroll = ItemsDrop::build(nullptr);
     Random::forceNext({1.0});
     scroll.onShow(t.holder().mainItemsDefine()->scrollItems.front().code, 2.0f);
@@ -173,7 +173,7 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     EXPECT_EQ(GameSave::getRuby, 0);
     EXPECT_EQ(GameSave::itemsEat[4], 0);
     EXPECT_TRUE(GameResult::current()->payout().pickedScrolls().empty());
-    EXPECT_TRUE(ruby.canEat && material.canEat && scroll.canEat);
+    EXPECT_TRUE(ruby.canEat() && material.canEat() && scroll.canEat());
 
     // A continue brings the level back: the same pickups are taken.
     GameSave::endGame = false;

@@ -105,7 +105,7 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
             break;
         }
         EXPECT_FALSE(GameSave::endGame);
-        EXPECT_EQ(gm.hero->HP, gm.hero->HpBefore / 2) << "half of full health, not of what was left";
+        EXPECT_EQ(gm.hero->HP, gm.hero->maxHp() / 2) << "half of full health, not of what was left";
         EXPECT_EQ(Timer::current()->getTimeRemaining(), GameManager::continueTime);
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
         t->advance(7.0f);

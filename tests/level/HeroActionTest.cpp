@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "play/level/CameraFollow.h"
+#include "platform/core/Random.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace {
@@ -12,23 +13,23 @@ using HeroCombo = HeroFixture;
 
 TEST_F(HeroCombo, ChainOfPressesWithinTheTimeOutRunsTheWholeCombo) {
     Hero& h = build();
-    const HeroAnimationsControl& a = *h.animations;
+    const HeroAnimationsControl::Clips& a = h.animations()->clips();
     const std::vector<std::string> expected = {a.punch1, a.punch2, a.punch1, a.punch3, a.punchCombo, a.punch1};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         h.attack();
         EXPECT_EQ(clip(), expected[i]) << "press " << i;
-        EXPECT_FALSE(Hero::heroCanAttack);
+        EXPECT_FALSE(h.canAttack());
         h.attack(); // refused while the punch plays
         EXPECT_EQ(clip(), expected[i]);
         finishClip();
-        EXPECT_TRUE(Hero::heroCanAttack);
+        EXPECT_TRUE(h.canAttack());
         EXPECT_EQ(clip(), a.idle);
     }
 }
 
 TEST_F(HeroCombo, APauseOfTwoSecondsStartsOverAndTheFirstPressOpensWithPunch1) {
     Hero& h = build();
-    const HeroAnimationsControl& a = *h.animations;
+    const HeroAnimationsControl::Clips& a = h.animations()->clips();
     std::vector<std::string> played;
     for (int i = 0; i < 3; ++i) {
         h.attack();
@@ -39,17 +40,17 @@ TEST_F(HeroCombo, APauseOfTwoSecondsStartsOverAndTheFirstPressOpensWithPunch1) {
     t.advance(GameConfig::timeOutAttack());
     h.attack();
     EXPECT_EQ(clip(), a.punch1);
-    EXPECT_EQ(h.countCombo, 0);
+    EXPECT_EQ(h.countCombo(), 0);
 }
 
 TEST_F(HeroCombo, HoldingAttackChainsPunchesAndThePunchLunges) {
     Hero& h = build();
-    Hero::is_loopCombo = true;
+    h.holdAttack(true);
     h.attack();
     finishClip();
-    EXPECT_EQ(clip(), h.animations->punch2); // the "done" of punch1 pressed again
+    EXPECT_EQ(clip(), h.animations()->clips().punch2); // the "done" of punch1 pressed again
     t.advance(0.6f);
-    Hero::is_loopCombo = false;
+    h.holdAttack(false);
     EXPECT_GT(h.transform().position().x, 0.5f); // two lunges of 0.3
 }
 
@@ -65,7 +66,7 @@ struct Flight {
 
 Flight flyUntilLanded(TestEngine& t, Hero& h) {
     Flight out;
-    const GameObject& blow = *h.animations->boxLand;
+    const GameObject& blow = *h.animations()->parts().boxLand;
     const Rigidbody2D& body = *h.gameObject().getComponent<Rigidbody2D>();
     bool before = blow.activeSelf();
     for (int guard = 0; guard < 600; ++guard) {
@@ -95,9 +96,9 @@ TEST_F(HeroMoves, AJumpRisesUnderGravityAndLandsBackOnTheFloor) {
         SCOPED_TRACE(timeScale);
         Time::setTimeScale(timeScale);
         h.jump();
-        EXPECT_TRUE(Hero::jumping);
-        EXPECT_FALSE(Hero::heroCanAttack);
-        EXPECT_EQ(clip(), h.animations->jump);
+        EXPECT_TRUE(h.jumping());
+        EXPECT_FALSE(h.canAttack());
+        EXPECT_EQ(clip(), h.animations()->clips().jump);
         const Flight flight = flyUntilLanded(t, h);
         EXPECT_GT(flight.apex, Hero::jumpHeight * 0.9f);
         EXPECT_LT(flight.apex, Hero::jumpHeight * 1.1f);
@@ -105,9 +106,9 @@ TEST_F(HeroMoves, AJumpRisesUnderGravityAndLandsBackOnTheFloor) {
         EXPECT_TRUE(flight.blowOnTheFloor);
         EXPECT_NEAR(h.transform().position().y, 0.0f, 0.01f) << "back on the floor's top";
         EXPECT_FALSE(h.inAir());
-        EXPECT_FALSE(Hero::jumping);
-        EXPECT_TRUE(Hero::heroCanAttack);
-        EXPECT_EQ(clip(), h.animations->idle);
+        EXPECT_FALSE(h.jumping());
+        EXPECT_TRUE(h.canAttack());
+        EXPECT_EQ(clip(), h.animations()->clips().idle);
         t.advance(0.3f);
     }
 }
@@ -132,51 +133,101 @@ TEST_F(HeroMoves, AttackInTheAirSpinsOnceAlongTheSameArc) {
     t.advance(0.1f);
     const float rising = h.transform().position().y;
     h.attack();
-    EXPECT_FALSE(Hero::jumping);
-    EXPECT_EQ(clip(), h.animations->sortRotation);
+    EXPECT_FALSE(h.jumping());
+    EXPECT_EQ(clip(), h.animations()->clips().sortRotation);
     t.advance(0.1f);
     EXPECT_GT(h.transform().position().y, rising) << "the spin goes on up the arc";
-    EXPECT_TRUE(h.animations->boxRotation->activeSelf());
+    EXPECT_TRUE(h.animations()->parts().boxRotation->activeSelf());
     // Pressed again in the air: the same spin goes on, nothing restarts.
-    const float spun = h.animations->state->currentTime();
+    const float spun = h.animations()->state()->currentTime();
     h.attack();
-    EXPECT_EQ(clip(), h.animations->sortRotation);
-    EXPECT_FLOAT_EQ(h.animations->state->currentTime(), spun);
+    EXPECT_EQ(clip(), h.animations()->clips().sortRotation);
+    EXPECT_FLOAT_EQ(h.animations()->state()->currentTime(), spun);
 
     const Flight rest = flyUntilLanded(t, h);
     EXPECT_NEAR(0.2f + static_cast<float>(rest.frames) / 60.0f, Hero::jumpTime, 0.05f) << "no shortcut down";
     EXPECT_TRUE(rest.blowOnTheFloor);
-    EXPECT_FALSE(h.animations->boxRotation->activeSelf());
-    EXPECT_TRUE(Hero::heroCanAttack);
-    EXPECT_EQ(clip(), h.animations->idle);
+    EXPECT_FALSE(h.animations()->parts().boxRotation->activeSelf());
+    EXPECT_TRUE(h.canAttack());
+    EXPECT_EQ(clip(), h.animations()->clips().idle);
 }
 
 TEST_F(HeroMoves, NoJumpInMidAirAndAHeldJumpGoesAgainOnlyAfterLanding) {
     Hero& h = build();
     h.jump();
     t.advance(0.15f);
-    Hero::jumpLoop = true;
+    h.holdJump(true);
     const float speed = bodyOf(h).velocity.y;
     h.jump();
     EXPECT_FLOAT_EQ(bodyOf(h).velocity.y, speed);
     // Even with the action gate open (as after the air spin's end), the air gives no second jump.
-    Hero::heroCanAttack = true;
+    h.onClipDone();
+    ASSERT_TRUE(h.canAttack());
     h.jump();
     EXPECT_FLOAT_EQ(bodyOf(h).velocity.y, speed);
-    Hero::heroCanAttack = false;
 
     const Flight first = flyUntilLanded(t, h);
     EXPECT_TRUE(first.blowOnTheFloor);
     EXPECT_LT(first.apex, Hero::jumpHeight * 1.1f);
     // Held: off again from the touchdown frame.
     EXPECT_TRUE(h.inAir());
-    EXPECT_TRUE(Hero::jumping);
-    EXPECT_EQ(clip(), h.animations->jump);
-    Hero::jumpLoop = false;
+    EXPECT_TRUE(h.jumping());
+    EXPECT_EQ(clip(), h.animations()->clips().jump);
+    h.holdJump(false);
     EXPECT_TRUE(flyUntilLanded(t, h).blowOnTheFloor);
     t.advance(0.5f);
     EXPECT_FALSE(h.inAir());
     EXPECT_NEAR(h.transform().position().y, 0.0f, 0.01f);
+}
+
+// The action and the held buttons belong to one hero: the next level's starts clean, and what the last one
+// was still doing (a clip ending, a button let go) no longer reaches it.
+TEST_F(HeroMoves, ANewHeroStartsCleanWhateverTheLastOneWasLeftDoing) {
+    struct Case {
+        const char* what;
+        void (*leave)(Hero&);
+    };
+    const std::vector<Case> cases = {
+        {"in the air, jump held", [](Hero& h) {
+             h.holdJump(true);
+             h.jump();
+         }},
+        {"walking into a held combo", [](Hero& h) {
+             h.moveRight();
+             h.holdAttack(true);
+             h.attack();
+         }},
+        {"in the long spin", [](Hero& h) { h.skillRotation(); }},
+        {"dead", [](Hero& h) {
+             Random::forceNext({50});
+             h.hit(100000);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hero& last = build();
+        c.leave(last);
+        ASSERT_FALSE(last.canAttack());
+
+        Hero& next = build();
+        EXPECT_EQ(next.action(), Hero::Action::Ready);
+        EXPECT_TRUE(next.checkAction());
+        EXPECT_TRUE(next.animationDone());
+        EXPECT_FALSE(next.jumpHeld());
+        EXPECT_FALSE(next.attackHeld());
+        EXPECT_FALSE(next.moveHeld());
+        EXPECT_EQ(next.arrow(), 0);
+
+        next.attack();
+        ASSERT_EQ(next.action(), Hero::Action::Punching);
+        last.animations()->onAnimationEvent(HeroAnimationsControl::animationDone);
+        last.holdAttack(false);
+        EXPECT_EQ(next.action(), Hero::Action::Punching) << "the last hero's clip ended, not this one's";
+        EXPECT_FALSE(next.checkAction());
+        GameObject::destroy(last.gameObject());
+        GameObject::destroy(next.gameObject());
+        t.engine().stepFixed();
+    }
 }
 
 TEST_F(HeroMoves, WalksAtItsSpeedButNoFurtherThanSixBeyondTheCamera) {
@@ -186,19 +237,19 @@ TEST_F(HeroMoves, WalksAtItsSpeedButNoFurtherThanSixBeyondTheCamera) {
     cam.zoneRight = 4.0f;
     Hero& h = build();
     h.moveRight();
-    EXPECT_EQ(clip(), h.animations->move);
-    EXPECT_TRUE(h.animations->facingRight());
+    EXPECT_EQ(clip(), h.animations()->clips().move);
+    EXPECT_TRUE(h.animations()->facingRight());
     t.advance(0.5f);
     EXPECT_NEAR(h.transform().position().x, 5.0f, 0.2f);
     t.advance(2.0f);
     EXPECT_FLOAT_EQ(h.transform().position().x, 10.0f);
     h.moveLeft();
-    EXPECT_FALSE(h.animations->facingRight());
+    EXPECT_FALSE(h.animations()->facingRight());
     t.advance(3.0f);
     EXPECT_FLOAT_EQ(h.transform().position().x, -6.0f);
     h.idle();
-    EXPECT_EQ(h.arrow, 0);
-    EXPECT_EQ(clip(), h.animations->idle);
+    EXPECT_EQ(h.arrow(), 0);
+    EXPECT_EQ(clip(), h.animations()->clips().idle);
     t.advance(0.5f);
     EXPECT_FLOAT_EQ(h.transform().position().x, -6.0f);
     EXPECT_NEAR(h.transform().position().y, 0.0f, 0.05f); // resting on the floor
@@ -208,10 +259,11 @@ TEST_F(HeroMoves, FacingLeftMirrorsTheAttackObjects) {
     Hero& h = build();
     h.moveLeft();
     h.idle();
-    h.animations->boxFake->setActive(true);
-    EXPECT_LT(h.animations->boxFake->getComponent<BoxCollider2D>()->worldShape().x, h.transform().position().x);
+    GameObject& punch = *h.animations()->parts().boxFake;
+    punch.setActive(true);
+    EXPECT_LT(punch.getComponent<BoxCollider2D>()->worldShape().x, h.transform().position().x);
     h.moveRight();
-    EXPECT_GT(h.animations->boxFake->getComponent<BoxCollider2D>()->worldShape().x, h.transform().position().x);
+    EXPECT_GT(punch.getComponent<BoxCollider2D>()->worldShape().x, h.transform().position().x);
 }
 
 TEST_F(HeroMoves, ActionsRefusedWhilePausedOrDead) {
@@ -219,15 +271,17 @@ TEST_F(HeroMoves, ActionsRefusedWhilePausedOrDead) {
     GameSave::gamePaused = true;
     h.attack();
     h.jump();
-    h.skill_rotation();
-    h.PowerUp();
+    h.skillRotation();
+    h.powerUp();
     EXPECT_EQ(clip(), "");
-    EXPECT_FALSE(Hero::jumping);
-    EXPECT_FALSE(h.is_powerUp);
+    EXPECT_FALSE(h.jumping());
+    EXPECT_FALSE(h.poweredUp());
     GameSave::gamePaused = false;
-    h.isDie = true;
+    h.die();
     h.attack();
-    EXPECT_EQ(clip(), "");
+    h.jump();
+    EXPECT_EQ(clip(), h.animations()->clips().dead);
+    EXPECT_FALSE(h.inAir());
 }
 
 } // namespace

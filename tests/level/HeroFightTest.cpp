@@ -21,19 +21,19 @@ TEST_F(HeroStats, ReadsRecordSkillTreeAndPublishesDamages) {
     Hero& h = build();
     const int atk = player().atk;
     EXPECT_EQ(h.HP, 1000);
-    EXPECT_EQ(h.HpBefore, 1000);
-    EXPECT_EQ(h.HpDyingOut, 150);
+    EXPECT_EQ(h.maxHp(), 1000);
+    EXPECT_EQ(h.lowHp(), 150);
     EXPECT_EQ(h.defend, 30);
-    EXPECT_EQ(h.numSKillActive, 3);
+    EXPECT_EQ(h.numSkillActive(), 3);
     EXPECT_EQ(GameSave::damageAtt, atk + skills().getDamageAskill("NORMAL-ATK"));
     EXPECT_EQ(h.damage, GameSave::damageAtt);
     EXPECT_EQ(GameSave::damageRotation, atk + skills().getDamageAskill("TORNADO"));
     EXPECT_EQ(GameSave::damageSkill2, atk + skills().getDamageAskill("FAST-PUNCH"));
     EXPECT_EQ(GameSave::damageSkill3, atk + skills().getDamageAskill("SPIRIT-ORB"));
     EXPECT_EQ(h.speed, static_cast<float>(10 + skills().getEffectASkill("ADD-SPEED") * 10 / 100));
-    EXPECT_FALSE(h.returnDamage);
+    EXPECT_FALSE(h.returnDamage());
     EXPECT_EQ(panel->fullHealth(), 1000);
-    EXPECT_TRUE(Hero::heroCanAttack);
+    EXPECT_TRUE(h.canAttack());
 }
 
 TEST_F(HeroStats, PanelShowsLevelAndExperienceShare) {
@@ -53,17 +53,17 @@ TEST_F(HeroStats, VideoBonusAddsTenPercentAndPowerUpEndDropsItFromDamagesOnly) {
     player().hp = 1005;
     player().def = 35;
     Hero& h = build();
-    const int plainAtt = h.dameAttackNormal;
+    const int plainAtt = h.attackDamageNormal();
     EXPECT_EQ(h.HP, 1105);
-    EXPECT_EQ(h.HpBefore, 1105);
+    EXPECT_EQ(h.maxHp(), 1105);
     EXPECT_EQ(h.defend, 38);
-    EXPECT_EQ(h.defenseBefore, 38);
+    EXPECT_EQ(h.baseDefence(), 38);
     EXPECT_EQ(GameSave::damageAtt, plainAtt + plainAtt / 10);
     EXPECT_EQ(h.damage, GameSave::damageAtt);
 
-    h.PowerUp();
+    h.powerUp();
     t.advance(Hero::powerUpAuraDelay + Hero::powerUpLength + 0.1f);
-    EXPECT_FALSE(h.is_powerUp);
+    EXPECT_FALSE(h.poweredUp());
     EXPECT_EQ(GameSave::damageAtt, plainAtt);
     EXPECT_EQ(h.defend, 38);
 }
@@ -74,7 +74,7 @@ TEST_F(HeroStats, TutorialHeroIsAlmostInvulnerableAndNeverRegenerates) {
     Hero& h = build();
     EXPECT_EQ(h.HP, 999999);
     EXPECT_EQ(h.defend, 99999);
-    EXPECT_EQ(h.defenseBefore, 30);
+    EXPECT_EQ(h.baseDefence(), 30);
     Random::forceNext({50, 0});
     h.hit(5000);
     EXPECT_EQ(h.HP, 999998);
@@ -133,21 +133,21 @@ TEST_F(HeroHit, HitsIgnoredWhilePausedOrEndedAndAHitBreaksTheComboCount) {
     EXPECT_EQ(h.HP, 900);
     EXPECT_EQ(panel->combo(), 0);
     EXPECT_EQ(panel->comboMax(), 2);
-    EXPECT_TRUE(h.bgHitEffect->activeSelf());
+    EXPECT_TRUE(h.parts().hitFlash->activeSelf());
 }
 
 TEST_F(HeroHit, DeathHidesAttackObjectsAndClosesTheGate) {
     Hero& h = build();
     h.attack();
     t.advance(0.17f); // punch frame: the attack object is out
-    ASSERT_TRUE(h.animations->boxFake->activeSelf());
+    ASSERT_TRUE(h.animations()->parts().boxFake->activeSelf());
     Random::forceNext({50});
     h.hit(5000);
-    EXPECT_TRUE(h.isDie);
+    EXPECT_TRUE(h.dead());
     EXPECT_EQ(h.HP, 1000 - (5000 - 30));
-    EXPECT_EQ(clip(), h.animations->dead);
-    EXPECT_TRUE(h.dieEffectPar->activeSelf());
-    for (Transform* box : h.allBoxAttack)
+    EXPECT_EQ(clip(), h.animations()->clips().dead);
+    EXPECT_TRUE(h.parts().dieEffect->activeSelf());
+    for (Transform* box : h.parts().attackBoxes)
         EXPECT_FALSE(box->gameObject().activeSelf()) << box->gameObject().name();
     EXPECT_EQ(panel->parts().txtHP->text(), "0%");
     EXPECT_FALSE(h.checkAction());
@@ -155,13 +155,13 @@ TEST_F(HeroHit, DeathHidesAttackObjectsAndClosesTheGate) {
     h.hit(100); // a dead hero takes no more blows
     EXPECT_EQ(h.HP, hpAfter);
     t.advance(2.0f);
-    EXPECT_EQ(clip(), h.animations->dead); // no "done" brings it back
+    EXPECT_EQ(clip(), h.animations()->clips().dead); // no "done" brings it back
 }
 
 TEST_F(HeroHit, RegenerationEveryFiveSecondsUpToFullHealth) {
     learn("RESTORE-HP");
     Hero& h = build();
-    const int step = h.numHpRestore;
+    const int step = h.numHpRestore();
     ASSERT_GT(step, 0);
     h.HP = 1000 - step - step / 2;
     t.advance(Hero::regenPeriod + 0.05f);

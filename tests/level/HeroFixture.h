@@ -37,7 +37,6 @@ class HeroFixture : public ::testing::Test {
         SceneManager::registerScene("HeroTest", [](Scene&) {});
         SceneManager::loadScene("HeroTest");
         Physics2D::install();
-        Hero::resetStatics();
         PlayerPrefs::setInt("theFirstGamePlay", 1); // past the tutorial level
         GameSave::gamePaused = false;
         GameSave::endGame = false;
@@ -63,10 +62,10 @@ class HeroFixture : public ::testing::Test {
     PlayerData& player() { return *t.holder().playerData(); }
     SkillData& skills() { return *t.holder().skillData(); }
     void learn(const std::string& code, int level = 1) { skills().getASkill(code)->level = level; }
-    const std::string& clip() const { return hero->animations->state->currentClip(); }
+    const std::string& clip() const { return hero->animations()->state()->currentClip(); }
     // Plays the current clip's remaining frames (plus a frame) so its end events fire.
     void finishClip() {
-        const SkeletonAnimation& s = *hero->animations->state;
+        const SkeletonAnimation& s = *hero->animations()->state();
         t.advance(s.data()->find(s.currentClip())->length - s.currentTime() + 0.02f);
     }
 };

@@ -30,51 +30,51 @@ using HeroSkills = HeroFixture;
 
 TEST_F(HeroSkills, SpinShowsItsBoxForTheSpinAndEndsIt) {
     Hero& h = build();
-    h.skill_rotation();
-    EXPECT_EQ(clip(), h.animations->longRotation);
-    EXPECT_TRUE(Hero::is_longRotation);
+    h.skillRotation();
+    EXPECT_EQ(clip(), h.animations()->clips().longRotation);
+    EXPECT_TRUE(h.inLongRotation());
     t.advance(0.15f);
-    EXPECT_TRUE(h.animations->boxRotation->activeSelf());
+    EXPECT_TRUE(h.animations()->parts().boxRotation->activeSelf());
     t.advance(3.6f);
-    EXPECT_FALSE(h.animations->boxRotation->activeSelf());
-    EXPECT_FALSE(Hero::is_longRotation);
+    EXPECT_FALSE(h.animations()->parts().boxRotation->activeSelf());
+    EXPECT_FALSE(h.inLongRotation());
     finishClip();
-    EXPECT_EQ(clip(), h.animations->idle);
-    EXPECT_TRUE(Hero::heroCanAttack);
+    EXPECT_EQ(clip(), h.animations()->clips().idle);
+    EXPECT_TRUE(h.canAttack());
 }
 
 TEST_F(HeroSkills, PunchFlurryAndBeamVariantsShowTheirAttackObjectForTheirClip) {
     struct Case {
         int variant;
         const char* clip;
-        GameObject* Hero::*object;
+        GameObject* Hero::Parts::*object;
     };
     const std::vector<Case> cases = {
-        {0, "skill1", &Hero::fakeMutilAtt}, // the punch flurry
-        {1, "skill3", &Hero::fakeSkill3},
-        {2, "skill2", &Hero::fakeWave},
-        {3, "skill4", &Hero::fakeCircle},
+        {0, "skill1", &Hero::Parts::fakeMultiAttack}, // the punch flurry
+        {1, "skill3", &Hero::Parts::fakeSkill3},
+        {2, "skill2", &Hero::Parts::fakeWave},
+        {3, "skill4", &Hero::Parts::fakeCircle},
     };
     Hero& h = build();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
-        h.numSKillActive = c.variant;
-        if (c.variant == 0) h.skill_2();
-        else h.skill_3();
+        h.setNumSkillActive(c.variant);
+        if (c.variant == 0) h.skill2();
+        else h.skill3();
         EXPECT_EQ(clip(), c.clip);
-        EXPECT_TRUE(h.skill_playing);
-        EXPECT_FALSE(Hero::animationDone);
-        GameObject* obj = h.*c.object;
+        EXPECT_TRUE(h.skillPlaying());
+        EXPECT_FALSE(h.animationDone());
+        GameObject* obj = h.parts().*c.object;
         EXPECT_TRUE(obj->activeSelf());
         finishClip();
         EXPECT_FALSE(obj->activeSelf());
-        EXPECT_FALSE(h.skill_playing);
-        EXPECT_TRUE(Hero::heroCanAttack);
+        EXPECT_FALSE(h.skillPlaying());
+        EXPECT_TRUE(h.canAttack());
     }
-    h.numSKillActive = 0; // no beam learned: nothing starts that could never end
-    h.skill_3();
-    EXPECT_TRUE(Hero::heroCanAttack);
-    EXPECT_EQ(clip(), h.animations->idle);
+    h.setNumSkillActive(0); // no beam learned: nothing starts that could never end
+    h.skill3();
+    EXPECT_TRUE(h.canAttack());
+    EXPECT_EQ(clip(), h.animations()->clips().idle);
 }
 
 TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
@@ -87,31 +87,30 @@ TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
     Hero& h = build();
     GameSave::damageSkill2 = 205;
     GameSave::damageSkill3 = 301;
-    h.dameSkill = 205;
-    h.dameSkillOrb = 301;
+    h.setSkillDamages(205, 301);
     const int att = GameSave::damageAtt;
     h.defend = 31;
-    h.defenseBefore = 31;
+    h.setBaseDefence(31);
 
-    h.PowerUp();
+    h.powerUp();
     EXPECT_EQ(GameSave::damageAtt, att + static_cast<int>(att * 0.3));
     EXPECT_EQ(GameSave::damageSkill2, 205 + 61);
     EXPECT_EQ(GameSave::damageSkill3, 301 + 90);
     EXPECT_EQ(h.defend, 31 + 15);
-    EXPECT_TRUE(h.is_powerUp);
+    EXPECT_TRUE(h.poweredUp());
     EXPECT_TRUE(bonus.att->activeSelf());
     EXPECT_TRUE(bonus.def->activeSelf());
     t.advance(0.65f);
-    EXPECT_FALSE(h.auraEffect->activeSelf());
+    EXPECT_FALSE(h.parts().auraEffect->activeSelf());
     t.advance(0.1f);
-    EXPECT_TRUE(h.auraEffect->activeSelf());
-    EXPECT_TRUE(h.auraEffect2->activeSelf());
+    EXPECT_TRUE(h.parts().auraEffect->activeSelf());
+    EXPECT_TRUE(h.parts().auraEffect2->activeSelf());
     t.advance(Hero::powerUpLength - 0.15f);
-    EXPECT_TRUE(h.is_powerUp);
+    EXPECT_TRUE(h.poweredUp());
     EXPECT_EQ(h.defend, 46);
     t.advance(0.15f);
-    EXPECT_FALSE(h.is_powerUp);
-    EXPECT_FALSE(h.auraEffect->activeSelf());
+    EXPECT_FALSE(h.poweredUp());
+    EXPECT_FALSE(h.parts().auraEffect->activeSelf());
     EXPECT_EQ(GameSave::damageAtt, att);
     EXPECT_EQ(GameSave::damageSkill2, 205);
     EXPECT_EQ(GameSave::damageSkill3, 301);
@@ -126,26 +125,26 @@ TEST_F(HeroSkills, CoolDownCountsDownInGameTimeAndHoldsUnderAPause) {
     ButtonTimeCountDown& cd = HeroBuilder::addCoolDown(button, 4.0f);
     t.engine().stepFixed();
     EXPECT_TRUE(cd.ready());
-    EXPECT_EQ(cd.txt->text(), "");
+    EXPECT_EQ(cd.parts().txt->text(), "");
 
     cd.restart();
     EXPECT_FALSE(cd.ready());
     t.advance(1.0f);
-    EXPECT_NEAR(cd.ratio, 0.75f, 0.01f);
-    EXPECT_EQ(cd.txt->text(), "3.0");
-    EXPECT_NEAR(cd.img->fillAmount(), 0.75f, 0.01f);
+    EXPECT_NEAR(cd.ratio(), 0.75f, 0.01f);
+    EXPECT_EQ(cd.parts().txt->text(), "3.0");
+    EXPECT_NEAR(cd.parts().img->fillAmount(), 0.75f, 0.01f);
 
     Time::setTimeScale(0.0f);
     t.advance(5.0f);
-    EXPECT_NEAR(cd.ratio, 0.75f, 0.01f);
+    EXPECT_NEAR(cd.ratio(), 0.75f, 0.01f);
     Time::setTimeScale(0.5f);
     t.advance(2.0f); // one second of game time
-    EXPECT_NEAR(cd.ratio, 0.5f, 0.01f);
+    EXPECT_NEAR(cd.ratio(), 0.5f, 0.01f);
     Time::setTimeScale(1.0f);
     t.advance(2.1f);
     EXPECT_TRUE(cd.ready());
-    EXPECT_EQ(cd.txt->text(), "");
-    EXPECT_EQ(cd.img->fillAmount(), 0.0f);
+    EXPECT_EQ(cd.parts().txt->text(), "");
+    EXPECT_EQ(cd.parts().img->fillAmount(), 0.0f);
 }
 
 // The level controller's skill handlers over the hero and its buttons, without running a level.
@@ -167,7 +166,7 @@ class HeroSkillButtons : public HeroFixture {
         for (int i = 0; i < 5; ++i) {
             Button& b = UIBuilder::button(canvas, "skill" + std::to_string(i), RectTransformData::at(0, 0, 80, 80), "");
             buttons[i] = &HeroBuilder::addCoolDown(b, HeroBuilder::skillCoolDowns[i]);
-            buttons[i]->isActive = true;
+            buttons[i]->setUsable(true);
             gm->btnTimeCountDowns[i] = buttons[i];
         }
         t.engine().stepFixed();
@@ -184,14 +183,14 @@ TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady
         gm->skillBeam();
         gm->powerUp();
         EXPECT_EQ(clip(), "");
-        EXPECT_FALSE(hero->is_powerUp);
+        EXPECT_FALSE(hero->poweredUp());
         for (ButtonTimeCountDown* b : buttons)
             EXPECT_TRUE(b->ready());
     }
     GameSave::gamePaused = false;
     GameSave::endGame = false;
     gm->skillSingle();
-    EXPECT_EQ(clip(), hero->animations->longRotation);
+    EXPECT_EQ(clip(), hero->animations()->clips().longRotation);
     EXPECT_FALSE(buttons[GameManager::spinButton]->ready());
     gm->skillBeam(); // the hero is busy: refused, its cool-down untouched
     EXPECT_TRUE(buttons[GameManager::beamButton]->ready());
@@ -207,7 +206,9 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     gm->doorLeft = &doorL;
     gm->doorRight = &doorR;
     PetAnimation& pet = HeroBuilder::buildPet();
-    pet._gameManager = gm;
+    PetAnimation::Parts petParts = pet.parts();
+    petParts.gameManager = gm;
+    pet.wire(petParts);
     gm->_petAnim = &pet;
 
     GameObject& enemy = SceneManager::createObject("Enemy");
@@ -229,16 +230,16 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     EXPECT_GT(GameSave::damagePet, 0);
 
     t.advance(1.05f); // the fly-in ends: the sweep starts at the right door
-    EXPECT_TRUE(pet.boxFake->activeSelf());
+    EXPECT_TRUE(pet.parts().boxFake->activeSelf());
     EXPECT_NEAR(holder.transform().position().x, 15.0f, 0.5f);
     EXPECT_EQ(pet.transform().localEulerAngles.y, 180.0f);
-    EXPECT_TRUE(pet.bem1->activeSelf());
+    EXPECT_TRUE(pet.parts().beamLeft->activeSelf());
     t.advance(5.0f);
     EXPECT_NEAR(holder.transform().position().x, -15.0f, 0.1f);
     EXPECT_EQ(target.blows.size(), 1u);
     t.advance(2.5f);
     EXPECT_EQ(pet.transform().localEulerAngles.y, 0.0f);
-    EXPECT_TRUE(pet.bem->activeSelf());
+    EXPECT_TRUE(pet.parts().beamRight->activeSelf());
     t.advance(2.75f);
     EXPECT_NEAR(holder.transform().position().x, 15.0f, 0.1f);
     EXPECT_FALSE(holder.activeSelf());
@@ -251,7 +252,9 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
 
 TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
     prepare();
-    hero->_gameManager = gm;
+    Hero::Parts parts = hero->parts();
+    parts.gameManager = gm;
+    hero->wire(parts);
     GameObject& music = SceneManager::createObject("Music");
     gm->bgAudio = &music.addComponent<AudioSource>();
     gm->_audioBgHeroDyingOut = AudioClips::get("music/dying");
@@ -264,7 +267,7 @@ TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
     EXPECT_EQ(gm->bgAudio->clip, gm->_audioBgHeroDyingOut);
     Random::forceNext({50});
     hero->hit(1000);
-    EXPECT_TRUE(hero->isDie);
+    EXPECT_TRUE(hero->dead());
     EXPECT_TRUE(GameSave::endGame);
     t.engine().stepFixed();
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
@@ -272,7 +275,7 @@ TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
 
 TEST_F(HeroSkills, FlyingBlastLeavesTheHeroTheWayItFacesAndComesBack) {
     Hero& h = build();
-    Transform& blastT = *h.fakeSkill3->transform().find("blast");
+    Transform& blastT = *h.parts().fakeSkill3->transform().find("blast");
     const Vec3 local = blastT.localPosition;
     for (int facing : {1, -1}) {
         SCOPED_TRACE(facing);
@@ -280,15 +283,15 @@ TEST_F(HeroSkills, FlyingBlastLeavesTheHeroTheWayItFacesAndComesBack) {
         else h.moveLeft();
         h.idle();
         const float heroX = h.transform().position().x;
-        h.numSKillActive = 1;
-        h.skill_3();
+        h.setNumSkillActive(1);
+        h.skill3();
         EXPECT_EQ(blastT.parent(), nullptr);
         const float startX = blastT.position().x;
         t.advance(1.0f);
         EXPECT_NEAR(blastT.position().x - startX, 20.0f * static_cast<float>(facing), 0.5f);
         EXPECT_GT((blastT.position().x - heroX) * static_cast<float>(facing), 10.0f);
         t.advance(1.1f);
-        EXPECT_EQ(blastT.parent(), &h.fakeSkill3->transform());
+        EXPECT_EQ(blastT.parent(), &h.parts().fakeSkill3->transform());
         EXPECT_EQ(blastT.localPosition, local);
         EXPECT_FALSE(blastT.gameObject().activeInHierarchy());
         finishClip();
@@ -297,12 +300,12 @@ TEST_F(HeroSkills, FlyingBlastLeavesTheHeroTheWayItFacesAndComesBack) {
 
 TEST_F(HeroSkills, AttackObjectThatIsItselfABlastGoesHomeWhenHiddenMidFlight) {
     Hero& h = build();
-    GameObject& orb = *h.fakeCircle;
-    Transform& visual = h.animations->transform();
+    GameObject& orb = *h.parts().fakeCircle;
+    Transform& visual = h.animations()->transform();
     const Vec3 local = orb.transform().localPosition;
-    orb.addComponent<FlyingBlast>().hero = &visual;
-    h.numSKillActive = 3;
-    h.skill_3();
+    orb.addComponent<FlyingBlast>().wire({&visual});
+    h.setNumSkillActive(3);
+    h.skill3();
     EXPECT_EQ(orb.transform().parent(), nullptr);
     t.advance(0.5f);
     Random::forceNext({50});

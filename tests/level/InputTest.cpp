@@ -25,33 +25,33 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     Input::press(KeyCode::RightArrow);
     t->advance(1.0f / 60.0f);
     EXPECT_EQ(gm.joytickArrow, 1);
-    EXPECT_EQ(gm.hero->arrow, 0);
+    EXPECT_EQ(gm.hero->arrow(), 0);
     Input::release(KeyCode::RightArrow);
     t->advance(2.0f);
     ASSERT_FALSE(GameSave::gamePaused);
 
     Input::press(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.hero->arrow, -1);
+    EXPECT_EQ(gm.hero->arrow(), -1);
     EXPECT_EQ(gm.joytickArrow, -1);
     Input::release(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);
     EXPECT_EQ(gm.joytickArrow, 0);
-    EXPECT_EQ(gm.hero->arrow, 0);
+    EXPECT_EQ(gm.hero->arrow(), 0);
 
     Input::press(KeyCode::V);
     t->advance(1.0f / 60.0f);
-    EXPECT_TRUE(Hero::is_loopCombo);
+    EXPECT_TRUE(gm.hero->attackHeld());
     Input::release(KeyCode::V);
     t->advance(1.0f / 60.0f);
-    EXPECT_FALSE(Hero::is_loopCombo);
+    EXPECT_FALSE(gm.hero->attackHeld());
 
     Input::press(KeyCode::UpArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_TRUE(Hero::jumpLoop);
+    EXPECT_TRUE(gm.hero->jumpHeld());
     Input::release(KeyCode::UpArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_FALSE(Hero::jumpLoop) << "letting go of the key ends the held jump";
+    EXPECT_FALSE(gm.hero->jumpHeld()) << "letting go of the key ends the held jump";
 
     Input::press(KeyCode::Escape);
     t->advance(0.5f);
@@ -60,7 +60,7 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     // Under the popup the keys do nothing.
     Input::press(KeyCode::V);
     t->advance(1.0f / 60.0f);
-    EXPECT_FALSE(Hero::is_loopCombo);
+    EXPECT_FALSE(gm.hero->attackHeld());
     Input::release(KeyCode::V);
     Input::release(KeyCode::Escape);
     t->advance(1.0f / 60.0f);
@@ -83,7 +83,7 @@ TEST_F(ControllerFixture, TouchControlsWalkAndHold) {
     const Rect r = area->rect();
     Input::setPointer(r.center().x, r.center().y, true);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.hero->arrow, 1);
+    EXPECT_EQ(gm.hero->arrow(), 1);
     EXPECT_FALSE(MoveController::isBtnLeftClick);
     // Far past the area's edge, the knob stops at half the area's width from its rest.
     Input::setPointer(r.xMax() - 1.0f, r.center().y, true);
@@ -93,17 +93,17 @@ TEST_F(ControllerFixture, TouchControlsWalkAndHold) {
     EXPECT_GT(knob->anchoredPosition().x, 0.0f);
     Input::setPointer(r.xMax() - 1.0f, r.center().y, false);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.hero->arrow, 0);
+    EXPECT_EQ(gm.hero->arrow(), 0);
     EXPECT_EQ(knob->anchoredPosition().x, 0.0f);
 
     GameObject& attack = gm.btnControl->transform().parent()->find("btnAttack")->gameObject();
     const Rect a = attack.getComponent<RectTransform>()->rect();
     Input::setPointer(a.center().x, a.center().y, true);
     t->advance(1.0f / 60.0f);
-    EXPECT_TRUE(Hero::is_loopCombo);
+    EXPECT_TRUE(gm.hero->attackHeld());
     Input::setPointer(a.center().x, a.center().y, false);
     t->advance(1.0f / 60.0f);
-    EXPECT_FALSE(Hero::is_loopCombo);
+    EXPECT_FALSE(gm.hero->attackHeld());
 }
 
 // The move pad follows a held finger from area to area, whether it went down on the pad or on nothing;
@@ -145,9 +145,9 @@ TEST_F(ControllerFixture, AHeldFingerSlidingAcrossThePadTurnsTheHeroAndAnyReleas
         SCOPED_TRACE(s.what);
         Input::setPointer(s.at.x, s.at.y, s.held);
         t->advance(1.0f / 60.0f);
-        EXPECT_EQ(gm.hero->arrow, s.arrow);
-        EXPECT_EQ(Hero::is_loopCombo, s.combo);
-        EXPECT_EQ(gm.hero->isMove, s.arrow != 0);
+        EXPECT_EQ(gm.hero->arrow(), s.arrow);
+        EXPECT_EQ(gm.hero->attackHeld(), s.combo);
+        EXPECT_EQ(gm.hero->isMove(), s.arrow != 0);
     }
 }
 
@@ -157,18 +157,18 @@ TEST_F(ControllerFixture, SkillButtonsNeedReadinessAndShakeTheCamera) {
     auto& buttons = gm.btnTimeCountDowns;
     // Nothing learned: spin, punch and beam are unusable, the power-up needs no mark.
     for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(buttons[i]->isActive) << i;
+        EXPECT_FALSE(buttons[i]->usable()) << i;
     gm.skillSingle();
     EXPECT_TRUE(buttons[0]->ready());
-    buttons[4]->isActive = false;
+    buttons[4]->setUsable(false);
     gm.powerUp();
-    EXPECT_TRUE(gm.hero->is_powerUp);
+    EXPECT_TRUE(gm.hero->poweredUp());
     EXPECT_FALSE(buttons[4]->ready());
     t->advance(3.0f);
 
     // The beam by its variant: the orb shakes "cameraVibrate4" 1.2 s after the press.
-    buttons[2]->isActive = true;
-    gm.hero->numSKillActive = 3;
+    buttons[2]->setUsable(true);
+    gm.hero->setNumSkillActive(3);
     gm.skillBeam();
     ASSERT_FALSE(buttons[2]->ready());
     t->advance(1.1f);
@@ -176,12 +176,12 @@ TEST_F(ControllerFixture, SkillButtonsNeedReadinessAndShakeTheCamera) {
     t->advance(0.2f);
     EXPECT_EQ(gm._animatorCamera->currentState(), "cameraVibrate4");
     // Pressed again during its cool-down: nothing.
-    const float counted = buttons[2]->timeCount;
+    const float counted = buttons[2]->timeCount();
     gm.skillBeam();
-    EXPECT_GE(buttons[2]->timeCount, counted);
+    EXPECT_GE(buttons[2]->timeCount(), counted);
 
     // The pet comes whatever the hero is doing.
-    buttons[3]->isActive = true;
+    buttons[3]->setUsable(true);
     gm.callPetSupport();
     EXPECT_FALSE(buttons[3]->ready());
     EXPECT_TRUE(gm._petAnim->busy());

@@ -318,7 +318,8 @@ TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
         t.advance(2.0f);
         GameManager& gm = *GameManager::current();
         ASSERT_EQ(GameSave::levelName, std::to_string(c.map) + "-" + std::to_string(c.level));
-        gm.hero->HP = gm.hero->HpBefore = 1000000000; // the test is about the kills, not the fight
+        gm.hero->setMaxHp(1000000000);
+        gm.hero->HP = 1000000000; // the test is about the kills, not the fight
         auto cleared = [&gm] {
             return gm.enemiesTurn1.empty() && gm.enemiesTurn2.empty() && gm.enemiesTurn3.empty() &&
                    gm.listBoss.empty() && gm.enemiesPlaying.empty();

@@ -19,7 +19,7 @@
 namespace {
 int rubiesShown(const GameManager& gm) {
     return static_cast<int>(
-        std::count_if(gm._rubies.begin(), gm._rubies.end(), [](RubyEat* r) { return r->canEat; }));
+        std::count_if(gm._rubies.begin(), gm._rubies.end(), [](RubyEat* r) { return r->canEat(); }));
 }
 } // namespace
 
@@ -41,12 +41,12 @@ TEST_F(ControllerFixture, RubyDropsBelowThirtyOnAFreeRuby) {
         gm.enemiesPlaying.front()->die();
         EXPECT_EQ(rubiesShown(gm), c.shownAfter);
     }
-    EXPECT_TRUE(gm._rubies[0]->canEat);
-    EXPECT_TRUE(gm._rubies[1]->canEat);
+    EXPECT_TRUE(gm._rubies[0]->canEat());
+    EXPECT_TRUE(gm._rubies[1]->canEat());
 
     // Every ruby lying: the drop is lost.
     for (RubyEat* r : gm._rubies)
-        r->canEat = true;
+        r->onReady(r->transform().position().x);
     Random::forceNext({0});
     gm.enemiesPlaying.front()->die();
     EXPECT_EQ(rubiesShown(gm), 5);
@@ -59,8 +59,8 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
     EXPECT_TRUE(gm.tutorialGroup->activeSelf());
     EXPECT_FALSE(gm.hand->activeSelf());
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(gm.btnTimeCountDowns[i]->isActive) << "button " << i;
-    EXPECT_EQ(gm.hero->numSKillActive, 1);
+        EXPECT_TRUE(gm.btnTimeCountDowns[i]->usable()) << "button " << i;
+    EXPECT_EQ(gm.hero->numSkillActive(), 1);
     EXPECT_EQ(GameSave::damageSkill2, 2 * GameSave::damageAtt);
     EXPECT_EQ(GameSave::damageSkill3, 3 * GameSave::damageAtt);
     EXPECT_GE(gm.hero->HP, 999999) << "the tutorial hero cannot fall";
@@ -101,16 +101,16 @@ TEST_F(ControllerFixture, AJumpUnderAHighRubyTakesIt) {
     const float floorY = hero.transform().position().y;
     RubyEat& ruby = *gm._rubies[0];
     Random::forceNext({0}); // the high place
-    ruby.OnReady(hero.transform().position().x + 0.5f);
+    ruby.onReady(hero.transform().position().x + 0.5f);
     ASSERT_FLOAT_EQ(ruby.transform().position().y, 2.8f);
     t->advance(0.5f);
-    EXPECT_TRUE(ruby.canEat) << "out of reach from the floor";
+    EXPECT_TRUE(ruby.canEat()) << "out of reach from the floor";
     EXPECT_EQ(GameSave::getRuby, 0);
 
     gm.jump();
     gm.jumpUp();
     t->advance(Hero::jumpTime + 0.1f);
-    EXPECT_FALSE(ruby.canEat);
+    EXPECT_FALSE(ruby.canEat());
     EXPECT_EQ(GameSave::getRuby, 1);
     EXPECT_FALSE(hero.inAir());
     EXPECT_NEAR(hero.transform().position().y, floorY, 0.01f);
@@ -167,9 +167,9 @@ TEST_F(ControllerFixture, ARubyDroppedAgainWhereTheHeroStandsIsTaken) {
     RubyEat& ruby = *gm._rubies[0];
     for (int expected : {1, 2}) {
         Random::forceNext({1}); // on the floor
-        ruby.OnReady(hero.transform().position().x);
+        ruby.onReady(hero.transform().position().x);
         t->advance(0.2f);
-        EXPECT_FALSE(ruby.canEat);
+        EXPECT_FALSE(ruby.canEat());
         EXPECT_EQ(GameSave::getRuby, expected);
     }
 }

@@ -190,9 +190,9 @@ TEST_F(AutoplayTest, ThePilotJumpsForARubyInTheAir) {
     ASSERT_FALSE(GameSave::gamePaused) << "the level never began";
     RubyEat& ruby = *gm._rubies.front();
     Random::forceNext({0}); // the high place
-    ruby.OnReady(gm.hero->transform().position().x + 2.0f);
+    ruby.onReady(gm.hero->transform().position().x + 2.0f);
     ASSERT_GT(ruby.transform().position().y, 2.0f);
-    for (int i = 0; i < 60 * 4 && ruby.canEat; ++i) {
+    for (int i = 0; i < 60 * 4 && ruby.canEat(); ++i) {
         ASSERT_FALSE(pilot.beforeFrame());
         engine->stepFixed();
     }

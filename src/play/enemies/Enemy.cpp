@@ -273,9 +273,9 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
     if (isDie) return;
     const GameObject& o = other.gameObject();
     if (o.compareTag("heroAtt")) {
-        if (hero_ && hero_->_audioSoundImpact && AudioSettings::sound() > 0.0f &&
-            !hero_->_audioSoundImpact->isPlaying()) {
-            AudioSource& src = *hero_->_audioSoundImpact;
+        if (hero_ && hero_->parts().impactAudio && AudioSettings::sound() > 0.0f &&
+            !hero_->parts().impactAudio->isPlaying()) {
+            AudioSource& src = *hero_->parts().impactAudio;
             if (src.volume() != AudioSettings::sound()) src.setVolume(AudioSettings::sound());
             src.play();
         }
@@ -356,14 +356,14 @@ void Enemy::triggerHero(int _damage) {
     if (!hero_) return;
     Hero& h = *hero_;
     h.hit(_damage);
-    if (h.returnDamage) hit(defend + static_cast<int>(h.percentReturnDamage * static_cast<float>(_damage)));
+    if (h.returnDamage()) hit(defend + static_cast<int>(h.percentReturnDamage() * static_cast<float>(_damage)));
 }
 
 void Enemy::superSkillHero(float posX) {
     const Handle<Hero>& hero = hero_;
     if (GameSave::gamePaused || GameSave::endGame || !hero) return;
     Hero& h = *hero;
-    if (h.isDie || Hero::is_longRotation || Hero::jumping) return;
+    if (h.dead() || h.inLongRotation() || h.jumping()) return;
     CameraFollow* cam = CameraFollow::current();
     if (cam) cam->isMove = false;
     const Vec3 hp = h.transform().position();

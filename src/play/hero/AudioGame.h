@@ -8,23 +8,46 @@ class AudioSource;
 // The hero's sound set: a footstep source and the clips of its actions.
 class AudioGame {
   public:
-    AudioSource* run = nullptr; // footsteps
-    std::shared_ptr<const AudioClip> fastPunch;
-    std::shared_ptr<const AudioClip> fastAtt;
-    std::shared_ptr<const AudioClip> start;
-    std::shared_ptr<const AudioClip> energyWave;
-    std::shared_ptr<const AudioClip> spiritOrb;
-    std::shared_ptr<const AudioClip> attack;
-    std::shared_ptr<const AudioClip> jump;
-    std::shared_ptr<const AudioClip> rotationSort;
-    std::shared_ptr<const AudioClip> rotationLong;
-    std::shared_ptr<const AudioClip> combo;
-    std::shared_ptr<const AudioClip> hit1;
-    std::shared_ptr<const AudioClip> hit2;
-    std::shared_ptr<const AudioClip> hit3;
-    std::shared_ptr<const AudioClip> die;
-    std::shared_ptr<const AudioClip> powerUp;
+    using Clip = std::shared_ptr<const AudioClip>;
+
+    // The footsteps play on their own looping source.
+    void wire(AudioSource* run) { run_ = run; }
+    AudioSource* run() const { return run_; }
 
     // Every clip by its usual name ("hero/attack", ...).
     void loadDefaultClips();
+
+    const Clip& fastPunch() const { return fastPunch_; }
+    const Clip& fastAtt() const { return fastAtt_; }
+    const Clip& start() const { return start_; }
+    const Clip& energyWave() const { return energyWave_; }
+    const Clip& spiritOrb() const { return spiritOrb_; }
+    const Clip& attack() const { return attack_; }
+    const Clip& jump() const { return jump_; }
+    const Clip& rotationSort() const { return rotationSort_; }
+    const Clip& rotationLong() const { return rotationLong_; }
+    const Clip& combo() const { return combo_; }
+    const Clip& hit1() const { return hit1_; }
+    const Clip& hit2() const { return hit2_; }
+    const Clip& hit3() const { return hit3_; }
+    const Clip& die() const { return die_; }
+    const Clip& powerUp() const { return powerUp_; }
+
+  private:
+    AudioSource* run_ = nullptr;
+    Clip fastPunch_;
+    Clip fastAtt_;
+    Clip start_;
+    Clip energyWave_;
+    Clip spiritOrb_;
+    Clip attack_;
+    Clip jump_;
+    Clip rotationSort_;
+    Clip rotationLong_;
+    Clip combo_;
+    Clip hit1_;
+    Clip hit2_;
+    Clip hit3_;
+    Clip die_;
+    Clip powerUp_;
 };

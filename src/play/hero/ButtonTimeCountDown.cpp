@@ -7,41 +7,41 @@
 #include "platform/ui/Text.h"
 
 void ButtonTimeCountDown::start() {
-    timeCount = time;
-    ratio = 0.0f;
-    timeShow = 0.0f;
-    if (img) img->setFillAmount(0.0f);
-    if (txt) txt->setText("");
+    timeCount_ = parts_.time;
+    ratio_ = 0.0f;
+    timeShow_ = 0.0f;
+    if (parts_.img) parts_.img->setFillAmount(0.0f);
+    if (parts_.txt) parts_.txt->setText("");
 }
 
 void ButtonTimeCountDown::restart() {
-    timeCount = 0.0f;
-    ratio = time > 0.0f ? 1.0f : 0.0f;
+    timeCount_ = 0.0f;
+    ratio_ = parts_.time > 0.0f ? 1.0f : 0.0f;
     show();
 }
 
 void ButtonTimeCountDown::update() {
-    if (timeCount >= time) return;
-    timeCount += Time::deltaTime();
-    const float r = time - timeCount;
+    if (timeCount_ >= parts_.time) return;
+    timeCount_ += Time::deltaTime();
+    const float r = parts_.time - timeCount_;
     // A cool-down of no length is always ready.
-    ratio = time > 0.0f ? r / time : 0.0f;
-    if (r != timeShow) {
-        timeShow = r;
-        if (txt) {
+    ratio_ = parts_.time > 0.0f ? r / parts_.time : 0.0f;
+    if (r != timeShow_) {
+        timeShow_ = r;
+        if (parts_.txt) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(r));
-            txt->setText(buf);
+            parts_.txt->setText(buf);
         }
     }
-    if (ratio > 1.0f) ratio = 1.0f;
-    if (ratio <= 0.0f) {
-        ratio = 0.0f;
-        if (txt) txt->setText("");
+    if (ratio_ > 1.0f) ratio_ = 1.0f;
+    if (ratio_ <= 0.0f) {
+        ratio_ = 0.0f;
+        if (parts_.txt) parts_.txt->setText("");
     }
-    if (img) img->setFillAmount(ratio);
+    if (parts_.img) parts_.img->setFillAmount(ratio_);
 }
 
 void ButtonTimeCountDown::show() {
-    if (img) img->setFillAmount(ratio);
+    if (parts_.img) parts_.img->setFillAmount(ratio_);
 }

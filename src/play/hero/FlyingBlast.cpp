@@ -15,16 +15,17 @@ bool facesLeft(const Transform& t) {
 } // namespace
 
 void FlyingBlast::awake() {
-    parent = transform().parent();
-    posBefore = transform().localPosition;
-    if (!hero) {
-        if (Hero* h = SceneManager::findObjectOfType<Hero>(); h && h->animations) hero = &h->animations->transform();
+    parent_ = transform().parent();
+    posBefore_ = transform().localPosition;
+    if (!parts_.hero) {
+        if (Hero* h = SceneManager::findObjectOfType<Hero>(); h && h->animations())
+            parts_.hero = &h->animations()->transform();
     }
 }
 
 void FlyingBlast::onEnable() {
     transform().setParent(nullptr, true);
-    const bool left = hero && facesLeft(*hero);
+    const bool left = parts_.hero && facesLeft(*parts_.hero);
     transform().localEulerAngles = {0.0f, left ? 180.0f : 0.0f, 0.0f};
     const float sx = std::fabs(transform().localScale.x);
     transform().localScale.x = left ? -sx : sx;
@@ -46,15 +47,15 @@ void FlyingBlast::update() {
 void FlyingBlast::disableObj() {
     gameObject().setActive(false);
     // A blast under a holder that is hidden by now is armed for the holder's next showing.
-    if (parent && transform().parent() == parent && !parent->gameObject().activeInHierarchy())
+    if (parent_ && transform().parent() == parent_ && !parent_->gameObject().activeInHierarchy())
         gameObject().setActive(true);
 }
 
 void FlyingBlast::returnToHolder() {
-    if (!parent || transform().parent() == parent) return;
-    if (gameObject().isDestroyed() || parent->gameObject().isDestroyed()) return;
-    transform().setParent(parent, false);
-    transform().localPosition = posBefore;
+    if (!parent_ || transform().parent() == parent_) return;
+    if (gameObject().isDestroyed() || parent_->gameObject().isDestroyed()) return;
+    transform().setParent(parent_, false);
+    transform().localPosition = posBefore_;
     transform().localEulerAngles = Vec3::zero();
     transform().localScale.x = std::fabs(transform().localScale.x);
 }

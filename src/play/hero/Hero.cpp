@@ -28,14 +28,6 @@
 #include "model/progression/PlayerData.h"
 #include "model/progression/SkillData.h"
 
-bool Hero::heroCanAttack = false;
-bool Hero::animationDone = true;
-bool Hero::btnMoveClick = false;
-bool Hero::is_loopCombo = false;
-bool Hero::jumping = false;
-bool Hero::is_longRotation = false;
-bool Hero::jumpLoop = false;
-
 namespace {
 constexpr float lungeDistance = 0.3f;
 constexpr float lungeTime = 0.2f;
@@ -60,47 +52,35 @@ float worldGravity() {
 }
 } // namespace
 
-void Hero::resetStatics() {
-    heroCanAttack = false;
-    animationDone = true;
-    btnMoveClick = false;
-    is_loopCombo = false;
-    jumping = false;
-    is_longRotation = false;
-    jumpLoop = false;
+void Hero::wire(const Parts& parts) {
+    parts_ = parts;
+}
+
+bool Hero::animationDone() const {
+    return action_ != Action::Punching && action_ != Action::UsingSkill && action_ != Action::PoweringUp;
 }
 
 void Hero::awake() {
     // Read here, before any start: the level controller's start reads the beam variant and the damages.
-    if (!hitAnimator) hitAnimator = gameObject().getComponent<Animator>();
-    if (!_audio) _audio = gameObject().getComponent<AudioSource>();
-    if (!animations) animations = gameObject().getComponentInChildren<HeroAnimationsControl>(true);
+    if (!parts_.hitAnimator) parts_.hitAnimator = gameObject().getComponent<Animator>();
+    if (!parts_.audio) parts_.audio = gameObject().getComponent<AudioSource>();
+    if (!parts_.animations) parts_.animations = gameObject().getComponentInChildren<HeroAnimationsControl>(true);
     body_ = gameObject().getComponent<Rigidbody2D>();
     // The body falls as fast as the jump needs: up jumpHeight and down again in jumpTime.
     if (body_) body_->gravityScale = 8.0f * jumpHeight / (jumpTime * jumpTime) / worldGravity();
     airborne_ = false;
     leftGround_ = false;
-    if (animations) animations->hero = this;
-    if (!_gameManager) _gameManager = GameManager::current();
-    if (hitAnimator) hitAnimator->setEndCallback("heroHit", [this] { animationHitDone(); });
-
-    // Whatever the last level left half done is over.
-    animationDone = true;
-    jumping = false;
-    is_longRotation = false;
-    is_loopCombo = false;
-    jumpLoop = false;
-
+    HeroAnimationsControl* animations = parts_.animations;
+    if (animations) animations->setHero(this);
+    if (!parts_.gameManager) parts_.gameManager = GameManager::current();
+    if (parts_.hitAnimator) parts_.hitAnimator->setEndCallback("heroHit", [this] { animationHitDone(); });
+    // The action and the held buttons start clean with the hero: nothing of the last level's is left.
     readHeroData();
-    heroCanAttack = true;
-    arrow = 0;
-    btnMoveClick = false;
-    canMove = true;
 }
 
 void Hero::start() {
-    if (!_gameManager) _gameManager = GameManager::current();
-    if (animations && !animations->_gameManager) animations->_gameManager = _gameManager;
+    if (!parts_.gameManager) parts_.gameManager = GameManager::current();
+    if (parts_.animations) parts_.animations->adoptGameManager(parts_.gameManager);
     if (wantsRegen_ && !regenStarted_) {
         regenStarted_ = true;
         invokeRepeating([this] { regenTick(); }, regenPeriod, regenPeriod);
@@ -119,10 +99,10 @@ void Hero::readHeroData() {
     auto withAtk = [&](const char* code) { return clampToInt(int64_t{atk} + skills.getDamageAskill(code)); };
 
     HP = player.hp;
-    HpBefore = HP;
+    maxHp_ = HP;
     EXP = player.exp;
     level = player.level;
-    numSKillActive = 0;
+    numSkillActive_ = 0;
 
     damage = withAtk("NORMAL-ATK");
     GameSave::damageAtt = damage;
@@ -130,22 +110,22 @@ void Hero::readHeroData() {
     if (skills.isLearedSkill("FAST-PUNCH")) GameSave::damageSkill2 = withAtk("FAST-PUNCH");
     if (skills.isLearedSkill("FAST-SHOOT")) {
         GameSave::damageSkill3 = withAtk("FAST-SHOOT");
-        numSKillActive = 1;
+        numSkillActive_ = 1;
     }
     if (skills.isLearedSkill("ENERGY-WAVE")) {
         GameSave::damageSkill3 = withAtk("ENERGY-WAVE");
-        numSKillActive = 2;
+        numSkillActive_ = 2;
     }
     if (skills.isLearedSkill("SPIRIT-ORB")) {
         GameSave::damageSkill3 = withAtk("SPIRIT-ORB");
-        numSKillActive = 3;
+        numSkillActive_ = 3;
     }
 
-    returnDamage = skills.isLearedSkill("RETURN-DAMAGE");
-    if (returnDamage) percentReturnDamage = static_cast<float>(skills.getEffectASkill("RETURN-DAMAGE")) / 100.0f;
+    returnDamage_ = skills.isLearedSkill("RETURN-DAMAGE");
+    if (returnDamage_) percentReturnDamage_ = static_cast<float>(skills.getEffectASkill("RETURN-DAMAGE")) / 100.0f;
 
     if (skills.isLearedSkill("RESTORE-HP")) {
-        numHpRestore = skills.getEffectASkill("RESTORE-HP");
+        numHpRestore_ = skills.getEffectASkill("RESTORE-HP");
         wantsRegen_ = true;
         if (!regenStarted_ && isActiveAndEnabled()) {
             regenStarted_ = true;
@@ -155,7 +135,7 @@ void Hero::readHeroData() {
     }
 
     defend = player.def;
-    defenseBefore = defend;
+    baseDefence_ = defend;
     speed = 10.0f + static_cast<float>((skills.getEffectASkill("ADD-SPEED") * 10) / 100);
 
     dameAttackNormal = GameSave::damageAtt;
@@ -164,39 +144,41 @@ void Hero::readHeroData() {
 
     if (DataHolder::watchedVideoAddStat()) {
         HP = plusShare(HP, 0.1);
-        HpBefore = HP;
+        maxHp_ = HP;
         GameSave::damageAtt = plusShare(GameSave::damageAtt, 0.1);
         damage = GameSave::damageAtt;
         GameSave::damageSkill2 = plusShare(GameSave::damageSkill2, 0.1);
         GameSave::damageSkill3 = plusShare(GameSave::damageSkill3, 0.1);
         defend = plusShare(defend, 0.1);
-        defenseBefore = defend;
+        baseDefence_ = defend;
     }
 
     if (tutorialLevel()) {
         HP = 999999;
-        HpBefore = 999999;
+        maxHp_ = 999999;
         defend = 99999;
     }
 
-    HpDyingOut = static_cast<int32_t>(0.15 * static_cast<double>(HP));
+    lowHp_ = static_cast<int32_t>(0.15 * static_cast<double>(HP));
     LevelSignals::get().heroReady.emit(HP);
 }
 
 void Hero::heroStart() {
-    if (animations) animations->play(animations->start, false);
-    if (AudioSettings::sound() > 0.0f) playAudio(_audioGame.start);
+    if (HeroAnimationsControl* a = parts_.animations) a->play(a->clips().start, false);
+    if (AudioSettings::sound() > 0.0f) playAudio(parts_.audioGame.start());
 }
 
 bool Hero::checkAction() const {
+    const bool heroCanAttack = canAttack(); // dead is not ready either
     return !GameSave::gamePaused && heroCanAttack && !isDie;
 }
 
 void Hero::update() {
     const float dt = Time::deltaTime();
+    const bool isMove = isMove_, canMove = canMove_, animationDone = this->animationDone();
     if (isMove && !GameSave::endGame && canMove && animationDone) {
         Vec3 p = transform().position();
-        p.x += speed * static_cast<float>(arrow) * dt;
+        p.x += speed * static_cast<float>(arrow_) * dt;
         if (CameraFollow* cam = CameraFollow::current()) {
             const float hi = cam->zoneRight + distanceWithCam;
             const float lo = cam->zoneLeft - distanceWithCam;
@@ -206,7 +188,7 @@ void Hero::update() {
         p.z = 0.0f;
         transform().setPosition(p);
     }
-    timeOutAttack += dt;
+    timeOutAttack_ += dt;
 }
 
 void Hero::moveRight() {
@@ -219,38 +201,41 @@ void Hero::moveLeft() {
 
 void Hero::move(int direction) {
     if (CameraFollow::current()) CameraFollow::current()->isMove = true;
-    arrow = direction;
-    btnMoveClick = true;
-    isMove = true;
+    arrow_ = direction;
+    moveHeld_ = true;
+    isMove_ = true;
     const Vec3 facing = direction > 0 ? Vec3::zero() : vectorMoveRotion;
+    HeroAnimationsControl* animations = parts_.animations;
     if (checkAction()) {
         if (animations) {
             animations->setRotation(facing);
-            animations->play(animations->move, true);
+            animations->play(animations->clips().move, true);
         }
-        AudioSource* run = _audioGame.run;
+        AudioSource* run = parts_.audioGame.run();
         if (AudioSettings::sound() > 0.0f && run) {
             if (run->volume() != AudioSettings::sound()) run->setVolume(AudioSettings::sound());
             run->play();
         }
         return;
     }
-    if ((is_longRotation || jumping || is_loopCombo) && animations) animations->setRotation(facing);
+    if ((inLongRotation() || jumping() || attackHeld_) && animations) animations->setRotation(facing);
 }
 
 void Hero::idle() {
-    btnMoveClick = false;
-    arrow = 0;
-    isMove = false;
+    moveHeld_ = false;
+    arrow_ = 0;
+    isMove_ = false;
     // Standing still: no footsteps.
-    if (_audioGame.run) _audioGame.run->stop();
-    if (checkAction() && animations) animations->play(animations->idle, true);
+    if (AudioSource* run = parts_.audioGame.run()) run->stop();
+    HeroAnimationsControl* animations = parts_.animations;
+    if (checkAction() && animations) animations->play(animations->clips().idle, true);
 }
 
 void Hero::setRotationHero() {
+    HeroAnimationsControl* animations = parts_.animations;
     if (!animations) return;
-    if (arrow == 1) animations->setRotation(Vec3::zero());
-    else if (arrow == -1) animations->setRotation(vectorMoveRotion);
+    if (arrow_ == 1) animations->setRotation(Vec3::zero());
+    else if (arrow_ == -1) animations->setRotation(vectorMoveRotion);
 }
 
 bool Hero::onGround() const {
@@ -260,10 +245,9 @@ bool Hero::onGround() const {
 void Hero::jump() {
     // From the floor only: no second jump in the air.
     if (!checkAction() || !onGround()) return;
-    heroCanAttack = false;
-    if (animations) animations->play(animations->jump, false);
-    jumping = true;
-    playAudio(_audioGame.jump);
+    action_ = Action::Jumping;
+    if (HeroAnimationsControl* a = parts_.animations) a->play(a->clips().jump, false);
+    playAudio(parts_.audioGame.jump());
     // The take-off speed that rises jumpHeight under the body's own gravity.
     const float g = worldGravity() * body_->gravityScale;
     body_->velocity.y = std::sqrt(2.0f * g * jumpHeight);
@@ -283,44 +267,44 @@ void Hero::lateUpdate() {
     if (!leftGround_) return;
     airborne_ = false;
     leftGround_ = false;
-    if (animations) animations->landed();
+    if (parts_.animations) parts_.animations->landed();
 }
 
 void Hero::attack() {
+    HeroAnimationsControl* animations = parts_.animations;
     if (!checkAction()) {
-        if (!jumping) return;
+        if (!jumping()) return;
         // Attack in the air: the air spin.
-        heroCanAttack = false;
-        jumping = false;
-        canMove = true;
-        if (animations) animations->play(animations->sortRotation, false);
-        playAudio(_audioGame.rotationSort);
-        setVisible(auraEffect, false);
+        action_ = Action::AirSpin;
+        canMove_ = true;
+        if (animations) animations->play(animations->clips().sortRotation, false);
+        playAudio(parts_.audioGame.rotationSort());
+        setVisible(parts_.auraEffect, false);
         return;
     }
 
-    heroCanAttack = false;
     std::string clip;
-    if (timeOutAttack >= GameConfig::timeOutAttack() || countCombo + 1 > maxCombo) {
-        countCombo = 0;
+    if (timeOutAttack_ >= GameConfig::timeOutAttack() || countCombo_ + 1 > maxCombo) {
+        countCombo_ = 0;
     } else {
-        ++countCombo;
+        ++countCombo_;
     }
     if (animations) {
-        switch (countCombo) {
-        case 1: clip = animations->punch2; break;
-        case 2: clip = animations->punch1; break;
-        case 3: clip = animations->punch3; break;
-        case 4: clip = animations->punchCombo; break;
-        default: clip = animations->punch1; break;
+        const HeroAnimationsControl::Clips& clips = animations->clips();
+        switch (countCombo_) {
+        case 1: clip = clips.punch2; break;
+        case 2: clip = clips.punch1; break;
+        case 3: clip = clips.punch3; break;
+        case 4: clip = clips.punchCombo; break;
+        default: clip = clips.punch1; break;
         }
         animations->play(clip, false);
     }
-    if (countCombo == maxCombo) playAudio(_audioGame.combo, 0.3f);
-    else playAudio(_audioGame.attack);
+    if (countCombo_ == maxCombo) playAudio(parts_.audioGame.combo(), 0.3f);
+    else playAudio(parts_.audioGame.attack());
 
-    timeOutAttack = 0.0f;
-    animationDone = false;
+    timeOutAttack_ = 0.0f;
+    action_ = Action::Punching;
 
     // A small step forward with the punch, unless the hero is already far ahead of the camera.
     const Vec3 p = transform().position();
@@ -336,75 +320,70 @@ void Hero::attack() {
     }
 }
 
-void Hero::skill_rotation() {
+void Hero::skillRotation() {
     if (!checkAction()) return;
-    if (animations) animations->play(animations->longRotation, true);
-    heroCanAttack = false;
-    is_longRotation = true;
-    playAudio(_audioGame.rotationLong, 0.1f, 3.6f);
-    setVisible(auraEffect, false);
+    if (HeroAnimationsControl* a = parts_.animations) a->play(a->clips().longRotation, true);
+    action_ = Action::LongRotation;
+    playAudio(parts_.audioGame.rotationLong(), 0.1f, 3.6f);
+    setVisible(parts_.auraEffect, false);
 }
 
-void Hero::skill_2() {
+void Hero::skill2() {
     if (!checkAction()) return;
-    if (animations) animations->play(animations->skill1, true);
-    setVisible(fakeMutilAtt, true);
-    playAudio(_audioGame.fastAtt, 0.1f);
-    animationDone = false;
-    heroCanAttack = false;
-    skill_playing = true;
+    if (HeroAnimationsControl* a = parts_.animations) a->play(a->clips().skill1, true);
+    setVisible(parts_.fakeMultiAttack, true);
+    playAudio(parts_.audioGame.fastAtt(), 0.1f);
+    action_ = Action::UsingSkill;
 }
 
-void Hero::skill_3() {
+void Hero::skill3() {
     // Variant 0 has no beam: nothing would ever end the action.
-    if (!checkAction() || numSKillActive < 1 || numSKillActive > 3) return;
-    if (numSKillActive == 3) {
-        if (animations) animations->play(animations->skill4, true);
-        setVisible(fakeCircle, true);
-        playAudio(_audioGame.spiritOrb);
-    } else if (numSKillActive == 2) {
-        if (animations) animations->play(animations->skill2, true);
-        setVisible(fakeWave, true);
-        playAudio(_audioGame.energyWave);
+    if (!checkAction() || numSkillActive_ < 1 || numSkillActive_ > 3) return;
+    HeroAnimationsControl* animations = parts_.animations;
+    const AudioGame& sounds = parts_.audioGame;
+    if (numSkillActive_ == 3) {
+        if (animations) animations->play(animations->clips().skill4, true);
+        setVisible(parts_.fakeCircle, true);
+        playAudio(sounds.spiritOrb());
+    } else if (numSkillActive_ == 2) {
+        if (animations) animations->play(animations->clips().skill2, true);
+        setVisible(parts_.fakeWave, true);
+        playAudio(sounds.energyWave());
     } else {
-        if (animations) animations->play(animations->skill3, true);
-        setVisible(fakeSkill3, true);
-        playAudio(_audioGame.fastPunch, 0.2f, 1.3f);
+        if (animations) animations->play(animations->clips().skill3, true);
+        setVisible(parts_.fakeSkill3, true);
+        playAudio(sounds.fastPunch(), 0.2f, 1.3f);
     }
-    animationDone = false;
-    heroCanAttack = false;
-    skill_playing = true;
+    action_ = Action::UsingSkill;
 }
 
-void Hero::PowerUp() {
+void Hero::powerUp() {
     if (!checkAction()) return;
-    if (animations) animations->play(animations->powerUp, false);
-    animationDone = false;
-    heroCanAttack = false;
+    if (HeroAnimationsControl* a = parts_.animations) a->play(a->clips().powerUp, false);
+    action_ = Action::PoweringUp;
 
     GameSave::damageAtt = plusShare(GameSave::damageAtt, 0.3);
     GameSave::damageSkill2 = plusShare(GameSave::damageSkill2, 0.3);
     GameSave::damageSkill3 = plusShare(GameSave::damageSkill3, 0.3);
     defend = clampToInt(int64_t{defend} + defend / 2);
-    is_powerUp = true;
-    skill_playing = true;
+    poweredUp_ = true;
     showBonusIcons(false, true, true, true);
-    playAudio(_audioGame.powerUp, 0.1f);
+    playAudio(parts_.audioGame.powerUp(), 0.1f);
     startRoutine(auraRoutine());
 }
 
 Routine Hero::auraRoutine() {
     co_await WaitForSeconds{powerUpAuraDelay};
-    setVisible(auraEffect, true);
-    setVisible(auraEffect2, true);
+    setVisible(parts_.auraEffect, true);
+    setVisible(parts_.auraEffect2, true);
     co_await WaitForSeconds{powerUpLength};
-    setVisible(auraEffect, false);
-    setVisible(auraEffect2, false);
+    setVisible(parts_.auraEffect, false);
+    setVisible(parts_.auraEffect2, false);
     GameSave::damageAtt = dameAttackNormal;
     GameSave::damageSkill2 = dameSkill;
     GameSave::damageSkill3 = dameSkillOrb;
-    is_powerUp = false;
-    defend = defenseBefore;
+    poweredUp_ = false;
+    defend = baseDefence_;
     if (!DataHolder::watchedVideoAddStat()) showBonusIcons(false, true, true, false);
 }
 
@@ -419,57 +398,87 @@ void Hero::hit(int _damage) {
         hitEffect->showEffect(damageHit);
     }
     HP = clampToInt(int64_t{HP} - damageHit);
-    setVisible(bgHitEffect, true);
+    setVisible(parts_.hitFlash, true);
 
     if (HP > 0) {
         LevelSignals::get().heroHealthChanged.emit(HP);
         LevelSignals::get().comboBroken.emit();
-        if (hitAnimator) hitAnimator->play("heroHit");
-        if (_audioSourceHitObj && !_audioSourceHitObj->isPlaying()) {
+        if (parts_.hitAnimator) parts_.hitAnimator->play("heroHit");
+        AudioSource* hitAudio = parts_.hitAudio;
+        if (hitAudio && !hitAudio->isPlaying()) {
+            const AudioGame& sounds = parts_.audioGame;
             const int which = Random::range(0, 3);
-            playAudio(_audioSourceHitObj, which == 0 ? _audioGame.hit1 : which == 1 ? _audioGame.hit2 : _audioGame.hit3);
+            playAudio(hitAudio, which == 0 ? sounds.hit1() : which == 1 ? sounds.hit2() : sounds.hit3());
         }
-        if (HP < HpDyingOut && _gameManager) _gameManager->soundBgHeroDyingOutControl();
+        if (HP < lowHp_ && parts_.gameManager) parts_.gameManager->soundBgHeroDyingOutControl();
         return;
     }
     die();
 }
 
 void Hero::die() {
-    isDie = true;
     // The death cuts whatever action was playing: nothing of it may linger after a continue. A body in
     // the air still falls, but lands without a blow.
-    animationDone = true;
-    jumping = false;
+    action_ = Action::Dead;
+    isDie = true;
     airborne_ = false;
     leftGround_ = false;
-    is_longRotation = false;
-    skill_playing = false;
-    canMove = true;
+    canMove_ = true;
     LevelSignals::get().heroHealthChanged.emit(0);
-    setVisible(dieEffectPar, true);
-    if (animations) animations->play(animations->dead, false);
-    if (_gameManager) _gameManager->gameLose();
-    playAudio(_audioSourceHitObj, _audioGame.die);
+    setVisible(parts_.dieEffect, true);
+    if (HeroAnimationsControl* a = parts_.animations) a->play(a->clips().dead, false);
+    if (parts_.gameManager) parts_.gameManager->gameLose();
+    playAudio(parts_.hitAudio, parts_.audioGame.die());
     startRoutine(silenceRoutine());
-    if (is_powerUp) {
-        setVisible(auraEffect, false);
-        setVisible(auraEffect2, false);
+    if (poweredUp_) {
+        setVisible(parts_.auraEffect, false);
+        setVisible(parts_.auraEffect2, false);
     }
-    for (Transform* box : allBoxAttack)
+    for (Transform* box : parts_.attackBoxes)
         if (box) box->gameObject().setActive(false);
 }
 
+void Hero::revive() {
+    action_ = Action::Ready;
+    isDie = false;
+    setVisible(parts_.dieEffect, false);
+    idle();
+}
+
+void Hero::onClipStarted() {
+    if (!dead()) action_ = Action::Ready;
+    canMove_ = true;
+    if (AudioSource* run = parts_.audioGame.run()) run->stop();
+}
+
+void Hero::onClipDone() {
+    if (!dead()) action_ = Action::Ready;
+}
+
+void Hero::onLongRotationEnd() {
+    if (action_ == Action::LongRotation) action_ = Action::LongRotationEnding;
+}
+
+void Hero::setSkillDamages(int32_t skill2, int32_t skill3) {
+    dameSkill = skill2;
+    dameSkillOrb = skill3;
+}
+
+void Hero::setReturnDamage(float share) {
+    returnDamage_ = true;
+    percentReturnDamage_ = share;
+}
+
 Routine Hero::silenceRoutine() {
-    if (_audio) _audio->stop();
-    if (_audioSoundImpact) _audioSoundImpact->stop();
-    if (_audioGame.run) _audioGame.run->stop();
+    if (parts_.audio) parts_.audio->stop();
+    if (parts_.impactAudio) parts_.impactAudio->stop();
+    if (AudioSource* run = parts_.audioGame.run()) run->stop();
     co_await WaitForSeconds{3.0f};
-    if (_audioSourceHitObj) _audioSourceHitObj->stop();
+    if (parts_.hitAudio) parts_.hitAudio->stop();
 }
 
 void Hero::win() {
-    if (is_powerUp) setVisible(auraEffect, false);
+    if (poweredUp_) setVisible(parts_.auraEffect, false);
 }
 
 void Hero::addExp(int value) {
@@ -483,21 +492,23 @@ void Hero::updateUIHero() {
 }
 
 void Hero::setVolumeSound(float volume) {
-    if (_audio) _audio->setVolume(volume);
+    if (parts_.audio) parts_.audio->setVolume(volume);
 }
 
 void Hero::playAudioImpact() {
-    if (!soundOn(_audioSoundImpact) || _audioSoundImpact->isPlaying()) return;
-    _audioSoundImpact->play();
+    AudioSource* impact = parts_.impactAudio;
+    if (!soundOn(impact) || impact->isPlaying()) return;
+    impact->play();
 }
 
 void Hero::animationHitDone() {
-    setVisible(bgHitEffect, false);
+    setVisible(parts_.hitFlash, false);
 }
 
 void Hero::regenTick() {
+    const int32_t HpBefore = maxHp_; // full health
     if (isDie || GameSave::gamePaused || GameSave::endGame || tutorialLevel() || HP >= HpBefore) return;
-    HP = static_cast<int32_t>(std::min<int64_t>(int64_t{HP} + numHpRestore, HpBefore));
+    HP = static_cast<int32_t>(std::min<int64_t>(int64_t{HP} + numHpRestore_, maxHp_));
     LevelSignals::get().heroHealthChanged.emit(HP);
 }
 
@@ -508,12 +519,12 @@ bool Hero::soundOn(AudioSource* source) const {
 }
 
 void Hero::playAudio(std::shared_ptr<const AudioClip> clip) {
-    playAudio(_audio, std::move(clip));
+    playAudio(parts_.audio, std::move(clip));
 }
 
 void Hero::playAudio(std::shared_ptr<const AudioClip> clip, float delay) {
     if (AudioSettings::sound() <= 0.0f || !clip) return;
-    startRoutine(delayedAudioOn(_audio, std::move(clip), delay));
+    startRoutine(delayedAudioOn(parts_.audio, std::move(clip), delay));
 }
 
 void Hero::playAudio(std::shared_ptr<const AudioClip> clip, float delay, float length) {
@@ -535,15 +546,16 @@ Routine Hero::delayedAudioOn(AudioSource* source, std::shared_ptr<const AudioCli
 
 Routine Hero::loopedAudio(std::shared_ptr<const AudioClip> clip, float delay, float length) {
     co_await WaitForSeconds{delay};
-    if (!soundOn(_audio)) co_return;
-    _audio->clip = clip;
-    _audio->loop = true;
-    _audio->play();
+    AudioSource* audio = parts_.audio;
+    if (!soundOn(audio)) co_return;
+    audio->clip = clip;
+    audio->loop = true;
+    audio->play();
     co_await WaitForSeconds{length};
     // Only end it if nothing else took the source meanwhile.
-    if (_audio->clip == clip) {
-        _audio->loop = false;
-        _audio->stop();
+    if (audio->clip == clip) {
+        audio->loop = false;
+        audio->stop();
     }
 }
 

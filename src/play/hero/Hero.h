@@ -21,41 +21,38 @@ class Transform;
 // and runs the move / jump / combo / skill / power-up actions behind one gate.
 class Hero : public Person {
   public:
-    HeroAnimationsControl* animations = nullptr;
-    GameManager* _gameManager = nullptr;
-    bool isMove = false;
-    GameObject* fakeCircle = nullptr;   // beam "SPIRIT-ORB", tag "circle"
-    GameObject* fakeWave = nullptr;     // beam "ENERGY-WAVE", tag "circle"
-    GameObject* fakeMutilAtt = nullptr; // punch flurry, tag "mutilSkill"
-    GameObject* fakeSkill3 = nullptr;   // beam "FAST-SHOOT", tag "circle"
-    int32_t arrow = 0;                  // -1 left, 0 none, 1 right
-    Animator* hitAnimator = nullptr;
-    GameObject* auraEffect = nullptr;
-    GameObject* auraEffect2 = nullptr;
-    int32_t numSKillActive = 0; // 0 none, 1 "FAST-SHOOT", 2 "ENERGY-WAVE", 3 "SPIRIT-ORB"
-    AudioSource* _audio = nullptr;
-    AudioSource* _audioSourceHitObj = nullptr;
-    AudioGame _audioGame;
-    bool is_powerUp = false;
-    bool skill_playing = false;
-    int32_t dameAttackNormal = 0; // restored when the power-up ends
-    int32_t dameSkill = 0;
-    int32_t dameSkillOrb = 0;
-    int32_t HpBefore = 0; // full health of this level
-    int32_t countCombo = 0;
-    GameObject* dieEffectPar = nullptr;
-    GameObject* bgHitEffect = nullptr;
-    AudioSource* _audioSoundImpact = nullptr;
-    int32_t defenseBefore = 0;
-    bool canMove = true;
-    int32_t HpDyingOut = 0;
-    // Seconds since the last ground attack. Starts past the combo time-out so the first press of a
-    // level opens the combo with punch1.
-    float timeOutAttack = 1.0e6f;
-    std::vector<Transform*> allBoxAttack;
-    bool returnDamage = false;
-    float percentReturnDamage = 0.0f;
-    int32_t numHpRestore = 0;
+    // What the hero is doing; one action at a time, and the gate of every new one is Ready.
+    enum class Action {
+        Ready,
+        Punching,           // a ground punch of the combo
+        UsingSkill,         // the punch flurry or a beam
+        PoweringUp,
+        LongRotation,       // the long spin until its blow ends
+        LongRotationEnding, // the long spin's blow is over, its clip is not
+        Jumping,
+        AirSpin,            // the spin of an attack in the air, until touchdown
+        Dead,
+    };
+
+    // What the builder gives the hero.
+    struct Parts {
+        HeroAnimationsControl* animations = nullptr;
+        GameManager* gameManager = nullptr;
+        GameObject* fakeCircle = nullptr;      // beam "SPIRIT-ORB", tag "circle"
+        GameObject* fakeWave = nullptr;        // beam "ENERGY-WAVE", tag "circle"
+        GameObject* fakeMultiAttack = nullptr; // punch flurry, tag "mutilSkill"
+        GameObject* fakeSkill3 = nullptr;      // beam "FAST-SHOOT", tag "circle"
+        Animator* hitAnimator = nullptr;
+        GameObject* auraEffect = nullptr;
+        GameObject* auraEffect2 = nullptr;
+        AudioSource* audio = nullptr;
+        AudioSource* hitAudio = nullptr;
+        AudioSource* impactAudio = nullptr;
+        AudioGame audioGame;
+        GameObject* dieEffect = nullptr;
+        GameObject* hitFlash = nullptr;
+        std::vector<Transform*> attackBoxes;
+    };
 
     static constexpr float distanceWithCam = 6.0f;
     static constexpr float regenPeriod = 5.0f;
@@ -66,15 +63,10 @@ class Hero : public Person {
     static constexpr float jumpHeight = 1.6f;
     static constexpr float jumpTime = 0.7f;
 
-    // Shared hero flags, one set for the whole game.
-    static bool heroCanAttack;
-    static bool animationDone;
-    static bool btnMoveClick;
-    static bool is_loopCombo;
-    static bool jumping;
-    static bool is_longRotation;
-    static bool jumpLoop;
-    static void resetStatics();
+    // Before the hero wakes (the builder keeps the object inactive until then).
+    void wire(const Parts& parts);
+    const Parts& parts() const { return parts_; }
+    HeroAnimationsControl* animations() const { return parts_.animations; }
 
     void awake() override;
     void start() override;
@@ -91,12 +83,14 @@ class Hero : public Person {
     void setRotationHero();
     void jump();
     void attack();
-    void skill_rotation();
-    void skill_2();
-    void skill_3();
-    void PowerUp();
+    void skillRotation();
+    void skill2();
+    void skill3();
+    void powerUp();
     void hit(int _damage) override;
     void die() override;
+    // A continue after a death: alive, standing and ready again.
+    void revive();
     void win();
     void addExp(int value);
     void updateUIHero();
@@ -110,14 +104,63 @@ class Hero : public Person {
     void playAudio(std::shared_ptr<const AudioClip> clip, float delay, float length);
     void playAudio(AudioSource* source, std::shared_ptr<const AudioClip> clip);
 
+    Action action() const { return action_; }
+    // Person::isDie follows it, for whatever reads the hero as a fighter.
+    bool dead() const { return action_ == Action::Dead; }
+    // No action running: a new one may start.
+    bool canAttack() const { return action_ == Action::Ready; }
+    // No punch, skill or power-up clip holds the hero in place.
+    bool animationDone() const;
+    bool jumping() const { return action_ == Action::Jumping; }
+    bool inLongRotation() const { return action_ == Action::LongRotation; }
+    bool skillPlaying() const { return action_ == Action::UsingSkill || action_ == Action::PoweringUp; }
+
+    // The clip events that end an action.
+    void onClipStarted();
+    void onClipDone();
+    void onLongRotationEnd();
+    void setCanMove(bool can) { canMove_ = can; }
+
+    // The buttons held down: a held jump jumps again at each touchdown, a held attack goes on punching.
+    void holdJump(bool held) { jumpHeld_ = held; }
+    void holdAttack(bool held) { attackHeld_ = held; }
+    bool jumpHeld() const { return jumpHeld_; }
+    bool attackHeld() const { return attackHeld_; }
+    bool moveHeld() const { return moveHeld_; }
+
+    int32_t arrow() const { return arrow_; } // -1 left, 0 none, 1 right
+    void setArrow(int32_t direction) { arrow_ = direction; }
+    bool isMove() const { return isMove_; }
+    bool canMove() const { return canMove_; }
+    // 0 none, 1 "FAST-SHOOT", 2 "ENERGY-WAVE", 3 "SPIRIT-ORB"
+    int32_t numSkillActive() const { return numSkillActive_; }
+    void setNumSkillActive(int32_t variant) { numSkillActive_ = variant; }
+    bool poweredUp() const { return poweredUp_; }
+    int32_t maxHp() const { return maxHp_; } // full health of this level
+    void setMaxHp(int32_t hp) { maxHp_ = hp; }
+    int32_t lowHp() const { return lowHp_; } // below it the dying-out music plays
+    int32_t baseDefence() const { return baseDefence_; } // restored when the power-up ends
+    void setBaseDefence(int32_t defence) { baseDefence_ = defence; }
+    int32_t attackDamageNormal() const { return dameAttackNormal; }
+    void setSkillDamages(int32_t skill2, int32_t skill3);
+    int32_t countCombo() const { return countCombo_; }
+    bool returnDamage() const { return returnDamage_; }
+    float percentReturnDamage() const { return percentReturnDamage_; }
+    // Hits sent back to the attacker, as a share of the blow.
+    void setReturnDamage(float share);
+    int32_t numHpRestore() const { return numHpRestore_; }
+
     // True once "RESTORE-HP" regeneration has been started for this level.
     bool regenerating() const { return regenStarted_; }
-    // From a jump until its touchdown, the air spin included (which clears `jumping`).
+    // From a jump until its touchdown, the air spin included.
     bool inAir() const { return airborne_; }
     // Standing on the floor: a jump may start.
     bool onGround() const;
 
   private:
+    // The tutorial lends the hero skills and sets the damages a power-up restores.
+    friend class GameManager;
+
     void move(int direction);
     void setVisible(GameObject* obj, bool visible);
     void showBonusIcons(bool hp, bool att, bool def, bool visible);
@@ -128,6 +171,31 @@ class Hero : public Person {
     Routine silenceRoutine();
     Routine loopedAudio(std::shared_ptr<const AudioClip> clip, float delay, float length);
     Routine delayedAudioOn(AudioSource* source, std::shared_ptr<const AudioClip> clip, float delay);
+
+    Parts parts_;
+    Action action_ = Action::Ready;
+    bool jumpHeld_ = false;
+    bool attackHeld_ = false;
+    bool moveHeld_ = false;
+    bool isMove_ = false;
+    bool canMove_ = true;
+    int32_t arrow_ = 0;
+    int32_t numSkillActive_ = 0;
+    bool poweredUp_ = false;
+    // The values a power-up restores when it ends (named as the damage lines that set them).
+    int32_t dameAttackNormal = 0;
+    int32_t dameSkill = 0;
+    int32_t dameSkillOrb = 0;
+    int32_t maxHp_ = 0;
+    int32_t countCombo_ = 0;
+    int32_t baseDefence_ = 0;
+    int32_t lowHp_ = 0;
+    // Seconds since the last ground attack. Starts past the combo time-out so the first press of a
+    // level opens the combo with punch1.
+    float timeOutAttack_ = 1.0e6f;
+    bool returnDamage_ = false;
+    float percentReturnDamage_ = 0.0f;
+    int32_t numHpRestore_ = 0;
 
     bool wantsRegen_ = false;
     bool regenStarted_ = false;

@@ -9,12 +9,16 @@
 #include "platform/core/GameObject.h"
 
 void HeroAnimationsControl::awake() {
-    if (!state) state = gameObject().getComponent<SkeletonAnimation>();
-    if (state) state->onEvent = [this](const std::string& event) { onAnimationEvent(event); };
+    if (!parts_.state) parts_.state = gameObject().getComponent<SkeletonAnimation>();
+    if (parts_.state) parts_.state->onEvent = [this](const std::string& event) { onAnimationEvent(event); };
+}
+
+void HeroAnimationsControl::adoptGameManager(GameManager* gameManager) {
+    if (!parts_.gameManager) parts_.gameManager = gameManager;
 }
 
 void HeroAnimationsControl::play(const std::string& clip, bool loop) {
-    if (state) state->play(clip, loop);
+    if (parts_.state) parts_.state->play(clip, loop);
 }
 
 void HeroAnimationsControl::setRotation(const Vec3& euler) {
@@ -34,52 +38,47 @@ bool HeroAnimationsControl::facingRight() const {
 }
 
 void HeroAnimationsControl::onAnimationEvent(const std::string& event) {
+    Hero* hero = parts_.hero;
     if (!hero) return;
     auto show = [](GameObject* obj, bool visible) {
         if (obj) obj->setActive(visible);
     };
     if (event == animationDone) {
-        Hero::animationDone = true;
-        Hero::heroCanAttack = true;
-        if (Hero::btnMoveClick) {
-            if (hero->arrow < 0) hero->moveLeft();
+        hero->onClipDone();
+        if (hero->moveHeld()) {
+            if (hero->arrow() < 0) hero->moveLeft();
             else hero->moveRight();
         } else {
-            play(idle, true);
+            play(clips_.idle, true);
         }
-        if (hero->is_powerUp) show(hero->auraEffect, true);
-        if (Hero::jumpLoop) hero->jump();
-        if (Hero::is_loopCombo) hero->attack();
-        hero->skill_playing = false;
+        if (hero->poweredUp()) show(hero->parts().auraEffect, true);
+        if (hero->jumpHeld()) hero->jump();
+        if (hero->attackHeld()) hero->attack();
     } else if (event == idlePlaying) {
-        Hero::animationDone = true;
-        Hero::jumping = false;
-        hero->canMove = true;
-        Hero::heroCanAttack = true;
-        if (hero->_audioGame.run) hero->_audioGame.run->stop();
+        hero->onClipStarted();
     } else if (event == enableBox) {
-        show(boxFake, true);
+        show(parts_.boxFake, true);
     } else if (event == disableBox) {
-        show(boxFake, false);
+        show(parts_.boxFake, false);
         hero->setRotationHero();
     } else if (event == rotationStart) {
-        show(boxRotation, true);
+        show(parts_.boxRotation, true);
     } else if (event == rotationEnd) {
-        Hero::is_longRotation = false;
-        show(boxRotation, false);
+        hero->onLongRotationEnd();
+        show(parts_.boxRotation, false);
     } else if (event == strBoxLand) {
-        show(boxLand, true);
-        GameManager* gm = _gameManager ? _gameManager : hero->_gameManager;
+        show(parts_.boxLand, true);
+        GameManager* gm = parts_.gameManager ? parts_.gameManager : hero->parts().gameManager;
         if (gm) gm->playCamAnimation(0.0f, "cameraVibrate2");
     } else if (event == strCanMove) {
-        hero->canMove = true;
+        hero->setCanMove(true);
     } else if (event == strCantMove) {
-        hero->canMove = false;
+        hero->setCanMove(false);
     }
 }
 
 void HeroAnimationsControl::landed() {
-    if (state && state->currentClip() == sortRotation) onAnimationEvent(rotationEnd);
+    if (parts_.state && parts_.state->currentClip() == clips_.sortRotation) onAnimationEvent(rotationEnd);
     onAnimationEvent(strBoxLand);
     onAnimationEvent(idlePlaying);
     onAnimationEvent(animationDone);

@@ -13,30 +13,36 @@ class SkeletonAnimation;
 // visual object, whose rotation (and mirrored scale) is the facing.
 class HeroAnimationsControl : public Behaviour {
   public:
-    SkeletonAnimation* state = nullptr;
-    std::string idle = "idle";
-    std::string move = "move";
-    std::string punch1 = "punch1";
-    std::string punch2 = "punch2";
-    std::string punch3 = "punch3";
-    std::string punchCombo = "punchCombo";
-    std::string skill1 = "skill1";
-    std::string skill2 = "skill2";
-    std::string skill3 = "skill3";
-    std::string skill4 = "skill4";
-    std::string powerUp = "powerUp";
-    std::string jump = "jump";
-    std::string hit = "hit";
-    std::string start = "start";
-    std::string sortRotation = "sortRotation";
-    std::string longRotation = "longRotation";
-    std::string dead = "dead";
-    GameObject* boxFake = nullptr;     // punch, "heroAtt"
-    GameObject* boxLand = nullptr;     // landing
-    GameObject* boxRotation = nullptr; // spin, "tornado"
-    GameManager* _gameManager = nullptr;
-    Hero* hero = nullptr;
-    GameObject* moveControl = nullptr;
+    // The names of the figure's clips.
+    struct Clips {
+        std::string idle = "idle";
+        std::string move = "move";
+        std::string punch1 = "punch1";
+        std::string punch2 = "punch2";
+        std::string punch3 = "punch3";
+        std::string punchCombo = "punchCombo";
+        std::string skill1 = "skill1";
+        std::string skill2 = "skill2";
+        std::string skill3 = "skill3";
+        std::string skill4 = "skill4";
+        std::string powerUp = "powerUp";
+        std::string jump = "jump";
+        std::string hit = "hit";
+        std::string start = "start";
+        std::string sortRotation = "sortRotation";
+        std::string longRotation = "longRotation";
+        std::string dead = "dead";
+    };
+
+    // What the builder gives the figure.
+    struct Parts {
+        SkeletonAnimation* state = nullptr;
+        GameObject* boxFake = nullptr;     // punch, "heroAtt"
+        GameObject* boxLand = nullptr;     // landing
+        GameObject* boxRotation = nullptr; // spin, "tornado"
+        GameManager* gameManager = nullptr;
+        Hero* hero = nullptr;
+    };
 
     static constexpr const char* animationDone = "done";
     static constexpr const char* idlePlaying = "start";
@@ -47,6 +53,15 @@ class HeroAnimationsControl : public Behaviour {
     static constexpr const char* strBoxLand = "box_land";
     static constexpr const char* strCanMove = "can_move";
     static constexpr const char* strCantMove = "cant_move";
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    const Clips& clips() const { return clips_; }
+    SkeletonAnimation* state() const { return parts_.state; }
+    // The hero wakes after its figure is made and says whose figure it is.
+    void setHero(Hero* hero) { parts_.hero = hero; }
+    // The level controller the hero found, unless one was given.
+    void adoptGameManager(GameManager* gameManager);
 
     void awake() override;
 
@@ -63,4 +78,8 @@ class HeroAnimationsControl : public Behaviour {
     // events in their order ("box_land", "start", "done"). The jump and air-spin clips leave them out
     // because only the physics knows when the feet are down.
     void landed();
+
+  private:
+    Parts parts_;
+    Clips clips_;
 };

@@ -75,7 +75,7 @@ GameObject& blastHolder(GameObject& visual, const std::string& name, float showT
     GameObject& obj = child(holder, "blast", blastAt);
     obj.setTag("circle");
     obj.addComponent<BoxCollider2D>(blastSize, true);
-    obj.addComponent<FlyingBlast>().hero = &visual.transform();
+    obj.addComponent<FlyingBlast>().wire({&visual.transform()});
     return hidden(holder);
 }
 } // namespace
@@ -105,46 +105,52 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     auto& voice = root.addComponent<AudioSource>();
     root.addComponent<Animator>(std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
     Hero& hero = root.addComponent<Hero>();
-    hero._gameManager = gameManager;
-    hero._audio = &voice;
-    hero._audioSourceHitObj = &audioChild(root, "AudioHit", "", false);
-    hero._audioSoundImpact = &audioChild(root, "AudioImpact", "hero/impact", false);
-    hero._audioGame.run = &audioChild(root, "AudioRun", "hero/run", true);
-    hero._audioGame.loadDefaultClips();
+    Hero::Parts parts;
+    parts.gameManager = gameManager;
+    parts.audio = &voice;
+    parts.hitAudio = &audioChild(root, "AudioHit", "", false);
+    parts.impactAudio = &audioChild(root, "AudioImpact", "hero/impact", false);
+    parts.audioGame.wire(&audioChild(root, "AudioRun", "hero/run", true));
+    parts.audioGame.loadDefaultClips();
 
     GameObject& visual = spriteChild(root, "Visual", Vec3::zero(), "hero/idle", 0);
     auto& skeleton = visual.addComponent<SkeletonAnimation>("hero");
     auto& anim = visual.addComponent<HeroAnimationsControl>();
-    anim.state = &skeleton;
-    anim.hero = &hero;
-    anim._gameManager = gameManager;
-    hero.animations = &anim;
+    const HeroAnimationsControl::Clips& clips = anim.clips();
+    HeroAnimationsControl::Parts figure;
+    figure.state = &skeleton;
+    figure.hero = &hero;
+    figure.gameManager = gameManager;
+    parts.animations = &anim;
 
-    anim.boxFake = &attackBox(visual, "boxFake", "heroAtt", {1.6f, 1.2f, 0.0f}, {1.0f, 1.0f, 0.0f});
-    anim.boxLand = &attackBox(visual, "boxLand", "heroAtt", {3.0f, 1.0f, 0.0f}, {0.0f, 0.3f, 0.0f});
-    anim.boxLand->addComponent<HeroSkillEffect>(0.2f);
-    anim.boxRotation = &attackBox(visual, "boxRotation", "tornado", {3.2f, 2.2f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    figure.boxFake = &attackBox(visual, "boxFake", "heroAtt", {1.6f, 1.2f, 0.0f}, {1.0f, 1.0f, 0.0f});
+    figure.boxLand = &attackBox(visual, "boxLand", "heroAtt", {3.0f, 1.0f, 0.0f}, {0.0f, 0.3f, 0.0f});
+    figure.boxLand->addComponent<HeroSkillEffect>(0.2f);
+    figure.boxRotation = &attackBox(visual, "boxRotation", "tornado", {3.2f, 2.2f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    anim.wire(figure);
 
-    hero.fakeMutilAtt = &attackBox(visual, "fakeMutilAtt", "mutilSkill", {3.0f, 1.6f, 0.0f}, {1.6f, 1.0f, 0.0f});
-    hero.fakeMutilAtt->addComponent<HeroSkillEffect>(clipLength(skeleton, anim.skill1, 1.2f));
-    hero.fakeSkill3 = &blastHolder(visual, "fakeSkill3", clipLength(skeleton, anim.skill3, 1.5f),
-                                   {1.0f, 1.0f, 0.0f}, {1.2f, 1.0f, 0.0f});
+    parts.fakeMultiAttack =
+        &attackBox(visual, "fakeMutilAtt", "mutilSkill", {3.0f, 1.6f, 0.0f}, {1.6f, 1.0f, 0.0f});
+    parts.fakeMultiAttack->addComponent<HeroSkillEffect>(clipLength(skeleton, clips.skill1, 1.2f));
+    parts.fakeSkill3 = &blastHolder(visual, "fakeSkill3", clipLength(skeleton, clips.skill3, 1.5f),
+                                    {1.0f, 1.0f, 0.0f}, {1.2f, 1.0f, 0.0f});
     // The energy wave is one long beam in front of the hero.
-    hero.fakeWave = &attackBox(visual, "fakeWave", "circle", {12.0f, 1.4f, 0.0f}, {6.5f, 1.0f, 0.0f});
-    hero.fakeWave->addComponent<HeroSkillEffect>(clipLength(skeleton, anim.skill2, 1.0f));
-    hero.fakeCircle = &blastHolder(visual, "fakeCircle", clipLength(skeleton, anim.skill4, 1.5f),
-                                   {1.6f, 1.6f, 0.0f}, {1.2f, 1.0f, 0.0f});
+    parts.fakeWave = &attackBox(visual, "fakeWave", "circle", {12.0f, 1.4f, 0.0f}, {6.5f, 1.0f, 0.0f});
+    parts.fakeWave->addComponent<HeroSkillEffect>(clipLength(skeleton, clips.skill2, 1.0f));
+    parts.fakeCircle = &blastHolder(visual, "fakeCircle", clipLength(skeleton, clips.skill4, 1.5f),
+                                    {1.6f, 1.6f, 0.0f}, {1.2f, 1.0f, 0.0f});
 
-    for (GameObject* box : {anim.boxFake, anim.boxLand, anim.boxRotation, hero.fakeMutilAtt, hero.fakeSkill3,
-                            hero.fakeWave, hero.fakeCircle})
-        hero.allBoxAttack.push_back(&box->transform());
+    for (GameObject* box : {figure.boxFake, figure.boxLand, figure.boxRotation, parts.fakeMultiAttack,
+                            parts.fakeSkill3, parts.fakeWave, parts.fakeCircle})
+        parts.attackBoxes.push_back(&box->transform());
 
-    hero.auraEffect = &hidden(spriteChild(root, "auraEffect", {0.0f, 1.0f, 0.0f}, "effect/aura", 1));
-    hero.auraEffect2 = &hidden(spriteChild(root, "auraEffect2", {0.0f, 1.0f, 0.0f}, "effect/aura2", -1));
-    hero.dieEffectPar = &hidden(spriteChild(root, "dieEffectPar", {0.0f, 0.5f, 0.0f}, "effect/die", 2));
-    hero.bgHitEffect = &hidden(child(root, "bgHitEffect"));
+    parts.auraEffect = &hidden(spriteChild(root, "auraEffect", {0.0f, 1.0f, 0.0f}, "effect/aura", 1));
+    parts.auraEffect2 = &hidden(spriteChild(root, "auraEffect2", {0.0f, 1.0f, 0.0f}, "effect/aura2", -1));
+    parts.dieEffect = &hidden(spriteChild(root, "dieEffectPar", {0.0f, 0.5f, 0.0f}, "effect/die", 2));
+    parts.hitFlash = &hidden(child(root, "bgHitEffect"));
     hero.hitEffect = &buildScoreEffect(root, "hitEffect");
     hero.oneHitEffect = &buildScoreEffect(root, "oneHitEffect");
+    hero.wire(parts);
 
     root.setActive(true);
     return hero;
@@ -155,15 +161,17 @@ PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager
     GameObject& figure = spriteChild(holder, "Pet", Vec3::zero(), "pet/fly", 3);
     auto& skeleton = figure.addComponent<SkeletonAnimation>("pet");
     auto& pet = figure.addComponent<PetAnimation>();
-    pet.skeletonAnimation = &skeleton;
-    pet._gameManager = gameManager;
-    pet._audioPet = &audioChild(figure, "AudioPet", "pet/call", false);
-    pet._audioLaser = &audioChild(figure, "AudioLaser", "pet/laser", true);
-    pet.effect = &hidden(spriteChild(figure, "effect", Vec3::zero(), "pet/effect", 2));
+    PetAnimation::Parts parts;
+    parts.skeletonAnimation = &skeleton;
+    parts.gameManager = gameManager;
+    parts.audioPet = &audioChild(figure, "AudioPet", "pet/call", false);
+    parts.audioLaser = &audioChild(figure, "AudioLaser", "pet/laser", true);
+    parts.effect = &hidden(spriteChild(figure, "effect", Vec3::zero(), "pet/effect", 2));
     // The beam reaches from the pet down past the ground.
-    pet.boxFake = &attackBox(figure, "boxFake", "Pet", {2.0f, 6.0f, 0.0f}, {0.0f, -2.0f, 0.0f});
-    pet.bem = &hidden(spriteChild(figure, "bem", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
-    pet.bem1 = &hidden(spriteChild(figure, "bem1", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
+    parts.boxFake = &attackBox(figure, "boxFake", "Pet", {2.0f, 6.0f, 0.0f}, {0.0f, -2.0f, 0.0f});
+    parts.beamRight = &hidden(spriteChild(figure, "bem", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
+    parts.beamLeft = &hidden(spriteChild(figure, "bem1", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
+    pet.wire(parts);
     holder.setActive(false);
     return pet;
 }
@@ -176,8 +184,6 @@ ButtonTimeCountDown& HeroBuilder::addCoolDown(Button& button, float time) {
     fill.setRaycastTarget(false);
     Text& txt = UIBuilder::text(obj, "Time", RectTransformData::stretch(), "", 28);
     auto& count = obj.addComponent<ButtonTimeCountDown>();
-    count.time = time;
-    count.img = &fill;
-    count.txt = &txt;
+    count.wire({time, &fill, &txt});
     return count;
 }

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 
 void HeroSkillEffect::onEnable() {
-    if (showTime > 0.0f) invoke([this] { gameObject().setActive(false); }, showTime);
+    if (showTime_ > 0.0f) invoke([this] { gameObject().setActive(false); }, showTime_);
 }
 
 void HeroSkillEffect::onDisable() {

@@ -6,11 +6,14 @@
 // while it was still shown is armed again when it hides.
 class HeroSkillEffect : public Behaviour {
   public:
-    float showTime = 1.0f;
-
     HeroSkillEffect() = default;
-    explicit HeroSkillEffect(float seconds) : showTime(seconds) {}
+    explicit HeroSkillEffect(float seconds) : showTime_(seconds) {}
+
+    float showTime() const { return showTime_; }
 
     void onEnable() override;
     void onDisable() override;
+
+  private:
+    float showTime_ = 1.0f;
 };

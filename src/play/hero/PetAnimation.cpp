@@ -32,19 +32,20 @@ void face(Transform& t, const Vec3& euler) {
 } // namespace
 
 void PetAnimation::awake() {
-    if (!skeletonAnimation) skeletonAnimation = gameObject().getComponent<SkeletonAnimation>();
-    if (skeletonAnimation) skeletonAnimation->onEvent = [this](const std::string& e) { onAnimationEvent(e); };
+    SkeletonAnimation*& skeleton = parts_.skeletonAnimation;
+    if (!skeleton) skeleton = gameObject().getComponent<SkeletonAnimation>();
+    if (skeleton) skeleton->onEvent = [this](const std::string& e) { onAnimationEvent(e); };
     // The pet's damage is the skill's own; the player's attack is not added.
     DataHolder* holder = DataHolder::current();
     if (holder && holder->skillData()) GameSave::damagePet = holder->skillData()->getDamageAskill("SUMMON");
 }
 
 void PetAnimation::start() {
-    if (!_gameManager) _gameManager = GameManager::current();
+    if (!parts_.gameManager) parts_.gameManager = GameManager::current();
 }
 
 void PetAnimation::onEnable() {
-    playSound(_audioPet);
+    playSound(parts_.audioPet);
 }
 
 GameObject& PetAnimation::holder() const {
@@ -57,66 +58,67 @@ bool PetAnimation::busy() const {
 }
 
 void PetAnimation::playAnimationAttack() {
-    GameManager* gm = _gameManager ? _gameManager : GameManager::current();
+    GameManager* gm = parts_.gameManager ? parts_.gameManager : GameManager::current();
     Hero* hero = gm && gm->hero ? gm->hero : SceneManager::findObjectOfType<Hero>();
     GameObject& h = holder();
     // A call during a sweep starts it over rather than running two at once.
     if (h.activeInHierarchy()) {
         stopAllRoutines();
         Tween::stopAll(h);
-        show(effect, false);
-        show(boxFake, false);
+        show(parts_.effect, false);
+        show(parts_.boxFake, false);
     }
     const float heroX = hero ? hero->transform().position().x : h.transform().position().x + callOffset;
     h.transform().localPosition = {heroX - callOffset, -1.0f, 0.0f};
     face(transform(), Vec3::zero());
     h.setActive(true);
     if (!gameObject().activeInHierarchy()) gameObject().setActive(true);
-    if (skeletonAnimation) skeletonAnimation->play(fly, false);
+    if (parts_.skeletonAnimation) parts_.skeletonAnimation->play(fly, false);
 }
 
 void PetAnimation::onAnimationEvent(const std::string& event) {
-    if (event != animationDone || !skeletonAnimation || skeletonAnimation->currentClip() != fly) return;
-    show(effect, true);
-    show(boxFake, true);
-    skeletonAnimation->play(attack, true);
-    GameManager* gm = _gameManager ? _gameManager : GameManager::current();
-    const float leftDoor = gm && gm->doorLeft ? gm->doorLeft->transform().position().x : left.x + doorMargin;
-    const float rightDoor = gm && gm->doorRight ? gm->doorRight->transform().position().x : right.x - doorMargin;
-    left = {leftDoor - doorMargin, sweepHeight, 0.0f};
-    right = {rightDoor + doorMargin, sweepHeight, 0.0f};
+    SkeletonAnimation* skeleton = parts_.skeletonAnimation;
+    if (event != animationDone || !skeleton || skeleton->currentClip() != fly) return;
+    show(parts_.effect, true);
+    show(parts_.boxFake, true);
+    skeleton->play(attack, true);
+    GameManager* gm = parts_.gameManager ? parts_.gameManager : GameManager::current();
+    const float leftDoor = gm && gm->doorLeft ? gm->doorLeft->transform().position().x : left_.x + doorMargin;
+    const float rightDoor = gm && gm->doorRight ? gm->doorRight->transform().position().x : right_.x - doorMargin;
+    left_ = {leftDoor - doorMargin, sweepHeight, 0.0f};
+    right_ = {rightDoor + doorMargin, sweepHeight, 0.0f};
     startRoutine(sweep());
 }
 
 Routine PetAnimation::sweep() {
     GameObject& h = holder();
     startRoutine(delayedLaser(0.3f));
-    h.transform().setPosition(right);
+    h.transform().setPosition(right_);
     face(transform(), {0.0f, 180.0f, 0.0f});
-    Tween::move(h, left, sweepTime).setEase(Ease::Linear);
-    show(bem1, true);
-    show(bem, false);
+    Tween::move(h, left_, sweepTime).setEase(Ease::Linear);
+    show(parts_.beamLeft, true);
+    show(parts_.beamRight, false);
     co_await WaitForSeconds{sweepWait};
 
     face(transform(), Vec3::zero());
-    show(bem1, false);
-    show(bem, true);
-    Tween::move(h, right, sweepTime).setEase(Ease::Linear);
+    show(parts_.beamLeft, false);
+    show(parts_.beamRight, true);
+    Tween::move(h, right_, sweepTime).setEase(Ease::Linear);
     co_await WaitForSeconds{sweepWait};
 
-    show(effect, false);
-    show(boxFake, false);
+    show(parts_.effect, false);
+    show(parts_.boxFake, false);
     Tween::stopAllTweens();
-    show(bem1, false);
-    show(bem, false);
-    if (_audioPet) _audioPet->stop();
-    if (_audioLaser) _audioLaser->stop();
+    show(parts_.beamLeft, false);
+    show(parts_.beamRight, false);
+    if (parts_.audioPet) parts_.audioPet->stop();
+    if (parts_.audioLaser) parts_.audioLaser->stop();
     h.setActive(false);
 }
 
 Routine PetAnimation::delayedLaser(float delay) {
     co_await WaitForSeconds{delay};
-    playSound(_audioLaser);
+    playSound(parts_.audioLaser);
 }
 
 void PetAnimation::playSound(AudioSource* source) {

@@ -15,22 +15,27 @@ class SkeletonAnimation;
 // object that is moved and shown.
 class PetAnimation : public Behaviour {
   public:
-    std::string attack = "attack";
-    std::string fly = "fly";
+    static constexpr const char* attack = "attack";
+    static constexpr const char* fly = "fly";
     static constexpr const char* animationDone = "done";
-    SkeletonAnimation* skeletonAnimation = nullptr;
-    GameObject* effect = nullptr;
-    GameObject* boxFake = nullptr; // tag "Pet"
-    GameManager* _gameManager = nullptr;
-    Vec3 left;
-    Vec3 right;
-    GameObject* bem = nullptr;  // beam drawn while flying right
-    GameObject* bem1 = nullptr; // beam drawn while flying left
-    AudioSource* _audioPet = nullptr;
-    AudioSource* _audioLaser = nullptr;
+
+    // What the builder gives the pet.
+    struct Parts {
+        SkeletonAnimation* skeletonAnimation = nullptr;
+        GameObject* effect = nullptr;
+        GameObject* boxFake = nullptr; // tag "Pet"
+        GameManager* gameManager = nullptr;
+        GameObject* beamRight = nullptr; // drawn while flying right
+        GameObject* beamLeft = nullptr;  // drawn while flying left
+        AudioSource* audioPet = nullptr;
+        AudioSource* audioLaser = nullptr;
+    };
 
     static constexpr float sweepTime = 5.0f;
     static constexpr float sweepWait = 5.1f;
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     void awake() override;
     void onEnable() override;
@@ -47,4 +52,8 @@ class PetAnimation : public Behaviour {
     Routine sweep();
     Routine delayedLaser(float delay);
     void playSound(AudioSource* source);
+
+    Parts parts_;
+    Vec3 left_;  // the sweep's ends
+    Vec3 right_;
 };

@@ -139,7 +139,7 @@ void GameManager::start() {
 void GameManager::setupSkillButton(int index, bool usable, int sprite) {
     ButtonTimeCountDown* btn = btnTimeCountDowns[index];
     if (!btn) return;
-    btn->isActive = usable;
+    btn->setUsable(usable);
     if (Button* b = btn->gameObject().getComponent<Button>()) b->setInteractable(usable);
     if (usable && sprite >= 0 && sprite < static_cast<int>(spr_button.size())) {
         if (Image* image = btn->gameObject().getComponent<Image>()) image->setSprite(spr_button[sprite]);
@@ -151,7 +151,7 @@ Routine GameManager::openingRoutine() {
     auto learned = [skills](const char* code) { return skills && skills->isLearedSkill(code); };
     setupSkillButton(spinButton, learned("TORNADO"), 4);
     setupSkillButton(punchButton, learned("FAST-PUNCH"), 0);
-    const int beam = hero ? hero->numSKillActive : 0;
+    const int beam = hero ? hero->numSkillActive() : 0;
     setupSkillButton(beamButton, beam != 0, beam);
     setupSkillButton(petButton, learned("SUMMON"), 5);
     setupSkillButton(powerUpButton, true, -1);
@@ -160,7 +160,7 @@ Routine GameManager::openingRoutine() {
         setupSkillButton(spinButton, true, 4);
         setupSkillButton(punchButton, true, 0);
         setupSkillButton(beamButton, true, 1);
-        if (hero) hero->numSKillActive = 1;
+        if (hero) hero->setNumSkillActive(1);
         GameSave::damageSkill2 = 2 * GameSave::damageAtt;
         GameSave::damageSkill3 = 3 * GameSave::damageAtt;
         // Kept as the values a power-up restores, or the lent skills would hit for nothing afterwards.
@@ -434,8 +434,8 @@ void GameManager::checkGame(Enemy* dead) {
         rd = Random::range(0, 100);
         if (rd < GameConfig::percentRubyDropBase()) {
             for (RubyEat* ruby : _rubies) {
-                if (ruby && !ruby->canEat) {
-                    ruby->OnReady(deadX);
+                if (ruby && !ruby->canEat()) {
+                    ruby->onReady(deadX);
                     break;
                 }
             }
@@ -510,7 +510,7 @@ void GameManager::stopMusic() {
 void GameManager::instanceItem(float x) {
     if (!tutorialDone || _itemCode.empty()) return;
     for (ItemsDrop* drop : _itemsDrop) {
-        if (drop && !drop->canEat) {
+        if (drop && !drop->canEat()) {
             const std::string& code = _itemCode[Random::range(0, static_cast<int>(_itemCode.size()))];
             drop->onShow(code, x);
             return;
@@ -521,8 +521,8 @@ void GameManager::instanceItem(float x) {
 void GameManager::instanceMaterial(int code, int count, float x) {
     if (!tutorialDone) return;
     for (MaterialItems* material : _materials) {
-        if (material && !material->canEat) {
-            material->OnShow(code, count, x);
+        if (material && !material->canEat()) {
+            material->onShow(code, count, x);
             return;
         }
     }

@@ -59,16 +59,11 @@ void GameManager::gameLose() {
 void GameManager::continuePlay() {
     LevelSignals::get().levelContinued.emit();
     GameSave::endGame = false;
-    Hero::heroCanAttack = true;
-    if (hero) {
-        hero->isDie = false;
-        if (hero->dieEffectPar) hero->dieEffectPar->setActive(false);
-        hero->idle();
-    }
+    if (hero) hero->revive();
     for (Enemy* e : enemiesPlaying)
         e->resetObj();
     if (hero) {
-        hero->HP = hero->HpBefore / 2;
+        hero->HP = hero->maxHp() / 2;
         hero->updateUIHero();
     }
     if (Timer::current()) Timer::current()->startTimeCountDown(continueTime);

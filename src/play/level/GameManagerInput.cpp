@@ -55,18 +55,18 @@ void GameManager::update() {
 
 void GameManager::moveLeft() {
     joytickArrow = -1;
-    if (!hero || hero->arrow == -1) return;
+    if (!hero || hero->arrow() == -1) return;
     if (!levelRunning()) return;
     hero->moveLeft();
-    hero->arrow = -1;
+    hero->setArrow(-1);
 }
 
 void GameManager::moveRight() {
     joytickArrow = 1;
-    if (!hero || hero->arrow == 1) return;
+    if (!hero || hero->arrow() == 1) return;
     if (!levelRunning()) return;
     hero->moveRight();
-    hero->arrow = 1;
+    hero->setArrow(1);
 }
 
 void GameManager::idle() {
@@ -78,21 +78,21 @@ void GameManager::idle() {
 void GameManager::jump() {
     if (!levelRunning() || !hero) return;
     hero->jump();
-    Hero::jumpLoop = true;
+    hero->holdJump(true);
 }
 
 void GameManager::jumpUp() {
-    Hero::jumpLoop = false;
+    if (hero) hero->holdJump(false);
 }
 
 void GameManager::attackDown() {
     if (!levelRunning() || !hero) return;
-    Hero::is_loopCombo = true;
+    hero->holdAttack(true);
     hero->attack();
 }
 
 void GameManager::attackUp() {
-    Hero::is_loopCombo = false;
+    if (hero) hero->holdAttack(false);
 }
 
 void GameManager::camAni(float delay) {

@@ -7,29 +7,29 @@
 
 bool GameManager::skillButtonReady(int index, bool needActive) const {
     const ButtonTimeCountDown* btn = btnTimeCountDowns[index];
-    if (!btn || (needActive && !btn->isActive)) return false;
+    if (!btn || (needActive && !btn->usable())) return false;
     if (GameSave::gamePaused || GameSave::endGame) return false;
     return btn->ready();
 }
 
 void GameManager::skillSingle() {
     if (!skillButtonReady(spinButton, true) || !hero || !hero->checkAction()) return;
-    hero->skill_rotation();
+    hero->skillRotation();
     btnTimeCountDowns[spinButton]->restart();
 }
 
 void GameManager::skillUpgrade() {
     if (!skillButtonReady(punchButton, true) || !hero || !hero->checkAction()) return;
-    hero->skill_2();
+    hero->skill2();
     btnTimeCountDowns[punchButton]->restart();
     camAni(0.6f, "cameraVibrate2");
 }
 
 void GameManager::skillBeam() {
     if (!skillButtonReady(beamButton, true) || !hero || !hero->checkAction()) return;
-    hero->skill_3();
+    hero->skill3();
     btnTimeCountDowns[beamButton]->restart();
-    switch (hero->numSKillActive) {
+    switch (hero->numSkillActive()) {
     case 1:
         camAni(0.9f, "cameraVibrate3");
         break;
@@ -52,6 +52,6 @@ void GameManager::callPetSupport() {
 
 void GameManager::powerUp() {
     if (!skillButtonReady(powerUpButton, false) || !hero || !hero->checkAction()) return;
-    hero->PowerUp();
+    hero->powerUp();
     btnTimeCountDowns[powerUpButton]->restart();
 }

@@ -17,50 +17,51 @@
 
 void Coin::showCoin(const Vec3& pos) {
     gameObject().setActive(true);
-    cantGetCoin = true;
-    if (rigid) {
-        rigid->constraints = RigidbodyConstraints2D::None;
-        rigid->velocity = Vec3::zero();
+    collectable_ = true;
+    if (parts_.rigid) {
+        parts_.rigid->constraints = RigidbodyConstraints2D::None;
+        parts_.rigid->velocity = Vec3::zero();
     }
     transform().setPosition(pos);
-    if (box) box->setEnabled(true);
-    if (_animator) {
-        _animator->setEnabled(true);
-        _animator->play("coinAnimation");
+    if (parts_.box) parts_.box->setEnabled(true);
+    if (parts_.animator) {
+        parts_.animator->setEnabled(true);
+        parts_.animator->play("coinAnimation");
     }
-    if (_sprite) _sprite->setEnabled(true);
-    if (eff) eff->setActive(false);
-    if (txtCoin) txtCoin->gameObject().setActive(false);
+    if (parts_.sprite) parts_.sprite->setEnabled(true);
+    if (parts_.eff) parts_.eff->setActive(false);
+    if (parts_.txtCoin) parts_.txtCoin->gameObject().setActive(false);
 
     const int v = Random::range(GameSave::minGetCoin, GameSave::maxGetCoin);
-    getCoin = addClamped(v, static_cast<int64_t>(v) * GameConfig::addGoldDropBase() / 100);
+    value_ = addClamped(v, static_cast<int64_t>(v) * GameConfig::addGoldDropBase() / 100);
     const int fx = Random::range(-100, 100);
     const int fy = Random::range(300, 500);
-    if (rigid) rigid->addForce({static_cast<float>(fx), static_cast<float>(fy), 0.0f});
+    if (parts_.rigid) parts_.rigid->addForce({static_cast<float>(fx), static_cast<float>(fy), 0.0f});
 }
 
 void Coin::onTriggerEnter2D(Collider2D& other) {
-    if (!cantGetCoin || !other.gameObject().compareTag("hero")) return;
+    if (!collectable_ || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
     if (GameSave::endGame) return;
-    if (rigid) {
-        rigid->velocity = Vec3::zero();
-        rigid->angularVelocity = 0.0f;
-        rigid->constraints = RigidbodyConstraints2D::FreezeAll;
+    if (parts_.rigid) {
+        parts_.rigid->velocity = Vec3::zero();
+        parts_.rigid->angularVelocity = 0.0f;
+        parts_.rigid->constraints = RigidbodyConstraints2D::FreezeAll;
     }
     transform().localEulerAngles = Vec3::zero();
-    if (_animator) _animator->setEnabled(false);
-    if (_sprite) _sprite->setEnabled(false);
-    if (box) box->setEnabled(false);
-    cantGetCoin = false;
-    if (eff) eff->setActive(true);
-    if (txtCoin) {
-        txtCoin->setNumberGold(getCoin);
-        txtCoin->show();
+    if (parts_.animator) parts_.animator->setEnabled(false);
+    if (parts_.sprite) parts_.sprite->setEnabled(false);
+    if (parts_.box) parts_.box->setEnabled(false);
+    collectable_ = false;
+    if (parts_.eff) parts_.eff->setActive(true);
+    if (parts_.txtCoin) {
+        parts_.txtCoin->setNumberGold(value_);
+        parts_.txtCoin->show();
     }
+    const int getCoin = value_;
     GameSave::getCoin = addClamped(GameSave::getCoin, getCoin);
-    if (_audio && AudioSettings::sound() > 0.0f) {
-        _audio->setVolume(AudioSettings::sound());
-        _audio->play();
+    if (parts_.audio && AudioSettings::sound() > 0.0f) {
+        parts_.audio->setVolume(AudioSettings::sound());
+        parts_.audio->play();
     }
 }

@@ -15,17 +15,29 @@ class WorldSprite;
 // One coin of a death's burst: flies out, falls onto the floor and waits for the hero. No time-out.
 class Coin : public Behaviour {
   public:
-    NumberDisplay* txtCoin = nullptr;
-    Rigidbody2D* rigid = nullptr;
-    WorldSprite* _sprite = nullptr;
-    Animator* _animator = nullptr;
-    AudioSource* _audio = nullptr;
-    CircleCollider2D* box = nullptr;
-    int getCoin = 0;
-    bool cantGetCoin = false; // true while it can be collected
-    GameObject* eff = nullptr;
+    // What the coin holder's build gives each coin.
+    struct Parts {
+        NumberDisplay* txtCoin = nullptr;
+        Rigidbody2D* rigid = nullptr;
+        WorldSprite* sprite = nullptr;
+        Animator* animator = nullptr;
+        AudioSource* audio = nullptr;
+        CircleCollider2D* box = nullptr;
+        GameObject* eff = nullptr;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    // The gold it pays.
+    int value() const { return value_; }
+    bool collectable() const { return collectable_; }
 
     // Throws the coin out from pos with a fresh value.
     void showCoin(const Vec3& pos);
     void onTriggerEnter2D(Collider2D& other) override;
+
+  private:
+    Parts parts_;
+    int value_ = 0;
+    bool collectable_ = false;
 };

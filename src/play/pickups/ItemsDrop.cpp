@@ -24,14 +24,14 @@ void show(WorldSprite* s, bool on) {
 } // namespace
 
 void ItemsDrop::onShow(const std::string& code, float x) {
-    canEat = true;
-    nameItem = code;
+    canEat_ = true;
+    nameItem_ = code;
     const DataHolder* holder = DataHolder::current();
     const ScrollItem* scroll =
         holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getScrollByCode(code) : nullptr;
     if (!scroll) Log::error("ItemsDrop: no scroll definition for " + code);
-    if (imgItem) imgItem->setSprite(scroll ? scroll->productIcon : std::string());
-    if (imgColor) imgColor->setSprite(scroll ? scroll->icon : std::string());
+    if (parts_.imgItem) parts_.imgItem->setSprite(scroll ? scroll->productIcon : std::string());
+    if (parts_.imgColor) parts_.imgColor->setSprite(scroll ? scroll->icon : std::string());
     gameObject().setActive(true);
     cancelInvoke();
     invoke([this] { disable(); }, lifeTime);
@@ -40,33 +40,33 @@ void ItemsDrop::onShow(const std::string& code, float x) {
 }
 
 void ItemsDrop::disable() {
-    canEat = false;
+    canEat_ = false;
     gameObject().setActive(false);
 }
 
 void ItemsDrop::onTriggerEnter2D(Collider2D& other) {
-    if (!canEat || !other.gameObject().compareTag("hero")) return;
+    if (!canEat_ || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
     if (GameSave::endGame) return;
-    canEat = false;
-    show(impact, true);
-    show(eff, false);
-    show(imgColor, false);
-    show(imgItem, false);
+    canEat_ = false;
+    show(parts_.impact, true);
+    show(parts_.eff, false);
+    show(parts_.imgColor, false);
+    show(parts_.imgItem, false);
     Signal<std::string>& picked = LevelSignals::get().itemPickedUp;
-    if (picked.listenerCount() == 0) Log::warning("ItemsDrop: no level result to take scroll " + nameItem);
-    picked.emit(nameItem);
-    if (_audio && AudioSettings::sound() > 0.0f) {
-        _audio->setVolume(AudioSettings::sound());
-        _audio->play();
+    if (picked.listenerCount() == 0) Log::warning("ItemsDrop: no level result to take scroll " + nameItem_);
+    picked.emit(nameItem_);
+    if (parts_.audio && AudioSettings::sound() > 0.0f) {
+        parts_.audio->setVolume(AudioSettings::sound());
+        parts_.audio->play();
     }
     cancelInvoke();
     invoke(
         [this] {
-            show(impact, false);
-            show(eff, true);
-            show(imgColor, true);
-            show(imgItem, true);
+            show(parts_.impact, false);
+            show(parts_.eff, true);
+            show(parts_.imgColor, true);
+            show(parts_.imgItem, true);
             gameObject().setActive(false);
         },
         1.0f);
@@ -78,12 +78,13 @@ ItemsDrop& ItemsDrop::build(GameObject* parent) {
     obj.setTag("item");
     ItemsDrop& d = obj.addComponent<ItemsDrop>();
     obj.addComponent<CircleCollider2D>(0.5f, true);
-    d._audio = &obj.addComponent<AudioSource>();
-    d._audio->clip = AudioClips::get("pickup/item");
-    d.imgColor = &SceneManager::createObject("imgColor", &obj).addComponent<WorldSprite>();
-    d.imgItem = &SceneManager::createObject("imgItem", &obj).addComponent<WorldSprite>();
-    d.eff = &SceneManager::createObject("eff", &obj);
-    d.impact = &SceneManager::createObject("impact", &obj);
-    d.impact->setActive(false);
+    Parts& parts = d.parts_;
+    parts.audio = &obj.addComponent<AudioSource>();
+    parts.audio->clip = AudioClips::get("pickup/item");
+    parts.imgColor = &SceneManager::createObject("imgColor", &obj).addComponent<WorldSprite>();
+    parts.imgItem = &SceneManager::createObject("imgItem", &obj).addComponent<WorldSprite>();
+    parts.eff = &SceneManager::createObject("eff", &obj);
+    parts.impact = &SceneManager::createObject("impact", &obj);
+    parts.impact->setActive(false);
     return d;
 }

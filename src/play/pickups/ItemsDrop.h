@@ -12,13 +12,19 @@ class ItemsDrop : public Behaviour {
   public:
     static constexpr float lifeTime = 5.0f;
 
-    WorldSprite* imgColor = nullptr;
-    WorldSprite* imgItem = nullptr;
-    std::string nameItem;
-    bool canEat = false;
-    GameObject* impact = nullptr;
-    GameObject* eff = nullptr;
-    AudioSource* _audio = nullptr;
+    // What build() gives the drop.
+    struct Parts {
+        WorldSprite* imgColor = nullptr;
+        WorldSprite* imgItem = nullptr;
+        GameObject* impact = nullptr;
+        GameObject* eff = nullptr;
+        AudioSource* audio = nullptr;
+    };
+
+    const Parts& parts() const { return parts_; }
+    // The scroll's code.
+    const std::string& nameItem() const { return nameItem_; }
+    bool canEat() const { return canEat_; }
 
     void onShow(const std::string& code, float x);
     void disable();
@@ -26,4 +32,9 @@ class ItemsDrop : public Behaviour {
 
     // Built inactive under parent.
     static ItemsDrop& build(GameObject* parent);
+
+  private:
+    Parts parts_;
+    std::string nameItem_;
+    bool canEat_ = false;
 };

@@ -12,23 +12,23 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
-ListCoins* ListCoins::current_ = nullptr;
+Current<ListCoins> ListCoins::current_;
 
 void ListCoins::awake() {
-    current_ = this;
+    current_.set(this);
 }
 
 void ListCoins::onDestroy() {
-    if (current_ == this) current_ = nullptr;
+    current_.clear(this);
 }
 
 void ListCoins::showCoin(const Vec3& pos) {
-    if (coins.empty()) return;
-    rd = Random::range(2, 5);
-    for (int i = 0; i < rd; ++i) {
-        coin = coins.front();
-        coins.erase(coins.begin());
-        coins.push_back(coin);
+    if (coins_.empty()) return;
+    burstSize_ = Random::range(2, 5);
+    for (int i = 0; i < burstSize_; ++i) {
+        Coin* coin = coins_.front();
+        coins_.erase(coins_.begin());
+        coins_.push_back(coin);
         if (coin) coin->showCoin(pos);
     }
 }
@@ -41,22 +41,24 @@ ListCoins& ListCoins::build(GameObject* parent, int count) {
         obj.setActive(false);
         obj.setTag("coin");
         Coin& c = obj.addComponent<Coin>();
-        c.rigid = &obj.addComponent<Rigidbody2D>();
-        c.rigid->constraints = RigidbodyConstraints2D::FreezeRotation;
-        c.box = &obj.addComponent<CircleCollider2D>(0.25f, true);
-        c._sprite = &obj.addComponent<WorldSprite>();
-        c._sprite->setSprite("icon/gold");
-        c._animator = &obj.addComponent<Animator>(std::vector<Animator::State>{{"coinAnimation", 0.6f, true}});
-        c._audio = &obj.addComponent<AudioSource>();
-        c._audio->clip = AudioClips::get("pickup/coin");
+        Coin::Parts parts;
+        parts.rigid = &obj.addComponent<Rigidbody2D>();
+        parts.rigid->constraints = RigidbodyConstraints2D::FreezeRotation;
+        parts.box = &obj.addComponent<CircleCollider2D>(0.25f, true);
+        parts.sprite = &obj.addComponent<WorldSprite>();
+        parts.sprite->setSprite("icon/gold");
+        parts.animator = &obj.addComponent<Animator>(std::vector<Animator::State>{{"coinAnimation", 0.6f, true}});
+        parts.audio = &obj.addComponent<AudioSource>();
+        parts.audio->clip = AudioClips::get("pickup/coin");
         GameObject& eff = SceneManager::createObject("eff", &obj);
         eff.setActive(false);
-        c.eff = &eff;
+        parts.eff = &eff;
         GameObject& txt = SceneManager::createObject("txtCoin", &obj);
         txt.transform().localPosition = {0.0f, 0.6f, 0.0f};
         txt.setActive(false);
-        c.txtCoin = &txt.addComponent<NumberDisplay>();
-        list.coins.push_back(&c);
+        parts.txtCoin = &txt.addComponent<NumberDisplay>();
+        c.wire(parts);
+        list.coins_.push_back(&c);
     }
     return list;
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Current.h"
 #include "platform/core/Vec3.h"
 
 class Coin;
@@ -10,11 +11,12 @@ class GameObject;
 // The level's coins, reused as a ring: each burst takes the coins that were used longest ago.
 class ListCoins : public Behaviour {
   public:
-    static ListCoins* current() { return current_; }
+    static ListCoins* current() { return current_.get(); }
 
-    std::vector<Coin*> coins;
-    int rd = 0; // coins in the current burst
-    Coin* coin = nullptr;
+    // The ring, the coin used longest ago first.
+    const std::vector<Coin*>& coins() const { return coins_; }
+    // Coins in the last burst.
+    int burstSize() const { return burstSize_; }
 
     // 2 to 4 coins thrown from pos.
     void showCoin(const Vec3& pos);
@@ -26,5 +28,7 @@ class ListCoins : public Behaviour {
     void onDestroy() override;
 
   private:
-    static ListCoins* current_;
+    static Current<ListCoins> current_;
+    std::vector<Coin*> coins_;
+    int burstSize_ = 0;
 };

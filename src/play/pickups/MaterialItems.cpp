@@ -23,58 +23,59 @@ void show(GameObject* obj, bool on) {
 }
 } // namespace
 
-void MaterialItems::OnShow(int materialCode, int count, float x) {
+void MaterialItems::onShow(int materialCode, int count, float x) {
     const auto& ids = GetItemById::table();
     auto key = ids.find(materialCode);
     const DataHolder* holder = DataHolder::current();
-    res = key != ids.end() && holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getResByCode(key->second)
+    res_ = key != ids.end() && holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getResByCode(key->second)
                                                                 : nullptr;
-    if (!res) {
+    if (!res_) {
         // A code outside the material table would index past the tallies; the drop is lost instead.
         Log::error("MaterialItems: no material definition for code " + std::to_string(materialCode));
         return;
     }
-    code = materialCode;
-    rd = count;
+    code_ = materialCode;
+    count_ = count;
     gameObject().setActive(true);
     const float u = Random::range(-2.0f, 2.0f);
     transform().setPosition({x + u, -0.3f, 0.0f});
-    if (spr) spr->setSprite(res->icon);
-    canEat = true;
-    show(effect, true);
-    show(effectEat, false);
-    if (box) box->setEnabled(true);
+    if (parts_.sprite) parts_.sprite->setSprite(res_->icon);
+    canEat_ = true;
+    show(parts_.effect, true);
+    show(parts_.effectEat, false);
+    if (parts_.box) parts_.box->setEnabled(true);
     cancelInvoke();
     invoke([this] { disable(); }, lifeTime);
 }
 
 void MaterialItems::disable() {
-    if (!canEat) return;
-    canEat = false;
-    show(effect, false);
-    show(superEffect, false);
-    if (spr) spr->setSprite({});
+    if (!canEat_) return;
+    canEat_ = false;
+    show(parts_.effect, false);
+    show(parts_.superEffect, false);
+    if (parts_.sprite) parts_.sprite->setSprite({});
 }
 
 void MaterialItems::onTriggerEnter2D(Collider2D& other) {
-    if (!canEat || !other.gameObject().compareTag("hero")) return;
+    if (!canEat_ || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
     if (GameSave::endGame) return;
-    canEat = false;
-    if (box) box->setEnabled(false);
-    show(effect, false);
-    show(superEffect, false);
-    show(effectEat, true);
-    if (spr) spr->setSprite({});
-    if (setNumber) {
-        setNumber->setNumberGreen(rd);
-        setNumber->show();
+    canEat_ = false;
+    if (parts_.box) parts_.box->setEnabled(false);
+    show(parts_.effect, false);
+    show(parts_.superEffect, false);
+    show(parts_.effectEat, true);
+    if (parts_.sprite) parts_.sprite->setSprite({});
+    if (parts_.number) {
+        parts_.number->setNumberGreen(count_);
+        parts_.number->show();
     }
+    const int code = code_, rd = count_;
     if (code >= 1 && code <= static_cast<int>(GameSave::itemsEat.size()))
         GameSave::itemsEat[code - 1] = addClamped(GameSave::itemsEat[code - 1], rd);
-    if (_audio && AudioSettings::sound() > 0.0f) {
-        _audio->setVolume(AudioSettings::sound());
-        _audio->play();
+    if (parts_.audio && AudioSettings::sound() > 0.0f) {
+        parts_.audio->setVolume(AudioSettings::sound());
+        parts_.audio->play();
     }
     cancelInvoke();
 }
@@ -83,19 +84,20 @@ MaterialItems& MaterialItems::build(GameObject* parent) {
     GameObject& obj = SceneManager::createObject("MaterialItems", parent);
     obj.setTag("material");
     MaterialItems& m = obj.addComponent<MaterialItems>();
-    m.box = &obj.addComponent<CircleCollider2D>(0.4f, true);
-    m._audio = &obj.addComponent<AudioSource>();
-    m._audio->clip = AudioClips::get("pickup/material");
-    m.spr = &obj.addComponent<WorldSprite>();
-    m.effect = &SceneManager::createObject("effect", &obj);
-    m.effect->setActive(false);
-    m.effectEat = &SceneManager::createObject("effectEat", &obj);
-    m.effectEat->setActive(false);
-    m.superEffect = &SceneManager::createObject("superEffect", &obj);
-    m.superEffect->setActive(false);
+    Parts& parts = m.parts_;
+    parts.box = &obj.addComponent<CircleCollider2D>(0.4f, true);
+    parts.audio = &obj.addComponent<AudioSource>();
+    parts.audio->clip = AudioClips::get("pickup/material");
+    parts.sprite = &obj.addComponent<WorldSprite>();
+    parts.effect = &SceneManager::createObject("effect", &obj);
+    parts.effect->setActive(false);
+    parts.effectEat = &SceneManager::createObject("effectEat", &obj);
+    parts.effectEat->setActive(false);
+    parts.superEffect = &SceneManager::createObject("superEffect", &obj);
+    parts.superEffect->setActive(false);
     GameObject& num = SceneManager::createObject("setNumber", &obj);
     num.transform().localPosition = {0.0f, 0.6f, 0.0f};
     num.setActive(false);
-    m.setNumber = &num.addComponent<NumberDisplay>();
+    parts.number = &num.addComponent<NumberDisplay>();
     return m;
 }

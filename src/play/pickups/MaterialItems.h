@@ -13,21 +13,33 @@ class MaterialItems : public Behaviour {
   public:
     static constexpr float lifeTime = 5.0f;
 
-    int code = 0; // material code 1..12
-    WorldSprite* spr = nullptr;
-    bool canEat = false;
-    GameObject* effect = nullptr;
-    GameObject* effectEat = nullptr;
-    GameObject* superEffect = nullptr;
-    NumberDisplay* setNumber = nullptr;
-    int rd = 0; // the count
-    AudioSource* _audio = nullptr;
-    const ResourceItem* res = nullptr;
-    CircleCollider2D* box = nullptr;
+    // What build() gives the material.
+    struct Parts {
+        WorldSprite* sprite = nullptr;
+        GameObject* effect = nullptr;
+        GameObject* effectEat = nullptr;
+        GameObject* superEffect = nullptr;
+        NumberDisplay* number = nullptr;
+        AudioSource* audio = nullptr;
+        CircleCollider2D* box = nullptr;
+    };
 
-    void OnShow(int materialCode, int count, float x);
+    const Parts& parts() const { return parts_; }
+    int code() const { return code_; } // material code 1..12
+    int count() const { return count_; }
+    const ResourceItem* res() const { return res_; }
+    bool canEat() const { return canEat_; }
+
+    void onShow(int materialCode, int count, float x);
     void disable();
     void onTriggerEnter2D(Collider2D& other) override;
 
     static MaterialItems& build(GameObject* parent);
+
+  private:
+    Parts parts_;
+    int code_ = 0;
+    int count_ = 0;
+    const ResourceItem* res_ = nullptr;
+    bool canEat_ = false;
 };

@@ -18,45 +18,46 @@ void show(GameObject* obj, bool on) {
 }
 } // namespace
 
-void RubyEat::OnReady(float x) {
+void RubyEat::onReady(float x) {
     // A ruby used again is a new pickup: hiding it first ends its old overlaps, so a hero standing where
     // it is placed takes it.
     if (gameObject().activeSelf()) gameObject().setActive(false);
     gameObject().setActive(true);
     cancelInvoke();
-    canEat = true;
-    show(eff, true);
-    show(_sprite, true);
-    show(effImpact, false);
-    value = 1;
-    rd = Random::range(0, 2);
-    transform().setPosition({x, rd == 0 ? 2.8f : -0.3f, 0.0f});
+    canEat_ = true;
+    show(parts_.eff, true);
+    show(parts_.sprite, true);
+    show(parts_.effImpact, false);
+    value_ = 1;
+    heightChoice_ = Random::range(0, 2);
+    transform().setPosition({x, heightChoice_ == 0 ? 2.8f : -0.3f, 0.0f});
     invoke([this] { disable(); }, lifeTime);
 }
 
 void RubyEat::disable() {
-    canEat = false;
-    show(eff, false);
-    show(effImpact, false);
-    show(_sprite, false);
+    canEat_ = false;
+    show(parts_.eff, false);
+    show(parts_.effImpact, false);
+    show(parts_.sprite, false);
 }
 
 void RubyEat::onTriggerEnter2D(Collider2D& other) {
-    if (!canEat || !other.gameObject().compareTag("hero")) return;
+    if (!canEat_ || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
     if (GameSave::endGame) return;
-    canEat = false;
-    show(eff, false);
-    show(_sprite, false);
-    show(effImpact, true);
+    canEat_ = false;
+    show(parts_.eff, false);
+    show(parts_.sprite, false);
+    show(parts_.effImpact, true);
+    const int value = value_;
     GameSave::getRuby = addClamped(GameSave::getRuby, value);
-    if (number) {
-        number->setNumberPink(value);
-        number->show();
+    if (parts_.number) {
+        parts_.number->setNumberPink(value_);
+        parts_.number->show();
     }
-    if (_audio && AudioSettings::sound() > 0.0f) {
-        _audio->setVolume(AudioSettings::sound());
-        _audio->play();
+    if (parts_.audio && AudioSettings::sound() > 0.0f) {
+        parts_.audio->setVolume(AudioSettings::sound());
+        parts_.audio->play();
     }
     cancelInvoke();
 }
@@ -66,16 +67,17 @@ RubyEat& RubyEat::build(GameObject* parent) {
     obj.setTag("ruby");
     RubyEat& r = obj.addComponent<RubyEat>();
     obj.addComponent<CircleCollider2D>(0.4f, true);
-    r._audio = &obj.addComponent<AudioSource>();
-    r._audio->clip = AudioClips::get("pickup/ruby");
-    r.eff = &SceneManager::createObject("eff", &obj);
-    r.effImpact = &SceneManager::createObject("effImpact", &obj);
-    r._sprite = &SceneManager::createObject("sprite", &obj);
-    r._sprite->addComponent<WorldSprite>().setSprite("icon/ruby");
+    Parts& parts = r.parts_;
+    parts.audio = &obj.addComponent<AudioSource>();
+    parts.audio->clip = AudioClips::get("pickup/ruby");
+    parts.eff = &SceneManager::createObject("eff", &obj);
+    parts.effImpact = &SceneManager::createObject("effImpact", &obj);
+    parts.sprite = &SceneManager::createObject("sprite", &obj);
+    parts.sprite->addComponent<WorldSprite>().setSprite("icon/ruby");
     GameObject& num = SceneManager::createObject("number", &obj);
     num.transform().localPosition = {0.0f, 0.6f, 0.0f};
     num.setActive(false);
-    r.number = &num.addComponent<NumberDisplay>();
+    parts.number = &num.addComponent<NumberDisplay>();
     r.disable();
     return r;
 }

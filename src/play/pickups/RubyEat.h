@@ -10,18 +10,30 @@ class RubyEat : public Behaviour {
   public:
     static constexpr float lifeTime = 5.0f;
 
-    GameObject* eff = nullptr;
-    GameObject* effImpact = nullptr;
-    GameObject* _sprite = nullptr;
-    int value = 1;
-    NumberDisplay* number = nullptr;
-    int rd = 0; // height choice
-    AudioSource* _audio = nullptr;
-    bool canEat = false;
+    // What build() gives the ruby.
+    struct Parts {
+        GameObject* eff = nullptr;
+        GameObject* effImpact = nullptr;
+        GameObject* sprite = nullptr;
+        NumberDisplay* number = nullptr;
+        AudioSource* audio = nullptr;
+    };
 
-    void OnReady(float x);
+    const Parts& parts() const { return parts_; }
+    int value() const { return value_; }
+    // 0 high (a jump reaches it), 1 on the floor.
+    int heightChoice() const { return heightChoice_; }
+    bool canEat() const { return canEat_; }
+
+    void onReady(float x);
     void disable();
     void onTriggerEnter2D(Collider2D& other) override;
 
     static RubyEat& build(GameObject* parent);
+
+  private:
+    Parts parts_;
+    int value_ = 1;
+    int heightChoice_ = 0;
+    bool canEat_ = false;
 };

@@ -296,7 +296,7 @@ void AutoPilot::moveToward(GameManager& gm, float heroX, float x, float toleranc
 void AutoPilot::useSkills(GameManager& gm, float distance) {
     if (distance > skillReach) return;
     for (ButtonTimeCountDown* cd : gm.btnTimeCountDowns) {
-        if (cd && cd->isActive && cd->ready() && pressButtonOn(&cd->gameObject())) return;
+        if (cd && cd->usable() && cd->ready() && pressButtonOn(&cd->gameObject())) return;
     }
 }
 
@@ -320,7 +320,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
     float best = reach;
     const auto [lo, hi] = walkRange();
     for (const RubyEat* r : gm._rubies) {
-        if (!r || !r->canEat || !r->gameObject().activeInHierarchy()) {
+        if (!r || !r->canEat() || !r->gameObject().activeInHierarchy()) {
             givenUp_.erase(r);
             continue;
         }
@@ -350,7 +350,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
         }
         stepOffFor_ = nullptr;
     }
-    overRuby_ = (!inTheAir && under && moving_ == 0 && !Hero::jumping) ? overRuby_ + 1 : 0;
+    overRuby_ = (!inTheAir && under && moving_ == 0 && !gm.hero->jumping()) ? overRuby_ + 1 : 0;
     if (overRuby_ > overRubyLimit) {
         overRuby_ = 0;
         stepOffFor_ = ruby;
@@ -362,7 +362,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
     }
 
     moveToward(gm, heroPos.x, standX, underRuby);
-    if (!inTheAir || !under || Hero::jumping) return true;
+    if (!inTheAir || !under || gm.hero->jumping()) return true;
     if (frames_ < lastJump_ + rubyJumpEvery) return true;
     if (jumpedFor_ != ruby) {
         jumpedFor_ = ruby;
@@ -375,7 +375,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
     // Press and let go: one jump, not a held chain of them.
     gm.jump();
     gm.jumpUp();
-    if (Hero::jumping) {
+    if (gm.hero->jumping()) {
         ++jumpsUnder_;
         lastJump_ = frames_;
     }
@@ -407,7 +407,7 @@ void AutoPilot::fight(GameManager& gm) {
     if (target) {
         const Vec3 foe = target->transform().position();
         const bool foeOnRight = foe.x >= heroPos.x;
-        const bool facingFoe = !hero->animations || hero->animations->facingRight() == foeOnRight;
+        const bool facingFoe = !hero->animations() || hero->animations()->facingRight() == foeOnRight;
         if (best > attackReach) {
             moveToward(gm, heroPos.x, foe.x, attackReach * 0.8f);
         } else {
@@ -452,12 +452,12 @@ void AutoPilot::fight(GameManager& gm) {
         }
     };
     if (ListCoins::current())
-        for (const Coin* coin : ListCoins::current()->coins)
-            consider(coin, coin->cantGetCoin);
+        for (const Coin* coin : ListCoins::current()->coins())
+            consider(coin, coin->collectable());
     for (const MaterialItems* material : gm._materials)
-        consider(material, material->canEat);
+        consider(material, material->canEat());
     for (const ItemsDrop* item : gm._itemsDrop)
-        consider(item, item->canEat);
+        consider(item, item->canEat());
     // A drop the hero walks at without getting anywhere is left where it lies.
     stuckFrames_ = (moving_ != 0 && std::fabs(heroPos.x - lastHeroX_) < 0.01f) ? stuckFrames_ + 1 : 0;
     lastHeroX_ = heroPos.x;

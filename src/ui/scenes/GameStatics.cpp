@@ -6,7 +6,6 @@
 #include "ui/inventory/InventoryManager.h"
 #include "model/progression/ItemFactory.h"
 #include "model/data/CounterFather.h"
-#include "play/hero/Hero.h"
 #include "model/data/TutorialManager.h"
 #include "platform/input/Input.h"
 #include "ui/menucontroller/UIController.h"
@@ -19,7 +18,6 @@ void GameStatics::resetAll() {
     CounterFather::resetStatics();
     ItemFactory::resetStatics();
     InventoryManager::resetStatics();
-    Hero::resetStatics();
     TutorialManager::setTutorialing(false);
     UIController::clearQuitRequest();
 }
