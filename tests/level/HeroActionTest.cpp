@@ -156,13 +156,13 @@ TEST_F(HeroMoves, NoJumpInMidAirAndAHeldJumpGoesAgainOnlyAfterLanding) {
     h.jump();
     t.advance(0.15f);
     Hero::jumpLoop = true;
-    const float speed = bodyOf(h).velocity.y;
+    const float speed = bodyOf(h).velocity().y;
     h.jump();
-    EXPECT_FLOAT_EQ(bodyOf(h).velocity.y, speed);
+    EXPECT_FLOAT_EQ(bodyOf(h).velocity().y, speed);
     // Even with the action gate open (as after the air spin's end), the air gives no second jump.
     Hero::heroCanAttack = true;
     h.jump();
-    EXPECT_FLOAT_EQ(bodyOf(h).velocity.y, speed);
+    EXPECT_FLOAT_EQ(bodyOf(h).velocity().y, speed);
     Hero::heroCanAttack = false;
 
     const Flight first = flyUntilLanded(t, h);

@@ -207,7 +207,7 @@ void WorldPainter::figures(const WorldView& view) {
 
         float yaw = 0.0f;
         for (const Transform* t = &obj.transform(); t; t = t->parent())
-            yaw += t->localEulerAngles.y;
+            yaw += t->localEulerAngles().y;
         const float facing = std::cos(yaw * degToRad) >= 0.0f ? 1.0f : -1.0f;
 
         const std::string& clip = s->currentClip();

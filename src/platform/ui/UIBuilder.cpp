@@ -84,7 +84,7 @@ Slider& UIBuilder::slider(Parent parent, const std::string& name, const RectTran
     const float knob = rect.sizeDelta.y > 0 ? rect.sizeDelta.y : 24.0f;
     Image& handle = image(bar, "Handle", RectTransformData::anchored({0.0f, 0.5f}, {knob, knob}), "");
     // Centred on its anchor, which the slider moves along the bar.
-    handle.gameObject().getComponent<RectTransform>()->layout.pivot = Vec2::half();
+    handle.gameObject().getComponent<RectTransform>()->setPivot(Vec2::half());
     handle.setRaycastTarget(false);
     slider.setFillImage(&fill);
     slider.setHandle(handle.gameObject().getComponent<RectTransform>());

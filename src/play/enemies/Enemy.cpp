@@ -420,7 +420,7 @@ void Enemy::stopAudio() {
 void Enemy::playAudio(const Clip& clip) {
     if (!(GameConfig::soundVolume > 0.0f) || !_audio || !clip) return;
     if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
-    _audio->clip = clip;
+    _audio->setClip(clip);
     _audio->play();
 }
 

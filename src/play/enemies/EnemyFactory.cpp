@@ -145,7 +145,7 @@ ClipNames readClips(const KindReader& r, const SkeletonData& data) {
 
 GameObject& child(const std::string& name, GameObject& parent, Vec3 local, bool active) {
     GameObject& obj = SceneManager::createObject(name, &parent);
-    obj.transform().localPosition = local;
+    obj.transform().setLocalPosition(local);
     obj.setActive(active);
     return obj;
 }
@@ -238,7 +238,7 @@ Enemy& build(const std::string& code, bool keep) {
         const Json emptyBody = Json::object();
         const Json& body = bodyJson ? *bodyJson : emptyBody;
         BoxCollider2D& hurt = root.addComponent<BoxCollider2D>(r.pair(body, "size", "body.size", {1.0f, 2.0f, 1.0f}), true);
-        hurt.offset = r.pair(body, "offset", "body.offset", {0.0f, 1.0f, 0.0f});
+        hurt.setOffset(r.pair(body, "offset", "body.offset", {0.0f, 1.0f, 0.0f}));
         enemy._audio = &root.addComponent<AudioSource>();
 
         GameObject& fig = child("figure", root, Vec3::zero(), true);

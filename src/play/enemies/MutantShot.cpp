@@ -16,7 +16,7 @@ constexpr float maxFlight = 3.0f;
 
 void MutantShot::onEnable() {
     const bool facingLeft = !parent || !parent->_animations || parent->_animations->rotation().y == 0.0f;
-    transform().localPosition = facingLeft ? posLeft : posRight;
+    transform().setLocalPosition(facingLeft ? posLeft : posRight);
     if (obj) obj->setActive(true);
     if (impact) impact->setActive(false);
     isMove = false;
@@ -24,8 +24,8 @@ void MutantShot::onEnable() {
     flown_ = 0.0f;
     if (_audio && audio_loop && GameConfig::soundVolume > 0.0f) {
         _audio->setVolume(GameConfig::soundVolume);
-        _audio->clip = audio_loop;
-        _audio->loop = true;
+        _audio->setClip(audio_loop);
+        _audio->setLoop(true);
         _audio->play();
     }
     startRoutine(aimLater());
@@ -64,7 +64,7 @@ void MutantShot::onTriggerEnter2D(Collider2D& other) {
     startRoutine(hideLater());
     if (hitHero && parent && parent->hero) parent->hero->hit(parent->damage);
     if (_audio) {
-        _audio->loop = false;
+        _audio->setLoop(false);
         _audio->stop();
         if (audio_impact && GameConfig::soundVolume > 0.0f) _audio->playOneShot(audio_impact);
     }

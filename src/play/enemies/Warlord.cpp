@@ -15,7 +15,7 @@ void Warlord::configure(EnemyParts& parts) {
     mesh = parts.figure->getComponent<WorldSprite>();
     boxSkillCircle = parts.box("boxSkillCircle");
     box = parts.box("boxFake")->getComponent<BoxCollider2D>();
-    if (box) punchBox_ = box->size;
+    if (box) punchBox_ = box->size();
     audioExplosive = parts.sound("audioExplosive");
     audioLaser = parts.sound("audioLaser");
     audioCircle = parts.sound("audioCircle");
@@ -59,7 +59,7 @@ void Warlord::punchBase() {
     setRenderOrder(-100);
     damage = damageBefore;
     // A laser or explosion left the box wide; a punch reaches only its own length.
-    if (box) box->size = punchBox_;
+    if (box) box->setSize(punchBox_);
     if (_animations) _animations->play(_animations->attack, false);
     playAudio(audioAttack);
     playAudio(audioAttack, 0.3f);
@@ -71,7 +71,7 @@ void Warlord::laser() {
     damage = 2 * damageBefore;
     if (_animations) _animations->play(_animations->skill2, false);
     if (hero) transform().setPosition({heroX(), posYBefore, 0.0f});
-    if (box) box->size = laserBox;
+    if (box) box->setSize(laserBox);
     for (float at : {0.7f, 1.0f, 1.3f, 1.6f})
         playAudio(audioLaser, at);
 }
@@ -80,7 +80,7 @@ void Warlord::explosivePunch() {
     setRenderOrder(100);
     damage = damageBefore + damageBefore / 2;
     if (_animations) _animations->play(_animations->skill, false);
-    if (box) box->size = explosiveBox;
+    if (box) box->setSize(explosiveBox);
     playAudio(audioExplosive, 0.5f);
 }
 

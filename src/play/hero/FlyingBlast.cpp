@@ -10,13 +10,13 @@
 
 namespace {
 bool facesLeft(const Transform& t) {
-    return std::fabs(t.localEulerAngles.y - 180.0f) < 1.0f;
+    return std::fabs(t.localEulerAngles().y - 180.0f) < 1.0f;
 }
 } // namespace
 
 void FlyingBlast::awake() {
     parent = transform().parent();
-    posBefore = transform().localPosition;
+    posBefore = transform().localPosition();
     if (!hero) {
         if (Hero* h = SceneManager::findObjectOfType<Hero>(); h && h->animations) hero = &h->animations->transform();
     }
@@ -25,9 +25,11 @@ void FlyingBlast::awake() {
 void FlyingBlast::onEnable() {
     transform().setParent(nullptr, true);
     const bool left = hero && facesLeft(*hero);
-    transform().localEulerAngles = {0.0f, left ? 180.0f : 0.0f, 0.0f};
-    const float sx = std::fabs(transform().localScale.x);
-    transform().localScale.x = left ? -sx : sx;
+    transform().setLocalEulerAngles({0.0f, left ? 180.0f : 0.0f, 0.0f});
+    const float sx = std::fabs(transform().localScale().x);
+    Vec3 scale = transform().localScale();
+    scale.x = left ? -sx : sx;
+    transform().setLocalScale(scale);
     invoke([this] { disableObj(); }, lifeTime);
 }
 
@@ -38,9 +40,9 @@ void FlyingBlast::onDisable() {
 }
 
 void FlyingBlast::update() {
-    Vec3 p = transform().localPosition;
+    Vec3 p = transform().localPosition();
     p.x += (facesLeft(transform()) ? -flySpeed : flySpeed) * Time::deltaTime();
-    transform().localPosition = p;
+    transform().setLocalPosition(p);
 }
 
 void FlyingBlast::disableObj() {
@@ -54,7 +56,9 @@ void FlyingBlast::returnToHolder() {
     if (!parent || transform().parent() == parent) return;
     if (gameObject().isDestroyed() || parent->gameObject().isDestroyed()) return;
     transform().setParent(parent, false);
-    transform().localPosition = posBefore;
-    transform().localEulerAngles = Vec3::zero();
-    transform().localScale.x = std::fabs(transform().localScale.x);
+    transform().setLocalPosition(posBefore);
+    transform().setLocalEulerAngles(Vec3::zero());
+    Vec3 scale = transform().localScale();
+    scale.x = std::fabs(transform().localScale().x);
+    transform().setLocalScale(scale);
 }

@@ -54,7 +54,7 @@ bool tutorialLevel() {
 }
 float worldGravity() {
     const Physics2D* world = Physics2D::find();
-    const float g = std::fabs(world ? world->gravity.y : Physics2D::defaultGravity);
+    const float g = std::fabs(world ? world->gravity().y : Physics2D::defaultGravity);
     return g > 0.0f ? g : std::fabs(Physics2D::defaultGravity);
 }
 } // namespace
@@ -76,7 +76,7 @@ void Hero::awake() {
     if (!animations) animations = gameObject().getComponentInChildren<HeroAnimationsControl>(true);
     body_ = gameObject().getComponent<Rigidbody2D>();
     // The body falls as fast as the jump needs: up jumpHeight and down again in jumpTime.
-    if (body_) body_->gravityScale = 8.0f * jumpHeight / (jumpTime * jumpTime) / worldGravity();
+    if (body_) body_->setGravityScale(8.0f * jumpHeight / (jumpTime * jumpTime) / worldGravity());
     airborne_ = false;
     leftGround_ = false;
     if (animations) animations->hero = this;
@@ -253,7 +253,7 @@ void Hero::setRotationHero() {
 }
 
 bool Hero::onGround() const {
-    return body_ && body_->isActiveAndEnabled() && body_->simulated && body_->isGrounded() && !airborne_;
+    return body_ && body_->isActiveAndEnabled() && body_->simulated() && body_->isGrounded() && !airborne_;
 }
 
 void Hero::jump() {
@@ -264,8 +264,10 @@ void Hero::jump() {
     jumping = true;
     playAudio(_audioGame.jump);
     // The take-off speed that rises jumpHeight under the body's own gravity.
-    const float g = worldGravity() * body_->gravityScale;
-    body_->velocity.y = std::sqrt(2.0f * g * jumpHeight);
+    const float g = worldGravity() * body_->gravityScale();
+    Vec3 v = body_->velocity();
+    v.y = std::sqrt(2.0f * g * jumpHeight);
+    body_->setVelocity(v);
     airborne_ = true;
     leftGround_ = false;
 }
@@ -522,8 +524,8 @@ void Hero::playAudio(std::shared_ptr<const AudioClip> clip, float delay, float l
 
 void Hero::playAudio(AudioSource* source, std::shared_ptr<const AudioClip> clip) {
     if (!clip || !soundOn(source)) return;
-    source->clip = std::move(clip);
-    source->loop = false;
+    source->setClip(std::move(clip));
+    source->setLoop(false);
     source->play();
 }
 
@@ -535,13 +537,13 @@ Routine Hero::delayedAudioOn(AudioSource* source, std::shared_ptr<const AudioCli
 Routine Hero::loopedAudio(std::shared_ptr<const AudioClip> clip, float delay, float length) {
     co_await WaitForSeconds{delay};
     if (!soundOn(_audio)) co_return;
-    _audio->clip = clip;
-    _audio->loop = true;
+    _audio->setClip(clip);
+    _audio->setLoop(true);
     _audio->play();
     co_await WaitForSeconds{length};
     // Only end it if nothing else took the source meanwhile.
-    if (_audio->clip == clip) {
-        _audio->loop = false;
+    if (_audio->clip() == clip) {
+        _audio->setLoop(false);
         _audio->stop();
     }
 }

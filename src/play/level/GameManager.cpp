@@ -499,13 +499,13 @@ Routine GameManager::tutorialEnding() {
 void GameManager::playAudio(const Clip& clip) {
     if (GameConfig::soundVolume <= 0.0f || !_audio) return;
     if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
-    _audio->clip = clip;
+    _audio->setClip(clip);
     _audio->play();
 }
 
 void GameManager::playMusic(const Clip& clip) {
     if (!bgAudio) return;
-    bgAudio->clip = clip;
+    bgAudio->setClip(clip);
     bgAudio->play();
 }
 

@@ -18,8 +18,8 @@ void Coin::showCoin(const Vec3& pos) {
     gameObject().setActive(true);
     cantGetCoin = true;
     if (rigid) {
-        rigid->constraints = RigidbodyConstraints2D::None;
-        rigid->velocity = Vec3::zero();
+        rigid->setConstraints(RigidbodyConstraints2D::None);
+        rigid->setVelocity(Vec3::zero());
     }
     transform().setPosition(pos);
     if (box) box->setEnabled(true);
@@ -43,11 +43,11 @@ void Coin::onTriggerEnter2D(Collider2D& other) {
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
     if (GameSave::endGame) return;
     if (rigid) {
-        rigid->velocity = Vec3::zero();
-        rigid->angularVelocity = 0.0f;
-        rigid->constraints = RigidbodyConstraints2D::FreezeAll;
+        rigid->setVelocity(Vec3::zero());
+        rigid->setAngularVelocity(0.0f);
+        rigid->setConstraints(RigidbodyConstraints2D::FreezeAll);
     }
-    transform().localEulerAngles = Vec3::zero();
+    transform().setLocalEulerAngles(Vec3::zero());
     if (_animator) _animator->setEnabled(false);
     if (_sprite) _sprite->setEnabled(false);
     if (box) box->setEnabled(false);

@@ -79,7 +79,7 @@ ItemsDrop& ItemsDrop::build(GameObject* parent) {
     ItemsDrop& d = obj.addComponent<ItemsDrop>();
     obj.addComponent<CircleCollider2D>(0.5f, true);
     d._audio = &obj.addComponent<AudioSource>();
-    d._audio->clip = AudioClips::get("pickup/item");
+    d._audio->setClip(AudioClips::get("pickup/item"));
     d.imgColor = &SceneManager::createObject("imgColor", &obj).addComponent<WorldSprite>();
     d.imgItem = &SceneManager::createObject("imgItem", &obj).addComponent<WorldSprite>();
     d.eff = &SceneManager::createObject("eff", &obj);

@@ -85,7 +85,7 @@ MaterialItems& MaterialItems::build(GameObject* parent) {
     MaterialItems& m = obj.addComponent<MaterialItems>();
     m.box = &obj.addComponent<CircleCollider2D>(0.4f, true);
     m._audio = &obj.addComponent<AudioSource>();
-    m._audio->clip = AudioClips::get("pickup/material");
+    m._audio->setClip(AudioClips::get("pickup/material"));
     m.spr = &obj.addComponent<WorldSprite>();
     m.effect = &SceneManager::createObject("effect", &obj);
     m.effect->setActive(false);
@@ -94,7 +94,7 @@ MaterialItems& MaterialItems::build(GameObject* parent) {
     m.superEffect = &SceneManager::createObject("superEffect", &obj);
     m.superEffect->setActive(false);
     GameObject& num = SceneManager::createObject("setNumber", &obj);
-    num.transform().localPosition = {0.0f, 0.6f, 0.0f};
+    num.transform().setLocalPosition({0.0f, 0.6f, 0.0f});
     num.setActive(false);
     m.setNumber = &num.addComponent<NumberDisplay>();
     return m;

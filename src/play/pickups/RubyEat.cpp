@@ -67,13 +67,13 @@ RubyEat& RubyEat::build(GameObject* parent) {
     RubyEat& r = obj.addComponent<RubyEat>();
     obj.addComponent<CircleCollider2D>(0.4f, true);
     r._audio = &obj.addComponent<AudioSource>();
-    r._audio->clip = AudioClips::get("pickup/ruby");
+    r._audio->setClip(AudioClips::get("pickup/ruby"));
     r.eff = &SceneManager::createObject("eff", &obj);
     r.effImpact = &SceneManager::createObject("effImpact", &obj);
     r._sprite = &SceneManager::createObject("sprite", &obj);
     r._sprite->addComponent<WorldSprite>().sprite = "icon/ruby";
     GameObject& num = SceneManager::createObject("number", &obj);
-    num.transform().localPosition = {0.0f, 0.6f, 0.0f};
+    num.transform().setLocalPosition({0.0f, 0.6f, 0.0f});
     num.setActive(false);
     r.number = &num.addComponent<NumberDisplay>();
     r.disable();

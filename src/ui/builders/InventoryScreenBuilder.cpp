@@ -60,7 +60,7 @@ T& makePopup(GameObject& canvas, const std::string& name, int order, Vec2 size, 
     Animator& animator = obj.addComponent<Animator>(
         std::vector<Animator::State>{{"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
     AudioSource& audio = obj.addComponent<AudioSource>();
-    audio.clip = AudioClips::get("ui/click");
+    audio.setClip(AudioClips::get("ui/click"));
     T& popup = obj.addComponent<T>();
     popup._animator = &animator;
     popup._audio = &audio;
@@ -128,7 +128,7 @@ template <class T> T& buildStackInfo(GameObject& canvas, const std::string& name
     RectTransform* panel = nullptr;
     T& p = makePopup<T>(canvas, name, panelOrder, {760, 500}, panel);
     buildInfoCommon(p, *panel);
-    p.desTxt->gameObject().template getComponent<RectTransform>()->layout = box(470, 170, 520, 60);
+    p.desTxt->gameObject().template getComponent<RectTransform>()->setLayout(box(470, 170, 520, 60));
     p.desTxt->setAlignment(Text::Alignment::MiddleLeft);
     p.slider = &UIBuilder::slider(*panel, "Count", box(430, 290, 520, 30), 1, 1, 1);
     p.slider->setWholeNumbers(true);
@@ -275,7 +275,7 @@ GameObject& buildInventoryScreen(GameObject& canvas) {
     Animator& animator = root.addComponent<Animator>(
         std::vector<Animator::State>{{"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
     AudioSource& audio = root.addComponent<AudioSource>();
-    audio.clip = AudioClips::get("ui/click");
+    audio.setClip(AudioClips::get("ui/click"));
     AccessoriesManager& screen = root.addComponent<AccessoriesManager>();
     screen._animator = &animator;
     screen._audio = &audio;

@@ -16,7 +16,7 @@ void LoadingHelper::start() {
     dataHolder = DataHolder::current();
     if (dataHolder != nullptr) dataHolder->loadingHelper = this;
     sceneAO = SceneManager::loadSceneAsync(sceneName);
-    sceneAO->allowSceneActivation = false;
+    sceneAO->setAllowSceneActivation(false);
     startRoutine(loading());
 }
 
@@ -36,7 +36,7 @@ Routine LoadingHelper::loading() {
         const float progress = sceneAO->progress();
         if (progress >= loadedPart) {
             showProgress(1.0f);
-            sceneAO->allowSceneActivation = true;
+            sceneAO->setAllowSceneActivation(true);
         } else {
             showProgress(progress);
         }

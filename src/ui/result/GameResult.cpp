@@ -111,7 +111,7 @@ void GameResult::selectNextLevel() {
     }
 }
 
-std::string GameResult::storeUrl() { return "market://details?id=" + AppIdentity::packageId; }
+std::string GameResult::storeUrl() { return "market://details?id=" + AppIdentity::packageId(); }
 
 Routine GameResult::showDelayed(bool isWin, float timeDelay) {
     co_await WaitForSeconds{timeDelay};
@@ -193,7 +193,7 @@ void GameResult::showAndPay(bool isWin) {
         can_click = false;
         setColorButtonGift();
         if (_audio && audio_victory) {
-            _audio->clip = audio_victory;
+            _audio->setClip(audio_victory);
             _audio->play();
         }
         setShown(groupWin, true);
@@ -213,7 +213,7 @@ void GameResult::showAndPay(bool isWin) {
         setShown(btnRateWin, tutorialPending);
     } else {
         if (_audio && audio_defeat) {
-            _audio->clip = audio_defeat;
+            _audio->setClip(audio_defeat);
             _audio->play();
         }
         setShown(groupWin, false);
@@ -405,7 +405,7 @@ GameObject& GameResult::build(Transform& canvas) {
     GameResult& r = obj.addComponent<GameResult>();
     r._audio = &obj.addComponent<AudioSource>();
     r._audioClick = &obj.addComponent<AudioSource>();
-    r._audioClick->clip = AudioClips::get("ui/click");
+    r._audioClick->setClip(AudioClips::get("ui/click"));
     r.audio_victory = AudioClips::get("result/victory");
     r.audio_defeat = AudioClips::get("result/defeat");
     Handle<GameResult> self(&r);
