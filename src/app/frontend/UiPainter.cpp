@@ -112,7 +112,7 @@ void UiPainter::text(const Text& label, const UIDrawItem& item) {
     const InputField* focused = InputField::focusedField();
     if (focused && focused->textComponent() == &label && std::fmod(Time::unscaledTime(), 1.0f) < 0.6f) {
         const Vec2 end = layout.endPoint(box, label.alignment());
-        Shapes::rect(r_, {end.x + 1.0f, end.y + layout.lineHeight * 0.1f, 2.0f, layout.lineHeight * 0.8f},
+        Shapes::rect(r_, {end.x + 1.0f, end.y + layout.lineHeight() * 0.1f, 2.0f, layout.lineHeight() * 0.8f},
                      label.color());
     }
 }
