@@ -179,10 +179,10 @@ std::vector<Drawn> drawnItems() {
     std::vector<Drawn> out;
     for (Canvas* canvas : Canvas::drawOrder())
         for (const UIDrawItem& item : canvas->drawList()) {
-            const auto* image = dynamic_cast<const Image*>(item.graphic);
+            const auto* image = dynamic_cast<const Image*>(item.graphic());
             // A whole, solid image hides what lies behind it.
             const bool opaque = image && image->alpha() >= 0.99f && image->fillAmount() >= 1.0f;
-            out.push_back({item.graphic, onCanvas(item.rect, item.clip), opaque});
+            out.push_back({item.graphic(), onCanvas(item.rect(), item.clip()), opaque});
         }
     return out;
 }
