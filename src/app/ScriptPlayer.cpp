@@ -26,29 +26,29 @@ int framesFor(float seconds) {
 std::string clickableNow() {
     std::string paths;
     for (const Widget& w : WidgetInspector::visible())
-        if (w.clickable) paths += (paths.empty() ? "" : ", ") + w.path;
+        if (w.clickable()) paths += (paths.empty() ? "" : ", ") + w.path();
     return paths.empty() ? "nothing is clickable now" : "clickable now: " + paths;
 }
 
 std::string labelsNow() {
     std::string labels;
     for (const Widget& w : WidgetInspector::visible())
-        if (w.clickable && !w.text.empty()) labels += (labels.empty() ? "'" : ", '") + w.text + "'";
+        if (w.clickable() && !w.text().empty()) labels += (labels.empty() ? "'" : ", '") + w.text() + "'";
     return labels.empty() ? "no clickable widget shows a label now" : "labels shown: " + labels;
 }
 
 std::string whyNotClickable(const Widget& w) {
-    if (!w.control)
-        return "it is " + std::string(w.kind == "Image" ? "an " : "a ") + w.kind + ", which takes no presses";
-    if (!w.usable) return "it is not interactable";
-    const GameObject* cover = WidgetInspector::pressedAt(w.pressPoint);
+    if (!w.control())
+        return "it is " + std::string(w.kind() == "Image" ? "an " : "a ") + w.kind() + ", which takes no presses";
+    if (!w.usable()) return "it is not interactable";
+    const GameObject* cover = WidgetInspector::pressedAt(w.pressPoint());
     if (!cover) return "no part of it takes presses";
     return "it is covered by " + WidgetInspector::pathOf(*cover);
 }
 
 bool shows(const Widget& w, const std::string& label) {
-    if (w.text == label) return true;
-    for (const std::string& t : w.texts)
+    if (w.text() == label) return true;
+    for (const std::string& t : w.texts())
         if (WidgetInspector::escaped(t) == label) return true;
     return false;
 }
@@ -121,7 +121,7 @@ void ScriptPlayer::click(const std::string& path) {
     if (!obj) fail("no such widget (" + WidgetInspector::missingPart(path) + ")");
     const std::optional<Widget> w = WidgetInspector::visibleWidget(*obj);
     if (!w) fail(WidgetInspector::whyNotVisible(*obj));
-    if (!w->clickable) fail(whyNotClickable(*w));
+    if (!w->clickable()) fail(whyNotClickable(*w));
     press(*w, "click " + path);
 }
 
@@ -129,20 +129,20 @@ void ScriptPlayer::clickText(const std::string& label) {
     needGame();
     std::vector<Widget> showing, clickable;
     for (Widget& w : WidgetInspector::visible()) {
-        if (!w.control || !shows(w, label)) continue;
-        if (w.clickable) clickable.push_back(w);
+        if (!w.control() || !shows(w, label)) continue;
+        if (w.clickable()) clickable.push_back(w);
         showing.push_back(std::move(w));
     }
     const std::string what = "click-text " + label;
     if (showing.empty())
         throw ScriptError(what + ": no visible control shows '" + label + "'; " + labelsNow());
     if (clickable.empty())
-        throw ScriptError(what + ": '" + label + "' is on " + showing.front().path + ", but " +
+        throw ScriptError(what + ": '" + label + "' is on " + showing.front().path() + ", but " +
                           whyNotClickable(showing.front()));
     if (clickable.size() > 1) {
         std::string paths;
         for (const Widget& w : clickable)
-            paths += (paths.empty() ? "" : ", ") + w.path;
+            paths += (paths.empty() ? "" : ", ") + w.path();
         throw ScriptError(what + ": " + std::to_string(clickable.size()) + " clickable widgets show '" +
                           label + "': " + paths + "; click one by its path");
     }
@@ -151,14 +151,14 @@ void ScriptPlayer::clickText(const std::string& label) {
 
 void ScriptPlayer::press(const Widget& w, const std::string& what) {
     InputRouter& in = host_.input();
-    const Vec2 p = w.pressPoint;
-    const std::weak_ptr<const void> alive = w.object->lifeToken();
+    const Vec2 p = w.pressPoint();
+    const std::weak_ptr<const void> alive = w.object()->lifeToken();
     in.pointerMove(p);
     in.pointerDown(p);
     frames(1);
     // A button clicks only if the release lands on it too, as with a mouse.
-    const bool clicks = w.object->getComponent<Selectable>() != nullptr;
-    const bool stillThere = !clicks || (!alive.expired() && WidgetInspector::reaches(*w.object, p));
+    const bool clicks = w.object()->getComponent<Selectable>() != nullptr;
+    const bool stillThere = !clicks || (!alive.expired() && WidgetInspector::reaches(*w.object(), p));
     const GameObject* under = WidgetInspector::pressedAt(p);
     const std::string underPath = under ? WidgetInspector::pathOf(*under) : "nothing";
     in.pointerUp(p);
@@ -230,8 +230,8 @@ Widget ScriptPlayer::expectVisible(const std::string& path, const std::string& w
 
 void ScriptPlayer::expectText(const std::string& path, const std::string& text) {
     const Widget w = expectVisible(path, "expect-text");
-    if (w.text != text)
-        throw ScriptError("expect-text " + path + ": it shows '" + w.text + "', not '" + text + "'");
+    if (w.text() != text)
+        throw ScriptError("expect-text " + path + ": it shows '" + w.text() + "', not '" + text + "'");
 }
 
 void ScriptPlayer::shot(const std::string& file) {

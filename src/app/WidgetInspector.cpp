@@ -179,10 +179,10 @@ std::vector<Drawn> drawnItems() {
     std::vector<Drawn> out;
     for (Canvas* canvas : Canvas::drawOrder())
         for (const UIDrawItem& item : canvas->drawList()) {
-            const auto* image = dynamic_cast<const Image*>(item.graphic);
+            const auto* image = dynamic_cast<const Image*>(item.graphic());
             // A whole, solid image hides what lies behind it.
             const bool opaque = image && image->alpha() >= 0.99f && image->fillAmount() >= 1.0f;
-            out.push_back({item.graphic, onCanvas(item.rect, item.clip), opaque});
+            out.push_back({item.graphic(), onCanvas(item.rect(), item.clip()), opaque});
         }
     return out;
 }
@@ -228,7 +228,7 @@ std::vector<std::string> textsDrawnOn(const std::vector<Drawn>& drawn, std::size
 } // namespace
 
 std::string WidgetInspector::Widget::line() const {
-    return path + "\t" + kind + "\t" + text + "\t" + (clickable ? "clickable" : "-");
+    return path_ + "\t" + kind_ + "\t" + text_ + "\t" + (clickable_ ? "clickable" : "-");
 }
 
 std::string WidgetInspector::escaped(const std::string& text) {
@@ -294,27 +294,27 @@ std::vector<WidgetInspector::Widget> WidgetInspector::visible() {
         if (coverOf(drawn, i)) continue;
         seen.insert(&obj);
         Widget w;
-        w.object = &obj;
-        w.path = pathOf(obj);
-        w.kind = kindOf(obj);
-        w.texts = textsOf(obj);
-        if (control && w.texts.empty()) w.texts = textsDrawnOn(drawn, i);
-        w.text = escaped(joined(w.texts));
-        w.area = d.area;
-        w.pressPoint = d.area.center();
-        w.control = control;
-        w.usable = control && usable(obj);
+        w.object_ = &obj;
+        w.path_ = pathOf(obj);
+        w.kind_ = kindOf(obj);
+        w.texts_ = textsOf(obj);
+        if (control && w.texts_.empty()) w.texts_ = textsDrawnOn(drawn, i);
+        w.text_ = escaped(joined(w.texts_));
+        w.area_ = d.area;
+        w.pressPoint_ = d.area.center();
+        w.control_ = control;
+        w.usable_ = control && usable(obj);
         out.push_back(std::move(w));
     }
     // Only now that every canvas is walked: what covers what depends on all of them.
     for (Widget& w : out)
-        w.clickable = w.usable && reaches(*w.object, w.pressPoint);
+        w.clickable_ = w.usable_ && reaches(*w.object_, w.pressPoint_);
     return out;
 }
 
 std::optional<WidgetInspector::Widget> WidgetInspector::visibleWidget(const GameObject& obj) {
     for (Widget& w : visible())
-        if (w.object == &obj) return w;
+        if (w.object_ == &obj) return w;
     return std::nullopt;
 }
 

@@ -13,25 +13,41 @@ class GameObject;
 // first is plain and the later ones are numbered from 2 ("Item", "Item[2]", ...).
 class WidgetInspector {
   public:
-    struct Widget {
-        GameObject* object = nullptr;
-        std::string path;
-        std::string
-            kind; // Button, Toggle, InputField, Slider, TouchHold, MoveController, ScrollRect, Text, Image
+    // One widget as it was when looked at; only the inspector makes them.
+    class Widget {
+      public:
+        GameObject* object() const { return object_; }
+        const std::string& path() const { return path_; }
+        // Button, Toggle, InputField, Slider, TouchHold, MoveController, ScrollRect, Text, Image
+        const std::string& kind() const { return kind_; }
         // What it shows (a control: the texts on it), escaped to one line.
-        std::string text;
-        std::vector<std::string> texts;
+        const std::string& text() const { return text_; }
+        const std::vector<std::string>& texts() const { return texts_; }
         // It takes presses: a button, toggle, text field, slider or a held control.
-        bool control = false;
+        bool control() const { return control_; }
         // And is usable now (interactable, enabled).
-        bool usable = false;
+        bool usable() const { return usable_; }
         // And a press at pressPoint reaches it: nothing is drawn over it there.
-        bool clickable = false;
-        Rect area; // the part on the canvas, inside any scroll view
-        Vec2 pressPoint;
+        bool clickable() const { return clickable_; }
+        // The part on the canvas, inside any scroll view.
+        Rect area() const { return area_; }
+        Vec2 pressPoint() const { return pressPoint_; }
 
         // PATH<TAB>KIND<TAB>TEXT<TAB>clickable|-
         std::string line() const;
+
+      private:
+        friend class WidgetInspector;
+        GameObject* object_ = nullptr;
+        std::string path_;
+        std::string kind_;
+        std::string text_;
+        std::vector<std::string> texts_;
+        bool control_ = false;
+        bool usable_ = false;
+        bool clickable_ = false;
+        Rect area_;
+        Vec2 pressPoint_;
     };
 
     static std::string pathOf(const GameObject& obj);

@@ -157,22 +157,22 @@ TEST_F(FrameTest, FillAmountShowsPartOfAnImage) {
 
 TEST_F(FrameTest, TheWorldIsSeenThroughTheCameraWithFiguresTintedByTag) {
     TestEngine t(TestEngine::Options{.startGame = false});
-    SceneManager::createObject("Main Camera").transform().localPosition = {10.0f, 2.0f, -10.0f};
+    SceneManager::createObject("Main Camera").transform().setLocalPosition({10.0f, 2.0f, -10.0f});
     GameObject& floor = SceneManager::createObject("Floor");
     floor.setTag("platform");
-    floor.transform().localPosition = {10.0f, -0.5f, 0.0f};
+    floor.transform().setLocalPosition({10.0f, -0.5f, 0.0f});
     floor.addComponent<BoxCollider2D>(Vec3{40.0f, 1.0f, 1.0f});
     // The hero's skeleton sits on a child, as in a level; the tag is on the parent.
     GameObject& hero = SceneManager::createObject("Hero");
     hero.setTag("hero");
-    hero.transform().localPosition = {10.0f, 0.0f, 0.0f};
-    hero.addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 1.0f}).offset = {0.0f, 1.1f, 0.0f};
+    hero.transform().setLocalPosition({10.0f, 0.0f, 0.0f});
+    hero.addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 1.0f}).setOffset({0.0f, 1.1f, 0.0f});
     GameObject& visual = SceneManager::createObject("visual", &hero);
     visual.addComponent<SkeletonAnimation>("hero").play("idle", true);
     GameObject& enemy = SceneManager::createObject("ORC");
     enemy.setTag("enemy");
-    enemy.transform().localPosition = {14.0f, 0.0f, 0.0f};
-    enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 1.0f}, true).offset = {0.0f, 1.0f, 0.0f};
+    enemy.transform().setLocalPosition({14.0f, 0.0f, 0.0f});
+    enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 1.0f}, true).setOffset({0.0f, 1.0f, 0.0f});
     SceneManager::createObject("figure", &enemy).addComponent<SkeletonAnimation>("orc").play("idle", true);
     t.engine().stepFixed();
     paint();

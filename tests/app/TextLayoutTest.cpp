@@ -14,7 +14,7 @@ float tenEach(const std::string& s) {
 
 std::vector<std::string> lineTexts(const TextLayout& layout) {
     std::vector<std::string> out;
-    for (const auto& line : layout.lines) {
+    for (const auto& line : layout.lines()) {
         std::string t;
         for (const auto& p : line.pieces)
             t += p.text;
@@ -47,8 +47,8 @@ TEST(TextLayoutTest, WordsWrapAtTheWidthAndBreaksAreKept) {
 TEST(TextLayoutTest, ColouredRunsKeepTheirColoursAndPlaces) {
     const TextLayout layout =
         TextLayout::wrap(RichText::parse("Gold <color=#FFD700>+50</color> now", Color::white()), 0, 20.0f, tenEach);
-    ASSERT_EQ(layout.lines.size(), 1u);
-    const auto& pieces = layout.lines[0].pieces;
+    ASSERT_EQ(layout.lines().size(), 1u);
+    const auto& pieces = layout.lines()[0].pieces;
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[0].text, "Gold ");
     // A space goes with the piece before it.
@@ -57,7 +57,7 @@ TEST(TextLayoutTest, ColouredRunsKeepTheirColoursAndPlaces) {
     EXPECT_FLOAT_EQ(pieces[1].position.x, 50.0f);
     EXPECT_EQ(pieces[2].text, "now");
     EXPECT_FLOAT_EQ(pieces[2].position.x, 90.0f);
-    EXPECT_FLOAT_EQ(layout.lines[0].width, 120.0f);
+    EXPECT_FLOAT_EQ(layout.lines()[0].width, 120.0f);
 }
 
 TEST(TextLayoutTest, AlignmentPlacesTheLinesInTheBox) {

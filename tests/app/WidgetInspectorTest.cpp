@@ -18,7 +18,7 @@ class WidgetInspectorTest : public ScriptFixture {
     }
     static bool listed(const std::string& path) {
         for (const auto& w : WidgetInspector::visible())
-            if (w.path == path) return true;
+            if (w.path() == path) return true;
         return false;
     }
 };
@@ -32,7 +32,7 @@ TEST_F(WidgetInspectorTest, PathsNumberSameNamedSiblingsAndLeadBackToTheirObject
     const auto visible = WidgetInspector::visible();
     ASSERT_GT(visible.size(), 10u);
     for (const auto& w : visible)
-        EXPECT_EQ(WidgetInspector::find(w.path), w.object) << w.path;
+        EXPECT_EQ(WidgetInspector::find(w.path()), w.object()) << w.path();
     EXPECT_EQ(WidgetInspector::find("Untitled/Screen/List/Item[1]"), &items[0]->gameObject());
     // Hidden objects are found too, so an error can say why they cannot be used.
     EXPECT_NE(WidgetInspector::find("Untitled/Screen/Hidden/Inner"), nullptr);
@@ -69,16 +69,16 @@ TEST_F(WidgetInspectorTest, TheListShowsWhatAPersonSeesAndCanPress) {
 
     name->setText("Ann");
     EXPECT_TRUE(listed("Untitled/Screen/Name"));
-    EXPECT_EQ(WidgetInspector::visibleWidget(name->gameObject())->text, "Ann");
+    EXPECT_EQ(WidgetInspector::visibleWidget(name->gameObject())->text(), "Ann");
 }
 
 TEST_F(WidgetInspectorTest, CoveredWidgetsStayListedButNotClickableAndHiddenOnesSayWhy) {
     cover->setActive(true);
     const auto okWidget = WidgetInspector::visibleWidget(ok->gameObject());
     ASSERT_TRUE(okWidget) << "a clear dimmer hides nothing";
-    EXPECT_FALSE(okWidget->clickable);
-    EXPECT_TRUE(okWidget->usable);
-    EXPECT_EQ(WidgetInspector::pressedAt(okWidget->pressPoint),
+    EXPECT_FALSE(okWidget->clickable());
+    EXPECT_TRUE(okWidget->usable());
+    EXPECT_EQ(WidgetInspector::pressedAt(okWidget->pressPoint()),
               WidgetInspector::find("Untitled/Popups/Cover/Dim"));
 
     panel->setActive(true);

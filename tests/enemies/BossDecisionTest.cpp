@@ -101,7 +101,7 @@ TEST_F(BossDecisionTest, TyrantBlastsForLessAndItsDashEndsInItsStrike) {
 TEST_F(BossDecisionTest, WarlordsThirdAttackIsAlwaysSpecialAndPlainPunchesRestoreItsBlow) {
     auto& w = static_cast<Warlord&>(at("WARLORD", 2.0f));
     ASSERT_EQ(w.authoredDamage(), 420) << "its authored damage, not the scaled one";
-    const Vec3 punchBox = w.box()->size;
+    const Vec3 punchBox = w.box()->size();
     w.attack();
     w.attack();
     EXPECT_EQ(clip(w), "attack");
@@ -112,16 +112,16 @@ TEST_F(BossDecisionTest, WarlordsThirdAttackIsAlwaysSpecialAndPlainPunchesRestor
     EXPECT_EQ(clip(w), "skill");
     EXPECT_EQ(w.damage, 630);
     EXPECT_EQ(w.count(), 0);
-    EXPECT_EQ(w.box()->size, Warlord::explosiveBox);
+    EXPECT_EQ(w.box()->size(), Warlord::explosiveBox);
     w.attack();
     EXPECT_EQ(clip(w), "attack");
-    EXPECT_EQ(w.box()->size, punchBox);
+    EXPECT_EQ(w.box()->size(), punchBox);
 
     placeHero(-3.0f);
     w.laser();
     EXPECT_EQ(w.damage, 840);
     EXPECT_FLOAT_EQ(w.x(), -3.0f);
-    EXPECT_EQ(w.box()->size, Warlord::laserBox);
+    EXPECT_EQ(w.box()->size(), Warlord::laserBox);
 
     w.energyCircle();
     EXPECT_EQ(w.damage, 420);

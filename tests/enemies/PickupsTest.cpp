@@ -32,7 +32,7 @@ class PickupsTest : public ::testing::Test {
         heroBody = &SceneManager::createObject("Hero");
         heroBody->setTag("hero");
         heroBody->transform().setPosition({-50.0f, -0.3f, 0.0f});
-        heroBody->addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 1.0f}, false).offset = {0.0f, 1.0f, 0.0f};
+        heroBody->addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 1.0f}, false).setOffset({0.0f, 1.0f, 0.0f});
     }
     void walkHeroTo(float x) {
         heroBody->transform().setPosition({x, -0.3f, 0.0f});

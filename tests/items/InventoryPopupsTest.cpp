@@ -32,18 +32,18 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
         inv().setOpenSlots(c.grid, c.openBefore);
         player().ruby = c.ruby;
         screen->openTab(c.grid);
-        InventoryGrid* grid = c.grid == TypeExtend::MAIN       ? screen->mainGrid
-                              : c.grid == TypeExtend::MATERIAL ? screen->matGrid
-                                                               : screen->attrGrid;
-        ASSERT_TRUE(grid->extendBtn->click());
-        ExtendPopup* pop = screen->extendPop;
+        InventoryGrid* grid = c.grid == TypeExtend::MAIN       ? screen->parts().mainGrid
+                              : c.grid == TypeExtend::MATERIAL ? screen->parts().matGrid
+                                                               : screen->parts().attrGrid;
+        ASSERT_TRUE(grid->parts().extendBtn->click());
+        ExtendPopup* pop = screen->parts().extendPop;
         ASSERT_TRUE(shown(pop));
-        EXPECT_EQ(pop->slotTxt->text(), std::to_string(c.openBefore) + "/52");
-        EXPECT_EQ(pop->priceTxts[0]->text(), "80");
-        EXPECT_EQ(pop->priceTxts[1]->text(), "300");
-        ASSERT_TRUE(pop->buyBtns[c.button]->click());
+        EXPECT_EQ(pop->parts().slotTxt->text(), std::to_string(c.openBefore) + "/52");
+        EXPECT_EQ(pop->parts().priceTxts[0]->text(), "80");
+        EXPECT_EQ(pop->parts().priceTxts[1]->text(), "300");
+        ASSERT_TRUE(pop->parts().buyBtns[c.button]->click());
         // A second press while the popup closes buys nothing more.
-        pop->buyBtns[c.button]->click();
+        pop->parts().buyBtns[c.button]->click();
         EXPECT_EQ(player().ruby, c.rubyAfter);
         EXPECT_EQ(inv().openSlots(c.grid), c.openAfter);
         EXPECT_EQ(message->isShowing(), c.refused);
@@ -52,7 +52,7 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
             EXPECT_EQ(message->parts().txtValue->text(), c.button == 0 ? "80" : "300");
             ASSERT_TRUE(message->parts().btnOk->click());
         } else {
-            EXPECT_EQ(grid->slotTxt->text().substr(grid->slotTxt->text().find('/')),
+            EXPECT_EQ(grid->parts().slotTxt->text().substr(grid->parts().slotTxt->text().find('/')),
                       "/" + std::to_string(c.openAfter));
         }
         settle();
@@ -60,7 +60,7 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
         // A refusal leaves the popup open for another choice.
         EXPECT_EQ(shown(pop), c.refused);
         if (shown(pop)) {
-            ASSERT_TRUE(pop->closeBtn->click());
+            ASSERT_TRUE(pop->parts().closeBtn->click());
             settle();
         }
     }
@@ -68,7 +68,7 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
     inv().setOpenSlots(TypeExtend::MATERIAL, 52);
     InventoryManager::refresh();
     screen->openMatTab();
-    EXPECT_FALSE(screen->matGrid->extendBtn->click());
+    EXPECT_FALSE(screen->parts().matGrid->parts().extendBtn->click());
 }
 
 TEST_F(InventoryPopupsTest, FullInventoryNoticeMessages) {
@@ -103,11 +103,11 @@ TEST_F(InventoryPopupsTest, FullInventoryNoticeMessages) {
             else
                 notice->init(c.kind);
             ASSERT_TRUE(notice->isShowing());
-            EXPECT_EQ(notice->outOfSlot.typeOut(), c.kind);
-            EXPECT_EQ(notice->txtContent->text(), c.message);
-            ASSERT_TRUE(notice->btnOk->click());
+            EXPECT_EQ(notice->outOfSlot().typeOut(), c.kind);
+            EXPECT_EQ(notice->parts().txtContent->text(), c.message);
+            ASSERT_TRUE(notice->parts().btnOk->click());
             // Pressed again while it closes: the action runs once.
-            notice->btnOk->click();
+            notice->parts().btnOk->click();
             EXPECT_EQ(ran, withAction ? 1 : 0);
             settle();
             EXPECT_FALSE(notice->isShowing());

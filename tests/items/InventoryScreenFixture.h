@@ -50,14 +50,14 @@ class InventoryScreenFixture : public ::testing::Test {
     // The cells of a grid that show an item, in order.
     static std::vector<ItemSlotUI*> filled(const InventoryGrid* grid) {
         std::vector<ItemSlotUI*> cells;
-        for (ItemSlotUI* s : grid->slots)
-            if (s->gameObject().activeSelf() && s->state == ItemSlotUI::State::Item) cells.push_back(s);
+        for (ItemSlotUI* s : grid->slots())
+            if (s->gameObject().activeSelf() && s->state() == ItemSlotUI::State::Item) cells.push_back(s);
         return cells;
     }
     static int countState(const InventoryGrid* grid, ItemSlotUI::State state) {
         int n = 0;
-        for (ItemSlotUI* s : grid->slots)
-            if (s->gameObject().activeSelf() && s->state == state) ++n;
+        for (ItemSlotUI* s : grid->slots())
+            if (s->gameObject().activeSelf() && s->state() == state) ++n;
         return n;
     }
 

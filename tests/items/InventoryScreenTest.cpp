@@ -65,48 +65,48 @@ TEST_F(InventoryScreenTest, GridsShowTheHeldItemsThenOpenThenLockedCells) {
     openScreen();
 
     // Equipment: the six starters in arrival order, all worn on a first start.
-    std::vector<ItemSlotUI*> pieces = filled(screen->mainGrid);
+    std::vector<ItemSlotUI*> pieces = filled(screen->parts().mainGrid);
     ASSERT_EQ(pieces.size(), starters.size());
     for (size_t i = 0; i < starters.size(); ++i) {
         SCOPED_TRACE(starters[i]);
-        EXPECT_EQ(pieces[i]->code, starters[i]);
-        EXPECT_EQ(pieces[i]->key, inv().mainItems()[i].key);
-        EXPECT_EQ(pieces[i]->levelTxt->text(), "+0");
-        EXPECT_TRUE(pieces[i]->equippedMark->activeSelf());
-        EXPECT_EQ(pieces[i]->icon->sprite(), define().getMainByCode(starters[i])->icon);
+        EXPECT_EQ(pieces[i]->code(), starters[i]);
+        EXPECT_EQ(pieces[i]->key(), inv().mainItems()[i].key);
+        EXPECT_EQ(pieces[i]->parts().levelTxt->text(), "+0");
+        EXPECT_TRUE(pieces[i]->parts().equippedMark->activeSelf());
+        EXPECT_EQ(pieces[i]->parts().icon->sprite(), define().getMainByCode(starters[i])->icon);
     }
-    EXPECT_EQ(countState(screen->mainGrid, ItemSlotUI::State::Open), 19 - 6);
-    EXPECT_EQ(countState(screen->mainGrid, ItemSlotUI::State::Locked), 52 - 19);
-    EXPECT_EQ(screen->mainGrid->slotTxt->text(), "6/19");
+    EXPECT_EQ(countState(screen->parts().mainGrid, ItemSlotUI::State::Open), 19 - 6);
+    EXPECT_EQ(countState(screen->parts().mainGrid, ItemSlotUI::State::Locked), 52 - 19);
+    EXPECT_EQ(screen->parts().mainGrid->parts().slotTxt->text(), "6/19");
     // The worn row shows the same six pieces, and the stats are the player's.
     for (int slot = 0; slot < mainItemTypeCount; ++slot) {
         const MainItemInven* worn = player().getItemByType(static_cast<MainItemType>(slot));
         ASSERT_NE(worn, nullptr);
-        EXPECT_EQ(screen->equipSlots[slot]->key, worn->key);
+        EXPECT_EQ(screen->parts().equipSlots[slot]->key(), worn->key);
     }
-    EXPECT_EQ(screen->hpTxt->text(), std::to_string(player().hp));
-    EXPECT_EQ(screen->atkTxt->text(), std::to_string(player().atk));
-    EXPECT_EQ(screen->defTxt->text(), std::to_string(player().def));
+    EXPECT_EQ(screen->parts().hpTxt->text(), std::to_string(player().hp));
+    EXPECT_EQ(screen->parts().atkTxt->text(), std::to_string(player().atk));
+    EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def));
 
     // Materials: scrolls first, then the stacks.
-    ASSERT_TRUE(screen->matTabBtn->click());
-    EXPECT_TRUE(shown(screen->matGrid));
-    EXPECT_FALSE(shown(screen->mainGrid));
-    std::vector<ItemSlotUI*> mats = filled(screen->matGrid);
+    ASSERT_TRUE(screen->parts().matTabBtn->click());
+    EXPECT_TRUE(shown(screen->parts().matGrid));
+    EXPECT_FALSE(shown(screen->parts().mainGrid));
+    std::vector<ItemSlotUI*> mats = filled(screen->parts().matGrid);
     ASSERT_EQ(mats.size(), 3u);
-    EXPECT_EQ(mats[0]->code, "ARMOR-TITAN-GREEN-SCROLL");
-    EXPECT_EQ(mats[1]->numberTxt->text(), "100");
-    EXPECT_EQ(mats[2]->numberTxt->text(), "30");
-    EXPECT_EQ(countState(screen->matGrid, ItemSlotUI::State::Locked), 52 - 19);
+    EXPECT_EQ(mats[0]->code(), "ARMOR-TITAN-GREEN-SCROLL");
+    EXPECT_EQ(mats[1]->parts().numberTxt->text(), "100");
+    EXPECT_EQ(mats[2]->parts().numberTxt->text(), "30");
+    EXPECT_EQ(countState(screen->parts().matGrid, ItemSlotUI::State::Locked), 52 - 19);
 
-    ASSERT_TRUE(screen->attrTabBtn->click());
-    std::vector<ItemSlotUI*> keys = filled(screen->attrGrid);
+    ASSERT_TRUE(screen->parts().attrTabBtn->click());
+    std::vector<ItemSlotUI*> keys = filled(screen->parts().attrGrid);
     ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0]->code, "SILVER-KEY");
-    EXPECT_EQ(keys[0]->numberTxt->text(), "3");
+    EXPECT_EQ(keys[0]->code(), "SILVER-KEY");
+    EXPECT_EQ(keys[0]->parts().numberTxt->text(), "3");
     // Empty and locked cells cannot be tapped.
-    EXPECT_FALSE(screen->attrGrid->slots[1]->button->click());
-    EXPECT_FALSE(screen->attrGrid->slots[40]->button->click());
+    EXPECT_FALSE(screen->parts().attrGrid->slots()[1]->parts().button->click());
+    EXPECT_FALSE(screen->parts().attrGrid->slots()[40]->parts().button->click());
 }
 
 TEST_F(InventoryScreenTest, TappingACellOpensItsInfoPanel) {
@@ -115,43 +115,43 @@ TEST_F(InventoryScreenTest, TappingACellOpensItsInfoPanel) {
     inv().getMainItemByKey(inv().mainItems()[0].key)->level = 2;
     openScreen();
 
-    ASSERT_TRUE(screen->mainGrid->slots[0]->button->click());
-    MainItemInfoPanel* mainPop = manager->mainItemInfoPop;
+    ASSERT_TRUE(screen->parts().mainGrid->slots()[0]->parts().button->click());
+    MainItemInfoPanel* mainPop = manager->parts().mainItemInfoPop;
     ASSERT_TRUE(shown(mainPop));
     const MainItem* armor = define().getMainByCode("ARMOR-TITAN-WHITE");
-    EXPECT_EQ(mainPop->nameTxt->text(), armor->name);
-    EXPECT_EQ(mainPop->rarityTxt->text(), "Common");
-    EXPECT_EQ(mainPop->levelTxt->text(), "+2");
-    EXPECT_EQ(mainPop->optionTxts[0]->text(), armor->optionItem[0].getOpDesRichText(2));
-    EXPECT_FALSE(shown(mainPop->optionTxts[1]));
-    EXPECT_EQ(mainPop->sellValueTxt->text(), "Sell for: 50");
-    EXPECT_EQ(labelOf(mainPop->equipBtn), "UnEquip");
-    ASSERT_TRUE(mainPop->closeBtn->click());
+    EXPECT_EQ(mainPop->infoParts().nameTxt->text(), armor->name);
+    EXPECT_EQ(mainPop->infoParts().rarityTxt->text(), "Common");
+    EXPECT_EQ(mainPop->parts().levelTxt->text(), "+2");
+    EXPECT_EQ(mainPop->parts().optionTxts[0]->text(), armor->optionItem[0].getOpDesRichText(2));
+    EXPECT_FALSE(shown(mainPop->parts().optionTxts[1]));
+    EXPECT_EQ(mainPop->infoParts().sellValueTxt->text(), "Sell for: 50");
+    EXPECT_EQ(labelOf(mainPop->parts().equipBtn), "UnEquip");
+    ASSERT_TRUE(mainPop->infoParts().closeBtn->click());
     settle();
     EXPECT_FALSE(shown(mainPop));
     EXPECT_EQ(InventoryManager::onRefresh.listenerCount(), 2u) << "the screen and its shown grid";
 
     screen->openMatTab();
-    ASSERT_TRUE(screen->matGrid->slots[0]->button->click());
-    ScrollItemInfoPanel* scrollPop = manager->scrollItemInfoPop;
+    ASSERT_TRUE(screen->parts().matGrid->slots()[0]->parts().button->click());
+    ScrollItemInfoPanel* scrollPop = manager->parts().scrollItemInfoPop;
     ASSERT_TRUE(shown(scrollPop));
-    EXPECT_EQ(scrollPop->nameTxt->text(), define().getScrollByCode("ARMOR-TITAN-GREEN-SCROLL")->name);
+    EXPECT_EQ(scrollPop->infoParts().nameTxt->text(), define().getScrollByCode("ARMOR-TITAN-GREEN-SCROLL")->name);
     // The recipe's first material is held (12 of the 10 needed): its line says so.
-    EXPECT_EQ(scrollPop->costTxts[0]->plainText(), "Cloth 12/10");
+    EXPECT_EQ(scrollPop->parts().costTxts[0]->plainText(), "Cloth 12/10");
     scrollPop->close();
     settle();
 
-    ASSERT_TRUE(screen->matGrid->slots[1]->button->click());
-    ResItemInfoPanel* resPop = manager->resItemInfoPop;
+    ASSERT_TRUE(screen->parts().matGrid->slots()[1]->parts().button->click());
+    ResItemInfoPanel* resPop = manager->parts().resItemInfoPop;
     ASSERT_TRUE(shown(resPop));
-    EXPECT_EQ(resPop->numberTxt->text(), "1/12");
-    EXPECT_EQ(resPop->sellValueTxt->text(), "Sell for :5");
+    EXPECT_EQ(resPop->stackParts().numberTxt->text(), "1/12");
+    EXPECT_EQ(resPop->infoParts().sellValueTxt->text(), "Sell for :5");
 
     // Nothing, or an item without a code, opens nothing.
     manager->showAttritionItemInfoPop(nullptr);
     AttritionItemInven blank;
     manager->showAttritionItemInfoPop(&blank);
-    EXPECT_FALSE(shown(manager->attrItemInfoPop));
+    EXPECT_FALSE(shown(manager->parts().attrItemInfoPop));
 
     screen->close();
     settle();
@@ -165,34 +165,34 @@ TEST_F(InventoryScreenTest, EquipToggleWearsAndRemovesAPieceAndTheStatsFollow) {
     const std::string starterArmor = inv().mainItems()[0].key;
     const std::string greenArmor = inv().mainItems()[6].key;
     openScreen();
-    const std::string defBefore = screen->defTxt->text();
+    const std::string defBefore = screen->parts().defTxt->text();
 
-    ASSERT_TRUE(screen->mainGrid->slots[0]->button->click());
-    MainItemInfoPanel* pop = manager->mainItemInfoPop;
-    ASSERT_EQ(labelOf(pop->equipBtn), "UnEquip");
-    ASSERT_TRUE(pop->equipBtn->click());
+    ASSERT_TRUE(screen->parts().mainGrid->slots()[0]->parts().button->click());
+    MainItemInfoPanel* pop = manager->parts().mainItemInfoPop;
+    ASSERT_EQ(labelOf(pop->parts().equipBtn), "UnEquip");
+    ASSERT_TRUE(pop->parts().equipBtn->click());
     EXPECT_EQ(player().armorSlot, "EMPTY");
-    EXPECT_EQ(labelOf(pop->equipBtn), "Equip");
-    EXPECT_FALSE(screen->mainGrid->slots[0]->equippedMark->activeSelf());
-    EXPECT_EQ(screen->equipSlots[0]->state, ItemSlotUI::State::Open);
-    EXPECT_EQ(screen->defTxt->text(), std::to_string(player().def));
-    EXPECT_NE(screen->defTxt->text(), defBefore);
+    EXPECT_EQ(labelOf(pop->parts().equipBtn), "Equip");
+    EXPECT_FALSE(screen->parts().mainGrid->slots()[0]->parts().equippedMark->activeSelf());
+    EXPECT_EQ(screen->parts().equipSlots[0]->state(), ItemSlotUI::State::Open);
+    EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def));
+    EXPECT_NE(screen->parts().defTxt->text(), defBefore);
 
-    ASSERT_TRUE(pop->equipBtn->click());
+    ASSERT_TRUE(pop->parts().equipBtn->click());
     EXPECT_EQ(player().armorSlot, starterArmor);
-    EXPECT_EQ(labelOf(pop->equipBtn), "UnEquip");
-    EXPECT_EQ(screen->defTxt->text(), defBefore);
+    EXPECT_EQ(labelOf(pop->parts().equipBtn), "UnEquip");
+    EXPECT_EQ(screen->parts().defTxt->text(), defBefore);
     pop->close();
     settle();
 
     // Wearing another armor replaces the one worn.
-    ASSERT_TRUE(screen->mainGrid->slots[6]->button->click());
-    ASSERT_EQ(labelOf(pop->equipBtn), "Equip");
-    ASSERT_TRUE(pop->equipBtn->click());
+    ASSERT_TRUE(screen->parts().mainGrid->slots()[6]->parts().button->click());
+    ASSERT_EQ(labelOf(pop->parts().equipBtn), "Equip");
+    ASSERT_TRUE(pop->parts().equipBtn->click());
     EXPECT_EQ(player().armorSlot, greenArmor);
-    EXPECT_FALSE(screen->mainGrid->slots[0]->equippedMark->activeSelf());
-    EXPECT_TRUE(screen->mainGrid->slots[6]->equippedMark->activeSelf());
-    EXPECT_EQ(screen->equipSlots[0]->key, greenArmor);
-    EXPECT_EQ(screen->defTxt->text(), std::to_string(player().def));
-    EXPECT_GT(std::stoi(screen->defTxt->text()), std::stoi(defBefore));
+    EXPECT_FALSE(screen->parts().mainGrid->slots()[0]->parts().equippedMark->activeSelf());
+    EXPECT_TRUE(screen->parts().mainGrid->slots()[6]->parts().equippedMark->activeSelf());
+    EXPECT_EQ(screen->parts().equipSlots[0]->key(), greenArmor);
+    EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def));
+    EXPECT_GT(std::stoi(screen->parts().defTxt->text()), std::stoi(defBefore));
 }

@@ -42,30 +42,30 @@ TEST_F(InventorySellScreenTest, SellingPartOfAStackWithTheSlider) {
         const int unit =
             c.key ? define().getAttrByCode(code)->sellValue : define().getResByCode(code)->sellValue;
         player().gold = 1000;
-        InventoryGrid* grid = c.key ? screen->attrGrid : screen->matGrid;
-        StackInfoPanel* pop = c.key ? static_cast<StackInfoPanel*>(manager->attrItemInfoPop)
-                                    : static_cast<StackInfoPanel*>(manager->resItemInfoPop);
+        InventoryGrid* grid = c.key ? screen->parts().attrGrid : screen->parts().matGrid;
+        StackInfoPanel* pop = c.key ? static_cast<StackInfoPanel*>(manager->parts().attrItemInfoPop)
+                                    : static_cast<StackInfoPanel*>(manager->parts().resItemInfoPop);
         screen->openTab(c.key ? TypeExtend::ATTRITION : TypeExtend::MATERIAL);
-        ASSERT_TRUE(grid->slots[0]->button->click());
+        ASSERT_TRUE(grid->slots()[0]->parts().button->click());
         ASSERT_TRUE(shown(pop));
-        EXPECT_EQ(pop->slider->minValue(), 1.0f);
-        EXPECT_EQ(pop->slider->maxValue(), static_cast<float>(c.stack));
-        EXPECT_EQ(pop->slider->value(), 1.0f);
-        pop->slider->setValue(c.slide);
-        EXPECT_EQ(pop->numberTxt->text(), std::to_string(c.sold) + "/" + std::to_string(c.stack));
-        EXPECT_EQ(pop->sellValueTxt->text(), "Sell for :" + std::to_string(c.sold * unit));
+        EXPECT_EQ(pop->stackParts().slider->minValue(), 1.0f);
+        EXPECT_EQ(pop->stackParts().slider->maxValue(), static_cast<float>(c.stack));
+        EXPECT_EQ(pop->stackParts().slider->value(), 1.0f);
+        pop->stackParts().slider->setValue(c.slide);
+        EXPECT_EQ(pop->stackParts().numberTxt->text(), std::to_string(c.sold) + "/" + std::to_string(c.stack));
+        EXPECT_EQ(pop->infoParts().sellValueTxt->text(), "Sell for :" + std::to_string(c.sold * unit));
 
-        ASSERT_TRUE(pop->sellBtn->click());
-        SellPop* sellPop = manager->sellPop;
+        ASSERT_TRUE(pop->infoParts().sellBtn->click());
+        SellPop* sellPop = manager->parts().sellPop;
         ASSERT_TRUE(shown(sellPop));
-        EXPECT_EQ(sellPop->priceTxt->text(), std::to_string(c.sold * unit));
+        EXPECT_EQ(sellPop->parts().priceTxt->text(), std::to_string(c.sold * unit));
         EXPECT_EQ(player().gold, 1000) << "nothing is paid before the confirmation";
-        ASSERT_TRUE(sellPop->sellBtn->click());
+        ASSERT_TRUE(sellPop->parts().sellBtn->click());
         // A second press while it closes sells nothing more.
-        sellPop->sellBtn->click();
+        sellPop->parts().sellBtn->click();
         sellPop->sell();
         EXPECT_EQ(player().gold, 1000 + c.sold * unit);
-        EXPECT_EQ(screen->goldTxt->text(), CustomInt::toString(player().gold));
+        EXPECT_EQ(screen->parts().goldTxt->text(), CustomInt::toString(player().gold));
         const int held = c.key ? inv().getAllAttrByCode(code) : inv().getAllResByCode(code);
         EXPECT_EQ(held, c.left);
         std::vector<ItemSlotUI*> cells = filled(grid);
@@ -73,7 +73,7 @@ TEST_F(InventorySellScreenTest, SellingPartOfAStackWithTheSlider) {
             EXPECT_TRUE(cells.empty());
         } else {
             ASSERT_EQ(cells.size(), 1u);
-            EXPECT_EQ(cells[0]->numberTxt->text(), std::to_string(c.left));
+            EXPECT_EQ(cells[0]->parts().numberTxt->text(), std::to_string(c.left));
         }
         settle();
         EXPECT_FALSE(shown(pop));
@@ -108,43 +108,43 @@ TEST_P(SellOwnedTest, SellingFromTheInfoPanel) {
     const int gold = player().gold;
     openScreen();
     if (c.scroll) screen->openMatTab();
-    InventoryGrid* grid = c.scroll ? screen->matGrid : screen->mainGrid;
-    ItemSlotUI* cell = c.scroll || c.worn ? grid->slots[0] : grid->slots[6];
-    ASSERT_EQ(cell->code, c.code);
-    const std::string key = cell->key;
-    ASSERT_TRUE(cell->button->click());
-    ItemInfoPanel* pop = c.scroll ? static_cast<ItemInfoPanel*>(manager->scrollItemInfoPop)
-                                  : static_cast<ItemInfoPanel*>(manager->mainItemInfoPop);
-    ASSERT_TRUE(pop->sellBtn->click());
-    EXPECT_EQ(manager->sellPop->priceTxt->text(), std::to_string(d->sellValue));
-    ASSERT_TRUE(manager->sellPop->sellBtn->click());
+    InventoryGrid* grid = c.scroll ? screen->parts().matGrid : screen->parts().mainGrid;
+    ItemSlotUI* cell = c.scroll || c.worn ? grid->slots()[0] : grid->slots()[6];
+    ASSERT_EQ(cell->code(), c.code);
+    const std::string key = cell->key();
+    ASSERT_TRUE(cell->parts().button->click());
+    ItemInfoPanel* pop = c.scroll ? static_cast<ItemInfoPanel*>(manager->parts().scrollItemInfoPop)
+                                  : static_cast<ItemInfoPanel*>(manager->parts().mainItemInfoPop);
+    ASSERT_TRUE(pop->infoParts().sellBtn->click());
+    EXPECT_EQ(manager->parts().sellPop->parts().priceTxt->text(), std::to_string(d->sellValue));
+    ASSERT_TRUE(manager->parts().sellPop->parts().sellBtn->click());
     settle();
     EXPECT_FALSE(shown(pop));
-    EXPECT_FALSE(shown(manager->sellPop));
+    EXPECT_FALSE(shown(manager->parts().sellPop));
 
     EXPECT_EQ(player().gold, gold + d->sellValue);
     for (const ItemSlotUI* s : filled(grid))
-        EXPECT_NE(s->key, key);
+        EXPECT_NE(s->key(), key);
     // Selling never changes the slots: a worn piece's key stays in its slot, which shows empty.
     EXPECT_EQ(player().armorSlot, armorSlot);
     if (c.worn) {
         EXPECT_EQ(player().getItemByType(MainItemType::ARMOR), nullptr);
-        EXPECT_EQ(screen->equipSlots[0]->state, ItemSlotUI::State::Open);
-        EXPECT_FALSE(screen->equipSlots[0]->button->click());
+        EXPECT_EQ(screen->parts().equipSlots[0]->state(), ItemSlotUI::State::Open);
+        EXPECT_FALSE(screen->parts().equipSlots[0]->parts().button->click());
         // Its bonus has left the stats.
         EXPECT_LT(player().def, def);
-        EXPECT_EQ(screen->defTxt->text(), std::to_string(player().def));
+        EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def));
         // A panel still holding the sold piece offers nothing to do with it.
         MainItemInven ghost;
         ghost.code = c.code;
         ghost.key = key;
         manager->showMainItemInfoPop(&ghost);
-        EXPECT_FALSE(manager->mainItemInfoPop->equipBtn->click());
-        EXPECT_FALSE(manager->mainItemInfoPop->sellBtn->click());
+        EXPECT_FALSE(manager->parts().mainItemInfoPop->parts().equipBtn->click());
+        EXPECT_FALSE(manager->parts().mainItemInfoPop->infoParts().sellBtn->click());
         EXPECT_EQ(player().armorSlot, armorSlot);
     } else {
         EXPECT_EQ(player().def, def);
-        EXPECT_EQ(screen->equipSlots[0]->key, armorSlot);
+        EXPECT_EQ(screen->parts().equipSlots[0]->key(), armorSlot);
     }
 }
 

@@ -157,14 +157,14 @@ TEST_F(HeroMoves, NoJumpInMidAirAndAHeldJumpGoesAgainOnlyAfterLanding) {
     h.jump();
     t.advance(0.15f);
     h.holdJump(true);
-    const float speed = bodyOf(h).velocity.y;
+    const float speed = bodyOf(h).velocity().y;
     h.jump();
-    EXPECT_FLOAT_EQ(bodyOf(h).velocity.y, speed);
+    EXPECT_FLOAT_EQ(bodyOf(h).velocity().y, speed);
     // Even with the action gate open (as after the air spin's end), the air gives no second jump.
     h.onClipDone();
     ASSERT_TRUE(h.canAttack());
     h.jump();
-    EXPECT_FLOAT_EQ(bodyOf(h).velocity.y, speed);
+    EXPECT_FLOAT_EQ(bodyOf(h).velocity().y, speed);
 
     const Flight first = flyUntilLanded(t, h);
     EXPECT_TRUE(first.blowOnTheFloor);

@@ -46,7 +46,7 @@ class HeroFixture : public ::testing::Test {
         player().def = 30;
         GameObject& floor = SceneManager::createObject("Floor");
         floor.setTag("platform");
-        floor.transform().localPosition = {0.0f, -0.5f, 0.0f};
+        floor.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
         floor.addComponent<BoxCollider2D>(Vec3{200.0f, 1.0f, 0.0f});
     }
 

@@ -200,9 +200,9 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     learn("SUMMON");
     prepare();
     GameObject& doorL = SceneManager::createObject("doorLeft");
-    doorL.transform().localPosition = {-10.0f, 0.0f, 0.0f};
+    doorL.transform().setLocalPosition({-10.0f, 0.0f, 0.0f});
     GameObject& doorR = SceneManager::createObject("doorRight");
-    doorR.transform().localPosition = {10.0f, 0.0f, 0.0f};
+    doorR.transform().setLocalPosition({10.0f, 0.0f, 0.0f});
     gm->doorLeft = &doorL;
     gm->doorRight = &doorR;
     PetAnimation& pet = HeroBuilder::buildPet();
@@ -212,8 +212,8 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     gm->_petAnim = &pet;
 
     GameObject& enemy = SceneManager::createObject("Enemy");
-    enemy.transform().localPosition = {3.0f, 0.0f, 0.0f};
-    enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 0.0f}).offset = {0.0f, 1.0f, 0.0f};
+    enemy.transform().setLocalPosition({3.0f, 0.0f, 0.0f});
+    enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 0.0f}).setOffset({0.0f, 1.0f, 0.0f});
     Enemy& foe = enemy.addComponent<Enemy>();
     foe.HP = 100000;
     foe.defend = 0;
@@ -232,13 +232,13 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     t.advance(1.05f); // the fly-in ends: the sweep starts at the right door
     EXPECT_TRUE(pet.parts().boxFake->activeSelf());
     EXPECT_NEAR(holder.transform().position().x, 15.0f, 0.5f);
-    EXPECT_EQ(pet.transform().localEulerAngles.y, 180.0f);
+    EXPECT_EQ(pet.transform().localEulerAngles().y, 180.0f);
     EXPECT_TRUE(pet.parts().beamLeft->activeSelf());
     t.advance(5.0f);
     EXPECT_NEAR(holder.transform().position().x, -15.0f, 0.1f);
     EXPECT_EQ(target.blows.size(), 1u);
     t.advance(2.5f);
-    EXPECT_EQ(pet.transform().localEulerAngles.y, 0.0f);
+    EXPECT_EQ(pet.transform().localEulerAngles().y, 0.0f);
     EXPECT_TRUE(pet.parts().beamRight->activeSelf());
     t.advance(2.75f);
     EXPECT_NEAR(holder.transform().position().x, 15.0f, 0.1f);
@@ -264,7 +264,7 @@ TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
     Random::forceNext({50, 0});
     hero->hit(60 + 30); // 140 left: below 150
     EXPECT_TRUE(gm->isHeroDyingOut);
-    EXPECT_EQ(gm->bgAudio->clip, gm->_audioBgHeroDyingOut);
+    EXPECT_EQ(gm->bgAudio->clip(), gm->_audioBgHeroDyingOut);
     Random::forceNext({50});
     hero->hit(1000);
     EXPECT_TRUE(hero->dead());
@@ -276,7 +276,7 @@ TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
 TEST_F(HeroSkills, FlyingBlastLeavesTheHeroTheWayItFacesAndComesBack) {
     Hero& h = build();
     Transform& blastT = *h.parts().fakeSkill3->transform().find("blast");
-    const Vec3 local = blastT.localPosition;
+    const Vec3 local = blastT.localPosition();
     for (int facing : {1, -1}) {
         SCOPED_TRACE(facing);
         if (facing > 0) h.moveRight();
@@ -292,7 +292,7 @@ TEST_F(HeroSkills, FlyingBlastLeavesTheHeroTheWayItFacesAndComesBack) {
         EXPECT_GT((blastT.position().x - heroX) * static_cast<float>(facing), 10.0f);
         t.advance(1.1f);
         EXPECT_EQ(blastT.parent(), &h.parts().fakeSkill3->transform());
-        EXPECT_EQ(blastT.localPosition, local);
+        EXPECT_EQ(blastT.localPosition(), local);
         EXPECT_FALSE(blastT.gameObject().activeInHierarchy());
         finishClip();
     }
@@ -302,7 +302,7 @@ TEST_F(HeroSkills, AttackObjectThatIsItselfABlastGoesHomeWhenHiddenMidFlight) {
     Hero& h = build();
     GameObject& orb = *h.parts().fakeCircle;
     Transform& visual = h.animations()->transform();
-    const Vec3 local = orb.transform().localPosition;
+    const Vec3 local = orb.transform().localPosition();
     orb.addComponent<FlyingBlast>().wire({&visual});
     h.setNumSkillActive(3);
     h.skill3();
@@ -312,7 +312,7 @@ TEST_F(HeroSkills, AttackObjectThatIsItselfABlastGoesHomeWhenHiddenMidFlight) {
     h.hit(100000); // the death hides every attack object
     EXPECT_FALSE(orb.activeSelf());
     EXPECT_EQ(orb.transform().parent(), &visual);
-    EXPECT_EQ(orb.transform().localPosition, local);
+    EXPECT_EQ(orb.transform().localPosition(), local);
 }
 
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(MenuControllerTest, PanelsWaitForTheScreenBeforeThem) {
     // Panels hidden for the inventory come back 0.2 s after it closes.
     ui().onExtendClickFromPrePlay();
     ASSERT_TRUE(menu().parts().accessories->activeInHierarchy());
-    EXPECT_EQ(menu().parts().accessories->getComponent<AccessoriesManager>()->currentTab, TypeExtend::MATERIAL);
+    EXPECT_EQ(menu().parts().accessories->getComponent<AccessoriesManager>()->currentTab(), TypeExtend::MATERIAL);
     GameObject* panel = ui().parts().starterPack;
     panel->setActive(false);
     ui().waitToCloseAccessoriCor({panel});

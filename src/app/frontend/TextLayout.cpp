@@ -73,7 +73,7 @@ TextLayout TextLayout::wrap(const std::vector<RichText::Run>& runs, float maxWid
     }
 
     TextLayout out;
-    out.lineHeight = lineHeight;
+    out.lineHeight_ = lineHeight;
     for (const std::vector<Fragment>& row : rows) {
         Line line;
         // Neighbours of one colour become one piece: fewer textures, and kerning across them.
@@ -88,7 +88,7 @@ TextLayout TextLayout::wrap(const std::vector<RichText::Run>& runs, float maxWid
             x += p.width;
         }
         line.width = x;
-        out.lines.push_back(std::move(line));
+        out.lines_.push_back(std::move(line));
     }
     return out;
 }
@@ -97,29 +97,29 @@ Vec2 TextLayout::lineOrigin(std::size_t index, const Rect& box, Text::Alignment 
     const int a = static_cast<int>(alignment);
     const int column = a % 3; // left, centre, right
     const int row = a / 3;    // upper, middle, lower
-    const float total = lineHeight * static_cast<float>(lines.size());
+    const float total = lineHeight_ * static_cast<float>(lines_.size());
     float top = box.y;
     if (row == 1) top = box.y + (box.height - total) * 0.5f;
     if (row == 2) top = box.yMax() - total;
-    const float width = index < lines.size() ? lines[index].width : 0.0f;
+    const float width = index < lines_.size() ? lines_[index].width : 0.0f;
     float left = box.x;
     if (column == 1) left = box.x + (box.width - width) * 0.5f;
     if (column == 2) left = box.xMax() - width;
-    return {left, top + lineHeight * static_cast<float>(index)};
+    return {left, top + lineHeight_ * static_cast<float>(index)};
 }
 
 std::vector<TextLayout::Piece> TextLayout::placed(const Rect& box, Text::Alignment alignment) const {
     std::vector<Piece> out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
         const Vec2 origin = lineOrigin(i, box, alignment);
-        for (const Piece& p : lines[i].pieces)
+        for (const Piece& p : lines_[i].pieces)
             out.push_back({p.text, p.color, {origin.x + p.position.x, origin.y}, p.width});
     }
     return out;
 }
 
 Vec2 TextLayout::endPoint(const Rect& box, Text::Alignment alignment) const {
-    if (lines.empty()) return lineOrigin(0, box, alignment);
-    const Vec2 origin = lineOrigin(lines.size() - 1, box, alignment);
-    return {origin.x + lines.back().width, origin.y};
+    if (lines_.empty()) return lineOrigin(0, box, alignment);
+    const Vec2 origin = lineOrigin(lines_.size() - 1, box, alignment);
+    return {origin.x + lines_.back().width, origin.y};
 }

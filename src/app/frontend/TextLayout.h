@@ -29,8 +29,8 @@ class TextLayout {
         float width = 0.0f;
     };
 
-    std::vector<Line> lines;
-    float lineHeight = 0.0f;
+    const std::vector<Line>& lines() const { return lines_; }
+    float lineHeight() const { return lineHeight_; }
 
     // maxWidth <= 0 means no wrapping.
     static TextLayout wrap(const std::vector<RichText::Run>& runs, float maxWidth, float lineHeight,
@@ -42,4 +42,7 @@ class TextLayout {
 
   private:
     Vec2 lineOrigin(std::size_t index, const Rect& box, Text::Alignment alignment) const;
+
+    std::vector<Line> lines_;
+    float lineHeight_ = 0.0f;
 };

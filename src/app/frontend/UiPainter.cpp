@@ -22,8 +22,8 @@ void UiPainter::paint() {
     ++frame_;
     for (Canvas* canvas : Canvas::drawOrder()) {
         for (const UIDrawItem& item : canvas->drawList()) {
-            if (const auto* img = dynamic_cast<const Image*>(item.graphic)) image(*img, item);
-            else if (const auto* txt = dynamic_cast<const Text*>(item.graphic)) text(*txt, item);
+            if (const auto* img = dynamic_cast<const Image*>(item.graphic())) image(*img, item);
+            else if (const auto* txt = dynamic_cast<const Text*>(item.graphic())) text(*txt, item);
         }
     }
     unclip();
@@ -54,26 +54,26 @@ void UiPainter::unclip() {
 }
 
 void UiPainter::image(const Image& img, const UIDrawItem& item) {
-    const Rect& box = item.rect;
+    const Rect& box = item.rect();
     const float fill = img.fillAmount();
     if (fill <= 0.0f || img.alpha() <= 0.0f || box.width <= 0 || box.height <= 0) return;
     if (fill >= 1.0f) {
-        if (clipTo(item.clip)) sprites_->draw(img.sprite(), box, img.color());
+        if (clipTo(item.clip())) sprites_->draw(img.sprite(), box, img.color());
         return;
     }
     switch (img.fillMethod()) {
     case Image::FillMethod::Horizontal:
-        if (clipTo(item.clip, Rect{box.x, box.y, box.width * fill, box.height}))
+        if (clipTo(item.clip(), Rect{box.x, box.y, box.width * fill, box.height}))
             sprites_->draw(img.sprite(), box, img.color());
         break;
     case Image::FillMethod::Vertical:
         // Fills from the bottom up.
-        if (clipTo(item.clip, Rect{box.x, box.yMax() - box.height * fill, box.width, box.height * fill}))
+        if (clipTo(item.clip(), Rect{box.x, box.yMax() - box.height * fill, box.width, box.height * fill}))
             sprites_->draw(img.sprite(), box, img.color());
         break;
     case Image::FillMethod::Radial360:
         // A pie from 12 o'clock, clockwise: what cool-down covers show.
-        if (clipTo(item.clip, box)) {
+        if (clipTo(item.clip(), box)) {
             const float radius = std::sqrt(box.width * box.width + box.height * box.height) * 0.5f;
             Shapes::pie(r_, box.center(), radius, fill,
                         Shapes::multiply(SpritePainter::baseColor(img.sprite()), img.color()));
@@ -89,7 +89,7 @@ void UiPainter::text(const Text& label, const UIDrawItem& item) {
     const float k = std::fabs(scale.y);
     if (k < 0.05f) return;
     const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(label.fontSize()) * k)));
-    const Rect& box = item.rect;
+    const Rect& box = item.rect();
 
     std::string key = label.text();
     key += '\x1f';
@@ -105,14 +105,14 @@ void UiPainter::text(const Text& label, const UIDrawItem& item) {
     it->second.lastUsed = frame_;
     const TextLayout& layout = it->second.layout;
 
-    if (!clipTo(item.clip)) return;
+    if (!clipTo(item.clip())) return;
     for (const TextLayout::Piece& piece : layout.placed(box, label.alignment()))
         text_->draw(piece.text, size, piece.color, {std::round(piece.position.x), std::round(piece.position.y)});
 
     const InputField* focused = InputField::focusedField();
     if (focused && focused->textComponent() == &label && std::fmod(Time::unscaledTime(), 1.0f) < 0.6f) {
         const Vec2 end = layout.endPoint(box, label.alignment());
-        Shapes::rect(r_, {end.x + 1.0f, end.y + layout.lineHeight * 0.1f, 2.0f, layout.lineHeight * 0.8f},
+        Shapes::rect(r_, {end.x + 1.0f, end.y + layout.lineHeight() * 0.1f, 2.0f, layout.lineHeight() * 0.8f},
                      label.color());
     }
 }

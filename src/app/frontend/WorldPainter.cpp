@@ -108,7 +108,7 @@ void WorldPainter::background(const WorldView& view) {
     const float w = Canvas::referenceWidth, h = Canvas::referenceHeight;
     S::verticalGradient(r_, {0, 0, w, h * 0.62f}, {0.16f, 0.2f, 0.4f, 1}, {0.86f, 0.62f, 0.52f, 1});
     S::rect(r_, {0, h * 0.62f, w, h * 0.38f}, {0.2f, 0.26f, 0.27f, 1});
-    const float camX = view.camera.x;
+    const float camX = view.camera().x;
     S::circle(r_, {930.0f - camX * 0.02f * WorldView::pixelsPerUnit, 210.0f}, 58.0f, {1.0f, 0.88f, 0.62f, 0.85f});
     std::vector<Vec2> far, mid, near;
     for (float x = -16.0f; x <= w + 16.0f; x += 16.0f) {
@@ -207,7 +207,7 @@ void WorldPainter::figures(const WorldView& view) {
 
         float yaw = 0.0f;
         for (const Transform* t = &obj.transform(); t; t = t->parent())
-            yaw += t->localEulerAngles.y;
+            yaw += t->localEulerAngles().y;
         const float facing = std::cos(yaw * degToRad) >= 0.0f ? 1.0f : -1.0f;
 
         const std::string& clip = s->currentClip();

@@ -14,8 +14,8 @@ WorldView WorldView::find() {
     GameObject* cam = SceneManager::findByName("Main Camera");
     if (!cam && CameraFollow::current() && CameraFollow::current()->isActiveAndEnabled()) cam = &CameraFollow::current()->gameObject();
     if (!cam) return view;
-    view.hasCamera = true;
-    view.camera = cam->transform().position();
+    view.hasCamera_ = true;
+    view.camera_ = cam->transform().position();
     // Shake states are named "...Vibrate<N>"; a larger N shakes harder.
     if (const Animator* shaker = cam->getComponent<Animator>()) {
         const std::string& state = shaker->currentState();
@@ -25,19 +25,19 @@ WorldView WorldView::find() {
             const float level = last >= '1' && last <= '9' ? static_cast<float>(last - '0') : 1.0f;
             const float strength = 0.05f + 0.04f * level;
             const float t = Time::unscaledTime();
-            view.camera.x += strength * std::sin(t * 71.0f);
-            view.camera.y += strength * std::sin(t * 53.0f + 1.3f);
+            view.camera_.x += strength * std::sin(t * 71.0f);
+            view.camera_.y += strength * std::sin(t * 53.0f + 1.3f);
         }
     }
     return view;
 }
 
 Vec2 WorldView::toCanvas(float x, float y) const {
-    return {Canvas::referenceWidth * 0.5f + (x - camera.x) * pixelsPerUnit,
-            Canvas::referenceHeight * 0.5f - (y - camera.y) * pixelsPerUnit};
+    return {Canvas::referenceWidth * 0.5f + (x - camera_.x) * pixelsPerUnit,
+            Canvas::referenceHeight * 0.5f - (y - camera_.y) * pixelsPerUnit};
 }
 
 Vec3 WorldView::toWorld(Vec2 canvas) const {
-    return {camera.x + (canvas.x - Canvas::referenceWidth * 0.5f) / pixelsPerUnit,
-            camera.y - (canvas.y - Canvas::referenceHeight * 0.5f) / pixelsPerUnit, 0.0f};
+    return {camera_.x + (canvas.x - Canvas::referenceWidth * 0.5f) / pixelsPerUnit,
+            camera_.y - (canvas.y - Canvas::referenceHeight * 0.5f) / pixelsPerUnit, 0.0f};
 }

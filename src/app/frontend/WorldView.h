@@ -8,8 +8,9 @@ class WorldView {
   public:
     static constexpr float pixelsPerUnit = 64.0f;
 
-    Vec3 camera = Vec3::zero();
-    bool hasCamera = false;
+    // Where the camera looks; the origin when there is none.
+    Vec3 camera() const { return camera_; }
+    bool hasCamera() const { return hasCamera_; }
 
     // The object named "Main Camera", else the camera follower's object, else the origin; a camera
     // animator playing a shake state moves the view a little.
@@ -19,4 +20,8 @@ class WorldView {
     Vec2 toCanvas(const Vec3& p) const { return toCanvas(p.x, p.y); }
     Vec3 toWorld(Vec2 canvas) const;
     static float pixels(float units) { return units * pixelsPerUnit; }
+
+  private:
+    Vec3 camera_ = Vec3::zero();
+    bool hasCamera_ = false;
 };

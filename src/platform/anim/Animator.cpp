@@ -55,7 +55,7 @@ void Animator::advance(float dt, float unscaledDt) {
     if (complete_ || current_.empty()) return;
     const State* state = find(current_);
     if (!state) return;
-    const float step = (unscaledTime ? unscaledDt : dt) * std::max(speed, 0.0f);
+    const float step = (unscaledTime_ ? unscaledDt : dt) * std::max(speed_, 0.0f);
     if (!(step > 0.0f)) return;
     const unsigned serial = serial_;
     float target = time_ + step;

@@ -37,8 +37,10 @@ class Animator : public Behaviour {
     // The current state does not loop and has reached its end.
     bool isComplete() const { return complete_; }
 
-    float speed = 1.0f;
-    bool unscaledTime = false;
+    float speed() const { return speed_; }
+    void setSpeed(float speed) { speed_ = speed; }
+    bool unscaledTime() const { return unscaledTime_; }
+    void setUnscaledTime(bool on) { unscaledTime_ = on; }
 
     // The Animation stage's step.
     void advance(float dt, float unscaledDt);
@@ -49,6 +51,8 @@ class Animator : public Behaviour {
   private:
     const State* find(const std::string& name) const;
 
+    float speed_ = 1.0f;
+    bool unscaledTime_ = false;
     std::vector<State> states_;
     std::map<std::string, std::function<void()>> endCallbacks_;
     std::string current_;

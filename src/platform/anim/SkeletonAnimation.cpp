@@ -60,7 +60,7 @@ bool SkeletonAnimation::setAnimation(int, const std::string& clip, bool loop) {
 
 void SkeletonAnimation::advance(float dt) {
     if (!clip_ || complete_) return;
-    const double step = static_cast<double>(dt) * std::max(timeScale, 0.0f);
+    const double step = static_cast<double>(dt) * std::max(timeScale_, 0.0f);
     if (!(step > 0.0)) return;
     // Held here so a listener that swaps the figure cannot free the clip under us.
     const std::shared_ptr<const SkeletonData> keep = data_;
@@ -75,8 +75,8 @@ void SkeletonAnimation::advance(float dt) {
         while (nextEvent_ < clip.events.size() && clip.events[nextEvent_].time <= end) {
             const SkeletonData::Event& event = clip.events[nextEvent_++];
             time_ = event.time;
-            if (onEvent) {
-                const EventListener listener = onEvent; // it may replace itself
+            if (onEvent_) {
+                const EventListener listener = onEvent_; // it may replace itself
                 listener(event.name);
                 if (interrupted()) return;
             }
@@ -87,8 +87,8 @@ void SkeletonAnimation::advance(float dt) {
         }
         time_ = clip.length;
         if (!loop_) complete_ = true;
-        if (onComplete) {
-            const CompleteListener listener = onComplete;
+        if (onComplete_) {
+            const CompleteListener listener = onComplete_;
             listener(name);
             if (interrupted()) return;
         }

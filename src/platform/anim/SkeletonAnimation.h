@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/anim/SkeletonData.h"
 #include "platform/core/Behaviour.h"
@@ -40,9 +41,11 @@ class SkeletonAnimation : public Behaviour {
     // A clip that does not loop has reached its end.
     bool isComplete() const { return complete_; }
 
-    float timeScale = 1.0f;
-    EventListener onEvent;
-    CompleteListener onComplete;
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    // One listener each; setting one replaces the last.
+    void setOnEvent(EventListener listener) { onEvent_ = std::move(listener); }
+    void setOnComplete(CompleteListener listener) { onComplete_ = std::move(listener); }
 
     // The Animation stage's step; dt is game time.
     void advance(float dt);
@@ -51,6 +54,9 @@ class SkeletonAnimation : public Behaviour {
     void onDisable() override;
 
   private:
+    float timeScale_ = 1.0f;
+    EventListener onEvent_;
+    CompleteListener onComplete_;
     std::shared_ptr<const SkeletonData> data_;
     const SkeletonData::Clip* clip_ = nullptr;
     std::string clipName_;

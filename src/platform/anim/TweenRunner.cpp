@@ -89,7 +89,7 @@ void TweenRunner::advance(Job& job, float dt, float unscaledDt) {
         // Taken when the delay ends, so whatever moved the object meanwhile is where it starts from.
         job.started = true;
         if (job.kind == Job::Kind::Position) job.from = t.position();
-        if (job.kind == Job::Kind::LocalPosition) job.from = t.localPosition;
+        if (job.kind == Job::Kind::LocalPosition) job.from = t.localPosition();
     }
     const double progress = job.duration > 0.0f ? (job.elapsed - job.delay) / job.duration : 1.0;
     const bool done = progress >= 1.0;
@@ -99,7 +99,7 @@ void TweenRunner::advance(Job& job, float dt, float unscaledDt) {
         t.setPosition(done ? job.to : job.from + (job.to - job.from) * e);
         break;
     case Job::Kind::LocalPosition:
-        t.localPosition = done ? job.to : job.from + (job.to - job.from) * e;
+        t.setLocalPosition(done ? job.to : job.from + (job.to - job.from) * e);
         break;
     case Job::Kind::Value:
         if (job.apply) job.apply(done ? job.toValue : job.fromValue + (job.toValue - job.fromValue) * e);

@@ -14,6 +14,20 @@ class Engine;
 // during the stage starts on the next frame. A tween whose object is gone is dropped.
 class TweenRunner {
   public:
+    explicit TweenRunner(Engine& engine) : engine_(&engine) {}
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
+
+    static TweenRunner& install();
+    static TweenRunner* find();
+
+    std::size_t activeCount() const;
+    void step(float dt, float unscaledDt);
+
+  private:
+    // Tween is the handle to one job; only it makes and reads them.
+    friend class Tween;
+
     struct Job {
         enum class Kind { Position, LocalPosition, Value };
         Kind kind = Kind::Position;
@@ -33,21 +47,10 @@ class TweenRunner {
         bool finished = false; // done or stopped
     };
 
-    explicit TweenRunner(Engine& engine) : engine_(&engine) {}
-    TweenRunner(const TweenRunner&) = delete;
-    TweenRunner& operator=(const TweenRunner&) = delete;
-
-    static TweenRunner& install();
-    static TweenRunner* find();
-
     void add(std::shared_ptr<Job> job);
     // Without their callbacks; they stay where they are.
     void stopWhere(const std::function<bool(const Job&)>& match);
     bool anyActive(const std::function<bool(const Job&)>& match) const;
-    std::size_t activeCount() const;
-    void step(float dt, float unscaledDt);
-
-  private:
     void compact();
     static void advance(Job& job, float dt, float unscaledDt);
 

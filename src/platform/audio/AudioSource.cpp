@@ -30,9 +30,9 @@ bool AudioSource::sounding(const Sound& s, bool loops) const {
 }
 
 void AudioSource::play() {
-    if (!clip || !isActiveAndEnabled()) return;
+    if (!clip_ || !isActiveAndEnabled()) return;
     if (main_) Mixer::current().stop(main_->voice);
-    main_ = begin(*clip, 1.0f, loop);
+    main_ = begin(*clip_, 1.0f, loop_);
 }
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
@@ -49,25 +49,25 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    if (main_ && sounding(*main_, loop)) return true;
+    if (main_ && sounding(*main_, loop_)) return true;
     return std::any_of(oneShots_.begin(), oneShots_.end(),
                        [this](const Sound& s) { return sounding(s, false); });
 }
 
 float AudioSource::time() const {
-    if (!main_ || !sounding(*main_, loop)) return 0.0f;
+    if (!main_ || !sounding(*main_, loop_)) return 0.0f;
     const double elapsed = Time::unscaledTimeAsDouble() - main_->startedAt;
     if (!(main_->length > 0.0f)) return 0.0f;
     return static_cast<float>(std::fmod(elapsed, static_cast<double>(main_->length)));
 }
 
 void AudioSource::onEnable() {
-    if (playOnAwake) play();
+    if (playOnAwake_) play();
 }
 
 void AudioSource::update() {
     // Lets the mixer go of what has ended by time.
-    if (main_ && !sounding(*main_, loop)) {
+    if (main_ && !sounding(*main_, loop_)) {
         Mixer::current().stop(main_->voice);
         main_.reset();
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -13,11 +14,14 @@
 // source plays; disabling it or hiding its object stops it.
 class AudioSource : public Behaviour {
   public:
-    std::shared_ptr<const AudioClip> clip;
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+    void setClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
     // Read live: switching it off ends a looping clip at once.
-    bool loop = false;
-    // Plays `clip` each time it becomes active and enabled.
-    bool playOnAwake = false;
+    bool loop() const { return loop_; }
+    void setLoop(bool on) { loop_ = on; }
+    // Plays clip() each time it becomes active and enabled.
+    bool playOnAwake() const { return playOnAwake_; }
+    void setPlayOnAwake(bool on) { playOnAwake_ = on; }
 
     float volume() const { return volume_; }
     // Clamped to [0, 1]; reaches what is already sounding.
@@ -49,6 +53,9 @@ class AudioSource : public Behaviour {
 
     static uint64_t nextVoice_;
 
+    std::shared_ptr<const AudioClip> clip_;
+    bool loop_ = false;
+    bool playOnAwake_ = false;
     float volume_ = 1.0f;
     std::optional<Sound> main_;
     std::vector<Sound> oneShots_;

@@ -7,7 +7,8 @@ class AsyncOperation {
   public:
     explicit AsyncOperation(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
-    bool allowSceneActivation = true;
+    bool allowSceneActivation() const { return allowSceneActivation_; }
+    void setAllowSceneActivation(bool on) { allowSceneActivation_ = on; }
 
     // 0..0.9 while loading, 1 once the scene is in.
     float progress() const;
@@ -20,6 +21,7 @@ class AsyncOperation {
   private:
     friend class Engine;
     std::string sceneName_;
+    bool allowSceneActivation_ = true;
     int framesLoaded_ = 0;
     bool done_ = false;
 };

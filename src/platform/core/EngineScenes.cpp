@@ -35,7 +35,7 @@ void Engine::tickAsyncLoad() {
         ++op->framesLoaded_;
         return;
     }
-    if (!op->allowSceneActivation) return;
+    if (!op->allowSceneActivation_) return;
     asyncLoads_.pop_front();
     pendingLoad_ = op->sceneName_;
     flushDeferred();

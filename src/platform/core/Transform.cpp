@@ -60,20 +60,20 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 }
 
 Vec3 Transform::position() const {
-    if (!parent_) return localPosition;
-    return parent_->position() + Vec3::scale(parent_->lossyScale(), localPosition);
+    if (!parent_) return localPosition_;
+    return parent_->position() + Vec3::scale(parent_->lossyScale(), localPosition_);
 }
 
 void Transform::setPosition(const Vec3& world) {
     if (!parent_) {
-        localPosition = world;
+        localPosition_ = world;
         return;
     }
     const Vec3 offset = world - parent_->position();
     const Vec3 s = parent_->lossyScale();
-    localPosition = {divideOrKeep(offset.x, s.x), divideOrKeep(offset.y, s.y), divideOrKeep(offset.z, s.z)};
+    localPosition_ = {divideOrKeep(offset.x, s.x), divideOrKeep(offset.y, s.y), divideOrKeep(offset.z, s.z)};
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::scale(parent_->lossyScale(), localScale) : localScale;
+    return parent_ ? Vec3::scale(parent_->lossyScale(), localScale_) : localScale_;
 }

@@ -11,14 +11,18 @@ class GameObject;
 // positions and scales. Rotation is only stored (the y angle 0/180 is the facing); nothing composes it.
 class Transform {
   public:
-    Vec3 localPosition = Vec3::zero();
-    Vec3 localEulerAngles = Vec3::zero(); // degrees
-    Vec3 localScale = Vec3::one();
-
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *gameObject_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vec3& position) { localPosition_ = position; }
+    // Degrees.
+    Vec3 localEulerAngles() const { return localEulerAngles_; }
+    void setLocalEulerAngles(const Vec3& degrees) { localEulerAngles_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(const Vec3& scale) { localScale_ = scale; }
 
     Transform* parent() const { return parent_; }
     // Null makes it a root. Keeping the world position is what moving an object under another expects;
@@ -44,6 +48,9 @@ class Transform {
     void detachFromParent();
 
     GameObject* gameObject_;
+    Vec3 localPosition_ = Vec3::zero();
+    Vec3 localEulerAngles_ = Vec3::zero();
+    Vec3 localScale_ = Vec3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

@@ -4,15 +4,15 @@
 #include "platform/input/Input.h"
 
 bool PointerArea::contains(const Vec3& point) const {
-    float left = rect.x;
-    float bottom = rect.y;
-    if (space == Space::World) {
+    float left = rect_.x;
+    float bottom = rect_.y;
+    if (space_ == Space::World) {
         const Vec3 origin = transform().position();
         left += origin.x;
         bottom += origin.y;
     }
-    return point.x >= left && point.x <= left + rect.width && point.y >= bottom &&
-           point.y <= bottom + rect.height;
+    return point.x >= left && point.x <= left + rect_.width && point.y >= bottom &&
+           point.y <= bottom + rect_.height;
 }
 
 void PointerArea::fire(const std::function<void()>& callback) {
@@ -23,7 +23,7 @@ void PointerArea::fire(const std::function<void()>& callback) {
 
 void PointerArea::update() {
     const bool inside =
-        contains(space == Space::World ? Input::pointerWorldPosition() : Input::pointerPosition());
+        contains(space_ == Space::World ? Input::pointerWorldPosition() : Input::pointerPosition());
     const bool held = Input::getPointer();
     const bool down = Input::getPointerDown();
     const bool touching = inside && (held || down);
@@ -31,16 +31,16 @@ void PointerArea::update() {
 
     if (touching && !touching_) {
         touching_ = true;
-        fire(onPointerEnter);
+        fire(listeners_.onPointerEnter);
     }
-    if (touching && isActiveAndEnabled()) fire(onPointerOver);
+    if (touching && isActiveAndEnabled()) fire(listeners_.onPointerOver);
     if (Input::getPointerUp() && pressBegan_ && isActiveAndEnabled()) {
         pressBegan_ = false;
-        fire(onPointerRelease);
+        fire(listeners_.onPointerRelease);
     }
     if (touching_ && !(touching && held) && isActiveAndEnabled()) {
         touching_ = false;
-        fire(onPointerExit);
+        fire(listeners_.onPointerExit);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec3.h"
@@ -21,15 +22,23 @@ class PointerArea : public Behaviour {
         float height = 0.0f;
     };
 
-    PointerArea() = default;
-    PointerArea(Space areaSpace, Rect areaRect) : space(areaSpace), rect(areaRect) {}
+    // What it calls; any may be empty.
+    struct Listeners {
+        std::function<void()> onPointerEnter;
+        std::function<void()> onPointerOver;
+        std::function<void()> onPointerRelease;
+        std::function<void()> onPointerExit;
+    };
 
-    Space space = Space::Canvas;
-    Rect rect;
-    std::function<void()> onPointerEnter;
-    std::function<void()> onPointerOver;
-    std::function<void()> onPointerRelease;
-    std::function<void()> onPointerExit;
+    PointerArea() = default;
+    PointerArea(Space areaSpace, Rect areaRect) : space_(areaSpace), rect_(areaRect) {}
+
+    Space space() const { return space_; }
+    void setSpace(Space space) { space_ = space; }
+    const Rect& rect() const { return rect_; }
+    void setRect(const Rect& rect) { rect_ = rect; }
+    void wire(Listeners listeners) { listeners_ = std::move(listeners); }
+    const Listeners& listeners() const { return listeners_; }
 
     bool contains(const Vec3& point) const;
     bool isPressedInside() const { return touching_; }
@@ -40,6 +49,9 @@ class PointerArea : public Behaviour {
 
   private:
     static void fire(const std::function<void()>& callback);
+    Space space_ = Space::Canvas;
+    Rect rect_;
+    Listeners listeners_;
     bool touching_ = false;
     bool pressBegan_ = false;
 };

@@ -7,11 +7,11 @@
 Collider2D::Shape BoxCollider2D::worldShape() const {
     const Transform& t = transform();
     const Vec3 scale = t.lossyScale();
-    const Vec3 centre = t.position() + Vec3::scale(scale, offset);
+    const Vec3 centre = t.position() + Vec3::scale(scale, offset());
     Shape s;
     s.x = centre.x;
     s.y = centre.y;
-    s.halfWidth = std::fabs(size.x * scale.x) * 0.5f;
-    s.halfHeight = std::fabs(size.y * scale.y) * 0.5f;
+    s.halfWidth = std::fabs(size_.x * scale.x) * 0.5f;
+    s.halfHeight = std::fabs(size_.y * scale.y) * 0.5f;
     return s;
 }

@@ -8,11 +8,11 @@
 Collider2D::Shape CircleCollider2D::worldShape() const {
     const Transform& t = transform();
     const Vec3 scale = t.lossyScale();
-    const Vec3 centre = t.position() + Vec3::scale(scale, offset);
+    const Vec3 centre = t.position() + Vec3::scale(scale, offset());
     Shape s;
     s.circle = true;
     s.x = centre.x;
     s.y = centre.y;
-    s.radius = std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    s.radius = std::fabs(radius_) * std::max(std::fabs(scale.x), std::fabs(scale.y));
     return s;
 }

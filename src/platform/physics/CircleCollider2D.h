@@ -5,11 +5,15 @@
 class CircleCollider2D : public Collider2D {
   public:
     CircleCollider2D() = default;
-    explicit CircleCollider2D(float circleRadius, bool trigger = false) : radius(circleRadius) {
-        isTrigger = trigger;
+    explicit CircleCollider2D(float circleRadius, bool trigger = false) : radius_(circleRadius) {
+        setIsTrigger(trigger);
     }
 
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void setRadius(float radius) { radius_ = radius; }
 
     Shape worldShape() const override;
+
+  private:
+    float radius_ = 0.5f;
 };

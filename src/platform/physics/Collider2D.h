@@ -36,8 +36,10 @@ class Collider2D : public Behaviour {
     Collider2D();
     ~Collider2D() override;
 
-    Vec3 offset = Vec3::zero();
-    bool isTrigger = false;
+    Vec3 offset() const { return offset_; }
+    void setOffset(const Vec3& offset) { offset_ = offset; }
+    bool isTrigger() const { return isTrigger_; }
+    void setIsTrigger(bool on) { isTrigger_ = on; }
 
     virtual Shape worldShape() const = 0;
     bool overlapPoint(const Vec3& point) const;
@@ -49,6 +51,8 @@ class Collider2D : public Behaviour {
 
   private:
     friend class Physics2D;
+    Vec3 offset_ = Vec3::zero();
+    bool isTrigger_ = false;
     uint32_t id_;
     std::weak_ptr<Physics2D> world_; // set while registered
     // The attached body, looked up once while registered: the world asks for it every step. The world

@@ -84,7 +84,7 @@ void Physics2D::forgetBodies() {
 bool Physics2D::takesPart(const Collider2D& c, Rigidbody2D*& body) {
     if (!c.isActiveAndEnabled()) return false;
     body = c.attachedRigidbody();
-    return !body || body->simulated;
+    return !body || body->simulated_;
 }
 
 void Physics2D::step(float dt) {
@@ -104,8 +104,8 @@ void Physics2D::gather() {
         e.collider = c;
         e.object = &c->gameObject();
         e.shape = c->worldShape();
-        e.trigger = c->isTrigger;
-        e.floor = !c->isTrigger && e.object->compareTag(platformTag);
+        e.trigger = c->isTrigger_;
+        e.floor = !c->isTrigger_ && e.object->compareTag(platformTag);
         entries_.push_back(e);
     }
     // Who owns which entry and which are floors, so a body looks at its own entries and the floors only.
@@ -138,31 +138,31 @@ void Physics2D::gather() {
 }
 
 void Physics2D::integrate(Rigidbody2D& body, std::size_t slot, float dt) {
-    if (!body.simulated || !body.isActiveAndEnabled()) {
+    if (!body.simulated_ || !body.isActiveAndEnabled()) {
         body.grounded_ = false;
         return;
     }
-    const bool freezeX = hasConstraint(body.constraints, RigidbodyConstraints2D::FreezePositionX);
-    const bool freezeY = hasConstraint(body.constraints, RigidbodyConstraints2D::FreezePositionY);
-    const bool freezeRotation = hasConstraint(body.constraints, RigidbodyConstraints2D::FreezeRotation);
+    const bool freezeX = hasConstraint(body.constraints_, RigidbodyConstraints2D::FreezePositionX);
+    const bool freezeY = hasConstraint(body.constraints_, RigidbodyConstraints2D::FreezePositionY);
+    const bool freezeRotation = hasConstraint(body.constraints_, RigidbodyConstraints2D::FreezeRotation);
 
-    Vec3 v = body.velocity;
-    if (!body.isKinematic) {
-        const float mass = body.mass > 0.0f ? body.mass : 1.0f;
-        v += gravity * (body.gravityScale * dt);
+    Vec3 v = body.velocity_;
+    if (!body.isKinematic_) {
+        const float mass = body.mass_ > 0.0f ? body.mass_ : 1.0f;
+        v += gravity_ * (body.gravityScale_ * dt);
         v += body.pendingForce_ * (dt / mass);
     }
     body.pendingForce_ = Vec3::zero();
     if (freezeX) v.x = 0.0f;
     if (freezeY) v.y = 0.0f;
-    if (freezeRotation) body.angularVelocity = 0.0f;
+    if (freezeRotation) body.angularVelocity_ = 0.0f;
 
     const uint32_t* own = bodyEntries_.data() + bodyStart_[slot];
     const uint32_t* ownEnd = bodyEntries_.data() + bodyStart_[slot + 1];
     float dx = v.x * dt;
     float dy = v.y * dt;
     bool grounded = false;
-    if (!body.isKinematic && !freezeY && v.y <= 0.0f) {
+    if (!body.isKinematic_ && !freezeY && v.y <= 0.0f) {
         // A body with no solid collider rests by its triggers, so a pickup that only has one still lands.
         bool hasSolid = false;
         for (const uint32_t* i = own; i != ownEnd; ++i)
@@ -192,12 +192,12 @@ void Physics2D::integrate(Rigidbody2D& body, std::size_t slot, float dt) {
             v.y = 0.0f;
         }
     }
-    if (grounded && body.friction > 0.0f) {
-        const float slow = body.friction * std::fabs(gravity.y * body.gravityScale) * dt;
+    if (grounded && body.friction_ > 0.0f) {
+        const float slow = body.friction_ * std::fabs(gravity_.y * body.gravityScale_) * dt;
         v.x = std::fabs(v.x) <= slow ? 0.0f : v.x - std::copysign(slow, v.x);
     }
-    body.velocity.x = v.x;
-    body.velocity.y = v.y;
+    body.velocity_.x = v.x;
+    body.velocity_.y = v.y;
     body.grounded_ = grounded;
 
     Transform& t = body.transform();
@@ -211,7 +211,11 @@ void Physics2D::integrate(Rigidbody2D& body, std::size_t slot, float dt) {
             entries_[*i].shape.y += dy;
         }
     }
-    if (body.angularVelocity != 0.0f) t.localEulerAngles.z += body.angularVelocity * dt;
+    if (body.angularVelocity_ != 0.0f) {
+        Vec3 euler = t.localEulerAngles();
+        euler.z += body.angularVelocity_ * dt;
+        t.setLocalEulerAngles(euler);
+    }
 }
 
 void Physics2D::findContacts() {

@@ -39,7 +39,8 @@ class Physics2D : public std::enable_shared_from_this<Physics2D> {
     static std::vector<Collider2D*> overlapCircle(const Vec3& center, float radius);
     static std::vector<Collider2D*> overlapPoint(const Vec3& point);
 
-    Vec3 gravity{0.0f, defaultGravity, 0.0f};
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(const Vec3& gravity) { gravity_ = gravity; }
 
     // One step of dt seconds of game time; the stage hook passes Time::deltaTime.
     void step(float dt);
@@ -79,6 +80,7 @@ class Physics2D : public std::enable_shared_from_this<Physics2D> {
     static std::weak_ptr<Physics2D> current_;
 
     Engine* engine_;
+    Vec3 gravity_{0.0f, defaultGravity, 0.0f};
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     // Kept between steps so a step allocates nothing once they have grown.

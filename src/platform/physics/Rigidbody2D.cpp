@@ -11,9 +11,9 @@ void Rigidbody2D::addForce(const Vec3& force, ForceMode2D mode) {
         pendingForce_ += force;
         return;
     }
-    const float m = mass > 0.0f ? mass : 1.0f;
-    if (!hasConstraint(constraints, RigidbodyConstraints2D::FreezePositionX)) velocity.x += force.x / m;
-    if (!hasConstraint(constraints, RigidbodyConstraints2D::FreezePositionY)) velocity.y += force.y / m;
+    const float m = mass_ > 0.0f ? mass_ : 1.0f;
+    if (!hasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionX)) velocity_.x += force.x / m;
+    if (!hasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionY)) velocity_.y += force.y / m;
 }
 
 void Rigidbody2D::onEnable() {

@@ -17,15 +17,26 @@ class Rigidbody2D : public Behaviour {
     Rigidbody2D() = default;
     ~Rigidbody2D() override;
 
-    Vec3 velocity = Vec3::zero(); // units per second; z unused
-    float angularVelocity = 0.0f; // degrees per second about z
-    float mass = 1.0f;            // forces divide by it; not above 0 counts as 1
-    float gravityScale = 1.0f;
+    // Units per second; z unused.
+    Vec3 velocity() const { return velocity_; }
+    void setVelocity(const Vec3& velocity) { velocity_ = velocity; }
+    // Degrees per second about z.
+    float angularVelocity() const { return angularVelocity_; }
+    void setAngularVelocity(float degreesPerSecond) { angularVelocity_ = degreesPerSecond; }
+    // Forces divide by it; not above 0 counts as 1.
+    float mass() const { return mass_; }
+    void setMass(float mass) { mass_ = mass; }
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float scale) { gravityScale_ = scale; }
     // While resting on a platform the horizontal speed falls by friction × |gravity| per second.
-    float friction = 0.4f;
-    bool isKinematic = false;
-    bool simulated = true;
-    RigidbodyConstraints2D constraints = RigidbodyConstraints2D::None;
+    float friction() const { return friction_; }
+    void setFriction(float friction) { friction_ = friction; }
+    bool isKinematic() const { return isKinematic_; }
+    void setIsKinematic(bool on) { isKinematic_ = on; }
+    bool simulated() const { return simulated_; }
+    void setSimulated(bool on) { simulated_ = on; }
+    RigidbodyConstraints2D constraints() const { return constraints_; }
+    void setConstraints(RigidbodyConstraints2D constraints) { constraints_ = constraints; }
 
     // Velocity changes on a frozen axis are dropped. Force waits for the next step that moves game time.
     void addForce(const Vec3& force, ForceMode2D mode = ForceMode2D::Force);
@@ -37,6 +48,14 @@ class Rigidbody2D : public Behaviour {
 
   private:
     friend class Physics2D;
+    Vec3 velocity_ = Vec3::zero();
+    float angularVelocity_ = 0.0f;
+    float mass_ = 1.0f;
+    float gravityScale_ = 1.0f;
+    float friction_ = 0.4f;
+    bool isKinematic_ = false;
+    bool simulated_ = true;
+    RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
     Vec3 pendingForce_ = Vec3::zero();
     bool grounded_ = false;
     std::weak_ptr<Physics2D> world_; // set while registered

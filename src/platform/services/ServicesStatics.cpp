@@ -10,7 +10,7 @@
 
 bool Reachability::reachable_ = true;
 std::vector<std::string> UrlOpener::opened_;
-std::string AppIdentity::packageId = AppIdentity::defaultPackageId;
+std::string AppIdentity::packageId_ = AppIdentity::defaultPackageId;
 struct AdServices::Run {
     std::unique_ptr<AdProvider> provider;
 };

@@ -48,7 +48,7 @@ void SimulatedAdProvider::showInterstitial() {
     interReady_ = false;
     showing_ = Showing::Inter;
     playing_ = o;
-    left_ = adLength;
+    left_ = adLength_;
     if (listener_) {
         listener_->onInterstitialAdOpened();
         listener_->onInterstitialAdShowSucceeded();
@@ -70,7 +70,7 @@ void SimulatedAdProvider::showRewardedVideo() {
     }
     showing_ = Showing::Reward;
     playing_ = o;
-    left_ = adLength;
+    left_ = adLength_;
     if (listener_) {
         listener_->onRewardedVideoAdOpened();
         listener_->onRewardedVideoAdStarted();

@@ -20,7 +20,9 @@ public:
     static constexpr int errorCapped = 526;
     static constexpr int errorNoFill = 606;
 
-    float adLength = 5.0f;
+    // Seconds of real time an ad plays.
+    float adLength() const { return adLength_; }
+    void setAdLength(float seconds) { adLength_ = seconds; }
 
     // What the next shows do (first queued first); Complete once the queue is empty.
     void queueRewardOutcome(Outcome outcome) { rewardOutcomes_.push_back(outcome); }
@@ -64,6 +66,7 @@ private:
     Outcome next(std::deque<Outcome>& queue);
     void end();
 
+    float adLength_ = 5.0f;
     AdListener* listener_ = nullptr;
     std::deque<Outcome> rewardOutcomes_;
     std::deque<Outcome> interOutcomes_;

@@ -14,9 +14,9 @@ RectTransform::Placement RectTransform::place(const GameObject& obj) {
     const RectTransform* self = obj.getComponent<RectTransform>();
     if (!self) return outer;
 
-    const Rect local = self->layout.resolve(outer.local);
-    const Vec2 pivot = self->layout.pivotPoint(outer.local);
-    const Vec2 scale = {obj.transform().localScale.x, obj.transform().localScale.y};
+    const Rect local = self->layout_.resolve(outer.local);
+    const Vec2 pivot = self->layout_.pivotPoint(outer.local);
+    const Vec2 scale = {obj.transform().localScale().x, obj.transform().localScale().y};
     // Scaling about the pivot: p -> pivot + scale * (p - pivot), then the parent's mapping.
     Mapping toCanvas;
     toCanvas.scale = Vec2::scale(outer.toCanvas.scale, scale);

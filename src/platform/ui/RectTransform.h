@@ -13,15 +13,22 @@ class GameObject;
 class RectTransform : public Behaviour {
   public:
     RectTransform() = default;
-    explicit RectTransform(const RectTransformData& layout) : layout(layout) {}
+    explicit RectTransform(const RectTransformData& layout) : layout_(layout) {}
 
-    RectTransformData layout;
+    const RectTransformData& layout() const { return layout_; }
+    void setLayout(const RectTransformData& layout) { layout_ = layout; }
 
     // Shorthands for the layout's members.
-    Vec2 anchoredPosition() const { return layout.anchoredPosition; }
-    void setAnchoredPosition(Vec2 position) { layout.anchoredPosition = position; }
-    Vec2 sizeDelta() const { return layout.sizeDelta; }
-    void setSizeDelta(Vec2 size) { layout.sizeDelta = size; }
+    Vec2 anchorMin() const { return layout_.anchorMin; }
+    void setAnchorMin(Vec2 anchor) { layout_.anchorMin = anchor; }
+    Vec2 anchorMax() const { return layout_.anchorMax; }
+    void setAnchorMax(Vec2 anchor) { layout_.anchorMax = anchor; }
+    Vec2 pivot() const { return layout_.pivot; }
+    void setPivot(Vec2 pivot) { layout_.pivot = pivot; }
+    Vec2 anchoredPosition() const { return layout_.anchoredPosition; }
+    void setAnchoredPosition(Vec2 position) { layout_.anchoredPosition = position; }
+    Vec2 sizeDelta() const { return layout_.sizeDelta; }
+    void setSizeDelta(Vec2 size) { layout_.sizeDelta = size; }
 
     // Its box in canvas pixels, through every parent's rect and scale.
     Rect rect() const { return rectOf(gameObject()); }
@@ -45,4 +52,6 @@ class RectTransform : public Behaviour {
         Mapping toCanvas;
     };
     static Placement place(const GameObject& obj);
+
+    RectTransformData layout_;
 };

@@ -80,7 +80,7 @@ void Slider::showValue() {
     const float n = normalizedValue();
     if (Image* fill = fill_.get()) fill->setFillAmount(n);
     if (RectTransform* handle = handle_.get()) {
-        handle->layout.anchorMin.x = n;
-        handle->layout.anchorMax.x = n;
+        handle->setAnchorMin({n, handle->anchorMin().y});
+        handle->setAnchorMax({n, handle->anchorMax().y});
     }
 }

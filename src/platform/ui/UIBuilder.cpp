@@ -19,7 +19,7 @@ constexpr Color hintGrey{0.6f, 0.6f, 0.6f, 1.0f};
 
 } // namespace
 
-UIBuilder::Parent::Parent(const Behaviour& component) : object(&component.gameObject()) {
+UIBuilder::Parent::Parent(const Behaviour& component) : object_(&component.gameObject()) {
 }
 
 Canvas& UIBuilder::canvas(const std::string& name, int sortingOrder, GameObject* parent) {
@@ -31,12 +31,12 @@ Canvas& UIBuilder::canvas(const std::string& name, int sortingOrder, GameObject*
 }
 
 RectTransform& UIBuilder::panel(Parent parent, const std::string& name, const RectTransformData& rect) {
-    return *makeObject(parent.object, name, rect).getComponent<RectTransform>();
+    return *makeObject(parent.object(), name, rect).getComponent<RectTransform>();
 }
 
 Text& UIBuilder::text(Parent parent, const std::string& name, const RectTransformData& rect,
                       std::string content, int fontSize, Color color, Text::Alignment alignment) {
-    Text& text = makeObject(parent.object, name, rect).addComponent<Text>(std::move(content));
+    Text& text = makeObject(parent.object(), name, rect).addComponent<Text>(std::move(content));
     text.setFontSize(fontSize);
     text.setColor(color);
     text.setAlignment(alignment);
@@ -45,7 +45,7 @@ Text& UIBuilder::text(Parent parent, const std::string& name, const RectTransfor
 
 Image& UIBuilder::image(Parent parent, const std::string& name, const RectTransformData& rect,
                         std::string sprite, Color color) {
-    Image& image = makeObject(parent.object, name, rect).addComponent<Image>(std::move(sprite));
+    Image& image = makeObject(parent.object(), name, rect).addComponent<Image>(std::move(sprite));
     image.setColor(color);
     return image;
 }
@@ -84,7 +84,7 @@ Slider& UIBuilder::slider(Parent parent, const std::string& name, const RectTran
     const float knob = rect.sizeDelta.y > 0 ? rect.sizeDelta.y : 24.0f;
     Image& handle = image(bar, "Handle", RectTransformData::anchored({0.0f, 0.5f}, {knob, knob}), "");
     // Centred on its anchor, which the slider moves along the bar.
-    handle.gameObject().getComponent<RectTransform>()->layout.pivot = Vec2::half();
+    handle.gameObject().getComponent<RectTransform>()->setPivot(Vec2::half());
     handle.setRaycastTarget(false);
     slider.setFillImage(&fill);
     slider.setHandle(handle.gameObject().getComponent<RectTransform>());

@@ -22,10 +22,14 @@ class GameObject;
 class UIBuilder {
   public:
     // Any object, or any component of one (a canvas, a panel, a widget).
-    struct Parent {
-        GameObject* object;
-        Parent(GameObject& obj) : object(&obj) {}
+    class Parent {
+      public:
+        Parent(GameObject& obj) : object_(&obj) {}
         Parent(const Behaviour& component);
+        GameObject* object() const { return object_; }
+
+      private:
+        GameObject* object_;
     };
 
     // A root canvas at the given drawing order (or a nested one, under parent).

@@ -6,13 +6,22 @@
 class Graphic;
 
 // One graphic to draw, with its rect and, inside a scroll view, the viewport that clips it.
-struct UIDrawItem {
-    Graphic* graphic = nullptr;
-    Rect rect;
-    std::optional<Rect> clip;
+class UIDrawItem {
+  public:
+    UIDrawItem(Graphic* graphic, Rect rect, std::optional<Rect> clip)
+        : graphic_(graphic), rect_(rect), clip_(clip) {}
+
+    Graphic* graphic() const { return graphic_; }
+    const Rect& rect() const { return rect_; }
+    const std::optional<Rect>& clip() const { return clip_; }
 
     // Visible, and inside the clip if any.
     bool covers(Vec2 canvasPoint) const {
-        return rect.contains(canvasPoint) && (!clip || clip->contains(canvasPoint));
+        return rect_.contains(canvasPoint) && (!clip_ || clip_->contains(canvasPoint));
     }
+
+  private:
+    Graphic* graphic_;
+    Rect rect_;
+    std::optional<Rect> clip_;
 };

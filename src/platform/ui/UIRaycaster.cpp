@@ -9,7 +9,7 @@
 #include "platform/ui/Toggle.h"
 
 GameObject* UIRaycaster::Hit::target() const {
-    return graphic ? &graphic->gameObject() : nullptr;
+    return graphic_ ? &graphic_->gameObject() : nullptr;
 }
 
 UIRaycaster::Hit UIRaycaster::raycast(Vec2 canvasPoint) {
@@ -17,7 +17,7 @@ UIRaycaster::Hit UIRaycaster::raycast(Vec2 canvasPoint) {
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         const std::vector<UIDrawItem> items = (*c)->drawList();
         for (auto item = items.rbegin(); item != items.rend(); ++item)
-            if (item->graphic->raycastTarget() && item->covers(canvasPoint)) return {item->graphic, *c};
+            if (item->graphic()->raycastTarget() && item->covers(canvasPoint)) return {item->graphic(), *c};
     }
     return {};
 }

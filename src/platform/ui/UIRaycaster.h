@@ -11,11 +11,20 @@ class Graphic;
 // graphic's object or its parents; anything on top without one (a dimming panel) swallows it.
 class UIRaycaster {
   public:
-    struct Hit {
-        Graphic* graphic = nullptr;
-        Canvas* canvas = nullptr;
+    // The graphic hit and its canvas; empty when nothing was.
+    class Hit {
+      public:
+        Hit() = default;
+        Hit(Graphic* graphic, Canvas* canvas) : graphic_(graphic), canvas_(canvas) {}
+
+        Graphic* graphic() const { return graphic_; }
+        Canvas* canvas() const { return canvas_; }
         GameObject* target() const;
-        explicit operator bool() const { return graphic != nullptr; }
+        explicit operator bool() const { return graphic_ != nullptr; }
+
+      private:
+        Graphic* graphic_ = nullptr;
+        Canvas* canvas_ = nullptr;
     };
 
     static Hit raycast(Vec2 canvasPoint);

@@ -11,8 +11,8 @@ void EnemiesAnimation::awake() {
 void EnemiesAnimation::hook() {
     if (!parts_.skeleton) parts_.skeleton = gameObject().getComponent<SkeletonAnimation>();
     if (!parts_.skeleton) return;
-    parts_.skeleton->onEvent = [this](const std::string& e) { onEvent(e); };
-    parts_.skeleton->onComplete = [this](const std::string& c) { onComplete(c); };
+    parts_.skeleton->setOnEvent([this](const std::string& e) { onEvent(e); });
+    parts_.skeleton->setOnComplete([this](const std::string& c) { onComplete(c); });
 }
 
 void EnemiesAnimation::play(const std::string& clip, bool loop) {
@@ -28,10 +28,14 @@ void EnemiesAnimation::play(const std::string& clip, bool loop) {
 
 void EnemiesAnimation::setRotation(const Vec3& rotation) {
     rotation_ = rotation;
-    transform().localEulerAngles = rotation;
+    transform().setLocalEulerAngles(rotation);
     const float side = rotation.y == 0.0f ? 1.0f : -1.0f;
     for (auto& [child, authoredX] : mirrored_) {
-        if (child) child->transform().localPosition.x = side * authoredX;
+        if (child) {
+            Vec3 local = child->transform().localPosition();
+            local.x = side * authoredX;
+            child->transform().setLocalPosition(local);
+        }
     }
 }
 
@@ -41,7 +45,7 @@ Vec3 EnemiesAnimation::rotation() const {
 
 void EnemiesAnimation::mirror(GameObject* child) {
     if (!child) return;
-    mirrored_.emplace_back(child, child->transform().localPosition.x);
+    mirrored_.emplace_back(child, child->transform().localPosition().x);
 }
 
 void EnemiesAnimation::onEvent(const std::string& event) {

@@ -449,7 +449,7 @@ void Enemy::stopAudio() {
 void Enemy::playAudio(const Clip& clip) {
     if (!(AudioSettings::sound() > 0.0f) || !parts_.audio || !clip) return;
     if (parts_.audio->volume() != AudioSettings::sound()) parts_.audio->setVolume(AudioSettings::sound());
-    parts_.audio->clip = clip;
+    parts_.audio->setClip(clip);
     parts_.audio->play();
 }
 

@@ -145,7 +145,7 @@ ClipNames readClips(const KindReader& r, const SkeletonData& data) {
 
 GameObject& child(const std::string& name, GameObject& parent, Vec3 local, bool active) {
     GameObject& obj = SceneManager::createObject(name, &parent);
-    obj.transform().localPosition = local;
+    obj.transform().setLocalPosition(local);
     obj.setActive(active);
     return obj;
 }
@@ -167,7 +167,7 @@ void buildBoxes(const KindReader& r, EnemyParts& parts, Enemy& enemy, EnemiesAni
         const std::string where = "boxes." + it.key();
         if (!it->is_object()) r.fail(where, "is not an object");
         const Vec3 size = r.pair(*it, "size", where + ".size", {1.0f, 1.0f, 1.0f});
-        const Vec3 offset = r.pair(*it, "offset", where + ".offset", Vec3::zero());
+        const Vec3 offset = r.pair(*it, "offset", where + ".offset()", Vec3::zero());
         std::string kind = "attack";
         if (const Json* k = r.find(*it, "trigger")) {
             if (!k->is_string()) r.fail(where + ".trigger", "has the wrong type");
@@ -237,7 +237,7 @@ Enemy& build(const std::string& code, bool keep) {
         const Json emptyBody = Json::object();
         const Json& body = bodyJson ? *bodyJson : emptyBody;
         BoxCollider2D& hurt = root.addComponent<BoxCollider2D>(r.pair(body, "size", "body.size", {1.0f, 2.0f, 1.0f}), true);
-        hurt.offset = r.pair(body, "offset", "body.offset", {0.0f, 1.0f, 0.0f});
+        hurt.setOffset(r.pair(body, "offset", "body.offset()", {0.0f, 1.0f, 0.0f}));
         wiring.audio = &root.addComponent<AudioSource>();
 
         GameObject& fig = child("figure", root, Vec3::zero(), true);
@@ -265,7 +265,7 @@ Enemy& build(const std::string& code, bool keep) {
         enemy.oneHitEffect = &numbers(root, "oneHitEffect", 2.8f);
         wiring.hitEffectParticle = &child("hitEffectParticle", root, {0.0f, 1.0f, 0.0f}, false);
         if (const Json* eff = r.object("attEffect")) {
-            GameObject& effect = child("attEffect", fig, r.pair(*eff, "offset", "attEffect.offset", Vec3::zero()), false);
+            GameObject& effect = child("attEffect", fig, r.pair(*eff, "offset", "attEffect.offset()", Vec3::zero()), false);
             anim.mirror(&effect);
             wiring.attEffect = &effect;
             wiring.timeDelayEffect = r.number(*eff, "delay", "attEffect.delay", true);

@@ -17,7 +17,7 @@ constexpr float maxFlight = 3.0f;
 void MutantShot::onEnable() {
     const EnemiesAnimation* figure = parts_.parent ? parts_.parent->animations() : nullptr;
     const bool facingLeft = !figure || figure->rotation().y == 0.0f;
-    transform().localPosition = facingLeft ? parts_.posLeft : parts_.posRight;
+    transform().setLocalPosition(facingLeft ? parts_.posLeft : parts_.posRight);
     if (parts_.obj) parts_.obj->setActive(true);
     if (parts_.impact) parts_.impact->setActive(false);
     isMove_ = false;
@@ -25,8 +25,8 @@ void MutantShot::onEnable() {
     flown_ = 0.0f;
     if (parts_.audio && parts_.audioLoop && AudioSettings::sound() > 0.0f) {
         parts_.audio->setVolume(AudioSettings::sound());
-        parts_.audio->clip = parts_.audioLoop;
-        parts_.audio->loop = true;
+        parts_.audio->setClip(parts_.audioLoop);
+        parts_.audio->setLoop(true);
         parts_.audio->play();
     }
     startRoutine(aimLater());
@@ -65,7 +65,7 @@ void MutantShot::onTriggerEnter2D(Collider2D& other) {
     startRoutine(hideLater());
     if (hitHero && parts_.parent && parts_.parent->hero()) parts_.parent->hero()->hit(parts_.parent->damage);
     if (parts_.audio) {
-        parts_.audio->loop = false;
+        parts_.audio->setLoop(false);
         parts_.audio->stop();
         if (parts_.audioImpact && AudioSettings::sound() > 0.0f) parts_.audio->playOneShot(parts_.audioImpact);
     }

@@ -15,7 +15,7 @@ void Warlord::configure(EnemyParts& parts) {
     mesh_ = parts.figure()->getComponent<WorldSprite>();
     boxSkillCircle_ = parts.box("boxSkillCircle");
     box_ = parts.box("boxFake")->getComponent<BoxCollider2D>();
-    if (box_) punchBox_ = box_->size;
+    if (box_) punchBox_ = box_->size();
     audioExplosive_ = parts.sound("audioExplosive");
     audioLaser_ = parts.sound("audioLaser");
     audioCircle_ = parts.sound("audioCircle");
@@ -59,7 +59,7 @@ void Warlord::punchBase() {
     setRenderOrder(-100);
     damage = authoredDamage_;
     // A laser or explosion left the box_ wide; a punch reaches only its own length.
-    if (box_) box_->size = punchBox_;
+    if (box_) box_->setSize(punchBox_);
     playClip(&EnemiesAnimation::Parts::attack, false);
     playAudio(parts().audioAttack);
     playAudio(parts().audioAttack, 0.3f);
@@ -71,7 +71,7 @@ void Warlord::laser() {
     damage = 2 * authoredDamage_;
     playClip(&EnemiesAnimation::Parts::skill2, false);
     if (hero()) transform().setPosition({heroX(), parts().groundY, 0.0f});
-    if (box_) box_->size = laserBox;
+    if (box_) box_->setSize(laserBox);
     for (float at : {0.7f, 1.0f, 1.3f, 1.6f})
         playAudio(audioLaser_, at);
 }
@@ -80,7 +80,7 @@ void Warlord::explosivePunch() {
     setRenderOrder(100);
     damage = authoredDamage_ + authoredDamage_ / 2;
     playClip(&EnemiesAnimation::Parts::skill, false);
-    if (box_) box_->size = explosiveBox;
+    if (box_) box_->setSize(explosiveBox);
     playAudio(audioExplosive_, 0.5f);
 }
 

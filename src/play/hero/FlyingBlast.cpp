@@ -10,13 +10,13 @@
 
 namespace {
 bool facesLeft(const Transform& t) {
-    return std::fabs(t.localEulerAngles.y - 180.0f) < 1.0f;
+    return std::fabs(t.localEulerAngles().y - 180.0f) < 1.0f;
 }
 } // namespace
 
 void FlyingBlast::awake() {
     parent_ = transform().parent();
-    posBefore_ = transform().localPosition;
+    posBefore_ = transform().localPosition();
     if (!parts_.hero) {
         if (Hero* h = SceneManager::findObjectOfType<Hero>(); h && h->animations())
             parts_.hero = &h->animations()->transform();
@@ -26,9 +26,11 @@ void FlyingBlast::awake() {
 void FlyingBlast::onEnable() {
     transform().setParent(nullptr, true);
     const bool left = parts_.hero && facesLeft(*parts_.hero);
-    transform().localEulerAngles = {0.0f, left ? 180.0f : 0.0f, 0.0f};
-    const float sx = std::fabs(transform().localScale.x);
-    transform().localScale.x = left ? -sx : sx;
+    transform().setLocalEulerAngles({0.0f, left ? 180.0f : 0.0f, 0.0f});
+    const float sx = std::fabs(transform().localScale().x);
+    Vec3 scale = transform().localScale();
+    scale.x = left ? -sx : sx;
+    transform().setLocalScale(scale);
     invoke([this] { disableObj(); }, lifeTime);
 }
 
@@ -39,9 +41,9 @@ void FlyingBlast::onDisable() {
 }
 
 void FlyingBlast::update() {
-    Vec3 p = transform().localPosition;
+    Vec3 p = transform().localPosition();
     p.x += (facesLeft(transform()) ? -flySpeed : flySpeed) * Time::deltaTime();
-    transform().localPosition = p;
+    transform().setLocalPosition(p);
 }
 
 void FlyingBlast::disableObj() {
@@ -55,7 +57,9 @@ void FlyingBlast::returnToHolder() {
     if (!parent_ || transform().parent() == parent_) return;
     if (gameObject().isDestroyed() || parent_->gameObject().isDestroyed()) return;
     transform().setParent(parent_, false);
-    transform().localPosition = posBefore_;
-    transform().localEulerAngles = Vec3::zero();
-    transform().localScale.x = std::fabs(transform().localScale.x);
+    transform().setLocalPosition(posBefore_);
+    transform().setLocalEulerAngles(Vec3::zero());
+    Vec3 scale = transform().localScale();
+    scale.x = std::fabs(scale.x);
+    transform().setLocalScale(scale);
 }

@@ -47,7 +47,7 @@ bool tutorialLevel() {
 }
 float worldGravity() {
     const Physics2D* world = Physics2D::find();
-    const float g = std::fabs(world ? world->gravity.y : Physics2D::defaultGravity);
+    const float g = std::fabs(world ? world->gravity().y : Physics2D::defaultGravity);
     return g > 0.0f ? g : std::fabs(Physics2D::defaultGravity);
 }
 } // namespace
@@ -67,7 +67,7 @@ void Hero::awake() {
     if (!parts_.animations) parts_.animations = gameObject().getComponentInChildren<HeroAnimationsControl>(true);
     body_ = gameObject().getComponent<Rigidbody2D>();
     // The body falls as fast as the jump needs: up jumpHeight and down again in jumpTime.
-    if (body_) body_->gravityScale = 8.0f * jumpHeight / (jumpTime * jumpTime) / worldGravity();
+    if (body_) body_->setGravityScale(8.0f * jumpHeight / (jumpTime * jumpTime) / worldGravity());
     airborne_ = false;
     leftGround_ = false;
     HeroAnimationsControl* animations = parts_.animations;
@@ -239,7 +239,7 @@ void Hero::setRotationHero() {
 }
 
 bool Hero::onGround() const {
-    return body_ && body_->isActiveAndEnabled() && body_->simulated && body_->isGrounded() && !airborne_;
+    return body_ && body_->isActiveAndEnabled() && body_->simulated() && body_->isGrounded() && !airborne_;
 }
 
 void Hero::jump() {
@@ -249,8 +249,10 @@ void Hero::jump() {
     if (HeroAnimationsControl* a = parts_.animations) a->play(a->clips().jump, false);
     playAudio(parts_.audioGame.jump());
     // The take-off speed that rises jumpHeight under the body's own gravity.
-    const float g = worldGravity() * body_->gravityScale;
-    body_->velocity.y = std::sqrt(2.0f * g * jumpHeight);
+    const float g = worldGravity() * body_->gravityScale();
+    Vec3 v = body_->velocity();
+    v.y = std::sqrt(2.0f * g * jumpHeight);
+    body_->setVelocity(v);
     airborne_ = true;
     leftGround_ = false;
 }
@@ -534,8 +536,8 @@ void Hero::playAudio(std::shared_ptr<const AudioClip> clip, float delay, float l
 
 void Hero::playAudio(AudioSource* source, std::shared_ptr<const AudioClip> clip) {
     if (!clip || !soundOn(source)) return;
-    source->clip = std::move(clip);
-    source->loop = false;
+    source->setClip(std::move(clip));
+    source->setLoop(false);
     source->play();
 }
 
@@ -548,13 +550,13 @@ Routine Hero::loopedAudio(std::shared_ptr<const AudioClip> clip, float delay, fl
     co_await WaitForSeconds{delay};
     AudioSource* audio = parts_.audio;
     if (!soundOn(audio)) co_return;
-    audio->clip = clip;
-    audio->loop = true;
+    audio->setClip(clip);
+    audio->setLoop(true);
     audio->play();
     co_await WaitForSeconds{length};
     // Only end it if nothing else took the source meanwhile.
-    if (audio->clip == clip) {
-        audio->loop = false;
+    if (audio->clip() == clip) {
+        audio->setLoop(false);
         audio->stop();
     }
 }

@@ -10,7 +10,7 @@
 
 void HeroAnimationsControl::awake() {
     if (!parts_.state) parts_.state = gameObject().getComponent<SkeletonAnimation>();
-    if (parts_.state) parts_.state->onEvent = [this](const std::string& event) { onAnimationEvent(event); };
+    if (parts_.state) parts_.state->setOnEvent([this](const std::string& event) { onAnimationEvent(event); });
 }
 
 void HeroAnimationsControl::adoptGameManager(GameManager* gameManager) {
@@ -23,18 +23,20 @@ void HeroAnimationsControl::play(const std::string& clip, bool loop) {
 
 void HeroAnimationsControl::setRotation(const Vec3& euler) {
     Transform& t = transform();
-    t.localEulerAngles = euler;
+    t.setLocalEulerAngles(euler);
     // Rotation is not composed into positions; the mirrored x scale carries the children along.
-    const float sx = std::fabs(t.localScale.x);
-    t.localScale.x = std::fabs(euler.y - 180.0f) < 1.0f ? -sx : sx;
+    const float sx = std::fabs(t.localScale().x);
+    Vec3 scale = t.localScale();
+    scale.x = std::fabs(euler.y - 180.0f) < 1.0f ? -sx : sx;
+    t.setLocalScale(scale);
 }
 
 Vec3 HeroAnimationsControl::rotation() const {
-    return transform().localEulerAngles;
+    return transform().localEulerAngles();
 }
 
 bool HeroAnimationsControl::facingRight() const {
-    return transform().localEulerAngles.y == 0.0f;
+    return transform().localEulerAngles().y == 0.0f;
 }
 
 void HeroAnimationsControl::onAnimationEvent(const std::string& event) {

@@ -22,7 +22,7 @@
 namespace {
 GameObject& child(GameObject& parent, const std::string& name, const Vec3& local = {0.0f, 0.0f, 0.0f}) {
     GameObject& obj = SceneManager::createObject(name, &parent);
-    obj.transform().localPosition = local;
+    obj.transform().setLocalPosition(local);
     return obj;
 }
 
@@ -47,7 +47,7 @@ GameObject& attackBox(GameObject& parent, const std::string& name, const std::st
     GameObject& obj = child(parent, name);
     obj.setTag(tag);
     auto& box = obj.addComponent<BoxCollider2D>(size, true);
-    box.offset = offset;
+    box.setOffset(offset);
     return hidden(obj);
 }
 
@@ -61,8 +61,8 @@ float clipLength(const SkeletonAnimation& skeleton, const std::string& clip, flo
 AudioSource& audioChild(GameObject& parent, const std::string& name, const std::string& clip, bool loop) {
     GameObject& obj = child(parent, name);
     auto& source = obj.addComponent<AudioSource>();
-    if (!clip.empty()) source.clip = AudioClips::get(clip);
-    source.loop = loop;
+    if (!clip.empty()) source.setClip(AudioClips::get(clip));
+    source.setLoop(loop);
     return source;
 }
 
@@ -96,12 +96,12 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     // Everything in place before the hero's awake reads it.
     root.setActive(false);
     root.setTag("hero");
-    root.transform().localPosition = position;
+    root.transform().setLocalPosition(position);
 
     auto& body = root.addComponent<Rigidbody2D>();
-    body.constraints = RigidbodyConstraints2D::FreezeRotation;
+    body.setConstraints(RigidbodyConstraints2D::FreezeRotation);
     auto& bodyBox = root.addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 0.0f});
-    bodyBox.offset = {0.0f, 1.1f, 0.0f};
+    bodyBox.setOffset({0.0f, 1.1f, 0.0f});
     auto& voice = root.addComponent<AudioSource>();
     root.addComponent<Animator>(std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
     Hero& hero = root.addComponent<Hero>();

@@ -25,16 +25,18 @@ void show(GameObject* obj, bool visible) {
 
 // Rotation is only stored; the mirrored x scale turns the beam and hit box with the figure.
 void face(Transform& t, const Vec3& euler) {
-    t.localEulerAngles = euler;
-    const float sx = std::fabs(t.localScale.x);
-    t.localScale.x = std::fabs(euler.y - 180.0f) < 1.0f ? -sx : sx;
+    t.setLocalEulerAngles(euler);
+    const float sx = std::fabs(t.localScale().x);
+    Vec3 scale = t.localScale();
+    scale.x = std::fabs(euler.y - 180.0f) < 1.0f ? -sx : sx;
+    t.setLocalScale(scale);
 }
 } // namespace
 
 void PetAnimation::awake() {
     SkeletonAnimation*& skeleton = parts_.skeletonAnimation;
     if (!skeleton) skeleton = gameObject().getComponent<SkeletonAnimation>();
-    if (skeleton) skeleton->onEvent = [this](const std::string& e) { onAnimationEvent(e); };
+    if (skeleton) skeleton->setOnEvent([this](const std::string& e) { onAnimationEvent(e); });
     // The pet's damage is the skill's own; the player's attack is not added.
     DataHolder* holder = DataHolder::current();
     if (holder && holder->skillData()) GameSave::damagePet = holder->skillData()->getDamageAskill("SUMMON");
@@ -69,7 +71,7 @@ void PetAnimation::playAnimationAttack() {
         show(parts_.boxFake, false);
     }
     const float heroX = hero ? hero->transform().position().x : h.transform().position().x + callOffset;
-    h.transform().localPosition = {heroX - callOffset, -1.0f, 0.0f};
+    h.transform().setLocalPosition({heroX - callOffset, -1.0f, 0.0f});
     face(transform(), Vec3::zero());
     h.setActive(true);
     if (!gameObject().activeInHierarchy()) gameObject().setActive(true);

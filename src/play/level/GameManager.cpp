@@ -493,13 +493,13 @@ Routine GameManager::tutorialEnding() {
 void GameManager::playAudio(const Clip& clip) {
     if (AudioSettings::sound() <= 0.0f || !_audio) return;
     if (_audio->volume() != AudioSettings::sound()) _audio->setVolume(AudioSettings::sound());
-    _audio->clip = clip;
+    _audio->setClip(clip);
     _audio->play();
 }
 
 void GameManager::playMusic(const Clip& clip) {
     if (!bgAudio) return;
-    bgAudio->clip = clip;
+    bgAudio->setClip(clip);
     bgAudio->play();
 }
 

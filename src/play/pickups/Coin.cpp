@@ -19,8 +19,8 @@ void Coin::showCoin(const Vec3& pos) {
     gameObject().setActive(true);
     collectable_ = true;
     if (parts_.rigid) {
-        parts_.rigid->constraints = RigidbodyConstraints2D::None;
-        parts_.rigid->velocity = Vec3::zero();
+        parts_.rigid->setConstraints(RigidbodyConstraints2D::None);
+        parts_.rigid->setVelocity(Vec3::zero());
     }
     transform().setPosition(pos);
     if (parts_.box) parts_.box->setEnabled(true);
@@ -44,11 +44,11 @@ void Coin::onTriggerEnter2D(Collider2D& other) {
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
     if (GameSave::endGame) return;
     if (parts_.rigid) {
-        parts_.rigid->velocity = Vec3::zero();
-        parts_.rigid->angularVelocity = 0.0f;
-        parts_.rigid->constraints = RigidbodyConstraints2D::FreezeAll;
+        parts_.rigid->setVelocity(Vec3::zero());
+        parts_.rigid->setAngularVelocity(0.0f);
+        parts_.rigid->setConstraints(RigidbodyConstraints2D::FreezeAll);
     }
-    transform().localEulerAngles = Vec3::zero();
+    transform().setLocalEulerAngles(Vec3::zero());
     if (parts_.animator) parts_.animator->setEnabled(false);
     if (parts_.sprite) parts_.sprite->setEnabled(false);
     if (parts_.box) parts_.box->setEnabled(false);

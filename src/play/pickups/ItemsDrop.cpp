@@ -80,7 +80,7 @@ ItemsDrop& ItemsDrop::build(GameObject* parent) {
     obj.addComponent<CircleCollider2D>(0.5f, true);
     Parts& parts = d.parts_;
     parts.audio = &obj.addComponent<AudioSource>();
-    parts.audio->clip = AudioClips::get("pickup/item");
+    parts.audio->setClip(AudioClips::get("pickup/item"));
     parts.imgColor = &SceneManager::createObject("imgColor", &obj).addComponent<WorldSprite>();
     parts.imgItem = &SceneManager::createObject("imgItem", &obj).addComponent<WorldSprite>();
     parts.eff = &SceneManager::createObject("eff", &obj);

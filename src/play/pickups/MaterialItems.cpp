@@ -87,7 +87,7 @@ MaterialItems& MaterialItems::build(GameObject* parent) {
     Parts& parts = m.parts_;
     parts.box = &obj.addComponent<CircleCollider2D>(0.4f, true);
     parts.audio = &obj.addComponent<AudioSource>();
-    parts.audio->clip = AudioClips::get("pickup/material");
+    parts.audio->setClip(AudioClips::get("pickup/material"));
     parts.sprite = &obj.addComponent<WorldSprite>();
     parts.effect = &SceneManager::createObject("effect", &obj);
     parts.effect->setActive(false);
@@ -96,7 +96,7 @@ MaterialItems& MaterialItems::build(GameObject* parent) {
     parts.superEffect = &SceneManager::createObject("superEffect", &obj);
     parts.superEffect->setActive(false);
     GameObject& num = SceneManager::createObject("setNumber", &obj);
-    num.transform().localPosition = {0.0f, 0.6f, 0.0f};
+    num.transform().setLocalPosition({0.0f, 0.6f, 0.0f});
     num.setActive(false);
     parts.number = &num.addComponent<NumberDisplay>();
     return m;

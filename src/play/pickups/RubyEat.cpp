@@ -69,13 +69,13 @@ RubyEat& RubyEat::build(GameObject* parent) {
     obj.addComponent<CircleCollider2D>(0.4f, true);
     Parts& parts = r.parts_;
     parts.audio = &obj.addComponent<AudioSource>();
-    parts.audio->clip = AudioClips::get("pickup/ruby");
+    parts.audio->setClip(AudioClips::get("pickup/ruby"));
     parts.eff = &SceneManager::createObject("eff", &obj);
     parts.effImpact = &SceneManager::createObject("effImpact", &obj);
     parts.sprite = &SceneManager::createObject("sprite", &obj);
     parts.sprite->addComponent<WorldSprite>().setSprite("icon/ruby");
     GameObject& num = SceneManager::createObject("number", &obj);
-    num.transform().localPosition = {0.0f, 0.6f, 0.0f};
+    num.transform().setLocalPosition({0.0f, 0.6f, 0.0f});
     num.setActive(false);
     parts.number = &num.addComponent<NumberDisplay>();
     r.disable();

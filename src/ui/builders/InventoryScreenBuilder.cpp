@@ -1,6 +1,7 @@
 #include "ui/builders/InventoryScreenBuilder.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/inventory/AccessoriesManager.h"
@@ -60,7 +61,7 @@ T& makePopup(GameObject& canvas, const std::string& name, int order, Vec2 size, 
     Animator& animator = obj.addComponent<Animator>(
         std::vector<Animator::State>{{"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
     AudioSource& audio = obj.addComponent<AudioSource>();
-    audio.clip = AudioClips::get("ui/click");
+    audio.setClip(AudioClips::get("ui/click"));
     T& popup = obj.addComponent<T>();
     popup.wireFrame({&animator, &obj, &audio});
     panelOut = &panel;
@@ -73,18 +74,20 @@ Button& closeButton(RectTransform& panel, float x, float y) {
 
 // The parts every info panel shares; the panel is 760 x 500.
 void buildInfoCommon(ItemInfoPanel& p, RectTransform& panel) {
-    p.icon = &UIBuilder::image(panel, "Icon", box(120, 130, 150, 150), "");
-    p.nameTxt = &UIBuilder::text(panel, "Name", box(470, 60, 520, 44), "", 30, Color::white(),
-                                 Text::Alignment::MiddleLeft);
-    p.rarityTxt = &UIBuilder::text(panel, "Rarity", box(470, 100, 520, 30), "", 22, Color::white(),
-                                   Text::Alignment::MiddleLeft);
-    p.desTxt = &UIBuilder::text(panel, "Description", box(380, 385, 680, 44), "", 18, dimText);
-    p.sellValueTxt = &UIBuilder::text(panel, "SellValue", box(160, 450, 260, 44), "", 22, Color::yellow(),
-                                      Text::Alignment::MiddleLeft);
-    p.sellBtn = &UIBuilder::button(panel, "Sell", box(630, 450, 170, 56), "ui/button-red", "Sell", 26);
-    p.closeBtn = &closeButton(panel, 722, 38);
-    p.sellBtn->onClick.addListener([&p] { p.onSell(); });
-    p.closeBtn->onClick.addListener([&p] { p.close(); });
+    ItemInfoPanel::InfoParts parts;
+    parts.icon = &UIBuilder::image(panel, "Icon", box(120, 130, 150, 150), "");
+    parts.nameTxt = &UIBuilder::text(panel, "Name", box(470, 60, 520, 44), "", 30, Color::white(),
+                                     Text::Alignment::MiddleLeft);
+    parts.rarityTxt = &UIBuilder::text(panel, "Rarity", box(470, 100, 520, 30), "", 22, Color::white(),
+                                       Text::Alignment::MiddleLeft);
+    parts.desTxt = &UIBuilder::text(panel, "Description", box(380, 385, 680, 44), "", 18, dimText);
+    parts.sellValueTxt = &UIBuilder::text(panel, "SellValue", box(160, 450, 260, 44), "", 22, Color::yellow(),
+                                          Text::Alignment::MiddleLeft);
+    parts.sellBtn = &UIBuilder::button(panel, "Sell", box(630, 450, 170, 56), "ui/button-red", "Sell", 26);
+    parts.closeBtn = &closeButton(panel, 722, 38);
+    p.wireInfo(parts);
+    parts.sellBtn->onClick.addListener([&p] { p.onSell(); });
+    parts.closeBtn->onClick.addListener([&p] { p.close(); });
 }
 
 MainItemInfoPanel& buildMainInfo(GameObject& canvas) {
@@ -92,17 +95,19 @@ MainItemInfoPanel& buildMainInfo(GameObject& canvas) {
     MainItemInfoPanel& p =
         makePopup<MainItemInfoPanel>(canvas, "MainItemInfoPop", panelOrder, {760, 500}, panel);
     buildInfoCommon(p, *panel);
-    p.levelTxt = &UIBuilder::text(*panel, "Level", box(120, 225, 150, 32), "", 24, Color::yellow());
-    p.slotTxt = &UIBuilder::text(*panel, "SlotType", box(470, 136, 520, 30), "", 20, dimText,
-                                 Text::Alignment::MiddleLeft);
+    MainItemInfoPanel::Parts parts;
+    parts.levelTxt = &UIBuilder::text(*panel, "Level", box(120, 225, 150, 32), "", 24, Color::yellow());
+    parts.slotTxt = &UIBuilder::text(*panel, "SlotType", box(470, 136, 520, 30), "", 20, dimText,
+                                     Text::Alignment::MiddleLeft);
     for (int i = 0; i < 5; ++i)
-        p.optionTxts.push_back(&UIBuilder::text(*panel, "Option" + std::to_string(i),
-                                                box(470, 185 + 36.0f * i, 520, 32), "", 20, Color::white(),
-                                                Text::Alignment::MiddleLeft));
-    p.equipBtn = &UIBuilder::button(*panel, "Equip", box(440, 450, 170, 56), "ui/button-green",
-                                    MainItemInfoPanel::equipText, 26);
-    p.equipTxt = UIBuilder::labelOf(*p.equipBtn);
-    p.equipBtn->onClick.addListener([&p] { p.onEquip(); });
+        parts.optionTxts.push_back(&UIBuilder::text(*panel, "Option" + std::to_string(i),
+                                                    box(470, 185 + 36.0f * i, 520, 32), "", 20, Color::white(),
+                                                    Text::Alignment::MiddleLeft));
+    parts.equipBtn = &UIBuilder::button(*panel, "Equip", box(440, 450, 170, 56), "ui/button-green",
+                                        MainItemInfoPanel::equipText, 26);
+    parts.equipTxt = UIBuilder::labelOf(*parts.equipBtn);
+    parts.equipBtn->onClick.addListener([&p] { p.onEquip(); });
+    p.wire(std::move(parts));
     return p;
 }
 
@@ -112,13 +117,15 @@ ScrollItemInfoPanel& buildScrollInfo(GameObject& canvas) {
         makePopup<ScrollItemInfoPanel>(canvas, "ScrollItemInfoPop", panelOrder, {760, 500}, panel);
     buildInfoCommon(p, *panel);
     UIBuilder::text(*panel, "Crafts", box(120, 240, 200, 28), "Crafts", 20, dimText);
-    p.productIcon = &UIBuilder::image(*panel, "Product", box(120, 300, 90, 90), "");
-    p.productNameTxt = &UIBuilder::text(*panel, "ProductName", box(470, 140, 520, 30), "", 22, Color::white(),
-                                        Text::Alignment::MiddleLeft);
+    ScrollItemInfoPanel::Parts parts;
+    parts.productIcon = &UIBuilder::image(*panel, "Product", box(120, 300, 90, 90), "");
+    parts.productNameTxt = &UIBuilder::text(*panel, "ProductName", box(470, 140, 520, 30), "", 22,
+                                            Color::white(), Text::Alignment::MiddleLeft);
     for (int i = 0; i < 4; ++i)
-        p.costTxts.push_back(&UIBuilder::text(*panel, "Cost" + std::to_string(i),
-                                              box(470, 190 + 36.0f * i, 520, 32), "", 20, Color::white(),
-                                              Text::Alignment::MiddleLeft));
+        parts.costTxts.push_back(&UIBuilder::text(*panel, "Cost" + std::to_string(i),
+                                                  box(470, 190 + 36.0f * i, 520, 32), "", 20, Color::white(),
+                                                  Text::Alignment::MiddleLeft));
+    p.wire(std::move(parts));
     return p;
 }
 
@@ -126,37 +133,44 @@ template <class T> T& buildStackInfo(GameObject& canvas, const std::string& name
     RectTransform* panel = nullptr;
     T& p = makePopup<T>(canvas, name, panelOrder, {760, 500}, panel);
     buildInfoCommon(p, *panel);
-    p.desTxt->gameObject().template getComponent<RectTransform>()->layout = box(470, 170, 520, 60);
-    p.desTxt->setAlignment(Text::Alignment::MiddleLeft);
-    p.slider = &UIBuilder::slider(*panel, "Count", box(430, 290, 520, 30), 1, 1, 1);
-    p.slider->setWholeNumbers(true);
-    p.numberTxt = &UIBuilder::text(*panel, "Number", box(430, 335, 200, 34), "", 24);
-    p.slider->onValueChanged.addListener([&p](float v) { p.onSliderChanged(v); });
+    Text* des = p.infoParts().desTxt;
+    des->gameObject().template getComponent<RectTransform>()->setLayout(box(470, 170, 520, 60));
+    des->setAlignment(Text::Alignment::MiddleLeft);
+    StackInfoPanel::StackParts parts;
+    parts.slider = &UIBuilder::slider(*panel, "Count", box(430, 290, 520, 30), 1, 1, 1);
+    parts.slider->setWholeNumbers(true);
+    parts.numberTxt = &UIBuilder::text(*panel, "Number", box(430, 335, 200, 34), "", 24);
+    parts.slider->onValueChanged.addListener([&p](float v) { p.onSliderChanged(v); });
+    p.wireStack(parts);
     return p;
 }
 
 SellPop& buildSellPop(GameObject& canvas) {
     RectTransform* panel = nullptr;
     SellPop& p = makePopup<SellPop>(canvas, "SellPop", confirmOrder, {560, 340}, panel);
-    p.icon = &UIBuilder::image(*panel, "Icon", box(280, 90, 100, 100), "");
-    p.contentTxt = &UIBuilder::text(*panel, "Content", box(280, 170, 500, 40), "", 26);
+    SellPop::Parts parts;
+    parts.icon = &UIBuilder::image(*panel, "Icon", box(280, 90, 100, 100), "");
+    parts.contentTxt = &UIBuilder::text(*panel, "Content", box(280, 170, 500, 40), "", 26);
     UIBuilder::image(*panel, "Gold", box(230, 220, 40, 40), "icon/gold");
-    p.priceTxt = &UIBuilder::text(*panel, "Price", box(320, 220, 120, 40), "", 28, Color::yellow(),
-                                  Text::Alignment::MiddleLeft);
-    p.sellBtn = &UIBuilder::button(*panel, "Sell", box(170, 290, 180, 56), "ui/button-red", "Sell", 26);
-    p.closeBtn = &UIBuilder::button(*panel, "Cancel", box(390, 290, 180, 56), "ui/button-grey", "Cancel", 26);
-    p.sellBtn->onClick.addListener([&p] { p.sell(); });
-    p.closeBtn->onClick.addListener([&p] { p.close(); });
+    parts.priceTxt = &UIBuilder::text(*panel, "Price", box(320, 220, 120, 40), "", 28, Color::yellow(),
+                                      Text::Alignment::MiddleLeft);
+    parts.sellBtn = &UIBuilder::button(*panel, "Sell", box(170, 290, 180, 56), "ui/button-red", "Sell", 26);
+    parts.closeBtn =
+        &UIBuilder::button(*panel, "Cancel", box(390, 290, 180, 56), "ui/button-grey", "Cancel", 26);
+    parts.sellBtn->onClick.addListener([&p] { p.sell(); });
+    parts.closeBtn->onClick.addListener([&p] { p.close(); });
+    p.wire(parts);
     return p;
 }
 
-ExtendPopup& buildExtendPop(GameObject& canvas) {
+// Its screen is left for the caller to add before wiring.
+ExtendPopup& buildExtendPop(GameObject& canvas, ExtendPopup::Parts& parts) {
     RectTransform* panel = nullptr;
     ExtendPopup& p = makePopup<ExtendPopup>(canvas, "ExtendPop", confirmOrder, {600, 380}, panel);
-    p.titleTxt = &UIBuilder::text(*panel, "Title", box(300, 50, 460, 44), "", 30);
-    p.slotTxt = &UIBuilder::text(*panel, "Slots", box(300, 105, 300, 34), "", 24, dimText);
-    for (size_t i = 0; i < p.numbers.size(); ++i) {
-        const int number = p.numbers[i];
+    parts.titleTxt = &UIBuilder::text(*panel, "Title", box(300, 50, 460, 44), "", 30);
+    parts.slotTxt = &UIBuilder::text(*panel, "Slots", box(300, 105, 300, 34), "", 24, dimText);
+    for (size_t i = 0; i < p.numbers().size(); ++i) {
+        const int number = p.numbers()[i];
         const float x = 160.0f + 280.0f * static_cast<float>(i);
         Button& buy = UIBuilder::button(*panel, "Buy" + std::to_string(number), box(x, 210, 220, 90),
                                         "ui/button-green", "+" + std::to_string(number) + " slots", 26);
@@ -164,11 +178,11 @@ ExtendPopup& buildExtendPop(GameObject& canvas) {
         Text& price = UIBuilder::text(*panel, "Price" + std::to_string(number), box(x + 30, 295, 100, 36), "",
                                       24, Color::white(), Text::Alignment::MiddleLeft);
         buy.onClick.addListener([&p, number] { p.buySlot(number); });
-        p.buyBtns.push_back(&buy);
-        p.priceTxts.push_back(&price);
+        parts.buyBtns.push_back(&buy);
+        parts.priceTxts.push_back(&price);
     }
-    p.closeBtn = &closeButton(*panel, 562, 38);
-    p.closeBtn->onClick.addListener([&p] { p.close(); });
+    parts.closeBtn = &closeButton(*panel, 562, 38);
+    parts.closeBtn->onClick.addListener([&p] { p.close(); });
     return p;
 }
 
@@ -176,9 +190,11 @@ OutOfSlotItemPopup& buildOutOfSlot(GameObject& canvas) {
     RectTransform* panel = nullptr;
     OutOfSlotItemPopup& p =
         makePopup<OutOfSlotItemPopup>(canvas, "OutOfSlotItem", noticeOrder, {640, 320}, panel);
-    p.txtContent = &UIBuilder::text(*panel, "Content", box(320, 125, 560, 170), "", 26);
-    p.btnOk = &UIBuilder::button(*panel, "OK", box(320, 260, 200, 64), "ui/button-green", "OK", 28);
-    p.btnOk->onClick.addListener([&p] { p.ok(); });
+    OutOfSlotItemPopup::Parts parts;
+    parts.txtContent = &UIBuilder::text(*panel, "Content", box(320, 125, 560, 170), "", 26);
+    parts.btnOk = &UIBuilder::button(*panel, "OK", box(320, 260, 200, 64), "ui/button-green", "OK", 28);
+    parts.btnOk->onClick.addListener([&p] { p.ok(); });
+    p.wire(parts);
     return p;
 }
 
@@ -189,20 +205,22 @@ InventoryGrid& buildGrid(GameObject& parent, const std::string& name, TypeExtend
     ScrollRect& scroll =
         UIBuilder::scrollView(area, "Scroll", box(380, 245, 752, 480), {752, 480}, false, true);
     InventoryGrid& grid = area.gameObject().addComponent<InventoryGrid>();
-    grid.type = type;
-    grid.content = scroll.content();
-    grid.slotTxt = &UIBuilder::text(area, "SlotCount", box(500, 525, 160, 40), "", 24, Color::white(),
-                                    Text::Alignment::MiddleRight);
-    grid.extendBtn =
+    grid.setType(type);
+    InventoryGrid::Parts parts;
+    parts.content = scroll.content();
+    parts.slotTxt = &UIBuilder::text(area, "SlotCount", box(500, 525, 160, 40), "", 24, Color::white(),
+                                     Text::Alignment::MiddleRight);
+    parts.extendBtn =
         &UIBuilder::button(area, "Extend", box(670, 525, 160, 50), "ui/button-green", "+ Slots", 24);
-    grid.extendPop = &extendPop;
-    grid.extendBtn->onClick.addListener([&grid] { grid.onExtend(); });
+    parts.extendPop = &extendPop;
+    parts.extendBtn->onClick.addListener([&grid] { grid.onExtend(); });
+    grid.wire(parts);
     grid.ensureSlots(gridCells);
     return grid;
 }
 
 // The hero's six worn pieces around the figure, and the stats under it (panel 400 x 600).
-void buildHero(AccessoriesManager& screen, GameObject& root) {
+void buildHero(AccessoriesManager::Parts& screen, GameObject& root) {
     RectTransform& hero = UIBuilder::panel(root, "Hero", box(240, 400, 400, 600));
     UIBuilder::image(hero, "Frame", TD::stretch(), "ui/panel");
     UIBuilder::image(hero, "Figure", box(200, 200, 150, 260), "ui/hero-figure").setRaycastTarget(false);
@@ -244,16 +262,17 @@ GameObject& buildInventoryScreen(GameObject& canvas) {
     ScrollItemInfoPanel& scrollInfo = buildScrollInfo(canvas);
     AttrItemInfoPanel& attrInfo = buildStackInfo<AttrItemInfoPanel>(canvas, "AttrItemInfoPop");
     SellPop& sellPop = buildSellPop(canvas);
-    ExtendPopup& extendPop = buildExtendPop(canvas);
+    ExtendPopup::Parts extendParts;
+    ExtendPopup& extendPop = buildExtendPop(canvas, extendParts);
     buildOutOfSlot(canvas);
 
     InventoryManager& manager =
         SceneManager::createObject("InventoryManager", &canvas).addComponent<InventoryManager>();
-    manager.mainItemInfoPop = &mainInfo;
-    manager.resItemInfoPop = &resInfo;
-    manager.scrollItemInfoPop = &scrollInfo;
-    manager.attrItemInfoPop = &attrInfo;
-    manager.sellPop = &sellPop;
+    manager.wire({.mainItemInfoPop = &mainInfo,
+                  .resItemInfoPop = &resInfo,
+                  .scrollItemInfoPop = &scrollInfo,
+                  .attrItemInfoPop = &attrInfo,
+                  .sellPop = &sellPop});
 
     // The screen: a full-canvas window of its own.
     Canvas& rootCanvas = UIBuilder::canvas("Accessories", screenOrder, &canvas);
@@ -273,31 +292,34 @@ GameObject& buildInventoryScreen(GameObject& canvas) {
     Animator& animator = root.addComponent<Animator>(
         std::vector<Animator::State>{{"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
     AudioSource& audio = root.addComponent<AudioSource>();
-    audio.clip = AudioClips::get("ui/click");
+    audio.setClip(AudioClips::get("ui/click"));
     AccessoriesManager& screen = root.addComponent<AccessoriesManager>();
     screen.wireFrame({&animator, &root, &audio});
-    screen.goldTxt = &gold;
-    screen.rubyTxt = &ruby;
-    screen.extendPop = &extendPop;
-    extendPop.am = &screen;
+    AccessoriesManager::Parts parts;
+    parts.goldTxt = &gold;
+    parts.rubyTxt = &ruby;
+    parts.extendPop = &extendPop;
+    extendParts.am = &screen;
+    extendPop.wire(std::move(extendParts));
 
-    buildHero(screen, root);
-    screen.mainTabBtn =
+    buildHero(parts, root);
+    parts.mainTabBtn =
         &UIBuilder::button(rootCanvas, "MainTab", box(580, 110, 190, 56), "ui/tab-on", "Equipment", 24);
-    screen.matTabBtn =
+    parts.matTabBtn =
         &UIBuilder::button(rootCanvas, "MatTab", box(780, 110, 190, 56), "ui/tab-off", "Materials", 24);
-    screen.attrTabBtn =
+    parts.attrTabBtn =
         &UIBuilder::button(rootCanvas, "AttrTab", box(980, 110, 190, 56), "ui/tab-off", "Consumables", 24);
-    screen.mainGrid = &buildGrid(root, "MainGrid", TypeExtend::MAIN, extendPop);
-    screen.matGrid = &buildGrid(root, "MatGrid", TypeExtend::MATERIAL, extendPop);
-    screen.attrGrid = &buildGrid(root, "AttrGrid", TypeExtend::ATTRITION, extendPop);
-    screen.matGrid->gameObject().setActive(false);
-    screen.attrGrid->gameObject().setActive(false);
-    screen.closeBtn =
+    parts.mainGrid = &buildGrid(root, "MainGrid", TypeExtend::MAIN, extendPop);
+    parts.matGrid = &buildGrid(root, "MatGrid", TypeExtend::MATERIAL, extendPop);
+    parts.attrGrid = &buildGrid(root, "AttrGrid", TypeExtend::ATTRITION, extendPop);
+    parts.matGrid->gameObject().setActive(false);
+    parts.attrGrid->gameObject().setActive(false);
+    parts.closeBtn =
         &UIBuilder::button(rootCanvas, "Close", box(1230, 40, 56, 56), "ui/button-close", "X", 28);
-    screen.mainTabBtn->onClick.addListener([&screen] { screen.openMainTab(); });
-    screen.matTabBtn->onClick.addListener([&screen] { screen.openMatTab(); });
-    screen.attrTabBtn->onClick.addListener([&screen] { screen.openAttrTab(); });
-    screen.closeBtn->onClick.addListener([&screen] { screen.close(); });
+    screen.wire(parts);
+    parts.mainTabBtn->onClick.addListener([&screen] { screen.openMainTab(); });
+    parts.matTabBtn->onClick.addListener([&screen] { screen.openMatTab(); });
+    parts.attrTabBtn->onClick.addListener([&screen] { screen.openAttrTab(); });
+    parts.closeBtn->onClick.addListener([&screen] { screen.close(); });
     return root;
 }

@@ -25,9 +25,10 @@ RectTransform& list(RectTransform& frame, size_t count, float rowHeight) {
         UIBuilder::scrollView(frame, "List", RectTransformData::at(40, 76, listWidth, listHeight),
                               {listWidth, rowHeight * static_cast<float>(count)}, false, true);
     RectTransform& content = *view.content();
-    content.layout.anchorMin = content.layout.anchorMax = Vec2::zero();
-    content.layout.pivot = {0.5f, 0.0f};
-    content.layout.anchoredPosition = {listWidth * 0.5f, 0.0f};
+    content.setAnchorMin(Vec2::zero());
+    content.setAnchorMax(Vec2::zero());
+    content.setPivot({0.5f, 0.0f});
+    content.setAnchoredPosition({listWidth * 0.5f, 0.0f});
     return content;
 }
 

@@ -88,10 +88,11 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
                               {stripWidth, viewHeight}, true, false);
     RectTransform& strip = *view.content();
     strip.gameObject().setName("SkillStrip");
-    strip.layout.anchorMin = strip.layout.anchorMax = Vec2::half();
-    strip.layout.pivot = {(LimitScrollSkill::maxX + viewWidth * 0.5f) / stripWidth, 0.5f};
-    strip.layout.anchoredPosition = {LimitScrollSkill::maxX, 0.0f};
-    strip.layout.sizeDelta = {stripWidth, viewHeight};
+    strip.setAnchorMin(Vec2::half());
+    strip.setAnchorMax(Vec2::half());
+    strip.setPivot({(LimitScrollSkill::maxX + viewWidth * 0.5f) / stripWidth, 0.5f});
+    strip.setAnchoredPosition({LimitScrollSkill::maxX, 0.0f});
+    strip.setSizeDelta({stripWidth, viewHeight});
     strip.gameObject().addComponent<LimitScrollSkill>();
     UIBuilder::image(strip, "StripBack", RectTransformData::stretch(), "ui/skill-strip",
                      Color{0.12f, 0.12f, 0.18f, 1});

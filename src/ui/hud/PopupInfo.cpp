@@ -266,7 +266,7 @@ void PopupInfo::musicRows(const std::vector<Clip>& clips, RectTransform* content
 void PopupInfo::playMusic(const Clip& clip) {
     GameManager* gm = GameManager::current();
     if (!gm || !gm->bgAudio || !clip) return;
-    gm->bgAudio->clip = clip;
+    gm->bgAudio->setClip(clip);
     gm->bgAudio->play();
 }
 

@@ -39,13 +39,13 @@ void AccessoriesManager::open() {
 
 void AccessoriesManager::openTab(TypeExtend tab) {
     if (!isShowing()) show();
-    currentTab = tab;
-    if (mainGrid) mainGrid->gameObject().setActive(tab == TypeExtend::MAIN);
-    if (matGrid) matGrid->gameObject().setActive(tab == TypeExtend::MATERIAL);
-    if (attrGrid) attrGrid->gameObject().setActive(tab == TypeExtend::ATTRITION);
-    setTabLook(mainTabBtn, tab == TypeExtend::MAIN);
-    setTabLook(matTabBtn, tab == TypeExtend::MATERIAL);
-    setTabLook(attrTabBtn, tab == TypeExtend::ATTRITION);
+    currentTab_ = tab;
+    if (parts_.mainGrid) parts_.mainGrid->gameObject().setActive(tab == TypeExtend::MAIN);
+    if (parts_.matGrid) parts_.matGrid->gameObject().setActive(tab == TypeExtend::MATERIAL);
+    if (parts_.attrGrid) parts_.attrGrid->gameObject().setActive(tab == TypeExtend::ATTRITION);
+    setTabLook(parts_.mainTabBtn, tab == TypeExtend::MAIN);
+    setTabLook(parts_.matTabBtn, tab == TypeExtend::MATERIAL);
+    setTabLook(parts_.attrTabBtn, tab == TypeExtend::ATTRITION);
 }
 
 void AccessoriesManager::showNotEnoughtRuby(int price) {
@@ -73,7 +73,7 @@ void AccessoriesManager::setUI() {
     const PlayerData& player = *holder->playerData();
     const MainItemsDefine* define = holder->mainItemsDefine();
     for (int slot = 0; slot < mainItemTypeCount; ++slot) {
-        ItemSlotUI* cell = equipSlots[static_cast<size_t>(slot)];
+        ItemSlotUI* cell = parts_.equipSlots[static_cast<size_t>(slot)];
         if (!cell) continue;
         // A slot may keep the key of a piece sold since; that is an empty slot.
         const MainItemInven* piece = player.getItemByType(static_cast<MainItemType>(slot));
@@ -82,9 +82,9 @@ void AccessoriesManager::setUI() {
         else
             cell->setOpen(emptySlotSprite(slot));
     }
-    if (hpTxt) hpTxt->setText(std::to_string(player.hp));
-    if (atkTxt) atkTxt->setText(std::to_string(player.atk));
-    if (defTxt) defTxt->setText(std::to_string(player.def));
-    if (goldTxt) goldTxt->setText(CustomInt::toString(player.gold));
-    if (rubyTxt) rubyTxt->setText(CustomInt::toString(player.ruby));
+    if (parts_.hpTxt) parts_.hpTxt->setText(std::to_string(player.hp));
+    if (parts_.atkTxt) parts_.atkTxt->setText(std::to_string(player.atk));
+    if (parts_.defTxt) parts_.defTxt->setText(std::to_string(player.def));
+    if (parts_.goldTxt) parts_.goldTxt->setText(CustomInt::toString(player.gold));
+    if (parts_.rubyTxt) parts_.rubyTxt->setText(CustomInt::toString(player.ruby));
 }

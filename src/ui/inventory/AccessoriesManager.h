@@ -16,22 +16,27 @@ class Text;
 // scrolls and materials, consumables). While shown it redraws on every inventory refresh.
 class AccessoriesManager : public InventoryPopup {
   public:
-    InventoryGrid* mainGrid = nullptr;
-    InventoryGrid* matGrid = nullptr;
-    InventoryGrid* attrGrid = nullptr;
-    Button* mainTabBtn = nullptr;
-    Button* matTabBtn = nullptr;
-    Button* attrTabBtn = nullptr;
-    Button* closeBtn = nullptr;
-    // The worn pieces, indexed by slot value.
-    std::array<ItemSlotUI*, mainItemTypeCount> equipSlots{};
-    Text* hpTxt = nullptr;
-    Text* atkTxt = nullptr;
-    Text* defTxt = nullptr;
-    Text* goldTxt = nullptr;
-    Text* rubyTxt = nullptr;
-    ExtendPopup* extendPop = nullptr;
-    TypeExtend currentTab = TypeExtend::MAIN;
+    // Its grids, widgets and popup, set once by the builder.
+    struct Parts {
+        InventoryGrid* mainGrid = nullptr;
+        InventoryGrid* matGrid = nullptr;
+        InventoryGrid* attrGrid = nullptr;
+        Button* mainTabBtn = nullptr;
+        Button* matTabBtn = nullptr;
+        Button* attrTabBtn = nullptr;
+        Button* closeBtn = nullptr;
+        // The worn pieces, indexed by slot value.
+        std::array<ItemSlotUI*, mainItemTypeCount> equipSlots{};
+        Text* hpTxt = nullptr;
+        Text* atkTxt = nullptr;
+        Text* defTxt = nullptr;
+        Text* goldTxt = nullptr;
+        Text* rubyTxt = nullptr;
+        ExtendPopup* extendPop = nullptr;
+    };
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    TypeExtend currentTab() const { return currentTab_; }
 
     // Shows the screen on its equipment tab.
     void open();
@@ -48,5 +53,7 @@ class AccessoriesManager : public InventoryPopup {
     void setUI();
 
   private:
+    Parts parts_;
+    TypeExtend currentTab_ = TypeExtend::MAIN;
     uint64_t refreshListener_ = 0;
 };

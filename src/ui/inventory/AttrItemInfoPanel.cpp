@@ -7,23 +7,23 @@
 #include "model/items/MainItemsDefine.h"
 
 void AttrItemInfoPanel::init(const AttritionItemInven& stack) {
-    item = stack;
+    item_ = stack;
     resetCount();
 }
 
 int AttrItemInfoPanel::heldNumber() const {
     DataHolder* holder = DataHolder::current();
     const AttritionItemInven* stack =
-        holder && holder->inventory() ? holder->inventory()->getAttbyKey(item.key) : nullptr;
+        holder && holder->inventory() ? holder->inventory()->getAttbyKey(item_.key) : nullptr;
     return stack ? stack->number : -1;
 }
 
 const ResourceItem* AttrItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getAttrByCode(item.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getAttrByCode(item_.code) : nullptr;
 }
 
 void AttrItemInfoPanel::openSell(int units) {
     if (InventoryManager* manager = InventoryManager::current())
-        manager->showSellPop(ItemFactory::makeASellAtt(item.key, item.code, units));
+        manager->showSellPop(ItemFactory::makeASellAtt(item_.key, item_.code, units));
 }

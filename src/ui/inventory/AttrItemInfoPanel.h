@@ -5,7 +5,8 @@
 // Info panel of one consumable stack (chest keys).
 class AttrItemInfoPanel : public StackInfoPanel {
   public:
-    AttritionItemInven item;
+    // The stack shown.
+    const AttritionItemInven& item() const { return item_; }
 
     void init(const AttritionItemInven& stack);
 
@@ -13,5 +14,8 @@ class AttrItemInfoPanel : public StackInfoPanel {
     int heldNumber() const override;
     const ResourceItem* define() const override;
     void openSell(int units) override;
-    const std::string& code() const override { return item.code; }
+    const std::string& code() const override { return item_.code; }
+
+  private:
+    AttritionItemInven item_;
 };

@@ -37,36 +37,36 @@ int openOf(const Inventory& inv, TypeExtend type) {
 } // namespace
 
 void ExtendPopup::init(TypeExtend type) {
-    extend.select(type);
+    extend_.select(type);
     setUI();
     show();
 }
 
 void ExtendPopup::setUI() {
-    if (titleTxt) titleTxt->setText(std::string("Expand ") + gridName(extend.type()));
+    if (parts_.titleTxt) parts_.titleTxt->setText(std::string("Expand ") + gridName(extend_.type()));
     DataHolder* holder = DataHolder::current();
-    if (slotTxt && holder && holder->inventory())
-        slotTxt->setText(std::to_string(openOf(*holder->inventory(), extend.type())) + "/" +
+    if (parts_.slotTxt && holder && holder->inventory())
+        parts_.slotTxt->setText(std::to_string(openOf(*holder->inventory(), extend_.type())) + "/" +
                          std::to_string(holder->inventory()->maxSlotMainItem()));
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        if (i < priceTxts.size() && priceTxts[i])
-            priceTxts[i]->setText(std::to_string(Extend::getPrice(numbers[i])));
-        if (i < buyBtns.size() && buyBtns[i]) buyBtns[i]->setInteractable(true);
+    for (size_t i = 0; i < numbers_.size(); ++i) {
+        if (i < parts_.priceTxts.size() && parts_.priceTxts[i])
+            parts_.priceTxts[i]->setText(std::to_string(Extend::getPrice(numbers_[i])));
+        if (i < parts_.buyBtns.size() && parts_.buyBtns[i]) parts_.buyBtns[i]->setInteractable(true);
     }
 }
 
 void ExtendPopup::buySlot(int number) {
     DataHolder* holder = DataHolder::current();
     if (!holder || !holder->inventory() || !holder->playerData()) return;
-    if (!extend.buySlot(number)) {
-        if (am)
-            am->showNotEnoughtRuby(Extend::getPrice(number));
+    if (!extend_.buySlot(number)) {
+        if (parts_.am)
+            parts_.am->showNotEnoughtRuby(Extend::getPrice(number));
         else
             Log::warning("ExtendPopup: no inventory screen to show the not-enough-ruby notice");
         return;
     }
     // Bought: no second purchase while the popup closes.
-    for (Button* b : buyBtns)
+    for (Button* b : parts_.buyBtns)
         if (b) b->setInteractable(false);
     InventoryManager::refresh();
     close();

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "model/progression/Extend.h"
@@ -11,17 +12,23 @@ class Text;
 // The buy-room popup of one grid: each button opens a number of cells for its ruby price.
 class ExtendPopup : public InventoryPopup {
   public:
+    // Its screen and widgets, set once by the builder.
+    struct Parts {
+        // The inventory screen, whose not-enough-ruby notice this shows.
+        AccessoriesManager* am = nullptr;
+        Text* titleTxt = nullptr;
+        Text* slotTxt = nullptr;
+        // One per entry of numbers(), in order.
+        std::vector<Button*> buyBtns;
+        std::vector<Text*> priceTxts;
+        Button* closeBtn = nullptr;
+    };
+    void wire(Parts parts) { parts_ = std::move(parts); }
+    const Parts& parts() const { return parts_; }
     // The panel's grid type and the purchase itself.
-    Extend extend;
-    // The inventory screen, whose not-enough-ruby notice this shows.
-    AccessoriesManager* am = nullptr;
-    Text* titleTxt = nullptr;
-    Text* slotTxt = nullptr;
-    // Cells offered by each button, with its button and price text.
-    std::vector<int> numbers{10, 50};
-    std::vector<Button*> buyBtns;
-    std::vector<Text*> priceTxts;
-    Button* closeBtn = nullptr;
+    const Extend& extend() const { return extend_; }
+    // Cells offered by each button.
+    const std::vector<int>& numbers() const { return numbers_; }
 
     // Opens the popup for one grid.
     void init(TypeExtend type);
@@ -29,4 +36,8 @@ class ExtendPopup : public InventoryPopup {
 
   private:
     void setUI();
+
+    Parts parts_;
+    Extend extend_;
+    std::vector<int> numbers_{10, 50};
 };

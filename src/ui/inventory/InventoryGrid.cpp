@@ -35,17 +35,17 @@ void InventoryGrid::onDisable() {
 }
 
 void InventoryGrid::ensureSlots(size_t count) {
-    if (!content) return;
-    while (slots.size() < count) {
-        const int i = static_cast<int>(slots.size());
+    if (!parts_.content) return;
+    while (slots_.size() < count) {
+        const int i = static_cast<int>(slots_.size());
         const float pitch = cellSize + spacing;
         const float x = spacing + (i % columns) * pitch;
         const float y = spacing + (i / columns) * pitch;
-        slots.push_back(&ItemSlotUI::build(content->gameObject(), "Slot" + std::to_string(i),
+        slots_.push_back(&ItemSlotUI::build(parts_.content->gameObject(), "Slot" + std::to_string(i),
                                            RectTransformData::at(x, y, cellSize, cellSize)));
     }
-    const int rows = (static_cast<int>(slots.size()) + columns - 1) / columns;
-    content->setSizeDelta({spacing + columns * (cellSize + spacing), spacing + rows * (cellSize + spacing)});
+    const int rows = (static_cast<int>(slots_.size()) + columns - 1) / columns;
+    parts_.content->setSizeDelta({spacing + columns * (cellSize + spacing), spacing + rows * (cellSize + spacing)});
 }
 
 void InventoryGrid::setUI() {
@@ -58,7 +58,7 @@ void InventoryGrid::setUI() {
     std::vector<Entry> entries;
     int held = 0;
     int open = 0;
-    switch (type) {
+    switch (type_) {
     case TypeExtend::MAIN:
         for (const MainItemInven& piece : inv.mainItems()) {
             const MainItem* d = define ? define->getMainByCode(piece.code) : nullptr;
@@ -96,8 +96,8 @@ void InventoryGrid::setUI() {
     const size_t cells =
         std::max<size_t>(static_cast<size_t>(std::max(inv.maxSlotMainItem(), 0)), entries.size());
     ensureSlots(cells);
-    for (size_t i = 0; i < slots.size(); ++i) {
-        ItemSlotUI* slot = slots[i];
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        ItemSlotUI* slot = slots_[i];
         if (!slot) continue;
         slot->gameObject().setActive(i < cells);
         if (i >= cells) continue;
@@ -108,11 +108,11 @@ void InventoryGrid::setUI() {
         else
             slot->setLocked();
     }
-    if (slotTxt) slotTxt->setText(std::to_string(held) + "/" + std::to_string(open));
+    if (parts_.slotTxt) parts_.slotTxt->setText(std::to_string(held) + "/" + std::to_string(open));
     // A grid already at its full size has nothing left to buy.
-    if (extendBtn) extendBtn->setInteractable(open < inv.maxSlotMainItem());
+    if (parts_.extendBtn) parts_.extendBtn->setInteractable(open < inv.maxSlotMainItem());
 }
 
 void InventoryGrid::onExtend() {
-    if (extendPop) extendPop->init(type);
+    if (parts_.extendPop) parts_.extendPop->init(type_);
 }

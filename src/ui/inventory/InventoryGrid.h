@@ -20,14 +20,20 @@ class InventoryGrid : public Behaviour {
     static constexpr float cellSize = 96.0f;
     static constexpr float spacing = 8.0f;
 
-    TypeExtend type = TypeExtend::MAIN;
-    std::vector<ItemSlotUI*> slots;
-    // The scroll view's content, where the cells sit.
-    RectTransform* content = nullptr;
-    // Held / open cells.
-    Text* slotTxt = nullptr;
-    Button* extendBtn = nullptr;
-    ExtendPopup* extendPop = nullptr;
+    // Its widgets and popup, set once by the builder.
+    struct Parts {
+        // The scroll view's content, where the cells sit.
+        RectTransform* content = nullptr;
+        // Held / open cells.
+        Text* slotTxt = nullptr;
+        Button* extendBtn = nullptr;
+        ExtendPopup* extendPop = nullptr;
+    };
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    TypeExtend type() const { return type_; }
+    void setType(TypeExtend type) { type_ = type; }
+    const std::vector<ItemSlotUI*>& slots() const { return slots_; }
 
     void onEnable() override;
     void onDisable() override;
@@ -39,5 +45,8 @@ class InventoryGrid : public Behaviour {
     void ensureSlots(size_t count);
 
   private:
+    Parts parts_;
+    TypeExtend type_ = TypeExtend::MAIN;
+    std::vector<ItemSlotUI*> slots_;
     uint64_t refreshListener_ = 0;
 };

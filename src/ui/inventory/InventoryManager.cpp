@@ -14,33 +14,33 @@ InventoryManager* InventoryManager::current() {
 }
 
 void InventoryManager::showMainItemInfoPop(const MainItemInven* item) {
-    if (!item || item->code.empty() || !mainItemInfoPop) return;
-    mainItemInfoPop->init(*item);
-    mainItemInfoPop->show();
+    if (!item || item->code.empty() || !parts_.mainItemInfoPop) return;
+    parts_.mainItemInfoPop->init(*item);
+    parts_.mainItemInfoPop->show();
 }
 
 void InventoryManager::showResItemInfoPop(const ResourceItemInven* item) {
-    if (!item || item->code.empty() || !resItemInfoPop) return;
-    resItemInfoPop->init(*item);
-    resItemInfoPop->show();
+    if (!item || item->code.empty() || !parts_.resItemInfoPop) return;
+    parts_.resItemInfoPop->init(*item);
+    parts_.resItemInfoPop->show();
 }
 
 void InventoryManager::showScrollItemInfoPop(const ScrollItemInven* item) {
-    if (!item || item->code.empty() || !scrollItemInfoPop) return;
-    scrollItemInfoPop->init(*item);
-    scrollItemInfoPop->show();
+    if (!item || item->code.empty() || !parts_.scrollItemInfoPop) return;
+    parts_.scrollItemInfoPop->init(*item);
+    parts_.scrollItemInfoPop->show();
 }
 
 void InventoryManager::showAttritionItemInfoPop(const AttritionItemInven* item) {
-    if (!item || item->code.empty() || !attrItemInfoPop) return;
-    attrItemInfoPop->init(*item);
-    attrItemInfoPop->show();
+    if (!item || item->code.empty() || !parts_.attrItemInfoPop) return;
+    parts_.attrItemInfoPop->init(*item);
+    parts_.attrItemInfoPop->show();
 }
 
 void InventoryManager::showSellPop(const ItemInven& item) {
-    if (!sellPop) return;
-    sellPop->init(item);
-    sellPop->show();
+    if (!parts_.sellPop) return;
+    parts_.sellPop->init(item);
+    parts_.sellPop->show();
 }
 
 void InventoryManager::refresh() {

@@ -21,11 +21,16 @@ class InventoryManager : public Behaviour {
     // The menu scene's manager, found on first use and remembered; none outside the menu.
     static InventoryManager* current();
 
-    MainItemInfoPanel* mainItemInfoPop = nullptr;
-    ResItemInfoPanel* resItemInfoPop = nullptr;
-    ScrollItemInfoPanel* scrollItemInfoPop = nullptr;
-    AttrItemInfoPanel* attrItemInfoPop = nullptr;
-    SellPop* sellPop = nullptr;
+    // The panels it opens, set once by the screen's builder.
+    struct Parts {
+        MainItemInfoPanel* mainItemInfoPop = nullptr;
+        ResItemInfoPanel* resItemInfoPop = nullptr;
+        ScrollItemInfoPanel* scrollItemInfoPop = nullptr;
+        AttrItemInfoPanel* attrItemInfoPop = nullptr;
+        SellPop* sellPop = nullptr;
+    };
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     // Grids, info panels and the crafting screen join while shown and leave when hidden.
     static Signal<> onRefresh;
@@ -44,4 +49,5 @@ class InventoryManager : public Behaviour {
 
   private:
     static Current<InventoryManager> current_;
+    Parts parts_;
 };

@@ -20,14 +20,14 @@ void ItemInfoPanel::onDisable() {
 void ItemInfoPanel::showDefine(const NItem* define, const std::string& code) {
     const Color color =
         define ? Color::fromName(itemColorTextColor(define->color)).value_or(Color::white()) : Color::white();
-    if (icon) icon->setSprite(define ? define->icon : "");
-    if (nameTxt) {
-        nameTxt->setText(define ? define->name : code);
-        nameTxt->setColor(color);
+    if (infoParts_.icon) infoParts_.icon->setSprite(define ? define->icon : "");
+    if (infoParts_.nameTxt) {
+        infoParts_.nameTxt->setText(define ? define->name : code);
+        infoParts_.nameTxt->setColor(color);
     }
-    if (rarityTxt) {
-        rarityTxt->setText(define ? itemColorName(define->color) : "");
-        rarityTxt->setColor(color);
+    if (infoParts_.rarityTxt) {
+        infoParts_.rarityTxt->setText(define ? itemColorName(define->color) : "");
+        infoParts_.rarityTxt->setColor(color);
     }
-    if (desTxt) desTxt->setText(define ? define->getDes() : "");
+    if (infoParts_.desTxt) infoParts_.desTxt->setText(define ? define->getDes() : "");
 }

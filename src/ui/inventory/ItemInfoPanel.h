@@ -13,13 +13,18 @@ class Text;
 // shown it redraws on every inventory refresh, so it always reads the item as the record now holds it.
 class ItemInfoPanel : public InventoryPopup {
   public:
-    Image* icon = nullptr;
-    Text* nameTxt = nullptr;
-    Text* rarityTxt = nullptr;
-    Text* desTxt = nullptr;
-    Text* sellValueTxt = nullptr;
-    Button* sellBtn = nullptr;
-    Button* closeBtn = nullptr;
+    // The widgets every info panel has, set once by the builder.
+    struct InfoParts {
+        Image* icon = nullptr;
+        Text* nameTxt = nullptr;
+        Text* rarityTxt = nullptr;
+        Text* desTxt = nullptr;
+        Text* sellValueTxt = nullptr;
+        Button* sellBtn = nullptr;
+        Button* closeBtn = nullptr;
+    };
+    void wireInfo(const InfoParts& parts) { infoParts_ = parts; }
+    const InfoParts& infoParts() const { return infoParts_; }
 
     void onEnable() override;
     void onDisable() override;
@@ -34,5 +39,6 @@ class ItemInfoPanel : public InventoryPopup {
     void showDefine(const NItem* define, const std::string& code);
 
   private:
+    InfoParts infoParts_;
     uint64_t refreshListener_ = 0;
 };

@@ -24,29 +24,29 @@ std::string frameOf(const NItem* define) {
 
 void ItemSlotUI::showItem(Common::ItemTypeUI kind, const std::string& itemKey, const std::string& itemCode,
                           const NItem* define) {
-    state = State::Item;
-    type = kind;
-    key = itemKey;
-    code = itemCode;
-    if (bg) bg->setSprite(frameOf(define));
-    if (icon) {
-        icon->setSprite(define ? define->icon : "");
-        icon->gameObject().setActive(true);
+    state_ = State::Item;
+    type_ = kind;
+    key_ = itemKey;
+    code_ = itemCode;
+    if (parts_.bg) parts_.bg->setSprite(frameOf(define));
+    if (parts_.icon) {
+        parts_.icon->setSprite(define ? define->icon : "");
+        parts_.icon->gameObject().setActive(true);
     }
-    if (levelTxt) levelTxt->gameObject().setActive(false);
-    if (numberTxt) numberTxt->gameObject().setActive(false);
-    if (equippedMark) equippedMark->setActive(false);
-    if (lockMark) lockMark->setActive(false);
-    if (button) button->setInteractable(true);
+    if (parts_.levelTxt) parts_.levelTxt->gameObject().setActive(false);
+    if (parts_.numberTxt) parts_.numberTxt->gameObject().setActive(false);
+    if (parts_.equippedMark) parts_.equippedMark->setActive(false);
+    if (parts_.lockMark) parts_.lockMark->setActive(false);
+    if (parts_.button) parts_.button->setInteractable(true);
 }
 
 void ItemSlotUI::setMainItem(const MainItemInven& piece, const NItem* define, bool equipped) {
     showItem(Common::ItemTypeUI::MAINITEM, piece.key, piece.code, define);
-    if (levelTxt) {
-        levelTxt->setText(piece.getLevelString());
-        levelTxt->gameObject().setActive(true);
+    if (parts_.levelTxt) {
+        parts_.levelTxt->setText(piece.getLevelString());
+        parts_.levelTxt->gameObject().setActive(true);
     }
-    if (equippedMark) equippedMark->setActive(equipped);
+    if (parts_.equippedMark) parts_.equippedMark->setActive(equipped);
 }
 
 void ItemSlotUI::setScrollItem(const ScrollItemInven& scroll, const NItem* define) {
@@ -55,59 +55,59 @@ void ItemSlotUI::setScrollItem(const ScrollItemInven& scroll, const NItem* defin
 
 void ItemSlotUI::setResItem(const ResourceItemInven& stack, const NItem* define) {
     showItem(Common::ItemTypeUI::RES, stack.key, stack.code, define);
-    if (numberTxt) {
-        numberTxt->setText(std::to_string(stack.number));
-        numberTxt->gameObject().setActive(true);
+    if (parts_.numberTxt) {
+        parts_.numberTxt->setText(std::to_string(stack.number));
+        parts_.numberTxt->gameObject().setActive(true);
     }
 }
 
 void ItemSlotUI::setAttrItem(const AttritionItemInven& stack, const NItem* define) {
     showItem(Common::ItemTypeUI::KEY, stack.key, stack.code, define);
-    if (numberTxt) {
-        numberTxt->setText(std::to_string(stack.number));
-        numberTxt->gameObject().setActive(true);
+    if (parts_.numberTxt) {
+        parts_.numberTxt->setText(std::to_string(stack.number));
+        parts_.numberTxt->gameObject().setActive(true);
     }
 }
 
 void ItemSlotUI::setOpen(const std::string& emptySprite) {
-    state = State::Open;
-    key.clear();
-    code.clear();
-    if (bg) bg->setSprite(emptySprite.empty() ? openSprite : emptySprite);
-    if (icon) icon->gameObject().setActive(false);
-    if (levelTxt) levelTxt->gameObject().setActive(false);
-    if (numberTxt) numberTxt->gameObject().setActive(false);
-    if (equippedMark) equippedMark->setActive(false);
-    if (lockMark) lockMark->setActive(false);
-    if (button) button->setInteractable(false);
+    state_ = State::Open;
+    key_.clear();
+    code_.clear();
+    if (parts_.bg) parts_.bg->setSprite(emptySprite.empty() ? openSprite : emptySprite);
+    if (parts_.icon) parts_.icon->gameObject().setActive(false);
+    if (parts_.levelTxt) parts_.levelTxt->gameObject().setActive(false);
+    if (parts_.numberTxt) parts_.numberTxt->gameObject().setActive(false);
+    if (parts_.equippedMark) parts_.equippedMark->setActive(false);
+    if (parts_.lockMark) parts_.lockMark->setActive(false);
+    if (parts_.button) parts_.button->setInteractable(false);
 }
 
 void ItemSlotUI::setLocked() {
     setOpen(lockedSprite);
-    state = State::Locked;
-    if (lockMark) lockMark->setActive(true);
+    state_ = State::Locked;
+    if (parts_.lockMark) parts_.lockMark->setActive(true);
 }
 
 void ItemSlotUI::onClick() {
     InventoryManager* manager = InventoryManager::current();
     DataHolder* holder = DataHolder::current();
-    if (state != State::Item || !manager || !holder || !holder->inventory()) return;
+    if (state_ != State::Item || !manager || !holder || !holder->inventory()) return;
     Inventory& inv = *holder->inventory();
-    switch (type) {
+    switch (type_) {
     case Common::ItemTypeUI::MAINITEM:
-        manager->showMainItemInfoPop(inv.getMainItemByKey(key));
+        manager->showMainItemInfoPop(inv.getMainItemByKey(key_));
         break;
     case Common::ItemTypeUI::SCROLL: {
         auto it = std::find_if(inv.scrollItems().begin(), inv.scrollItems().end(),
-                               [&](const ScrollItemInven& s) { return s.key == key; });
+                               [&](const ScrollItemInven& s) { return s.key == key_; });
         manager->showScrollItemInfoPop(it != inv.scrollItems().end() ? &*it : nullptr);
         break;
     }
     case Common::ItemTypeUI::RES:
-        manager->showResItemInfoPop(inv.getResbyKey(key));
+        manager->showResItemInfoPop(inv.getResbyKey(key_));
         break;
     case Common::ItemTypeUI::KEY:
-        manager->showAttritionItemInfoPop(inv.getAttbyKey(key));
+        manager->showAttritionItemInfoPop(inv.getAttbyKey(key_));
         break;
     default:
         break;
@@ -130,13 +130,13 @@ ItemSlotUI& ItemSlotUI::build(GameObject& parent, const std::string& name, const
     lock.setRaycastTarget(false);
 
     ItemSlotUI& slot = face.gameObject().addComponent<ItemSlotUI>();
-    slot.bg = frame;
-    slot.icon = &picture;
-    slot.levelTxt = &level;
-    slot.numberTxt = &number;
-    slot.equippedMark = &worn.gameObject();
-    slot.lockMark = &lock.gameObject();
-    slot.button = &face;
+    slot.wire({.bg = frame,
+               .icon = &picture,
+               .levelTxt = &level,
+               .numberTxt = &number,
+               .equippedMark = &worn.gameObject(),
+               .lockMark = &lock.gameObject(),
+               .button = &face});
     face.onClick.addListener([&slot] { slot.onClick(); });
     slot.setOpen();
     return slot;

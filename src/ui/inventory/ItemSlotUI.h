@@ -22,18 +22,24 @@ class ItemSlotUI : public Behaviour {
   public:
     enum class State { Item, Open, Locked };
 
-    Image* bg = nullptr;
-    Image* icon = nullptr;
-    Text* levelTxt = nullptr;
-    Text* numberTxt = nullptr;
-    GameObject* equippedMark = nullptr;
-    GameObject* lockMark = nullptr;
-    Button* button = nullptr;
+    // Its images, texts and button, set once by build().
+    struct Parts {
+        Image* bg = nullptr;
+        Image* icon = nullptr;
+        Text* levelTxt = nullptr;
+        Text* numberTxt = nullptr;
+        GameObject* equippedMark = nullptr;
+        GameObject* lockMark = nullptr;
+        Button* button = nullptr;
+    };
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
-    State state = State::Open;
-    Common::ItemTypeUI type = Common::ItemTypeUI::MAINITEM;
-    std::string key;
-    std::string code;
+    State state() const { return state_; }
+    Common::ItemTypeUI type() const { return type_; }
+    // The item it shows; empty unless state() is Item.
+    const std::string& key() const { return key_; }
+    const std::string& code() const { return code_; }
 
     void setMainItem(const MainItemInven& piece, const NItem* define, bool equipped);
     void setScrollItem(const ScrollItemInven& scroll, const NItem* define);
@@ -50,6 +56,12 @@ class ItemSlotUI : public Behaviour {
     static ItemSlotUI& build(GameObject& parent, const std::string& name, const RectTransformData& rect);
 
   private:
+    Parts parts_;
+    State state_ = State::Open;
+    Common::ItemTypeUI type_ = Common::ItemTypeUI::MAINITEM;
+    std::string key_;
+    std::string code_;
+
     void showItem(Common::ItemTypeUI kind, const std::string& itemKey, const std::string& itemCode,
                   const NItem* define);
 };

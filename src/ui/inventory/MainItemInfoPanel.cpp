@@ -32,45 +32,45 @@ const char* slotName(MainItemType type) {
 } // namespace
 
 void MainItemInfoPanel::init(const MainItemInven& piece) {
-    item = piece;
+    item_ = piece;
     setUI();
 }
 
 const MainItemInven* MainItemInfoPanel::held() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->inventory() ? holder->inventory()->getMainItemByKey(item.key) : nullptr;
+    return holder && holder->inventory() ? holder->inventory()->getMainItemByKey(item_.key) : nullptr;
 }
 
 const MainItem* MainItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getMainByCode(item.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getMainByCode(item_.code) : nullptr;
 }
 
 void MainItemInfoPanel::setUI() {
     const MainItemInven* now = held();
     // An upgrade while the panel is open changes the level it shows.
-    if (now) item = *now;
+    if (now) item_ = *now;
     const MainItem* d = define();
-    showDefine(d, item.code);
-    if (levelTxt) levelTxt->setText(item.getLevelString());
-    if (slotTxt) slotTxt->setText(d ? slotName(d->itemType) : "");
+    showDefine(d, item_.code);
+    if (parts_.levelTxt) parts_.levelTxt->setText(item_.getLevelString());
+    if (parts_.slotTxt) parts_.slotTxt->setText(d ? slotName(d->itemType) : "");
     const size_t options = d ? d->optionItem.size() : 0;
-    for (size_t i = 0; i < optionTxts.size(); ++i) {
-        Text* line = optionTxts[i];
+    for (size_t i = 0; i < parts_.optionTxts.size(); ++i) {
+        Text* line = parts_.optionTxts[i];
         if (!line) continue;
         const bool used = i < options;
-        line->setText(used ? d->optionItem[i].getOpDesRichText(item.level) : "");
+        line->setText(used ? d->optionItem[i].getOpDesRichText(item_.level) : "");
         line->gameObject().setActive(used);
     }
-    if (sellValueTxt) sellValueTxt->setText(d ? d->getSellValue() : "");
+    if (infoParts().sellValueTxt) infoParts().sellValueTxt->setText(d ? d->getSellValue() : "");
 
     const PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData() : nullptr;
-    const bool equipped = d && player && player->isEquipped(d->itemType, item.key);
-    if (equipTxt) equipTxt->setText(equipped ? unEquipText : equipText);
+    const bool equipped = d && player && player->isEquipped(d->itemType, item_.key);
+    if (parts_.equipTxt) parts_.equipTxt->setText(equipped ? unEquipText : equipText);
     // A piece that is no longer held (sold meanwhile) or has no definition can be neither worn nor sold.
     const bool usable = now && d && player;
-    if (equipBtn) equipBtn->setInteractable(usable);
-    if (sellBtn) sellBtn->setInteractable(usable);
+    if (parts_.equipBtn) parts_.equipBtn->setInteractable(usable);
+    if (infoParts().sellBtn) infoParts().sellBtn->setInteractable(usable);
 }
 
 void MainItemInfoPanel::onEquip() {
@@ -78,10 +78,10 @@ void MainItemInfoPanel::onEquip() {
     const MainItem* d = define();
     if (!holder || !holder->playerData() || !d || !held()) return;
     PlayerData& player = *holder->playerData();
-    if (player.isEquipped(d->itemType, item.key))
+    if (player.isEquipped(d->itemType, item_.key))
         player.UnEquippItem(d->itemType);
     else
-        player.equippItem(d->itemType, item.key);
+        player.equippItem(d->itemType, item_.key);
     InventoryManager::refresh();
     if (UpgradeNotifier* badge = UpgradeNotifier::current()) badge->refresh();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "ui/inventory/ItemInfoPanel.h"
@@ -13,13 +14,19 @@ class MainItemInfoPanel : public ItemInfoPanel {
     static constexpr const char* equipText = "Equip";
     static constexpr const char* unEquipText = "UnEquip";
 
-    MainItemInven item;
-    Text* levelTxt = nullptr;
-    Text* slotTxt = nullptr;
-    // One line per option of the definition, in list order; the lines not needed are hidden.
-    std::vector<Text*> optionTxts;
-    Button* equipBtn = nullptr;
-    Text* equipTxt = nullptr;
+    // Its own widgets, set once by the builder.
+    struct Parts {
+        Text* levelTxt = nullptr;
+        Text* slotTxt = nullptr;
+        // One line per option of the definition, in list order; the lines not needed are hidden.
+        std::vector<Text*> optionTxts;
+        Button* equipBtn = nullptr;
+        Text* equipTxt = nullptr;
+    };
+    void wire(Parts parts) { parts_ = std::move(parts); }
+    const Parts& parts() const { return parts_; }
+    // The piece shown.
+    const MainItemInven& item() const { return item_; }
 
     void init(const MainItemInven& piece);
     void setUI() override;
@@ -28,6 +35,8 @@ class MainItemInfoPanel : public ItemInfoPanel {
     void onSell() override;
 
   private:
+    Parts parts_;
+    MainItemInven item_;
     // The piece as the inventory holds it now, or none once it is gone.
     const MainItemInven* held() const;
     const MainItem* define() const;

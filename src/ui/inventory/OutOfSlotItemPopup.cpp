@@ -11,14 +11,14 @@ OutOfSlotItemPopup* OutOfSlotItemPopup::current() {
 }
 
 void OutOfSlotItemPopup::init(OutOfSlotItem::TypeOut kind, std::function<void()> okAction) {
-    outOfSlot.init(kind, std::move(okAction));
-    if (txtContent) txtContent->setText(outOfSlot.content());
+    outOfSlot_.init(kind, std::move(okAction));
+    if (parts_.txtContent) parts_.txtContent->setText(outOfSlot_.content());
     show();
 }
 
 void OutOfSlotItemPopup::ok() {
     // A second press while it closes finds nothing to run.
-    if (!outOfSlot.shown()) return;
+    if (!outOfSlot_.shown()) return;
     close();
-    outOfSlot.ok();
+    outOfSlot_.ok();
 }

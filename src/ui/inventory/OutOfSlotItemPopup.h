@@ -15,9 +15,15 @@ class OutOfSlotItemPopup : public InventoryPopup {
     // The menu scene's notice, found on first use and remembered.
     static OutOfSlotItemPopup* current();
 
-    OutOfSlotItem outOfSlot;
-    Text* txtContent = nullptr;
-    Button* btnOk = nullptr;
+    // Its widgets, set once by the builder.
+    struct Parts {
+        Text* txtContent = nullptr;
+        Button* btnOk = nullptr;
+    };
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    // The notice now shown (or last shown).
+    const OutOfSlotItem& outOfSlot() const { return outOfSlot_; }
 
     // Shows the kind's message; OK also runs okAction when one is given.
     void init(OutOfSlotItem::TypeOut kind, std::function<void()> okAction = {});
@@ -25,4 +31,6 @@ class OutOfSlotItemPopup : public InventoryPopup {
 
   private:
     static Current<OutOfSlotItemPopup> current_;
+    Parts parts_;
+    OutOfSlotItem outOfSlot_;
 };

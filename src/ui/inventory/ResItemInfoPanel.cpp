@@ -7,23 +7,23 @@
 #include "model/items/MainItemsDefine.h"
 
 void ResItemInfoPanel::init(const ResourceItemInven& stack) {
-    item = stack;
+    item_ = stack;
     resetCount();
 }
 
 int ResItemInfoPanel::heldNumber() const {
     DataHolder* holder = DataHolder::current();
     const ResourceItemInven* stack =
-        holder && holder->inventory() ? holder->inventory()->getResbyKey(item.key) : nullptr;
+        holder && holder->inventory() ? holder->inventory()->getResbyKey(item_.key) : nullptr;
     return stack ? stack->number : -1;
 }
 
 const ResourceItem* ResItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getResByCode(item.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getResByCode(item_.code) : nullptr;
 }
 
 void ResItemInfoPanel::openSell(int units) {
     if (InventoryManager* manager = InventoryManager::current())
-        manager->showSellPop(ItemFactory::makeASellRes(item.key, item.code, units));
+        manager->showSellPop(ItemFactory::makeASellRes(item_.key, item_.code, units));
 }

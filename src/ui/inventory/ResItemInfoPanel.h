@@ -5,7 +5,8 @@
 // Info panel of one material stack.
 class ResItemInfoPanel : public StackInfoPanel {
   public:
-    ResourceItemInven item;
+    // The stack shown.
+    const ResourceItemInven& item() const { return item_; }
 
     void init(const ResourceItemInven& stack);
 
@@ -13,5 +14,8 @@ class ResItemInfoPanel : public StackInfoPanel {
     int heldNumber() const override;
     const ResourceItem* define() const override;
     void openSell(int units) override;
-    const std::string& code() const override { return item.code; }
+    const std::string& code() const override { return item_.code; }
+
+  private:
+    ResourceItemInven item_;
 };

@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 
 void ScrollItemInfoPanel::init(const ScrollItemInven& scroll) {
-    item = scroll;
+    item_ = scroll;
     setUI();
 }
 
@@ -22,27 +22,27 @@ const ScrollItemInven* ScrollItemInfoPanel::held() const {
     if (!holder || !holder->inventory()) return nullptr;
     const auto& list = holder->inventory()->scrollItems();
     auto it =
-        std::find_if(list.begin(), list.end(), [&](const ScrollItemInven& s) { return s.key == item.key; });
+        std::find_if(list.begin(), list.end(), [&](const ScrollItemInven& s) { return s.key == item_.key; });
     return it != list.end() ? &*it : nullptr;
 }
 
 const ScrollItem* ScrollItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getScrollByCode(item.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getScrollByCode(item_.code) : nullptr;
 }
 
 void ScrollItemInfoPanel::setUI() {
     DataHolder* holder = DataHolder::current();
     const ScrollItem* d = define();
-    showDefine(d, item.code);
+    showDefine(d, item_.code);
     const MainItem* product = d && holder && holder->mainItemsDefine()
                                   ? holder->mainItemsDefine()->getMainByCode(d->codeProduct)
                                   : nullptr;
-    if (productIcon) productIcon->setSprite(d ? d->productIcon : "");
-    if (productNameTxt) productNameTxt->setText(product ? product->name : "");
+    if (parts_.productIcon) parts_.productIcon->setSprite(d ? d->productIcon : "");
+    if (parts_.productNameTxt) parts_.productNameTxt->setText(product ? product->name : "");
     const size_t rows = d ? d->costRes.size() : 0;
-    for (size_t i = 0; i < costTxts.size(); ++i) {
-        Text* line = costTxts[i];
+    for (size_t i = 0; i < parts_.costTxts.size(); ++i) {
+        Text* line = parts_.costTxts[i];
         if (!line) continue;
         const bool used = i < rows;
         std::string text;
@@ -58,8 +58,8 @@ void ScrollItemInfoPanel::setUI() {
         line->setText(text);
         line->gameObject().setActive(used);
     }
-    if (sellValueTxt) sellValueTxt->setText(d ? d->getSellValue() : "");
-    if (sellBtn) sellBtn->setInteractable(held() && d);
+    if (infoParts().sellValueTxt) infoParts().sellValueTxt->setText(d ? d->getSellValue() : "");
+    if (infoParts().sellBtn) infoParts().sellBtn->setInteractable(held() && d);
 }
 
 void ScrollItemInfoPanel::onSell() {

@@ -67,26 +67,26 @@ int SellPop::goldFor(const ItemInven& toSell) const {
 }
 
 void SellPop::init(const ItemInven& toSell) {
-    item = copyOf(toSell);
+    item_ = copyOf(toSell);
     int units = 1;
-    const NItem* d = item ? defineOf(*item, units) : nullptr;
-    if (icon) icon->setSprite(d ? d->icon : "");
-    if (contentTxt) {
+    const NItem* d = item_ ? defineOf(*item_, units) : nullptr;
+    if (parts_.icon) parts_.icon->setSprite(d ? d->icon : "");
+    if (parts_.contentTxt) {
         const std::string name = d ? d->name : toSell.code;
         const bool stack = dynamic_cast<const ResourceItemInven*>(&toSell) ||
                            dynamic_cast<const AttritionItemInven*>(&toSell);
-        contentTxt->setText("Sell " + name + (stack ? " x" + std::to_string(units) : "") + "?");
+        parts_.contentTxt->setText("Sell " + name + (stack ? " x" + std::to_string(units) : "") + "?");
     }
-    if (priceTxt) priceTxt->setText(item ? std::to_string(goldFor(*item)) : "0");
-    if (sellBtn) sellBtn->setInteractable(item != nullptr && d != nullptr);
+    if (parts_.priceTxt) parts_.priceTxt->setText(item_ ? std::to_string(goldFor(*item_)) : "0");
+    if (parts_.sellBtn) parts_.sellBtn->setInteractable(item_ != nullptr && d != nullptr);
 }
 
 void SellPop::sell() {
     DataHolder* holder = DataHolder::current();
-    if (!item || !holder || !holder->inventory() || !holder->playerData()) return;
+    if (!item_ || !holder || !holder->inventory() || !holder->playerData()) return;
     // Taken before selling, so a second press while the popup closes sells nothing more.
-    std::unique_ptr<ItemInven> sold = std::move(item);
-    if (sellBtn) sellBtn->setInteractable(false);
+    std::unique_ptr<ItemInven> sold = std::move(item_);
+    if (parts_.sellBtn) parts_.sellBtn->setInteractable(false);
     PlayerData& player = *holder->playerData();
 
     bool wasWorn = false;

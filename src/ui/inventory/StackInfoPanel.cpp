@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 
 void StackInfoPanel::resetCount() {
-    count = 1;
+    count_ = 1;
     setUI();
 }
 
@@ -19,35 +19,36 @@ void StackInfoPanel::setUI() {
     showDefine(d, code());
     const int held = heldNumber();
     stackNumber_ = std::max(held, 0);
-    // After a sale or a pickup the stack may have changed size; the count stays inside it.
-    count = std::clamp(count, 1, std::max(stackNumber_, 1));
-    if (slider) {
-        slider->setWholeNumbers(true);
-        slider->setRange(1.0f, static_cast<float>(std::max(stackNumber_, 1)));
-        slider->setValueWithoutNotify(static_cast<float>(count));
-        slider->setInteractable(stackNumber_ > 1);
+    // After a sale or a pickup the stack may have changed size; the count_ stays inside it.
+    count_ = std::clamp(count_, 1, std::max(stackNumber_, 1));
+    if (stackParts_.slider) {
+        stackParts_.slider->setWholeNumbers(true);
+        stackParts_.slider->setRange(1.0f, static_cast<float>(std::max(stackNumber_, 1)));
+        stackParts_.slider->setValueWithoutNotify(static_cast<float>(count_));
+        stackParts_.slider->setInteractable(stackNumber_ > 1);
     }
-    if (sellBtn) sellBtn->setInteractable(held >= 1 && d);
+    if (infoParts().sellBtn) infoParts().sellBtn->setInteractable(held >= 1 && d);
     showCount();
 }
 
 void StackInfoPanel::onSliderChanged(float value) {
-    count = std::clamp(static_cast<int>(value), 1, std::max(stackNumber_, 1));
+    count_ = std::clamp(static_cast<int>(value), 1, std::max(stackNumber_, 1));
     showCount();
 }
 
 void StackInfoPanel::showCount() {
     const ResourceItem* d = define();
-    if (numberTxt) numberTxt->setText(std::to_string(count) + "/" + std::to_string(stackNumber_));
-    const int64_t gold = static_cast<int64_t>(count) * (d ? d->sellValue : 0);
+    if (stackParts_.numberTxt)
+        stackParts_.numberTxt->setText(std::to_string(count_) + "/" + std::to_string(stackNumber_));
+    const int64_t gold = static_cast<int64_t>(count_) * (d ? d->sellValue : 0);
     const int shown = static_cast<int>(std::min<int64_t>(gold, std::numeric_limits<int>::max()));
-    if (sellValueTxt) sellValueTxt->setText("Sell for :" + std::to_string(shown));
+    if (infoParts().sellValueTxt) infoParts().sellValueTxt->setText("Sell for :" + std::to_string(shown));
 }
 
 void StackInfoPanel::onSell() {
     const int held = heldNumber();
     if (held < 1 || !define()) return;
-    const int units = std::clamp(count, 1, held);
+    const int units = std::clamp(count_, 1, held);
     openSell(units);
     close();
 }

@@ -11,10 +11,15 @@ class Slider;
 // stack's size.
 class StackInfoPanel : public ItemInfoPanel {
   public:
-    Slider* slider = nullptr;
-    Text* numberTxt = nullptr;
+    // The slider and its count text, set once by the builder.
+    struct StackParts {
+        Slider* slider = nullptr;
+        Text* numberTxt = nullptr;
+    };
+    void wireStack(const StackParts& parts) { stackParts_ = parts; }
+    const StackParts& stackParts() const { return stackParts_; }
     // Units to sell.
-    int count = 1;
+    int count() const { return count_; }
 
     void setUI() override;
     void onSell() override;
@@ -33,5 +38,7 @@ class StackInfoPanel : public ItemInfoPanel {
 
   private:
     void showCount();
+    StackParts stackParts_;
+    int count_ = 1;
     int stackNumber_ = 0;
 };

@@ -16,7 +16,7 @@ void LoadingHelper::start() {
     dataHolder_ = DataHolder::current();
     if (dataHolder_ != nullptr) dataHolder_->setLoadingHelper(this);
     sceneAO_ = SceneManager::loadSceneAsync(sceneName_);
-    sceneAO_->allowSceneActivation = false;
+    sceneAO_->setAllowSceneActivation(false);
     startRoutine(loading());
 }
 
@@ -36,7 +36,7 @@ Routine LoadingHelper::loading() {
         const float progress = sceneAO_->progress();
         if (progress >= loadedPart) {
             showProgress(1.0f);
-            sceneAO_->allowSceneActivation = true;
+            sceneAO_->setAllowSceneActivation(true);
         } else {
             showProgress(progress);
         }

@@ -94,7 +94,7 @@ GameObject& NotificationPopup::build(Transform& canvas) {
     Animator& animator = panelObj.addComponent<Animator>(std::vector<Animator::State>{
         {"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
     AudioSource& audio = panelObj.addComponent<AudioSource>();
-    audio.clip = AudioClips::get("ui/click");
+    audio.setClip(AudioClips::get("ui/click"));
     NotificationPopup& popup = panelObj.addComponent<NotificationPopup>();
     popup.wireFrame({&animator, &root.gameObject(), &audio});
     popup.parts_ = {&content, &value, &icon, &ok};

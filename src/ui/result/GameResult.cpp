@@ -82,7 +82,7 @@ void GameResult::show(bool isWin) {
 
 void GameResult::playOutcome(const std::shared_ptr<const AudioClip>& clip) {
     if (parts_.audio && clip) {
-        parts_.audio->clip = clip;
+        parts_.audio->setClip(clip);
         parts_.audio->play();
     }
 }
@@ -180,7 +180,7 @@ GameObject& GameResult::build(Transform& canvas) {
     GameResult& r = obj.addComponent<GameResult>();
     r.parts_.audio = &obj.addComponent<AudioSource>();
     AudioSource& click = obj.addComponent<AudioSource>();
-    click.clip = AudioClips::get("ui/click");
+    click.setClip(AudioClips::get("ui/click"));
     r.parts_.audioVictory = AudioClips::get("result/victory");
     r.parts_.audioDefeat = AudioClips::get("result/defeat");
 

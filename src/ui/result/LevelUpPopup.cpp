@@ -62,7 +62,7 @@ GameObject& LevelUpPopup::build(Transform& canvas) {
     RectTransform& root = UIBuilder::panel(canvas.gameObject(), "LevelUpPopup", RectTransformData::stretch());
     LevelUpPopup& popup = root.gameObject().addComponent<LevelUpPopup>();
     AudioSource& audio = root.gameObject().addComponent<AudioSource>();
-    audio.clip = AudioClips::get("ui/level-up");
+    audio.setClip(AudioClips::get("ui/level-up"));
     popup.parts_.audio = &audio;
 
     RectTransform& group = UIBuilder::panel(root, "Group", RectTransformData::stretch());

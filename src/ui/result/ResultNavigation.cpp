@@ -53,7 +53,7 @@ void ResultNavigation::selectNextLevel() {
     }
 }
 
-std::string ResultNavigation::storeUrl() { return "market://details?id=" + AppIdentity::packageId; }
+std::string ResultNavigation::storeUrl() { return "market://details?id=" + AppIdentity::packageId(); }
 
 void ResultNavigation::setColorButtonGift() {
     if (parts_.imgBtnGift) parts_.imgBtnGift->setColor(canGetGift_ ? Color::white() : Color::grey());

@@ -63,7 +63,7 @@ constexpr Vec2 skillPlaces[] = {{880, 650}, {915, 530}, {1020, 455}, {1140, 420}
 GameObject& worldObject(const std::string& name, GameObject* parent, Vec3 position,
                         const std::string& sprite = "", int order = 0) {
     GameObject& obj = SceneManager::createObject(name, parent);
-    obj.transform().localPosition = position;
+    obj.transform().setLocalPosition(position);
     if (!sprite.empty()) {
         auto& s = obj.addComponent<WorldSprite>();
         s.setSprite(sprite);
@@ -76,7 +76,7 @@ GameObject& trigger(const std::string& name, GameObject* parent, const std::stri
                     Vec3 position = Vec3::zero(), bool active = false) {
     GameObject& obj = SceneManager::createObject(name, parent);
     obj.setTag(tag);
-    obj.transform().localPosition = position;
+    obj.transform().setLocalPosition(position);
     obj.addComponent<BoxCollider2D>(size, true);
     obj.setActive(active);
     return obj;
@@ -88,8 +88,8 @@ void hide(GameObject& obj) {
 
 AudioSource& source(GameObject& obj, const std::string& clip = "", bool loop = false) {
     auto& a = obj.addComponent<AudioSource>();
-    if (!clip.empty()) a.clip = AudioClips::get(clip);
-    a.loop = loop;
+    if (!clip.empty()) a.setClip(AudioClips::get(clip));
+    a.setLoop(loop);
     return a;
 }
 
@@ -250,7 +250,7 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
     // Open and close run on real time: the game stands still while the popup is up.
     parts.animator = &root.gameObject().addComponent<Animator>(
         std::vector<Animator::State>{{"open", 0.3f, false}, {"close", 0.3f, false}});
-    parts.animator->unscaledTime = true;
+    parts.animator->setUnscaledTime(true);
 
     labelText(panel, "txtSound", RectTransformData::centeredAt(90, 120, 140, 40), "Sound");
     Slider& sound = UIBuilder::slider(panel, "sliderSound", RectTransformData::centeredAt(320, 120, 280, 28), 0, 1,

@@ -54,9 +54,9 @@ void buildSounds() {
     SoundManager& sound = obj.addComponent<SoundManager>();
     GameObject& music = SceneManager::createObject("Music", &obj);
     AudioSource& bg = music.addComponent<AudioSource>();
-    bg.clip = AudioClips::get("music/menu");
-    bg.loop = true;
-    bg.playOnAwake = true;
+    bg.setClip(AudioClips::get("music/menu"));
+    bg.setLoop(true);
+    bg.setPlayOnAwake(true);
     GameObject& effects = SceneManager::createObject("Effects", &obj);
     sound.wire({
         .bgAudioSource = &bg,

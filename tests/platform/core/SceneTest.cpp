@@ -85,7 +85,7 @@ TEST_F(Scenes, AwakeRunsOnceTheWholeSceneIsBuilt) {
 TEST_F(Scenes, AsyncLoadClimbsToNinetyPercentAndWaitsForActivation) {
     SceneManager::loadScene("Menu");
     const auto op = SceneManager::loadSceneAsync("Play");
-    op->allowSceneActivation = false;
+    op->setAllowSceneActivation(false);
     float last = op->progress();
     EXPECT_EQ(last, 0.0f);
     for (int frame = 0; frame < AsyncOperation::loadingFrames; ++frame) {
@@ -98,7 +98,7 @@ TEST_F(Scenes, AsyncLoadClimbsToNinetyPercentAndWaitsForActivation) {
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(SceneManager::activeScene().name(), "Menu");
 
-    op->allowSceneActivation = true;
+    op->setAllowSceneActivation(true);
     engine.stepFixed();
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(op->progress(), 1.0f);

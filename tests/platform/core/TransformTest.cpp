@@ -9,20 +9,20 @@ using Events = EngineFixture::Events;
 
 TEST_F(Transforms, WorldPositionComposesParentPositionAndScale) {
     Transform& root = make("Root").transform();
-    root.localPosition = {10, 0, 0};
-    root.localScale = {2, 2, 1};
+    root.setLocalPosition({10, 0, 0});
+    root.setLocalScale({2, 2, 1});
     Transform& mid = make("Mid", &root.gameObject()).transform();
-    mid.localPosition = {1, 1, 0};
-    mid.localScale = {0.5f, 1, 1};
+    mid.setLocalPosition({1, 1, 0});
+    mid.setLocalScale({0.5f, 1, 1});
     Transform& leaf = make("Leaf", &mid.gameObject()).transform();
-    leaf.localPosition = {4, 1, 3};
+    leaf.setLocalPosition({4, 1, 3});
 
     EXPECT_EQ(mid.position(), (Vec3{12, 2, 0}));
     EXPECT_EQ(leaf.position(), (Vec3{16, 4, 3}));
     EXPECT_EQ(leaf.lossyScale(), (Vec3{1, 2, 1}));
 
     leaf.setPosition({12, 2, 0});
-    EXPECT_EQ(leaf.localPosition, (Vec3{0, 0, 0}));
+    EXPECT_EQ(leaf.localPosition(), (Vec3{0, 0, 0}));
     EXPECT_EQ(root.find("Mid/Leaf"), &leaf);
     EXPECT_EQ(root.find("Mid/None"), nullptr);
     EXPECT_EQ(&leaf.root(), &root);
@@ -30,14 +30,14 @@ TEST_F(Transforms, WorldPositionComposesParentPositionAndScale) {
 
 TEST_F(Transforms, ReparentingKeepsTheWorldPositionUnlessAskedAndFollowsTheParentsActivity) {
     GameObject& a = make("A");
-    a.transform().localPosition = {5, 5, 0};
-    a.transform().localScale = {2, 2, 2};
+    a.transform().setLocalPosition({5, 5, 0});
+    a.transform().setLocalScale({2, 2, 2});
     GameObject& b = make("B");
-    b.transform().localPosition = {7, 1, 0};
+    b.transform().setLocalPosition({7, 1, 0});
 
     b.transform().setParent(&a.transform());
     EXPECT_EQ(b.transform().position(), (Vec3{7, 1, 0}));
-    EXPECT_EQ(b.transform().localPosition, (Vec3{1, -2, 0}));
+    EXPECT_EQ(b.transform().localPosition(), (Vec3{1, -2, 0}));
     EXPECT_EQ(a.transform().children(), (std::vector<Transform*>{&b.transform()}));
 
     b.transform().setParent(nullptr, false);

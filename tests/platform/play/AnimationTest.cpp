@@ -32,8 +32,8 @@ class AnimationTest : public PlayFixture {
         auto data = std::make_shared<const SkeletonData>(
             SkeletonData::fromJson(nlohmann::ordered_json::parse(heroFigure), "hero"));
         auto& anim = make("hero").addComponent<SkeletonAnimation>(data);
-        anim.onEvent = [this](const std::string& e) { log.push_back(e); };
-        anim.onComplete = [this](const std::string& clip) { log.push_back("complete:" + clip); };
+        anim.setOnEvent([this](const std::string& e) { log.push_back(e); });
+        anim.setOnComplete([this](const std::string& clip) { log.push_back("complete:" + clip); });
         return anim;
     }
 };
@@ -72,10 +72,10 @@ TEST_F(AnimationTest, LoopingClipFiresAgainEachPass) {
 
 TEST_F(AnimationTest, AListenerThatPlaysAnotherClipEndsTheOldOnesFrame) {
     SkeletonAnimation& anim = makeFigure();
-    anim.onEvent = [&](const std::string& e) {
+    anim.setOnEvent([&](const std::string& e) {
         log.push_back(e);
         if (e == "box_enable") anim.play("move", true);
-    };
+    });
     anim.play("punch1", false);
     engine.step(2.0f);
     EXPECT_EQ(take(), (Lines{"start", "box_enable"})) << "punch1's later events and its end are dropped";
@@ -93,7 +93,7 @@ TEST_F(AnimationTest, GameTimeAndTimeScaleDriveTheClip) {
     EXPECT_EQ(anim.currentTime(), 0.0f);
 
     Time::setTimeScale(0.5f);
-    anim.timeScale = 2.0f;
+    anim.setTimeScale(2.0f);
     engine.step(0.5f);
     EXPECT_NEAR(anim.currentTime(), 0.5f, 1e-5f);
 
@@ -213,7 +213,7 @@ TEST_F(AnimationTest, AnimatorRunsStatesAndCallsTheirEnds) {
     animator.play("close");
     engine.advance(1.0f);
     EXPECT_EQ(animator.currentTime(), 0.0f);
-    animator.unscaledTime = true;
+    animator.setUnscaledTime(true);
     engine.advance(1.0f);
     EXPECT_EQ(take(), (Lines{"closed"}));
     animator.play("idle");

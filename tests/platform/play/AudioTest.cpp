@@ -43,8 +43,8 @@ TEST_F(AudioTest, PlayingIsJudgedByRealTime) {
     for (const Case& c : std::vector<Case>{{false, 1.0f, false}, {false, 0.0f, false}, {true, 1.0f, true}}) {
         SCOPED_TRACE(std::to_string(c.loop) + " at " + std::to_string(c.timeScale));
         auto& source = make("source").addComponent<AudioSource>();
-        source.clip = AudioClips::define("test-punch", 0.5f);
-        source.loop = c.loop;
+        source.setClip(AudioClips::define("test-punch", 0.5f));
+        source.setLoop(c.loop);
         Time::setTimeScale(c.timeScale);
         source.play();
         EXPECT_TRUE(source.isPlaying());
@@ -67,7 +67,7 @@ TEST_F(AudioTest, PlayingIsJudgedByRealTime) {
 
 TEST_F(AudioTest, OneShotsPlayBesideTheClipAndEndWithTheSource) {
     auto& source = make("hero").addComponent<AudioSource>();
-    source.clip = AudioClips::define("test-run", 1.0f);
+    source.setClip(AudioClips::define("test-run", 1.0f));
     source.setVolume(0.5f);
     source.play();
     source.playOneShot(AudioClips::define("test-hit1", 0.3f), 0.5f);
@@ -88,7 +88,7 @@ TEST_F(AudioTest, OneShotsPlayBesideTheClipAndEndWithTheSource) {
     source.play();
     EXPECT_FALSE(source.isPlaying()) << "a hidden source stays silent";
 
-    source.playOnAwake = true;
+    source.setPlayOnAwake(true);
     source.gameObject().setActive(true);
     EXPECT_TRUE(source.isPlaying());
 }

@@ -58,7 +58,7 @@ class BroadPhaseTest : public PlayFixture {
                 // Still bodies: a moving one's shape is rounded differently by the step than by
                 // worldShape, which would make the walk below disagree on edges.
                 t.body = &obj.addComponent<Rigidbody2D>();
-                t.body->isKinematic = true;
+                t.body->setIsKinematic(true);
             }
         }
     }
@@ -73,7 +73,7 @@ class BroadPhaseTest : public PlayFixture {
         Collider2D* c =
             circle ? static_cast<Collider2D*>(&t.object->addComponent<CircleCollider2D>(w * 0.5f, trigger))
                    : &t.object->addComponent<BoxCollider2D>(Vec3{w, h, 0}, trigger);
-        c->offset = {uniform(-0.5f, 0.5f), uniform(-0.5f, 0.5f), 0};
+        c->setOffset({uniform(-0.5f, 0.5f), uniform(-0.5f, 0.5f), 0});
         t.colliders.push_back(c);
         registered.push_back(c);
     }
@@ -83,8 +83,9 @@ class BroadPhaseTest : public PlayFixture {
         for (std::size_t i = 1; i < things.size(); ++i) {
             Thing& t = things[i];
             if (chance(0.3f))
-                t.object->transform().localPosition += Vec3{uniform(-1.5f, 1.5f), uniform(-0.5f, 0.5f), 0};
-            if (chance(0.04f)) t.object->transform().localPosition = spot();
+                t.object->transform().setLocalPosition(t.object->transform().localPosition() +
+                                                       Vec3{uniform(-1.5f, 1.5f), uniform(-0.5f, 0.5f), 0});
+            if (chance(0.04f)) t.object->transform().setLocalPosition(spot());
             if (chance(0.05f)) {
                 Collider2D* c = t.colliders[pick(static_cast<int>(t.colliders.size()))];
                 c->setEnabled(!c->enabled());
@@ -97,7 +98,7 @@ class BroadPhaseTest : public PlayFixture {
                 setShown(t, true);
             }
             if (t.body && t.body->gameObject().transform().parent() == nullptr && chance(0.03f))
-                t.body->simulated = !t.body->simulated;
+                t.body->setSimulated(!t.body->simulated());
         }
     }
 
@@ -118,7 +119,7 @@ class BroadPhaseTest : public PlayFixture {
 
     static bool takesPart(const Collider2D& c) {
         const Rigidbody2D* body = c.attachedRigidbody();
-        return c.isActiveAndEnabled() && (!body || body->simulated);
+        return c.isActiveAndEnabled() && (!body || body->simulated());
     }
 
     // The all-pairs walk over the shapes where the step left them.
@@ -130,7 +131,7 @@ class BroadPhaseTest : public PlayFixture {
             if (!takesPart(*a)) continue;
             for (std::size_t j = i + 1; j < registered.size(); ++j) {
                 Collider2D* b = registered[j];
-                if (!takesPart(*b) || (!a->isTrigger && !b->isTrigger)) continue;
+                if (!takesPart(*b) || (!a->isTrigger() && !b->isTrigger())) continue;
                 if (&a->gameObject() == &b->gameObject()) continue;
                 if (a->attachedRigidbody() && a->attachedRigidbody() == b->attachedRigidbody()) continue;
                 if (!a->worldShape().overlaps(b->worldShape())) continue;

@@ -26,7 +26,10 @@ class PhysicsTest : public PlayFixture {
         enemy->addComponent<BoxCollider2D>(Vec3{1, 1, 0});
         enemyLog = &enemy->addComponent<TriggerLog>(log);
     }
-    void moveHitBox(float x) { hitBox->transform().localPosition.x = x; }
+    void moveHitBox(float x) {
+        Transform& t = hitBox->transform();
+        t.setLocalPosition({x, t.localPosition().y, t.localPosition().z});
+    }
 
     GameObject& makeFloor(const std::string& tag = "platform", bool trigger = false) {
         GameObject& floor = make("floor", {0, -0.5f, 0}); // top at y = 0
@@ -88,10 +91,10 @@ TEST_F(PhysicsTest, SwitchedOffSideHearsNothingAndReportsAgainWhenBack) {
          [](PhysicsTest& t) {
              auto* body = t.enemy->getComponent<Rigidbody2D>();
              if (!body) body = &t.enemy->addComponent<Rigidbody2D>();
-             body->gravityScale = 0.0f;
-             body->simulated = false;
+             body->setGravityScale(0.0f);
+             body->setSimulated(false);
          },
-         [](PhysicsTest& t) { t.enemy->getComponent<Rigidbody2D>()->simulated = true; },
+         [](PhysicsTest& t) { t.enemy->getComponent<Rigidbody2D>()->setSimulated(true); },
          {},
          true},
         // The pair itself goes on: only the disabled listener is left out.
@@ -146,7 +149,7 @@ TEST_F(PhysicsTest, PairsWithoutATriggerOrWithinOneBodyNeverReport) {
     b.addComponent<BoxCollider2D>(); // solid against a's solid box; a's trigger does meet it
     b.addComponent<TriggerLog>(log);
     GameObject& body = make("body", {20, 0, 0});
-    body.addComponent<Rigidbody2D>().isKinematic = true;
+    body.addComponent<Rigidbody2D>().setIsKinematic(true);
     body.addComponent<BoxCollider2D>();
     GameObject& hand = make("hand", {0.2f, 0, 0}, &body); // a child on the same body
     hand.addComponent<CircleCollider2D>(0.5f, true);
@@ -166,8 +169,10 @@ TEST_F(PhysicsTest, AHandlerThatSwitchesAColliderOffCancelsItsLaterPairs) {
     engine.stepFixed();
     EXPECT_TRUE(take().empty());
 
-    SceneManager::findByName("body")->transform().localPosition.x = 0.4f;
-    SceneManager::findByName("feet")->transform().localPosition.x = -0.4f;
+    Transform& bodyBox = SceneManager::findByName("body")->transform();
+    bodyBox.setLocalPosition({0.4f, bodyBox.localPosition().y, bodyBox.localPosition().z});
+    Transform& feetBox = SceneManager::findByName("feet")->transform();
+    feetBox.setLocalPosition({-0.4f, feetBox.localPosition().y, feetBox.localPosition().z});
     engine.stepFixed();
     EXPECT_EQ(take(), (Lines{"coin<body"}));
 }
@@ -185,12 +190,12 @@ TEST_F(PhysicsTest, DynamicBodyFallsAndRestsOnSolidPlatformsOnly) {
         Rigidbody2D& coin = makeCoin(3.0f);
         engine.advance(0.3f);
         EXPECT_LT(bottomOf(coin), 3.0f);
-        EXPECT_LT(coin.velocity.y, 0.0f);
+        EXPECT_LT(coin.velocity().y, 0.0f);
 
         engine.advance(2.0f);
         if (c.rests) {
             EXPECT_NEAR(bottomOf(coin), 0.0f, 1e-4f);
-            EXPECT_EQ(coin.velocity.y, 0.0f);
+            EXPECT_EQ(coin.velocity().y, 0.0f);
             EXPECT_TRUE(coin.isGrounded());
         } else {
             EXPECT_LT(bottomOf(coin), -5.0f);
@@ -218,12 +223,12 @@ TEST_F(PhysicsTest, PushedCoinRisesComesDownAndStopsOnTheFloor) {
     EXPECT_NEAR(highest, v * v / (2 * 9.81f), 0.1f);
     engine.advance(3.0f);
     EXPECT_NEAR(bottomOf(coin), 0.0f, 1e-4f);
-    EXPECT_EQ(coin.velocity.x, 0.0f) << "friction stops it on the floor";
+    EXPECT_EQ(coin.velocity().x, 0.0f) << "friction stops it on the floor";
     EXPECT_GT(coin.transform().position().x, 0.5f);
 
     // A body dropped through a thin floor in one long frame still lands on it.
     Rigidbody2D& fast = makeCoin(2.0f, 10.0f);
-    fast.velocity = {0, -100, 0};
+    fast.setVelocity({0, -100, 0});
     engine.step(0.1f);
     EXPECT_NEAR(bottomOf(fast), 0.0f, 1e-4f);
 }
@@ -244,21 +249,21 @@ TEST_F(PhysicsTest, FrozenAxesHoldTheirPosition) {
         SCOPED_TRACE(static_cast<unsigned>(c.constraints));
         GameObject& obj = make("body", {0, 10, 0});
         auto& body = obj.addComponent<Rigidbody2D>();
-        body.constraints = c.constraints;
-        body.velocity = {3, 0, 0};
-        body.angularVelocity = 90.0f;
+        body.setConstraints(c.constraints);
+        body.setVelocity({3, 0, 0});
+        body.setAngularVelocity(90.0f);
         body.addForce({0, 600, 0}, ForceMode2D::Impulse);
         engine.advance(0.5f);
         const Vec3 p = obj.transform().position();
         EXPECT_EQ(p.x != 0.0f, c.moveX);
         EXPECT_EQ(p.y != 10.0f, c.moveY);
         const bool turns = c.constraints != RigidbodyConstraints2D::FreezeAll;
-        EXPECT_EQ(obj.transform().localEulerAngles.z != 0.0f, turns);
+        EXPECT_EQ(obj.transform().localEulerAngles().z != 0.0f, turns);
 
         if (c.constraints == RigidbodyConstraints2D::FreezeAll) {
             // Frozen in place it kept no speed; unfrozen it falls from rest.
-            EXPECT_EQ(body.velocity, Vec3::zero());
-            body.constraints = RigidbodyConstraints2D::None;
+            EXPECT_EQ(body.velocity(), Vec3::zero());
+            body.setConstraints(RigidbodyConstraints2D::None);
             engine.advance(0.2f);
             EXPECT_LT(obj.transform().position().y, 10.0f);
         }
@@ -274,20 +279,20 @@ TEST_F(PhysicsTest, NoGameTimeNoMotionNoContacts) {
     body.addForce({0, 300, 0});
     engine.stepFixed();
     const Vec3 before = obj.transform().position();
-    const Vec3 speed = body.velocity;
+    const Vec3 speed = body.velocity();
 
     Time::setTimeScale(0.0f);
     moveHitBox(1.0f);
     engine.advance(1.0f);
     EXPECT_EQ(obj.transform().position(), before);
-    EXPECT_EQ(body.velocity, speed);
+    EXPECT_EQ(body.velocity(), speed);
     EXPECT_TRUE(take().empty());
 
     // Half speed: half the game time, as with the victory slow motion.
     Time::setTimeScale(0.5f);
     engine.stepFixed();
     EXPECT_EQ(take(), (Lines{"hitBox<enemy", "enemy<hitBox"}));
-    EXPECT_NEAR(body.velocity.y, speed.y - 9.81f / 120.0f, 1e-4f);
+    EXPECT_NEAR(body.velocity().y, speed.y - 9.81f / 120.0f, 1e-4f);
 }
 
 TEST_F(PhysicsTest, KinematicBodyMovesByItsVelocityOnly) {
@@ -295,8 +300,8 @@ TEST_F(PhysicsTest, KinematicBodyMovesByItsVelocityOnly) {
     GameObject& obj = make("shot", {0, 0.25f, 0});
     obj.addComponent<BoxCollider2D>(Vec3{0.5f, 0.5f, 0});
     auto& body = obj.addComponent<Rigidbody2D>();
-    body.isKinematic = true;
-    body.velocity = {2, -1, 0};
+    body.setIsKinematic(true);
+    body.setVelocity({2, -1, 0});
     body.addForce({100, 100, 0});
     engine.advance(1.0f);
     EXPECT_NEAR(obj.transform().position().x, 2.0f, 1e-4f);
@@ -335,8 +340,8 @@ TEST(PhysicsWorld, OneWorldPerEngineStepsOncePerFrame) {
         EXPECT_EQ(&Physics2D::install(), &world);
         GameObject& obj = SceneManager::createObject("body");
         auto& body = obj.addComponent<Rigidbody2D>();
-        body.gravityScale = 0.0f;
-        body.velocity = {1, 0, 0};
+        body.setGravityScale(0.0f);
+        body.setVelocity({1, 0, 0});
         EXPECT_EQ(world.bodyCount(), 1u);
         engine->advance(1.0f);
         EXPECT_NEAR(obj.transform().position().x, 1.0f, 1e-4f);

@@ -42,7 +42,7 @@ class PlayFixture : public ::testing::Test {
 
     GameObject& make(const std::string& name, Vec3 at = Vec3::zero(), GameObject* parent = nullptr) {
         GameObject& obj = SceneManager::createObject(name, parent);
-        obj.transform().localPosition = at;
+        obj.transform().setLocalPosition(at);
         return obj;
     }
     Lines take() { return std::exchange(log, {}); }

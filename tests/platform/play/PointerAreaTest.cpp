@@ -13,10 +13,10 @@ class PointerAreaTest : public PlayFixture {
   protected:
     PointerArea& makeArea(PointerArea::Space space, PointerArea::Rect rect, Vec3 at = Vec3::zero()) {
         auto& area = make("area", at).addComponent<PointerArea>(space, rect);
-        area.onPointerEnter = [this] { log.push_back("enter"); };
-        area.onPointerOver = [this] { log.push_back("over"); };
-        area.onPointerRelease = [this] { log.push_back("release"); };
-        area.onPointerExit = [this] { log.push_back("exit"); };
+        area.wire({.onPointerEnter = [this] { log.push_back("enter"); },
+                   .onPointerOver = [this] { log.push_back("over"); },
+                   .onPointerRelease = [this] { log.push_back("release"); },
+                   .onPointerExit = [this] { log.push_back("exit"); }});
         return area;
     }
 };
@@ -77,7 +77,9 @@ TEST_F(PointerAreaTest, WorldAreaFollowsItsObjectThroughTheCameraConversion) {
     engine.stepFixed();
     EXPECT_EQ(take(), (Lines{"enter", "over"}));
 
-    area.transform().localPosition.x = 7; // the area moves away from the finger
+    Vec3 local = area.transform().localPosition();
+    local.x = 7; // the area moves away from the finger
+    area.transform().setLocalPosition(local);
     engine.stepFixed();
     EXPECT_EQ(take(), (Lines{"exit"}));
     Input::setPointer(520, 10, false);

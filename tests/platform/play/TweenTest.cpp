@@ -41,7 +41,9 @@ TEST_F(TweenTest, MovesAfterItsDelayFromWhereTheObjectThenIs) {
     engine.advance(0.25f);
     EXPECT_EQ(hero.transform().position(), (Vec3{1, 2, 0}));
 
-    hero.transform().localPosition.x = 0.9f; // moved by someone else during the delay
+    Vec3 local = hero.transform().localPosition();
+    local.x = 0.9f; // moved by someone else during the delay
+    hero.transform().setLocalPosition(local);
     engine.advance(0.15f);                   // 0.1 s into the move
     EXPECT_NEAR(hero.transform().position().x, 0.9f + 0.4f * 0.5f, 1e-3f);
     EXPECT_TRUE(Tween::isTweening(hero));
@@ -64,7 +66,7 @@ TEST_F(TweenTest, WorldAndLocalTargetsUnderAParent) {
     Tween::value(holder, 0.0f, 1.0f, 0.5f, [&](float v) { value = v; });
     engine.advance(0.5f);
     EXPECT_EQ(pet.transform().position(), (Vec3{12, 1, 0}));
-    EXPECT_EQ(knob.transform().localPosition, (Vec3{0.5f, 0, 0}));
+    EXPECT_EQ(knob.transform().localPosition(), (Vec3{0.5f, 0, 0}));
     EXPECT_EQ(value, 1.0f);
 }
 
@@ -129,7 +131,7 @@ TEST_F(TweenTest, GameTimeTweensHoldWhilePausedRealTimeOnesRun) {
     Time::setTimeScale(0.0f);
     engine.advance(1.0f);
     EXPECT_EQ(enemy.transform().position(), Vec3::zero());
-    EXPECT_EQ(panel.transform().localPosition, (Vec3{0, 1, 0}));
+    EXPECT_EQ(panel.transform().localPosition(), (Vec3{0, 1, 0}));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(Raycasts, PressGoesToTheTopmostCanvasAndIsBlockedByWhatCoversTheButton) {
                                   Color::black().withAlpha(0.6f));
     Button& ok = UIBuilder::button(popup, "Ok", RectTransformData::at(420, 120, 50, 50), "ui/ok");
     EXPECT_EQ(UIRaycaster::buttonAt(onPlay), nullptr);
-    EXPECT_EQ(UIRaycaster::raycast(onPlay).graphic, &dim);
+    EXPECT_EQ(UIRaycaster::raycast(onPlay).graphic(), &dim);
     EXPECT_EQ(UIRaycaster::buttonAt(onShop), &ok);
     EXPECT_EQ(UIRaycaster::buttonAt({550, 150}), &shop);
 
@@ -113,7 +113,7 @@ TEST_F(Raycasts, ScrolledOutItemsCannotBePressed) {
     // Slot 1 lies right of the viewport: drawn clipped, not pressable.
     EXPECT_EQ(UIRaycaster::buttonAt({450, 50}), nullptr);
     for (const UIDrawItem& item : canvas.drawList()) {
-        if (item.graphic->gameObject().name() == "Slot1") {
+        if (item.graphic()->gameObject().name() == "Slot1") {
             EXPECT_FALSE(item.covers({450, 50}));
         }
     }

@@ -55,14 +55,14 @@ TEST_F(RectTransforms, AbsoluteRectGoesThroughEveryParentAndScale) {
     expectRect(RectTransform::rectOf(close.gameObject()), {890, 170, 40, 40});
 
     // Opening animation at half size: the popup shrinks about its centre, and its children with it.
-    popup.transform().localScale = {0.5f, 0.5f, 1};
+    popup.transform().setLocalScale({0.5f, 0.5f, 1});
     expectRect(popup.rect(), {490, 260, 300, 200});
     expectRect(header.rect(), {490, 260, 300, 30});
     expectRect(RectTransform::rectOf(close.gameObject()), {765, 265, 20, 20});
     EXPECT_EQ(RectTransform::canvasScaleOf(group), (Vec2{0.5f, 0.5f}));
 
     // Moving the popup moves everything in it.
-    popup.transform().localScale = {1, 1, 1};
+    popup.transform().setLocalScale({1, 1, 1});
     popup.setAnchoredPosition({-340, 0});
     expectRect(RectTransform::rectOf(close.gameObject()), {550, 170, 40, 40});
 }

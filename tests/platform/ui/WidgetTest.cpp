@@ -206,7 +206,7 @@ TEST_F(Widgets, ScrollViewStopsAtTheContentsEdges) {
 TEST_F(Widgets, ScrollViewInsideAScaledPopupMovesByCanvasPixels) {
     Canvas& canvas = UIBuilder::canvas("Canvas");
     RectTransform& popup = UIBuilder::panel(canvas, "Popup", RectTransformData::stretch());
-    popup.transform().localScale = {0.5f, 0.5f, 1};
+    popup.transform().setLocalScale({0.5f, 0.5f, 1});
     ScrollRect& scroll =
         UIBuilder::scrollView(popup, "List", RectTransformData::at(0, 0, 400, 400), {400, 1200}, false, true);
     // On screen: viewport 200 high, content 600 high.
