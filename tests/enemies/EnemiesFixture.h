@@ -5,7 +5,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "model/enemies/EnemiesDefine.h"
@@ -30,9 +30,6 @@ class EnemiesFixture : public ::testing::Test {
     GameObject* doorRight = nullptr;
 
     void SetUp() override {
-        GameSave::gamePaused = false;
-        GameSave::endGame = false;
-        GameSave::heroOneHit = 15;
         DataHolder::difficult = 0;
         GameObject& heroObj = SceneManager::createObject("Hero");
         heroObj.setActive(false);
@@ -43,6 +40,7 @@ class EnemiesFixture : public ::testing::Test {
         GameObject& gmObj = SceneManager::createObject("GameManager");
         gmObj.setActive(false);
         gm = &gmObj.addComponent<GameManager>();
+        hero->attachRun(gm->shareRun());
         doorLeft = &SceneManager::createObject("doorLeft");
         doorLeft->transform().setPosition({-10.0f, 0.0f, 0.0f});
         doorRight = &SceneManager::createObject("doorRight");
@@ -53,6 +51,9 @@ class EnemiesFixture : public ::testing::Test {
         GameManager::numGame = 0;
     }
 
+    // The run of this small level: the controller's, as in a level scene.
+    LevelRun& run() { return gm->run(); }
+
     void placeHero(float x) { hero->gameObject().transform().setPosition({x, -0.3f, 0.0f}); }
 
     // Made, configured as the level controller does, and placed at x, but not started.
@@ -60,6 +61,7 @@ class EnemiesFixture : public ::testing::Test {
         Enemy& e = EnemyFactory::create(code);
         e.hero = hero;
         e._gamemanager = gm;
+        e.attachRun(gm->shareRun());
         e.isBoss = boss;
         const EnemyDefine* row = t.holder().enemiesDefine->getEnemies(code);
         e.hasEnemyDefine = row != nullptr;

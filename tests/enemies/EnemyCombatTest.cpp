@@ -18,11 +18,11 @@ class EnemyCombatTest : public EnemiesFixture {
 };
 
 TEST_F(EnemyCombatTest, EachHeroAttackTagTakesItsDamageAfterDefenceWithForcedCriticals) {
-    GameSave::damageAtt = 50;
-    GameSave::damageSkill2 = 70;
-    GameSave::damageSkill3 = 90;
-    GameSave::damagePet = 40;
-    GameSave::damageRotation = 60;
+    run().setDamageAtt(50);
+    run().setDamageSkill2(70);
+    run().setDamageSkill3(90);
+    run().setDamagePet(40);
+    run().setDamageRotation(60);
     struct Case {
         const char* tag;
         int defend;
@@ -62,10 +62,10 @@ TEST_F(EnemyCombatTest, ExactlyZeroHealthStaysAliveUntilTheNextHitAndPausedHitsA
     Enemy& e = make("BANDIT", 3.0f);
     e.HP = 10;
     e.defend = 0;
-    GameSave::gamePaused = true;
+    run().setGamePaused(true);
     e.hit(50);
     EXPECT_EQ(e.HP, 10);
-    GameSave::gamePaused = false;
+    run().setGamePaused(false);
     Random::forceNext({99});
     e.hit(10);
     EXPECT_EQ(e.HP, 0);

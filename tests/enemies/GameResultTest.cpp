@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
+#include "play/run/LevelRun.h"
 #include "ui/result/GameResult.h"
 #include "ui/result/LevelUpPopup.h"
 #include "ui/result/StarAudio.h"
@@ -44,7 +45,7 @@ protected:
         ASSERT_NE(timer, nullptr);
         result = GameResult::current();
         ASSERT_NE(result, nullptr);
-        GameSave::levelName = "1-3";
+        result->run().setLevelName("1-3");
         DataHolder::difficult = 0;
         // No menu tour pending, so the win shows "Next".
         for (auto& tour : t.holder().tutorialData->tutorials) tour.status = 1;
@@ -116,7 +117,7 @@ TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
     }
     // A level never won before gets its first record.
     PlayerPrefs::deleteKey("highScore");
-    GameSave::levelName = "2-7";
+    result->run().setLevelName("2-7");
     timer->timeCount = 20;
     result->show(true);
     bool found = false;
@@ -127,11 +128,11 @@ TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
 }
 
 TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
-    GameSave::getCoin = 120;
-    GameSave::getRuby = 4;
-    GameSave::getExp = 300;
-    GameSave::itemsEat[0] = 3;
-    GameSave::itemsEat[5] = 2;
+    result->run().setEarnedCoin(120);
+    result->run().setEarnedRuby(4);
+    result->run().setEarnedExp(300);
+    result->run().addMaterial(1, 3);
+    result->run().addMaterial(6, 2);
     result->itemEat = {"ARMOR-TITAN-GREEN-SCROLL"};
     seedRecord(50, 2);
     timer->timeCount = 100;
@@ -156,8 +157,8 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     EXPECT_EQ(result->txtGold->text(), "+120");
 
     // Continued, then won: only what came after the first result is paid.
-    GameSave::getCoin = 150;
-    GameSave::itemsEat[0] = 4;
+    result->run().setEarnedCoin(150);
+    result->run().addMaterial(1, 1); // 4 in all
     result->show(true);
     EXPECT_EQ(player().gold, gold + 150);
     EXPECT_EQ(player().ruby, ruby + 4);
@@ -216,7 +217,7 @@ TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
     EXPECT_FALSE(result->can_click);
     result->btnNext();
     EXPECT_EQ(DataHolder::selectedlevel, 7);
-    EXPECT_FALSE(GameSave::isNextGame);
+    EXPECT_FALSE(NextLevelRequest::requested());
 
     // The star animation ends and arms the buttons; the star rule is explained on the first result.
     t.advance(2.5f);
@@ -224,7 +225,7 @@ TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
     EXPECT_TRUE(result->panelTutorial->activeSelf());
     result->btnNext();
     EXPECT_EQ(DataHolder::selectedlevel, 8);
-    EXPECT_TRUE(GameSave::isNextGame);
+    EXPECT_TRUE(NextLevelRequest::requested());
     t.advance(0.5f);
     EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
 }

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "model/data/DataHolder.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesPooling.h"
 #include "play/level/GameManager.h"
@@ -76,6 +76,13 @@ class ControllerFixture : public ::testing::Test {
             SceneManager::dontDestroyOnLoad(obj);
             pool.addObj(&e);
         }
+    }
+
+    // The run of the level in play.
+    static LevelRun& run() {
+        GameManager* gm = GameManager::current();
+        if (!gm) throw std::logic_error("no level controller");
+        return gm->run();
     }
 
     // Loads "GamePlay" for map 9 and runs its opening; a normal level unless asked for the tutorial.

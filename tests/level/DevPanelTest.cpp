@@ -5,7 +5,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/Enemy.h"
 #include "ui/devpanel/EnemyInfo.h"
 #include "play/level/GameManager.h"
@@ -179,7 +179,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
         EXPECT_EQ(DataHolder::selectedMap, 1);
         EXPECT_EQ(DataHolder::selectedlevel, 1);
         EXPECT_EQ(GameManager::current(), gm);
-        EXPECT_EQ(GameSave::levelName, "1-1");
+        EXPECT_EQ(GameManager::current()->run().levelName(), "1-1");
     }
 
     info->resume();
@@ -191,7 +191,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     info->btnPlay();
     EXPECT_EQ(DataHolder::selectedlevel, 2);
     t.advance(3.0f);
-    EXPECT_EQ(GameSave::levelName, "1-2");
+    EXPECT_EQ(GameManager::current()->run().levelName(), "1-2");
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
     // At 0 the level is lost, in slow motion, and the defeat popup follows 2 s of game time later.
     timer.startTimeCountDown(2);
     t->advance(2.05f);
-    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_TRUE(run().endGame());
     EXPECT_FALSE(timer.isRunning());
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
     t->advance(6.8f);
@@ -73,7 +73,7 @@ TEST_F(ControllerFixture, TutorialEnemiesFallFromFifteenSecondsLeft) {
     Timer::current()->startTimeCountDown(17);
     t->advance(1.02f); // 16 left
     EXPECT_EQ(gm.enemiesPlaying.size(), 1u);
-    EXPECT_FALSE(GameSave::endGame);
+    EXPECT_FALSE(run().endGame());
     t->advance(1.0f); // 15: the one in play falls, the last one enters
     EXPECT_EQ(gm.enemiesPlaying.size(), 1u);
     EXPECT_TRUE(gm.enemiesTurn1.empty());
@@ -94,16 +94,16 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
         SCOPED_TRACE(i);
         gm.hero->HP = 7;
         gm.gameLose();
-        ASSERT_TRUE(GameSave::endGame);
+        ASSERT_TRUE(run().endGame());
         const int before = ruby();
         gm.continueRuby();
         EXPECT_EQ(before - ruby(), costs[i]);
         if (costs[i] == 0) {
-            EXPECT_TRUE(GameSave::endGame) << "a fourth ruby continue is refused";
+            EXPECT_TRUE(run().endGame()) << "a fourth ruby continue is refused";
             EXPECT_EQ(gm.countRuby_playAgain, 3);
             break;
         }
-        EXPECT_FALSE(GameSave::endGame);
+        EXPECT_FALSE(run().endGame());
         EXPECT_EQ(gm.hero->HP, gm.hero->HpBefore / 2) << "half of full health, not of what was left";
         EXPECT_EQ(Timer::current()->getTimeRemaining(), GameManager::continueTime);
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
@@ -117,7 +117,7 @@ TEST_F(ControllerFixture, RubyContinueWithoutEnoughRubyOffersTheShop) {
     setRuby(29);
     gm.gameLose();
     gm.continueRuby();
-    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_TRUE(run().endGame());
     EXPECT_EQ(ruby(), 29);
     EXPECT_EQ(gm.countRuby_playAgain, 0);
     NotificationPopup* popup = NotificationPopup::current();
@@ -134,16 +134,16 @@ TEST_F(ControllerFixture, OneVideoContinuePerLevel) {
     gm.gameLose();
     gm.watchVideo();
     t->advance(7.0f);
-    EXPECT_FALSE(GameSave::endGame) << "the watched video continues the level";
+    EXPECT_FALSE(run().endGame()) << "the watched video continues the level";
     EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
 
     gm.gameLose();
     gm.watchVideo();
     t->advance(7.0f);
-    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_TRUE(run().endGame());
     // A late reward report does not give a second one either.
     gm.watchVideoSuccess();
-    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_TRUE(run().endGame());
     EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
 }
 

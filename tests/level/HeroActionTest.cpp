@@ -216,7 +216,7 @@ TEST_F(HeroMoves, FacingLeftMirrorsTheAttackObjects) {
 
 TEST_F(HeroMoves, ActionsRefusedWhilePausedOrDead) {
     Hero& h = build();
-    GameSave::gamePaused = true;
+    run().setGamePaused(true);
     h.attack();
     h.jump();
     h.skill_rotation();
@@ -224,7 +224,7 @@ TEST_F(HeroMoves, ActionsRefusedWhilePausedOrDead) {
     EXPECT_EQ(clip(), "");
     EXPECT_FALSE(Hero::jumping);
     EXPECT_FALSE(h.is_powerUp);
-    GameSave::gamePaused = false;
+    run().setGamePaused(false);
     h.isDie = true;
     h.attack();
     EXPECT_EQ(clip(), "");

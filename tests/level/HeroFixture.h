@@ -5,7 +5,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/hero/Hero.h"
 #include "play/hero/HeroAnimationsControl.h"
 #include "play/hero/HeroBuilder.h"
@@ -31,6 +31,9 @@ class HeroFixture : public ::testing::Test {
     TestEngine t;
     Hero* hero = nullptr;
     UIHeroInfo* panel = nullptr;
+    // The run the hero plays in, as the level controller would hand it over.
+    std::shared_ptr<LevelRun> levelRun = std::make_shared<LevelRun>();
+    LevelRun& run() { return *levelRun; }
 
     void SetUp() override {
         SceneManager::registerScene("HeroTest", [](Scene&) {});
@@ -38,8 +41,6 @@ class HeroFixture : public ::testing::Test {
         Physics2D::install();
         Hero::resetStatics();
         PlayerPrefs::setInt("theFirstGamePlay", 1); // past the tutorial level
-        GameSave::gamePaused = false;
-        GameSave::endGame = false;
         GameConfig::soundVolume = 1.0f;
         player().hp = 1000;
         player().atk = 50;
@@ -54,7 +55,7 @@ class HeroFixture : public ::testing::Test {
     Hero& build() {
         Canvas& canvas = UIBuilder::canvas("HUD");
         panel = &UIHeroInfo::build(canvas.gameObject());
-        hero = &HeroBuilder::buildHero(nullptr, {0.0f, 0.0f, 0.0f});
+        hero = &HeroBuilder::buildHero(nullptr, {0.0f, 0.0f, 0.0f}, nullptr, levelRun);
         t.engine().stepFixed();
         return *hero;
     }

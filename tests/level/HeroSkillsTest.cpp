@@ -21,8 +21,9 @@ class TagTarget : public Behaviour {
   public:
     std::string tag;
     std::vector<int> blows;
+    LevelRun* run = nullptr;
     void onTriggerEnter2D(Collider2D& other) override {
-        if (other.gameObject().compareTag(tag)) blows.push_back(GameSave::damagePet);
+        if (other.gameObject().compareTag(tag)) blows.push_back(run->damagePet());
     }
 };
 
@@ -85,18 +86,18 @@ TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
     bonus.att->setActive(false);
     bonus.def->setActive(false);
     Hero& h = build();
-    GameSave::damageSkill2 = 205;
-    GameSave::damageSkill3 = 301;
+    run().setDamageSkill2(205);
+    run().setDamageSkill3(301);
     h.dameSkill = 205;
     h.dameSkillOrb = 301;
-    const int att = GameSave::damageAtt;
+    const int att = run().damageAtt();
     h.defend = 31;
     h.defenseBefore = 31;
 
     h.PowerUp();
-    EXPECT_EQ(GameSave::damageAtt, att + static_cast<int>(att * 0.3));
-    EXPECT_EQ(GameSave::damageSkill2, 205 + 61);
-    EXPECT_EQ(GameSave::damageSkill3, 301 + 90);
+    EXPECT_EQ(run().damageAtt(), att + static_cast<int>(att * 0.3));
+    EXPECT_EQ(run().damageSkill2(), 205 + 61);
+    EXPECT_EQ(run().damageSkill3(), 301 + 90);
     EXPECT_EQ(h.defend, 31 + 15);
     EXPECT_TRUE(h.is_powerUp);
     EXPECT_TRUE(bonus.att->activeSelf());
@@ -112,9 +113,9 @@ TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
     t.advance(0.15f);
     EXPECT_FALSE(h.is_powerUp);
     EXPECT_FALSE(h.auraEffect->activeSelf());
-    EXPECT_EQ(GameSave::damageAtt, att);
-    EXPECT_EQ(GameSave::damageSkill2, 205);
-    EXPECT_EQ(GameSave::damageSkill3, 301);
+    EXPECT_EQ(run().damageAtt(), att);
+    EXPECT_EQ(run().damageSkill2(), 205);
+    EXPECT_EQ(run().damageSkill3(), 301);
     EXPECT_EQ(h.defend, 31);
     EXPECT_FALSE(bonus.att->activeSelf());
 }
@@ -177,8 +178,8 @@ class HeroSkillButtons : public HeroFixture {
 TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady) {
     prepare();
     for (bool paused : {true, false}) {
-        GameSave::gamePaused = paused;
-        GameSave::endGame = !paused;
+        gm->run().setGamePaused(paused);
+        gm->run().setEndGame(!paused);
         gm->skillSingle();
         gm->skillUpgrade();
         gm->skillBeam();
@@ -188,8 +189,8 @@ TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady
         for (ButtonTimeCountDown* b : buttons)
             EXPECT_TRUE(b->ready());
     }
-    GameSave::gamePaused = false;
-    GameSave::endGame = false;
+    gm->run().setGamePaused(false);
+    gm->run().setEndGame(false);
     gm->skillSingle();
     EXPECT_EQ(clip(), hero->animations->longRotation);
     EXPECT_FALSE(buttons[GameManager::spinButton]->ready());
@@ -206,7 +207,7 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     doorR.transform().localPosition = {10.0f, 0.0f, 0.0f};
     gm->doorLeft = &doorL;
     gm->doorRight = &doorR;
-    PetAnimation& pet = HeroBuilder::buildPet();
+    PetAnimation& pet = HeroBuilder::buildPet(nullptr, nullptr, levelRun);
     pet._gameManager = gm;
     gm->_petAnim = &pet;
 
@@ -214,10 +215,12 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     enemy.transform().localPosition = {3.0f, 0.0f, 0.0f};
     enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 0.0f}).offset = {0.0f, 1.0f, 0.0f};
     Enemy& foe = enemy.addComponent<Enemy>();
+    foe.attachRun(levelRun);
     foe.HP = 100000;
     foe.defend = 0;
     TagTarget& target = enemy.addComponent<TagTarget>();
     target.tag = "Pet";
+    target.run = &run();
     Random::forceNext({99, 99}); // no critical on either pass
 
     gm->callPetSupport();
@@ -225,8 +228,8 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     GameObject& holder = pet.transform().parent()->gameObject();
     EXPECT_TRUE(holder.activeSelf());
     EXPECT_FLOAT_EQ(holder.transform().position().x, hero->transform().position().x - 10.0f);
-    EXPECT_EQ(GameSave::damagePet, skills().getDamageAskill("SUMMON"));
-    EXPECT_GT(GameSave::damagePet, 0);
+    EXPECT_EQ(run().damagePet(), skills().getDamageAskill("SUMMON"));
+    EXPECT_GT(run().damagePet(), 0);
 
     t.advance(1.05f); // the fly-in ends: the sweep starts at the right door
     EXPECT_TRUE(pet.boxFake->activeSelf());
@@ -245,7 +248,7 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     EXPECT_FALSE(pet.busy());
     ASSERT_EQ(target.blows.size(), 2u); // once each way
     EXPECT_EQ(target.blows[0], skills().getDamageAskill("SUMMON"));
-    EXPECT_EQ(foe.HP, 100000 - 2 * GameSave::damagePet);
+    EXPECT_EQ(foe.HP, 100000 - 2 * run().damagePet());
     EXPECT_EQ(panel->count, 2);
 }
 
@@ -265,7 +268,7 @@ TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
     Random::forceNext({50});
     hero->hit(1000);
     EXPECT_TRUE(hero->isDie);
-    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_TRUE(gm->run().endGame());
     t.engine().stepFixed();
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
 }

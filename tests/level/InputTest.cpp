@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/hero/ButtonTimeCountDown.h"
 #include "level/ControllerFixture.h"
 #include "play/hero/Hero.h"
@@ -20,7 +20,7 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     SceneManager::loadScene("GamePlay");
     t->advance(0.2f);
     GameManager& gm = *GameManager::current();
-    ASSERT_TRUE(GameSave::gamePaused);
+    ASSERT_TRUE(run().gamePaused());
     // Still loading: the direction is only remembered.
     Input::press(KeyCode::RightArrow);
     t->advance(1.0f / 60.0f);
@@ -28,7 +28,7 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     EXPECT_EQ(gm.hero->arrow, 0);
     Input::release(KeyCode::RightArrow);
     t->advance(2.0f);
-    ASSERT_FALSE(GameSave::gamePaused);
+    ASSERT_FALSE(run().gamePaused());
 
     Input::press(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);

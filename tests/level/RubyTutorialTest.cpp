@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/pickups/RubyEat.h"
 #include "play/hero/ButtonTimeCountDown.h"
 #include "level/ControllerFixture.h"
@@ -61,8 +61,8 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(gm.btnTimeCountDowns[i]->isActive) << "button " << i;
     EXPECT_EQ(gm.hero->numSKillActive, 1);
-    EXPECT_EQ(GameSave::damageSkill2, 2 * GameSave::damageAtt);
-    EXPECT_EQ(GameSave::damageSkill3, 3 * GameSave::damageAtt);
+    EXPECT_EQ(run().damageSkill2(), 2 * run().damageAtt());
+    EXPECT_EQ(run().damageSkill3(), 3 * run().damageAtt());
     EXPECT_GE(gm.hero->HP, 999999) << "the tutorial hero cannot fall";
 
     gm.startGame();
@@ -105,13 +105,13 @@ TEST_F(ControllerFixture, AJumpUnderAHighRubyTakesIt) {
     ASSERT_FLOAT_EQ(ruby.transform().position().y, 2.8f);
     t->advance(0.5f);
     EXPECT_TRUE(ruby.canEat) << "out of reach from the floor";
-    EXPECT_EQ(GameSave::getRuby, 0);
+    EXPECT_EQ(run().earnedRuby(), 0);
 
     gm.jump();
     gm.jumpUp();
     t->advance(Hero::jumpTime + 0.1f);
     EXPECT_FALSE(ruby.canEat);
-    EXPECT_EQ(GameSave::getRuby, 1);
+    EXPECT_EQ(run().earnedRuby(), 1);
     EXPECT_FALSE(hero.inAir());
     EXPECT_NEAR(hero.transform().position().y, floorY, 0.01f);
 }
@@ -170,6 +170,6 @@ TEST_F(ControllerFixture, ARubyDroppedAgainWhereTheHeroStandsIsTaken) {
         ruby.OnReady(hero.transform().position().x);
         t->advance(0.2f);
         EXPECT_FALSE(ruby.canEat);
-        EXPECT_EQ(GameSave::getRuby, expected);
+        EXPECT_EQ(run().earnedRuby(), expected);
     }
 }

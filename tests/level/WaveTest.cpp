@@ -165,9 +165,9 @@ TEST_F(ControllerFixture, VictoryAfterTheLastTurnWithoutBosses) {
         }
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::victoryTimeScale);
         EXPECT_EQ(gm.pointAnimator->currentState(), "point4");
-        EXPECT_FALSE(GameSave::endGame) << "the hero may still collect during the victory delay";
+        EXPECT_FALSE(run().endGame()) << "the hero may still collect during the victory delay";
         t->advance(6.2f); // 3 s of game time at half speed
-        EXPECT_TRUE(GameSave::endGame);
+        EXPECT_TRUE(run().endGame());
         t->advance(0.5f);
     }
 }
@@ -254,5 +254,5 @@ TEST_F(ControllerFixture, AuthoredFirstLevelPlaysItsFirstTurn) {
         if (!gm.enemiesPlaying.empty()) gm.enemiesPlaying.front()->hit(1000000);
     }
     EXPECT_TRUE(gm.boxGameStart->activeSelf());
-    EXPECT_GT(GameSave::getExp, 0);
+    EXPECT_GT(run().earnedExp(), 0);
 }

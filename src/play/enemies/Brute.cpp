@@ -1,6 +1,6 @@
 #include "play/enemies/Brute.h"
 
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
 #include "play/enemies/WorldSprite.h"
@@ -16,7 +16,7 @@ void Brute::attack() {
 }
 
 void Brute::hit(int _damage) {
-    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    if (run().endGame() || run().gamePaused() || isDie) return;
     Enemy::hit(_damage);
     setRenderOrder(-100);
 }

@@ -6,7 +6,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/BossInfo.h"
 #include "play/enemies/EnemiesAnimation.h"
@@ -74,7 +74,7 @@ void Enemy::resetObj() {
 // ---- decisions and moves
 
 bool Enemy::beginControl() {
-    if (GameSave::gamePaused || GameSave::endGame || isDie) return false;
+    if (run().gamePaused() || run().endGame() || isDie) return false;
     if (!hero) return false;
     // One decision chain at a time: a decision replaces a move still under way.
     cancelMove();
@@ -251,24 +251,24 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
             if (src.volume() != GameConfig::soundVolume) src.setVolume(GameConfig::soundVolume);
             src.play();
         }
-        hit(GameSave::damageAtt);
+        hit(run().damageAtt());
     } else if (o.compareTag("mutilSkill")) {
-        hit(GameSave::damageSkill2);
+        hit(run().damageSkill2());
         if (!isDie) knockBack();
     } else if (o.compareTag("circle")) {
-        hit(GameSave::damageSkill3);
+        hit(run().damageSkill3());
         if (!isDie) knockBack();
     } else if (o.compareTag("Pet")) {
-        hit(GameSave::damagePet);
+        hit(run().damagePet());
     } else if (o.compareTag("tornado")) {
-        hit(GameSave::damageRotation);
+        hit(run().damageRotation());
     }
 }
 
 void Enemy::hit(int _damage) {
-    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    if (run().endGame() || run().gamePaused() || isDie) return;
     rdOneHit = Random::range(0, 100);
-    if (rdOneHit < GameSave::heroOneHit) {
+    if (rdOneHit < run().heroOneHit()) {
         damageHit = Person::damageAfterDefend(_damage, defend, true);
         if (oneHitEffect) oneHitEffect->showEffectOneHit(damageHit);
     } else {
@@ -332,7 +332,7 @@ void Enemy::triggerHero(int _damage) {
 }
 
 void Enemy::superSkillHero(float posX) {
-    if (GameSave::gamePaused || GameSave::endGame || !hero) return;
+    if (run().gamePaused() || run().endGame() || !hero) return;
     Hero& h = *hero;
     if (h.isDie || Hero::is_longRotation || Hero::jumping) return;
     CameraFollow* cam = CameraFollow::current();
@@ -381,7 +381,7 @@ void Enemy::die() {
 
 void Enemy::payDeath() {
     const int exp = EnemyDefine::withExpBonus(EXP, GameConfig::addExpDropBase);
-    GameSave::getExp = addClamped(GameSave::getExp, exp);
+    run().addExp(exp);
     if (hero) {
         hero->addExp(exp);
     } else if (DataHolder* holder = DataHolder::current(); holder && holder->playerData) {

@@ -10,6 +10,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/RoutineHandle.h"
 #include "platform/core/Vec3.h"
+#include "play/run/LevelRun.h"
 
 class Animator;
 class AudioClip;
@@ -25,6 +26,10 @@ class Hero;
 // either attack (the animation's "control" event decides again) or a timed move (its end decides again).
 class Enemy : public Person {
   public:
+    // The level run this enemy plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     using Clip = std::shared_ptr<const AudioClip>;
 
     std::string code; // kind key; also the resource new objects of this kind are made from
@@ -138,4 +143,5 @@ class Enemy : public Person {
 
     Tween moveTween_;
     RoutineHandle moveRoutine_;
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
 #include "play/enemies/WorldSprite.h"
@@ -50,7 +50,7 @@ void Tyrant::updatePosition() {
 }
 
 void Tyrant::hit(int _damage) {
-    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    if (run().endGame() || run().gamePaused() || isDie) return;
     Enemy::hit(_damage);
     playAudio(hit1);
     setRenderOrder(-10);

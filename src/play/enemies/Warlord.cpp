@@ -1,7 +1,7 @@
 #include "play/enemies/Warlord.h"
 
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
 #include "play/enemies/WorldSprite.h"
@@ -102,7 +102,7 @@ Routine Warlord::circleRoutine() {
 }
 
 void Warlord::hit(int _damage) {
-    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    if (run().endGame() || run().gamePaused() || isDie) return;
     Enemy::hit(_damage);
     if (GameConfig::soundVolume > 0.0f) playAudio(Random::range(0, 2) == 0 ? hit1 : hit2);
 }

@@ -6,7 +6,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/ScoreEffect.h"
 #include "play/level/BonusIconControl.h"
 #include "play/level/CameraFollow.h"
@@ -124,19 +124,19 @@ void Hero::readHeroData() {
     numSKillActive = 0;
 
     damage = withAtk("NORMAL-ATK");
-    GameSave::damageAtt = damage;
-    GameSave::damageRotation = withAtk("TORNADO");
-    if (skills.isLearedSkill("FAST-PUNCH")) GameSave::damageSkill2 = withAtk("FAST-PUNCH");
+    run().setDamageAtt(damage);
+    run().setDamageRotation(withAtk("TORNADO"));
+    if (skills.isLearedSkill("FAST-PUNCH")) run().setDamageSkill2(withAtk("FAST-PUNCH"));
     if (skills.isLearedSkill("FAST-SHOOT")) {
-        GameSave::damageSkill3 = withAtk("FAST-SHOOT");
+        run().setDamageSkill3(withAtk("FAST-SHOOT"));
         numSKillActive = 1;
     }
     if (skills.isLearedSkill("ENERGY-WAVE")) {
-        GameSave::damageSkill3 = withAtk("ENERGY-WAVE");
+        run().setDamageSkill3(withAtk("ENERGY-WAVE"));
         numSKillActive = 2;
     }
     if (skills.isLearedSkill("SPIRIT-ORB")) {
-        GameSave::damageSkill3 = withAtk("SPIRIT-ORB");
+        run().setDamageSkill3(withAtk("SPIRIT-ORB"));
         numSKillActive = 3;
     }
 
@@ -157,17 +157,17 @@ void Hero::readHeroData() {
     defenseBefore = defend;
     speed = 10.0f + static_cast<float>((skills.getEffectASkill("ADD-SPEED") * 10) / 100);
 
-    dameAttackNormal = GameSave::damageAtt;
-    dameSkill = GameSave::damageSkill2;
-    dameSkillOrb = GameSave::damageSkill3;
+    dameAttackNormal = run().damageAtt();
+    dameSkill = run().damageSkill2();
+    dameSkillOrb = run().damageSkill3();
 
     if (DataHolder::watchedVideoAddStat) {
         HP = plusShare(HP, 0.1);
         HpBefore = HP;
-        GameSave::damageAtt = plusShare(GameSave::damageAtt, 0.1);
-        damage = GameSave::damageAtt;
-        GameSave::damageSkill2 = plusShare(GameSave::damageSkill2, 0.1);
-        GameSave::damageSkill3 = plusShare(GameSave::damageSkill3, 0.1);
+        run().setDamageAtt(plusShare(run().damageAtt(), 0.1));
+        damage = run().damageAtt();
+        run().setDamageSkill2(plusShare(run().damageSkill2(), 0.1));
+        run().setDamageSkill3(plusShare(run().damageSkill3(), 0.1));
         defend = plusShare(defend, 0.1);
         defenseBefore = defend;
     }
@@ -188,12 +188,12 @@ void Hero::heroStart() {
 }
 
 bool Hero::checkAction() const {
-    return !GameSave::gamePaused && heroCanAttack && !isDie;
+    return !run().gamePaused() && heroCanAttack && !isDie;
 }
 
 void Hero::update() {
     const float dt = Time::deltaTime();
-    if (isMove && !GameSave::endGame && canMove && animationDone) {
+    if (isMove && !run().endGame() && canMove && animationDone) {
         Vec3 p = transform().position();
         p.x += speed * static_cast<float>(arrow) * dt;
         if (CameraFollow* cam = CameraFollow::current()) {
@@ -381,9 +381,9 @@ void Hero::PowerUp() {
     animationDone = false;
     heroCanAttack = false;
 
-    GameSave::damageAtt = plusShare(GameSave::damageAtt, 0.3);
-    GameSave::damageSkill2 = plusShare(GameSave::damageSkill2, 0.3);
-    GameSave::damageSkill3 = plusShare(GameSave::damageSkill3, 0.3);
+    run().setDamageAtt(plusShare(run().damageAtt(), 0.3));
+    run().setDamageSkill2(plusShare(run().damageSkill2(), 0.3));
+    run().setDamageSkill3(plusShare(run().damageSkill3(), 0.3));
     defend = clampToInt(int64_t{defend} + defend / 2);
     is_powerUp = true;
     skill_playing = true;
@@ -399,18 +399,18 @@ Routine Hero::auraRoutine() {
     co_await WaitForSeconds{powerUpLength};
     setVisible(auraEffect, false);
     setVisible(auraEffect2, false);
-    GameSave::damageAtt = dameAttackNormal;
-    GameSave::damageSkill2 = dameSkill;
-    GameSave::damageSkill3 = dameSkillOrb;
+    run().setDamageAtt(dameAttackNormal);
+    run().setDamageSkill2(dameSkill);
+    run().setDamageSkill3(dameSkillOrb);
     is_powerUp = false;
     defend = defenseBefore;
     if (!DataHolder::watchedVideoAddStat) showBonusIcons(false, true, true, false);
 }
 
 void Hero::hit(int _damage) {
-    if (GameSave::gamePaused || GameSave::endGame || isDie) return;
+    if (run().gamePaused() || run().endGame() || isDie) return;
     rdOneHit = Random::range(0, 100);
-    const bool heavy = rdOneHit < GameSave::heroGetOneHit;
+    const bool heavy = rdOneHit < run().heroGetOneHit();
     damageHit = damageAfterDefend(_damage, defend, heavy);
     if (heavy) {
         if (oneHitEffect) oneHitEffect->showEffectOneHit(damageHit);
@@ -495,7 +495,7 @@ void Hero::animationHitDone() {
 }
 
 void Hero::regenTick() {
-    if (isDie || GameSave::gamePaused || GameSave::endGame || tutorialLevel() || HP >= HpBefore) return;
+    if (isDie || run().gamePaused() || run().endGame() || tutorialLevel() || HP >= HpBefore) return;
     HP = static_cast<int32_t>(std::min<int64_t>(int64_t{HP} + numHpRestore, HpBefore));
     LevelSignals::get().heroHealthChanged.emit(HP);
 }

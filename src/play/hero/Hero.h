@@ -7,6 +7,7 @@
 #include "play/hero/Person.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Routine.h"
+#include "play/run/LevelRun.h"
 
 class Animator;
 class AudioSource;
@@ -17,10 +18,14 @@ class HeroAnimationsControl;
 class Transform;
 
 // The player's fighter. Reads its statistics from the player record and the skill tree, keeps the
-// damage values of its attack objects current in GameSave (enemies read them by the object's tag),
+// damage values of its attack objects current in its level run (enemies read them by the tag),
 // and runs the move / jump / combo / skill / power-up actions behind one gate.
 class Hero : public Person {
   public:
+    // The level run this hero plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     HeroAnimationsControl* animations = nullptr;
     GameManager* _gameManager = nullptr;
     bool isMove = false;
@@ -134,4 +139,5 @@ class Hero : public Person {
     Rigidbody2D* body_ = nullptr;
     bool airborne_ = false;   // a jump was launched and has not landed
     bool leftGround_ = false; // the physics has had the body off the floor since the launch
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

@@ -91,7 +91,8 @@ ScoreEffect& HeroBuilder::buildScoreEffect(GameObject& parent, const std::string
     return effect;
 }
 
-Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManager* gameManager) {
+Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManager* gameManager,
+                             std::shared_ptr<LevelRun> run) {
     GameObject& root = SceneManager::createObject("Hero", parent);
     // Everything in place before the hero's awake reads it.
     root.setActive(false);
@@ -106,6 +107,7 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     root.addComponent<Animator>(std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
     Hero& hero = root.addComponent<Hero>();
     hero._gameManager = gameManager;
+    if (run) hero.attachRun(run);
     hero._audio = &voice;
     hero._audioSourceHitObj = &audioChild(root, "AudioHit", "", false);
     hero._audioSoundImpact = &audioChild(root, "AudioImpact", "hero/impact", false);
@@ -150,13 +152,16 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     return hero;
 }
 
-PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager) {
+PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager, std::shared_ptr<LevelRun> run) {
     GameObject& holder = SceneManager::createObject("PetHolder", parent);
+    // Hidden before the pet is added, so it reads its damage into the run it is handed.
+    holder.setActive(false);
     GameObject& figure = spriteChild(holder, "Pet", Vec3::zero(), "pet/fly", 3);
     auto& skeleton = figure.addComponent<SkeletonAnimation>("pet");
     auto& pet = figure.addComponent<PetAnimation>();
     pet.skeletonAnimation = &skeleton;
     pet._gameManager = gameManager;
+    if (run) pet.attachRun(run);
     pet._audioPet = &audioChild(figure, "AudioPet", "pet/call", false);
     pet._audioLaser = &audioChild(figure, "AudioLaser", "pet/laser", true);
     pet.effect = &hidden(spriteChild(figure, "effect", Vec3::zero(), "pet/effect", 2));
@@ -164,7 +169,6 @@ PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager
     pet.boxFake = &attackBox(figure, "boxFake", "Pet", {2.0f, 6.0f, 0.0f}, {0.0f, -2.0f, 0.0f});
     pet.bem = &hidden(spriteChild(figure, "bem", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
     pet.bem1 = &hidden(spriteChild(figure, "bem1", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
-    holder.setActive(false);
     return pet;
 }
 

@@ -4,7 +4,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -36,7 +36,7 @@ void PetAnimation::awake() {
     if (skeletonAnimation) skeletonAnimation->onEvent = [this](const std::string& e) { onAnimationEvent(e); };
     // The pet's damage is the skill's own; the player's attack is not added.
     DataHolder* holder = DataHolder::current();
-    if (holder && holder->skillData) GameSave::damagePet = holder->skillData->getDamageAskill("SUMMON");
+    if (holder && holder->skillData) run().setDamagePet(holder->skillData->getDamageAskill("SUMMON"));
 }
 
 void PetAnimation::start() {

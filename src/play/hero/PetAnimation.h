@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vec3.h"
+#include "play/run/LevelRun.h"
 
 class AudioSource;
 class GameManager;
@@ -11,10 +13,14 @@ class GameObject;
 class SkeletonAnimation;
 
 // The support pet: flies in beside the hero, then sweeps the arena from door to door and back with its
-// beam (attack object tagged "Pet", damage GameSave.damagePet). Sits on the pet figure inside a holder
+// beam (attack object tagged "Pet", damage the run's damagePet). Sits on the pet figure inside a holder
 // object that is moved and shown.
 class PetAnimation : public Behaviour {
   public:
+    // The level run this pet plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     std::string attack = "attack";
     std::string fly = "fly";
     static constexpr const char* animationDone = "done";
@@ -47,4 +53,5 @@ class PetAnimation : public Behaviour {
     Routine sweep();
     Routine delayedLaser(float delay);
     void playSound(AudioSource* source);
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

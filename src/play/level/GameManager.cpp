@@ -5,7 +5,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
 #include "play/enemies/Enemy.h"
 #include "model/enemies/EnemiesDefine.h"
 #include "play/enemies/EnemiesPooling.h"
@@ -106,16 +106,12 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
-    GameSave::gamePaused = true;
-    GameSave::endGame = false;
-    GameSave::getCoin = 0;
-    GameSave::getExp = 0;
-    GameSave::getRuby = 0;
+    // The run is this controller's own, so it starts empty; only the opening pauses it.
+    run_->setGamePaused(true);
     numGame = 0;
     isHeroDyingOut = false;
     hadBoss = false;
-    GameSave::isNextGame = false;
-    GameSave::resetItemEat();
+    NextLevelRequest::clear();
 
     startRoutine(openingRoutine());
 
@@ -162,12 +158,12 @@ Routine GameManager::openingRoutine() {
         setupSkillButton(punchButton, true, 0);
         setupSkillButton(beamButton, true, 1);
         if (hero) hero->numSKillActive = 1;
-        GameSave::damageSkill2 = 2 * GameSave::damageAtt;
-        GameSave::damageSkill3 = 3 * GameSave::damageAtt;
+        run_->setDamageSkill2(2 * run_->damageAtt());
+        run_->setDamageSkill3(3 * run_->damageAtt());
         // Kept as the values a power-up restores, or the lent skills would hit for nothing afterwards.
         if (hero) {
-            hero->dameSkill = GameSave::damageSkill2;
-            hero->dameSkillOrb = GameSave::damageSkill3;
+            hero->dameSkill = run_->damageSkill2();
+            hero->dameSkillOrb = run_->damageSkill3();
         }
     }
     co_await WaitForSeconds{1.0f};
@@ -186,7 +182,7 @@ Routine GameManager::openingRoutine() {
         show(hand, false);
         show(mapTurnObj, false);
     }
-    GameSave::gamePaused = false;
+    run_->setGamePaused(false);
     if (tutorialDone && Timer::current()) Timer::current()->startTimeCountDown();
 }
 
@@ -217,17 +213,16 @@ std::unique_ptr<LevelData> GameManager::loadLevelResource(const std::string& pat
 
 void GameManager::showLevelMissing(const std::string& detail) {
     levelBroken_ = true;
-    GameSave::gamePaused = true;
-    Notices::post({levelMissingText + GameSave::levelName + detail, "", "", [this] { loadScene("MainMenu"); }});
+    run_->setGamePaused(true);
+    Notices::post({levelMissingText + run_->levelName() + detail, "", "", [this] { loadScene("MainMenu"); }});
 }
 
 void GameManager::readLevelDataPooling() {
-    GameSave::levelName =
-        std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel);
-    std::string path = "GameData/LevelData/" + GameSave::levelName;
+    run_->setLevelName(std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel));
+    std::string path = "GameData/LevelData/" + run_->levelName();
     if (isTestGame) {
-        GameSave::levelName = "1-1";
-        GameSave::gamePaused = false;
+        run_->setLevelName("1-1");
+        run_->setGamePaused(false);
         path = "GameData/LevelData/1-1";
     }
 
@@ -291,6 +286,7 @@ Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool 
     if (!enemy) return nullptr;
     enemy->hero = hero;
     enemy->_gamemanager = this;
+    enemy->attachRun(run_);
     enemy->isBoss = boss;
     const EnemyDefine* row = listEnemies ? listEnemies->getEnemies(code) : nullptr;
     enemy->hasEnemyDefine = row != nullptr;
@@ -391,7 +387,7 @@ void GameManager::startGame() {
 }
 
 Routine GameManager::activeEnemy(float time) {
-    if (GameSave::endGame) co_return;
+    if (run_->endGame()) co_return;
     co_await WaitForSeconds{time};
     std::vector<Enemy*>* list = turnList(numGame);
     if (!list || list->empty()) co_return;

@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Routine.h"
+#include "play/run/LevelRun.h"
 
 class Animator;
 class AudioClip;
@@ -37,6 +38,10 @@ class GameManager : public Behaviour {
     // The current level controller; set when a level scene starts and none is registered, cleared when
     // it goes.
     static GameManager* current() { return current_; }
+    // This level's run: a fresh one with every controller, handed to what plays in the level.
+    LevelRun& run() const { return *run_; }
+    const std::shared_ptr<LevelRun>& shareRun() const { return run_; }
+
     // Current turn: 0 before the first turn starts, then 1, 2, 3.
     static int numGame;
 
@@ -196,6 +201,7 @@ class GameManager : public Behaviour {
     void stopMusic();
     bool skillButtonReady(int index, bool needActive) const;
 
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
     bool levelBroken_ = false;
     bool won_ = false;
     bool leaving_ = false;

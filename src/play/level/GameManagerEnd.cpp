@@ -4,7 +4,7 @@
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/GameError.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesPooling.h"
 #include "play/level/LevelSignals.h"
@@ -28,7 +28,7 @@
 
 void GameManager::gameVictory() {
     // The last kill can be reported twice in one frame (a boss and its turn); the level is won once.
-    if (won_ || GameSave::endGame) return;
+    if (won_ || run_->endGame()) return;
     won_ = true;
     if (Timer::current()) Timer::current()->endTimeCountDown();
     Time::setTimeScale(victoryTimeScale);
@@ -40,14 +40,14 @@ void GameManager::gameVictory() {
 
 Routine GameManager::victoryDelay() {
     co_await WaitForSeconds{3.0f};
-    GameSave::endGame = true;
+    run_->setEndGame(true);
     if (hero) hero->win();
 }
 
 void GameManager::gameLose() {
     // A death and the clock's end in one frame are one defeat; a won level is not lost afterwards.
-    if (GameSave::endGame || won_) return;
-    GameSave::endGame = true;
+    if (run_->endGame() || won_) return;
+    run_->setEndGame(true);
     if (Timer::current()) Timer::current()->endTimeCountDown();
     Time::setTimeScale(defeatTimeScale);
     LevelSignals::get().levelEnded.emit(false, 2.0f);
@@ -58,7 +58,7 @@ void GameManager::gameLose() {
 
 void GameManager::continuePlay() {
     LevelSignals::get().levelContinued.emit();
-    GameSave::endGame = false;
+    run_->setEndGame(false);
     Hero::heroCanAttack = true;
     if (hero) {
         hero->isDie = false;

@@ -1,5 +1,5 @@
 // The player's controls: the keyboard, the move areas, jump and attack, and the camera shakes.
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/level/GameManager.h"
 #include "play/level/LevelSignals.h"
 #include "play/hero/Hero.h"
@@ -8,8 +8,8 @@
 #include "platform/input/Input.h"
 
 namespace {
-bool levelRunning() {
-    return !GameSave::gamePaused && !GameSave::endGame;
+bool levelRunning(const LevelRun& run) {
+    return !run.gamePaused() && !run.endGame();
 }
 } // namespace
 
@@ -18,7 +18,7 @@ void GameManager::update() {
     const bool paused = popupGamePause && popupGamePause->activeSelf();
     if (Input::getKeyDown(KeyCode::Escape) && popupGamePause) {
         if (!paused) {
-            if (!GameSave::endGame) openPopupGamePause();
+            if (!run_->endGame()) openPopupGamePause();
         } else {
             LevelSignals::get().resumeRequested.emit();
         }
@@ -56,7 +56,7 @@ void GameManager::update() {
 void GameManager::moveLeft() {
     joytickArrow = -1;
     if (!hero || hero->arrow == -1) return;
-    if (!levelRunning()) return;
+    if (!levelRunning(*run_)) return;
     hero->moveLeft();
     hero->arrow = -1;
 }
@@ -64,19 +64,19 @@ void GameManager::moveLeft() {
 void GameManager::moveRight() {
     joytickArrow = 1;
     if (!hero || hero->arrow == 1) return;
-    if (!levelRunning()) return;
+    if (!levelRunning(*run_)) return;
     hero->moveRight();
     hero->arrow = 1;
 }
 
 void GameManager::idle() {
-    if (!levelRunning() || !hero) return;
+    if (!levelRunning(*run_) || !hero) return;
     hero->idle();
     joytickArrow = 0;
 }
 
 void GameManager::jump() {
-    if (!levelRunning() || !hero) return;
+    if (!levelRunning(*run_) || !hero) return;
     hero->jump();
     Hero::jumpLoop = true;
 }
@@ -86,7 +86,7 @@ void GameManager::jumpUp() {
 }
 
 void GameManager::attackDown() {
-    if (!levelRunning() || !hero) return;
+    if (!levelRunning(*run_) || !hero) return;
     Hero::is_loopCombo = true;
     hero->attack();
 }

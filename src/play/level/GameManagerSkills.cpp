@@ -1,5 +1,5 @@
 // The five skill buttons: what a press does when the button is ready.
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/hero/ButtonTimeCountDown.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"
@@ -8,7 +8,7 @@
 bool GameManager::skillButtonReady(int index, bool needActive) const {
     const ButtonTimeCountDown* btn = btnTimeCountDowns[index];
     if (!btn || (needActive && !btn->isActive)) return false;
-    if (GameSave::gamePaused || GameSave::endGame) return false;
+    if (run_->gamePaused() || run_->endGame()) return false;
     return btn->ready();
 }
 

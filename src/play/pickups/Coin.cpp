@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/NumberDisplay.h"
 #include "play/enemies/WorldSprite.h"
@@ -31,7 +31,7 @@ void Coin::showCoin(const Vec3& pos) {
     if (eff) eff->setActive(false);
     if (txtCoin) txtCoin->gameObject().setActive(false);
 
-    const int v = Random::range(GameSave::minGetCoin, GameSave::maxGetCoin);
+    const int v = Random::range(run().minGetCoin(), run().maxGetCoin());
     getCoin = addClamped(v, static_cast<int64_t>(v) * GameConfig::addGoldDropBase / 100);
     const int fx = Random::range(-100, 100);
     const int fy = Random::range(300, 500);
@@ -41,7 +41,7 @@ void Coin::showCoin(const Vec3& pos) {
 void Coin::onTriggerEnter2D(Collider2D& other) {
     if (!cantGetCoin || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
-    if (GameSave::endGame) return;
+    if (run().endGame()) return;
     if (rigid) {
         rigid->velocity = Vec3::zero();
         rigid->angularVelocity = 0.0f;
@@ -57,7 +57,7 @@ void Coin::onTriggerEnter2D(Collider2D& other) {
         txtCoin->setNumberGold(getCoin);
         txtCoin->show();
     }
-    GameSave::getCoin = addClamped(GameSave::getCoin, getCoin);
+    run().addCoin(getCoin);
     if (_audio && GameConfig::soundVolume > 0.0f) {
         _audio->setVolume(GameConfig::soundVolume);
         _audio->play();

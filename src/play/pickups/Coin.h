@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec3.h"
+#include "play/run/LevelRun.h"
 
 class Animator;
 class AudioSource;
@@ -15,6 +16,10 @@ class WorldSprite;
 // One coin of a death's burst: flies out, falls onto the floor and waits for the hero. No time-out.
 class Coin : public Behaviour {
   public:
+    // The level run this coin plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     NumberDisplay* txtCoin = nullptr;
     Rigidbody2D* rigid = nullptr;
     WorldSprite* _sprite = nullptr;
@@ -28,4 +33,7 @@ class Coin : public Behaviour {
     // Throws the coin out from pos with a fresh value.
     void showCoin(const Vec3& pos);
     void onTriggerEnter2D(Collider2D& other) override;
+
+  private:
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

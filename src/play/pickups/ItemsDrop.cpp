@@ -2,7 +2,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/level/LevelSignals.h"
 #include "play/enemies/WorldSprite.h"
 #include "model/items/MainItemsDefine.h"
@@ -47,7 +47,7 @@ void ItemsDrop::disable() {
 void ItemsDrop::onTriggerEnter2D(Collider2D& other) {
     if (!canEat || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
-    if (GameSave::endGame) return;
+    if (run().endGame()) return;
     canEat = false;
     show(impact, true);
     show(eff, false);

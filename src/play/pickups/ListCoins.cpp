@@ -33,6 +33,11 @@ void ListCoins::showCoin(const Vec3& pos) {
     }
 }
 
+void ListCoins::attachRun(const std::shared_ptr<LevelRun>& run) {
+    for (Coin* c : coins)
+        if (c) c->attachRun(run);
+}
+
 ListCoins& ListCoins::build(GameObject* parent, int count) {
     GameObject& holder = SceneManager::createObject("ListCoins", parent);
     ListCoins& list = holder.addComponent<ListCoins>();

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec3.h"
 
 class Coin;
+class LevelRun;
 class GameObject;
 
 // The level's coins, reused as a ring: each burst takes the coins that were used longest ago.
@@ -15,6 +17,9 @@ class ListCoins : public Behaviour {
     std::vector<Coin*> coins;
     int rd = 0; // coins in the current burst
     Coin* coin = nullptr;
+
+    // Every coin pays into this level run.
+    void attachRun(const std::shared_ptr<LevelRun>& run);
 
     // 2 to 4 coins thrown from pos.
     void showCoin(const Vec3& pos);

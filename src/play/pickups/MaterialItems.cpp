@@ -2,7 +2,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/NumberDisplay.h"
 #include "play/enemies/WorldSprite.h"
@@ -59,7 +59,7 @@ void MaterialItems::disable() {
 void MaterialItems::onTriggerEnter2D(Collider2D& other) {
     if (!canEat || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
-    if (GameSave::endGame) return;
+    if (run().endGame()) return;
     canEat = false;
     if (box) box->setEnabled(false);
     show(effect, false);
@@ -70,8 +70,7 @@ void MaterialItems::onTriggerEnter2D(Collider2D& other) {
         setNumber->setNumberGreen(rd);
         setNumber->show();
     }
-    if (code >= 1 && code <= static_cast<int>(GameSave::itemsEat.size()))
-        GameSave::itemsEat[code - 1] = addClamped(GameSave::itemsEat[code - 1], rd);
+    run().addMaterial(code, rd);
     if (_audio && GameConfig::soundVolume > 0.0f) {
         _audio->setVolume(GameConfig::soundVolume);
         _audio->play();

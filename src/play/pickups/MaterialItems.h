@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include "platform/core/Behaviour.h"
+#include "play/run/LevelRun.h"
 
 class AudioSource;
 class CircleCollider2D;
@@ -11,6 +13,10 @@ class WorldSprite;
 // A crafting material a carrier leaves on death; gone after lifeTime unless the hero takes it.
 class MaterialItems : public Behaviour {
   public:
+    // The level run this material plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     static constexpr float lifeTime = 5.0f;
 
     int code = 0; // material code 1..12
@@ -30,4 +36,7 @@ class MaterialItems : public Behaviour {
     void onTriggerEnter2D(Collider2D& other) override;
 
     static MaterialItems& build(GameObject* parent);
+
+  private:
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

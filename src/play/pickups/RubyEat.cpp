@@ -1,7 +1,7 @@
 #include "play/pickups/RubyEat.h"
 
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/NumberDisplay.h"
 #include "play/enemies/WorldSprite.h"
@@ -44,12 +44,12 @@ void RubyEat::disable() {
 void RubyEat::onTriggerEnter2D(Collider2D& other) {
     if (!canEat || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
-    if (GameSave::endGame) return;
+    if (run().endGame()) return;
     canEat = false;
     show(eff, false);
     show(_sprite, false);
     show(effImpact, true);
-    GameSave::getRuby = addClamped(GameSave::getRuby, value);
+    run().addRuby(value);
     if (number) {
         number->setNumberPink(value);
         number->show();

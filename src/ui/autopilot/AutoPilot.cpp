@@ -6,7 +6,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/pickups/Coin.h"
 #include "play/enemies/Enemy.h"
 #include "ui/result/GameResult.h"
@@ -135,7 +135,7 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
     Result r;
     r.outcome = outcome;
     r.frames = frames_;
-    r.exp = GameSave::getExp;
+    r.exp = run_ ? run_->earnedExp() : 0;
     if (PlayerData* p = player(); p && level_) {
         r.gold = p->gold - goldAtStart_;
         // Continues bought with ruby are spending, not winnings: they are added back.
@@ -155,6 +155,7 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
 
 void AutoPilot::startLevel(GameManager* gm) {
     level_ = gm;
+    run_ = gm ? gm->shareRun() : nullptr;
     realLevel_ = gm && gm->tutorialDone;
     moving_ = 0;
     attacking_ = false;
@@ -382,7 +383,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
 
 void AutoPilot::fight(GameManager& gm) {
     Hero* hero = gm.hero;
-    if (!hero || GameSave::gamePaused || GameSave::endGame || hero->isDie) {
+    if (!hero || gm.run().gamePaused() || gm.run().endGame() || hero->isDie) {
         releaseAttack(gm);
         moving_ = 0;
         return;

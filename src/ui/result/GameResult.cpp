@@ -7,7 +7,8 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/EnemiesPooling.h"
 #include "ui/result/LevelUpPopup.h"
 #include "ui/result/StarAudio.h"
@@ -91,6 +92,14 @@ void GameResult::start() {
     if (!_audioBG && _gameManager) _audioBG = _gameManager->bgAudio;
 }
 
+LevelRun& GameResult::run() {
+    if (!run_) {
+        GameManager* level = _gameManager ? _gameManager : GameManager::current();
+        run_ = level ? level->shareRun() : std::make_shared<LevelRun>();
+    }
+    return *run_;
+}
+
 int GameResult::starsFor(int secondsLeft) {
     if (secondsLeft >= 61) return 3;
     if (secondsLeft >= 31) return 2;
@@ -127,17 +136,17 @@ void GameResult::pay() {
     PlayerData& player = *holder->playerData;
     // A level lost, continued and ended again shows its result twice: only what came after the first
     // result is paid the second time.
-    const int coin = std::max(0, GameSave::getCoin - paidCoin_);
-    const int ruby = std::max(0, GameSave::getRuby - paidRuby_);
-    paidCoin_ = std::max(paidCoin_, GameSave::getCoin);
-    paidRuby_ = std::max(paidRuby_, GameSave::getRuby);
+    const int coin = std::max(0, run().earnedCoin() - paidCoin_);
+    const int ruby = std::max(0, run().earnedRuby() - paidRuby_);
+    paidCoin_ = std::max(paidCoin_, run().earnedCoin());
+    paidRuby_ = std::max(paidRuby_, run().earnedRuby());
     player.addGold(coin);
     player.addRuby(ruby);
 
-    for (std::size_t i = 0; i < GameSave::itemsEat.size(); ++i) {
-        const int count = GameSave::itemsEat[i] - paidItems_[i];
+    for (std::size_t i = 0; i < run().materials().size(); ++i) {
+        const int count = run().materials()[i] - paidItems_[i];
         if (count <= 0) continue;
-        paidItems_[i] = GameSave::itemsEat[i];
+        paidItems_[i] = run().materials()[i];
         ResourceItemInven item = ItemFactory::makeAResItem(static_cast<int>(i), count);
         addTile(child, "item/" + item.code, "", "+" + std::to_string(count));
         holder->inventory->pickUpAItem(item);
@@ -236,17 +245,17 @@ void GameResult::showAndPay(bool isWin) {
 
     const int difficult = DataHolder::difficult;
     HighScore& scores = HighScore::current();
-    const auto record = scores.getRecord(GameSave::levelName, difficult);
+    const auto record = scores.getRecord(run().levelName(), difficult);
     timeRecord = record ? record->time : 0;
     if (isWin && (timeRecord == 0 || timeRecord < timeRemaining)) {
-        scores.setRecord(GameSave::levelName, timeRemaining, numStar, difficult);
+        scores.setRecord(run().levelName(), timeRemaining, numStar, difficult);
         timeRecord = timeRemaining;
     }
 
     setText(txtTime, numToTime(timeRemaining));
-    setText(txtGold, "+" + std::to_string(GameSave::getCoin));
-    setText(txtExp, "+" + std::to_string(GameSave::getExp));
-    setText(txtRuby, "+" + std::to_string(GameSave::getRuby));
+    setText(txtGold, "+" + std::to_string(run().earnedCoin()));
+    setText(txtExp, "+" + std::to_string(run().earnedExp()));
+    setText(txtRuby, "+" + std::to_string(run().earnedRuby()));
     setText(txtBonus, "+" + std::to_string(goldBonus));
     setText(txtRecord, numToTime(timeRecord));
     if (player) {
@@ -316,7 +325,7 @@ void GameResult::btnNext() {
     if (!can_click) return;
     stopBackgroundMusic();
     selectNextLevel();
-    GameSave::isNextGame = true;
+    NextLevelRequest::request();
     leaveToMenu();
 }
 

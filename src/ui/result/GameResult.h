@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class StarAudio;
 class Text;
+class LevelRun;
 class Transform;
 
 // The result screen of a level: pays the tallies into the player record and the inventory (after a loss
@@ -25,6 +26,10 @@ class GameResult : public Behaviour {
 public:
     // The result screen of the level scene; registered when it starts.
     static GameResult* current() { return current_; }
+
+    // What the result pays: the run handed over (a skipped level's), else the level controller's.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run();
 
     // Gold shown beside the stars, by star count (only shown, never paid).
     static constexpr std::array<int, 4> starBonus{0, 50, 150, 500};
@@ -146,4 +151,5 @@ private:
 
   private:
     static GameResult* current_;
+    std::shared_ptr<LevelRun> run_;
 };

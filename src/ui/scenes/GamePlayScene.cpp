@@ -157,13 +157,19 @@ World buildArena() {
 
 void buildPickups(GameManager& gm) {
     GameObject& pickups = SceneManager::createObject("Pickups");
-    ListCoins::build(&pickups, 40);
+    ListCoins::build(&pickups, 40).attachRun(gm.shareRun());
     for (int i = 0; i < 5; ++i)
         gm._rubies.push_back(&RubyEat::build(&pickups));
     for (int i = 0; i < 2; ++i)
         gm._itemsDrop.push_back(&ItemsDrop::build(&pickups));
     for (int i = 0; i < 6; ++i)
         gm._materials.push_back(&MaterialItems::build(&pickups));
+    for (RubyEat* ruby : gm._rubies)
+        ruby->attachRun(gm.shareRun());
+    for (ItemsDrop* drop : gm._itemsDrop)
+        drop->attachRun(gm.shareRun());
+    for (MaterialItems* material : gm._materials)
+        material->attachRun(gm.shareRun());
 }
 
 // A control whose layer the tutorial lifts above its dimming panel.
@@ -352,10 +358,10 @@ void buildGamePlayScene(Scene&) {
     gm.cam = world.cam;
     gm._animatorCamera = world.camAnimator;
 
-    Hero& hero = HeroBuilder::buildHero(nullptr, {heroStartX, groundY, 0.0f}, &gm);
+    Hero& hero = HeroBuilder::buildHero(nullptr, {heroStartX, groundY, 0.0f}, &gm, gm.shareRun());
     gm.hero = &hero;
     world.cam->target = &hero.transform();
-    gm._petAnim = &HeroBuilder::buildPet(nullptr, &gm);
+    gm._petAnim = &HeroBuilder::buildPet(nullptr, &gm, gm.shareRun());
     buildPickups(gm);
 
     // The level screen.

@@ -2,7 +2,7 @@
 
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
 #include "ui/inventory/InventoryManager.h"
 #include "model/items/ItemFactory.h"
 #include "model/level/CounterFather.h"
@@ -12,7 +12,7 @@
 #include "ui/menucontroller/UIController.h"
 
 void GameStatics::resetAll() {
-    GameSave::resetStatics();
+    NextLevelRequest::clear();
     GameConfig::resetStatics();
     DataHolder::resetStatics();
     Input::reset();
