@@ -182,8 +182,8 @@ TEST_F(HeroMoves, NoJumpInMidAirAndAHeldJumpGoesAgainOnlyAfterLanding) {
 TEST_F(HeroMoves, WalksAtItsSpeedButNoFurtherThanSixBeyondTheCamera) {
     GameObject& camObj = SceneManager::createObject("Camera");
     CameraFollow& cam = camObj.addComponent<CameraFollow>();
-    cam.zoneLeft = 0.0f;
-    cam.zoneRight = 4.0f;
+    cam.setZoneLeft(0.0f);
+    cam.setZoneRight(4.0f);
     Hero& h = build();
     h.moveRight();
     EXPECT_EQ(clip(), h.animations->move);

@@ -80,11 +80,14 @@ TEST_F(HeroSkills, PunchFlurryAndBeamVariantsShowTheirAttackObjectForTheirClip) 
 
 TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
     GameObject& icons = SceneManager::createObject("Icons");
-    BonusIconControl& bonus = icons.addComponent<BonusIconControl>();
-    bonus.att = &SceneManager::createObject("att", &icons);
-    bonus.def = &SceneManager::createObject("def", &icons);
-    bonus.att->setActive(false);
-    bonus.def->setActive(false);
+    BonusIconControl& row = icons.addComponent<BonusIconControl>();
+    BonusIconControl::Parts parts;
+    parts.att = &SceneManager::createObject("att", &icons);
+    parts.def = &SceneManager::createObject("def", &icons);
+    parts.att->setActive(false);
+    parts.def->setActive(false);
+    row.wire(parts);
+    const BonusIconControl::Parts& bonus = row.parts();
     Hero& h = build();
     run().setDamageSkill2(205);
     run().setDamageSkill3(301);

@@ -69,7 +69,7 @@ TEST_F(ControllerFixture, TurnStartPlacesDoorsCameraAndMarker) {
     EXPECT_TRUE(gm.doorLeft->activeSelf());
     EXPECT_FLOAT_EQ(gm.doorLeft->transform().position().x, -5.5f);
     EXPECT_FLOAT_EQ(gm.doorRight->transform().position().x, 22.5f);
-    EXPECT_FLOAT_EQ(gm.cam->zoneLeft, 2.0f);
+    EXPECT_FLOAT_EQ(gm.cam->zoneLeft(), 2.0f);
     EXPECT_EQ(gm.pointAnimator->currentState(), "point1");
 
     clearTurn(gm);
@@ -77,7 +77,7 @@ TEST_F(ControllerFixture, TurnStartPlacesDoorsCameraAndMarker) {
     EXPECT_TRUE(gm.hand->activeSelf());
     EXPECT_TRUE(gm.boxGameStart->activeSelf());
     EXPECT_FLOAT_EQ(gm.boxGameStart->transform().position().x, 33.5f);
-    EXPECT_FLOAT_EQ(gm.cam->zoneRight, 42.5f);
+    EXPECT_FLOAT_EQ(gm.cam->zoneRight(), 42.5f);
     EXPECT_FALSE(gm.doorLeft->activeSelf());
 
     // Walking into the trigger starts turn 2.
@@ -86,7 +86,7 @@ TEST_F(ControllerFixture, TurnStartPlacesDoorsCameraAndMarker) {
     EXPECT_EQ(GameManager::numGame, 2);
     EXPECT_FLOAT_EQ(gm.doorLeft->transform().position().x, 22.5f);
     EXPECT_FLOAT_EQ(gm.doorRight->transform().position().x, 50.5f);
-    EXPECT_FLOAT_EQ(gm.cam->zoneLeft, 30.0f);
+    EXPECT_FLOAT_EQ(gm.cam->zoneLeft(), 30.0f);
     EXPECT_EQ(gm.pointAnimator->currentState(), "point2");
 }
 
@@ -221,18 +221,18 @@ TEST_F(ControllerFixture, CameraSnapsToALoweredLimitAndDragsTheFarLayer) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
     CameraFollow& cam = *gm.cam;
-    cam.zoneRight = 40.0f;
+    cam.setZoneRight(40.0f);
     gm.hero->transform().setPosition({20.0f, -0.3f, 0.0f});
-    const float layerBefore = cam.layerBG2->transform().position().x;
+    const float layerBefore = cam.parts().layerBG2->transform().position().x;
     const float camBefore = cam.transform().position().x;
     t->advance(0.5f);
     const float moved = cam.transform().position().x - camBefore;
     ASSERT_GT(moved, 1.0f);
-    EXPECT_NEAR(cam.layerBG2->transform().position().x - layerBefore, 0.5f * moved, 1e-3f);
+    EXPECT_NEAR(cam.parts().layerBG2->transform().position().x - layerBefore, 0.5f * moved, 1e-3f);
 
-    cam.zoneRight = cam.transform().position().x - 3.0f;
+    cam.setZoneRight(cam.transform().position().x - 3.0f);
     t->advance(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(cam.transform().position().x, cam.zoneRight);
+    EXPECT_FLOAT_EQ(cam.transform().position().x, cam.zoneRight());
     EXPECT_FLOAT_EQ(cam.transform().position().z, -10.0f);
 }
 

@@ -336,7 +336,7 @@ void Enemy::superSkillHero(float posX) {
     Hero& h = *hero;
     if (h.isDie || Hero::is_longRotation || Hero::jumping) return;
     CameraFollow* cam = CameraFollow::current();
-    if (cam) cam->isMove = false;
+    if (cam) cam->setMove(false);
     const Vec3 hp = h.transform().position();
     const float camX = cam ? cam->transform().position().x : hp.x;
     if (hp.x <= posX) {

@@ -8,7 +8,6 @@
 #include "model/data/GameConfig.h"
 #include "play/run/LevelRun.h"
 #include "play/enemies/ScoreEffect.h"
-#include "play/level/BonusIconControl.h"
 #include "play/level/CameraFollow.h"
 #include "play/level/GameManager.h"
 #include "play/hero/HeroAnimationsControl.h"
@@ -197,8 +196,8 @@ void Hero::update() {
         Vec3 p = transform().position();
         p.x += speed * static_cast<float>(arrow) * dt;
         if (CameraFollow* cam = CameraFollow::current()) {
-            const float hi = cam->zoneRight + distanceWithCam;
-            const float lo = cam->zoneLeft - distanceWithCam;
+            const float hi = cam->zoneRight() + distanceWithCam;
+            const float lo = cam->zoneLeft() - distanceWithCam;
             if (p.x > hi) p.x = hi;
             if (p.x < lo) p.x = lo;
         }
@@ -217,7 +216,7 @@ void Hero::moveLeft() {
 }
 
 void Hero::move(int direction) {
-    if (CameraFollow::current()) CameraFollow::current()->isMove = true;
+    if (CameraFollow::current()) CameraFollow::current()->setMove(true);
     arrow = direction;
     btnMoveClick = true;
     isMove = true;
@@ -551,9 +550,5 @@ void Hero::setVisible(GameObject* obj, bool visible) {
 }
 
 void Hero::showBonusIcons(bool hp, bool att, bool def, bool visible) {
-    BonusIconControl* icons = BonusIconControl::current();
-    if (!icons) return;
-    if (hp) setVisible(icons->hp, visible);
-    if (att) setVisible(icons->att, visible);
-    if (def) setVisible(icons->def, visible);
+    LevelSignals::get().heroBonusShown.emit(hp, att, def, visible);
 }

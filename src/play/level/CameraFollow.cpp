@@ -14,23 +14,23 @@ CameraFollow::~CameraFollow() {
 }
 
 void CameraFollow::lateUpdate() {
-    if (!isMove || !target) return;
+    if (!isMove_ || !parts_.target) return;
     Transform& cam = transform();
-    posBefore = cam.position();
-    desiredPosition = target->position() + offset;
-    smoothedPosition = posBefore + (desiredPosition - posBefore) * smoothSpeed;
-    if (posBefore.x >= zoneLeft && posBefore.x <= zoneRight) cam.setPosition(smoothedPosition);
+    const Vec3 posBefore = cam.position();
+    const Vec3 desiredPosition = parts_.target->position() + parts_.offset;
+    const Vec3 smoothedPosition = posBefore + (desiredPosition - posBefore) * parts_.smoothSpeed;
+    if (posBefore.x >= zoneLeft_ && posBefore.x <= zoneRight_) cam.setPosition(smoothedPosition);
     // A limit that moved past the camera takes it along at once.
     const float x = cam.position().x;
-    if (x > zoneRight)
-        cam.setPosition({zoneRight, smoothedPosition.y, -10.0f});
-    else if (x < zoneLeft)
-        cam.setPosition({zoneLeft, smoothedPosition.y, -10.0f});
+    if (x > zoneRight_)
+        cam.setPosition({zoneRight_, smoothedPosition.y, -10.0f});
+    else if (x < zoneLeft_)
+        cam.setPosition({zoneLeft_, smoothedPosition.y, -10.0f});
 
-    camMovementAmount = {posBefore.x - cam.position().x, 0.0f, 0.0f};
-    if (layerBG2) {
-        Vec3 p = layerBG2->transform().position();
-        p.x += -0.5f * camMovementAmount.x;
-        layerBG2->transform().setPosition(p);
+    const float camMovementAmount = posBefore.x - cam.position().x;
+    if (parts_.layerBG2) {
+        Vec3 p = parts_.layerBG2->transform().position();
+        p.x += -0.5f * camMovementAmount;
+        parts_.layerBG2->transform().setPosition(p);
     }
 }

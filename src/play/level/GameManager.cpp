@@ -126,11 +126,9 @@ void GameManager::start() {
     }
     if (holder && holder->playerData) levelHeroBefore = holder->playerData->level;
 
-    if (BonusIconControl* icons = BonusIconControl::current()) {
-        if (GameConfig::addGoldDropBase > 0) show(icons->coin, true);
-        if (GameConfig::addExpDropBase > 0) show(icons->exp, true);
-        if (percentDropMaterial > 0) show(icons->mar, true);
-    }
+    if (BonusIconControl* icons = BonusIconControl::current())
+        icons->showDropBonuses(GameConfig::addGoldDropBase > 0, GameConfig::addExpDropBase > 0,
+                               percentDropMaterial > 0);
 }
 
 void GameManager::setupSkillButton(int index, bool usable, int sprite) {
@@ -378,7 +376,7 @@ void GameManager::startGame() {
     playAudio(ui_start);
     if (numGame == 2 && !isHeroDyingOut) playMusic(_audioBgTurn2);
     if (numGame == 3 && !isHeroDyingOut) playMusic(_audioBgTurn3);
-    if (cam) cam->zoneLeft = layout.zoneLeft;
+    if (cam) cam->setZoneLeft(layout.zoneLeft);
     placeAt(doorLeft, layout.doorLeftX);
     placeAt(doorRight, layout.doorRightX);
     if (pointAnimator) pointAnimator->play(layout.marker);
@@ -410,7 +408,7 @@ void GameManager::openTheWay(float triggerX, float limit) {
     show(doorRight, false);
     show(boxGameStart, true);
     placeAt(boxGameStart, triggerX);
-    if (cam) cam->zoneRight = limit;
+    if (cam) cam->setZoneRight(limit);
 }
 
 void GameManager::checkGame(Enemy* dead) {

@@ -308,7 +308,7 @@ std::pair<float, float> AutoPilot::walkRange() const {
     // The hero walks no further than a few units past the camera's limits.
     CameraFollow* cam = CameraFollow::current();
     if (!cam) return {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    return {cam->zoneLeft - Hero::distanceWithCam, cam->zoneRight + Hero::distanceWithCam};
+    return {cam->zoneLeft() - Hero::distanceWithCam, cam->zoneRight() + Hero::distanceWithCam};
 }
 
 bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {

@@ -126,8 +126,8 @@ World buildArena() {
 
     GameObject& camera = worldObject("Main Camera", nullptr, {heroStartX + firstZoneLeft, 2.0f, -10.0f});
     w.cam = &camera.addComponent<CameraFollow>();
-    w.cam->zoneLeft = firstZoneLeft;
-    w.cam->zoneRight = firstZoneRight;
+    w.cam->setZoneLeft(firstZoneLeft);
+    w.cam->setZoneRight(firstZoneRight);
     std::vector<Animator::State> shakes = {{"cameraIdle", 0.1f, true},
                                            {"cameraVibrate1", 0.2f, false},
                                            {"cameraVibrate2", 0.3f, false},
@@ -140,7 +140,9 @@ World buildArena() {
     auto& control = backgrounds.addComponent<BackgroundControl>();
     GameObject& far = worldObject("layerBG2", &backgrounds, {0.0f, 3.0f, 10.0f});
     w.layerBG2 = &far;
-    w.cam->layerBG2 = &far;
+    CameraFollow::Parts view;
+    view.layerBG2 = &far;
+    w.cam->wire(view);
     for (int map = 1; map <= 2; ++map) {
         const std::string m = std::to_string(map);
         GameObject& farArt = worldObject("bg" + m + "_far", &far, Vec3::zero(), "bg/map" + m + "-far", -30);
@@ -279,15 +281,16 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
 void buildBonusIcons(GameObject& hud) {
     RectTransform& row = UIBuilder::panel(hud, "bonusIcons", RectTransformData::centeredAt(250, 130, 460, 40));
     auto& icons = row.gameObject().addComponent<BonusIconControl>();
+    BonusIconControl::Parts parts;
     struct Slot {
         GameObject** field;
         const char* name;
     };
-    const Slot slots[] = {{&icons.exp, "exp"},     {&icons.speedDown, "speedDown"},
-                          {&icons.hp, "hp"},       {&icons.def, "def"},
-                          {&icons.att, "att"},     {&icons.speedUp, "speedUp"},
-                          {&icons.coin, "coin"},   {&icons.timeUp, "timeUp"},
-                          {&icons.toxic, "toxic"}, {&icons.mar, "mar"}};
+    const Slot slots[] = {{&parts.exp, "exp"},     {&parts.speedDown, "speedDown"},
+                          {&parts.hp, "hp"},       {&parts.def, "def"},
+                          {&parts.att, "att"},     {&parts.speedUp, "speedUp"},
+                          {&parts.coin, "coin"},   {&parts.timeUp, "timeUp"},
+                          {&parts.toxic, "toxic"}, {&parts.mar, "mar"}};
     float x = 20.0f;
     for (const Slot& s : slots) {
         Image& icon = UIBuilder::image(row, s.name, RectTransformData::centeredAt(x, 20, 38, 38),
@@ -297,6 +300,7 @@ void buildBonusIcons(GameObject& hud) {
         hide(icon.gameObject());
         x += 44.0f;
     }
+    icons.wire(parts);
 }
 
 void buildBossBar(GameObject& hud, GameManager& gm) {
@@ -360,7 +364,9 @@ void buildGamePlayScene(Scene&) {
 
     Hero& hero = HeroBuilder::buildHero(nullptr, {heroStartX, groundY, 0.0f}, &gm, gm.shareRun());
     gm.hero = &hero;
-    world.cam->target = &hero.transform();
+    CameraFollow::Parts view = world.cam->parts();
+    view.target = &hero.transform();
+    world.cam->wire(view);
     gm._petAnim = &HeroBuilder::buildPet(nullptr, &gm, gm.shareRun());
     buildPickups(gm);
 
