@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "play/enemies/ScoreEffect.h"
-#include "play/enemies/NumberDisplay.h"
+#include "play/world/ScoreEffect.h"
+#include "play/world/NumberDisplay.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 #include "level/ControllerFixture.h"
 #include "play/hero/Hero.h"
 #include "platform/anim/Animator.h"

@@ -3,7 +3,7 @@
 #include "play/run/LevelRun.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/WorldSprite.h"
 #include "platform/core/GameObject.h"
 
 void Brute::configure(EnemyParts& parts) {

@@ -4,7 +4,7 @@
 
 #include "model/enemies/EnemyDefine.h"
 #include "play/enemies/ListSkill.h"
-#include "play/hero/Person.h"
+#include "play/world/Person.h"
 #include "platform/core/Handle.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Routine.h"

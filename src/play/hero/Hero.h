@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "play/hero/AudioGame.h"
-#include "play/hero/Person.h"
+#include "play/world/Person.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Routine.h"
 #include "play/run/LevelRun.h"

@@ -1,8 +1,8 @@
 #include "play/hero/HeroBuilder.h"
 
-#include "play/enemies/ScoreEffect.h"
-#include "play/enemies/NumberDisplay.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/ScoreEffect.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 #include "play/hero/ButtonTimeCountDown.h"
 #include "play/hero/FlyingBlast.h"
 #include "play/hero/Hero.h"

@@ -1,7 +1,7 @@
 #include "play/level/BonusIconControl.h"
 
 #include "model/data/DataHolder.h"
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 #include "platform/core/GameObject.h"
 
 BonusIconControl* BonusIconControl::current_ = nullptr;

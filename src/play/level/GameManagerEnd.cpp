@@ -7,7 +7,7 @@
 #include "play/run/LevelRun.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesPooling.h"
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"
 #include "play/level/Timer.h"

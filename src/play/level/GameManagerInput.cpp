@@ -1,7 +1,7 @@
 // The player's controls: the keyboard, the move areas, jump and attack, and the camera shakes.
 #include "play/run/LevelRun.h"
 #include "play/level/GameManager.h"
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 #include "play/hero/Hero.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"

@@ -1,8 +1,8 @@
 #include "play/pickups/ListCoins.h"
 
 #include "play/pickups/Coin.h"
-#include "play/enemies/NumberDisplay.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"

@@ -16,7 +16,7 @@
 #include "play/pickups/MaterialItems.h"
 #include "play/pickups/RubyEat.h"
 #include "play/hero/ButtonTimeCountDown.h"
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"
 #include "play/hero/HeroAnimationsControl.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/PopupInfo.h"
 
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 
 #include <charconv>
 #include <set>

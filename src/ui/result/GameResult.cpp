@@ -1,6 +1,6 @@
 #include "ui/result/GameResult.h"
 
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 
 #include <algorithm>
 #include <tuple>

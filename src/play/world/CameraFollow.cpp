@@ -1,4 +1,4 @@
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
