@@ -32,6 +32,12 @@ protected:
     GameResult* result = nullptr;
     Timer* timer = nullptr;
 
+    // The level ends with this much time left on its clock.
+    void stopClockAt(int seconds) {
+        timer->startTimeCountDown(seconds);
+        timer->endTimeCountDown();
+    }
+
     void SetUp() override {
         // A small level scene of its own: the result screen and the level clock, no level controller.
         SceneManager::registerScene("ResultTest", [](Scene&) {
@@ -78,7 +84,7 @@ TEST_F(GameResultTest, StarsAndTheirBonusFollowTheTimeLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
         PlayerPrefs::deleteKey("highScore");
-        timer->timeCount = c.secondsLeft;
+        stopClockAt(c.secondsLeft);
         const int gold = player().gold;
         result->show(true);
         EXPECT_EQ(result->numStar, c.stars);
@@ -109,7 +115,7 @@ TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
         seedRecord(50, 2);
-        timer->timeCount = c.secondsLeft;
+        stopClockAt(c.secondsLeft);
         result->show(c.win);
         EXPECT_EQ(record()["time"], c.storedTime);
         EXPECT_EQ(record()["numStar"], c.storedStars);
@@ -118,7 +124,7 @@ TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
     // A level never won before gets its first record.
     PlayerPrefs::deleteKey("highScore");
     result->run().setLevelName("2-7");
-    timer->timeCount = 20;
+    stopClockAt(20);
     result->show(true);
     bool found = false;
     const nlohmann::json data = nlohmann::json::parse(PlayerPrefs::getString("highScore"));
@@ -135,7 +141,7 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     result->run().addMaterial(6, 2);
     result->itemEat = {"ARMOR-TITAN-GREEN-SCROLL"};
     seedRecord(50, 2);
-    timer->timeCount = 100;
+    stopClockAt(100);
     const int gold = player().gold, ruby = player().ruby, passed = player().totalLevelPassed;
     const Inventory& inv = *t.holder().inventory;
     const int vaiTho = inv.getAllResByCode("VAI-THO"), daVuTru = inv.getAllResByCode("DA-VU-TRU");
@@ -212,7 +218,7 @@ TEST_F(GameResultTest, NextLevelSelection) {
 TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
     DataHolder::selectedMap = 1;
     DataHolder::selectedlevel = 7;
-    timer->timeCount = 70;
+    stopClockAt(70);
     result->show(true);
     EXPECT_FALSE(result->can_click);
     result->btnNext();
@@ -241,7 +247,7 @@ TEST_F(GameResultTest, WinButtonsAndUpgradePanelFollowThePendingMenuTour) {
         SCOPED_TRACE(pending);
         for (auto& tour : t.holder().tutorialData->tutorials) tour.status = 1;
         if (pending) t.holder().tutorialData->tutorials[0].status = 0;
-        timer->timeCount = 40;
+        stopClockAt(40);
         result->show(true);
         EXPECT_EQ(result->btnNextWin->gameObject().activeSelf(), !pending);
         EXPECT_EQ(result->btnRateWin->gameObject().activeSelf(), pending);

@@ -30,7 +30,7 @@ TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
     ASSERT_TRUE(timer.isRunning()) << "a normal level starts its clock after the opening";
     timer.startTimeCountDown();
     t->advance(1.01f);
-    EXPECT_EQ(timer.txtTime->text(), "2: 59");
+    EXPECT_EQ(timer.parts().txtTime->text(), "2: 59");
 
     struct Step {
         int left;
@@ -46,10 +46,10 @@ TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
         SCOPED_TRACE(s.left);
         t->advance(static_cast<float>(timer.getTimeRemaining() - s.left));
         ASSERT_EQ(timer.getTimeRemaining(), s.left);
-        EXPECT_EQ(timer.txtTime->text(), s.clock);
-        EXPECT_EQ(timer.txtTime->color() == timer.shortTime, s.red);
-        EXPECT_EQ(timer._animator->enabled(), s.blinking);
-        EXPECT_EQ(timer.timeOut->activeSelf(), s.warning);
+        EXPECT_EQ(timer.parts().txtTime->text(), s.clock);
+        EXPECT_EQ(timer.parts().txtTime->color() == timer.parts().shortTime, s.red);
+        EXPECT_EQ(timer.parts()._animator->enabled(), s.blinking);
+        EXPECT_EQ(timer.parts().timeOut->activeSelf(), s.warning);
         EXPECT_EQ(gm.isHeroDyingOut, s.dyingMusic);
     }
 

@@ -84,7 +84,7 @@ TEST_F(ControllerFixture, TouchControlsWalkAndHold) {
     Input::setPointer(r.center().x, r.center().y, true);
     t->advance(1.0f / 60.0f);
     EXPECT_EQ(gm.hero->arrow, 1);
-    EXPECT_FALSE(MoveController::isBtnLeftClick);
+    EXPECT_FALSE(MoveController::isBtnLeftClick());
     // Far past the area's edge, the knob stops at half the area's width from its rest.
     Input::setPointer(r.xMax() - 1.0f, r.center().y, true);
     t->advance(1.0f / 60.0f);

@@ -93,9 +93,9 @@ TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsThe
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_TRUE(Timer::current()->isRunning());
-    EXPECT_EQ(Timer::current()->timeCount, 180);
+    EXPECT_EQ(Timer::current()->getTimeRemaining(), 180);
     t.advance(1.05f);
-    EXPECT_EQ(Timer::current()->timeCount, 179);
+    EXPECT_EQ(Timer::current()->getTimeRemaining(), 179);
 }
 
 TEST_F(TutorialGamePlayTest, TappingTheOverlayTurnsThePage) {

@@ -138,6 +138,7 @@ World buildArena() {
     // Far layer drags behind the camera; the near scenery stands still.
     GameObject& backgrounds = SceneManager::createObject("Backgrounds");
     auto& control = backgrounds.addComponent<BackgroundControl>();
+    BackgroundControl::Parts scenery;
     GameObject& far = worldObject("layerBG2", &backgrounds, {0.0f, 3.0f, 10.0f});
     w.layerBG2 = &far;
     CameraFollow::Parts view;
@@ -148,12 +149,13 @@ World buildArena() {
         GameObject& farArt = worldObject("bg" + m + "_far", &far, Vec3::zero(), "bg/map" + m + "-far", -30);
         GameObject& nearArt =
             worldObject("bg" + m + "_near", &backgrounds, {36.5f, 1.0f, 5.0f}, "bg/map" + m + "-near", -20);
-        auto& list = map == 1 ? control.bg1 : control.bg2;
+        auto& list = map == 1 ? scenery.bg1 : scenery.bg2;
         list.push_back(&farArt);
         list.push_back(&nearArt);
         hide(farArt);
         hide(nearArt);
     }
+    control.wire(scenery);
     return w;
 }
 
@@ -197,17 +199,19 @@ Text& labelText(UIBuilder::Parent parent, const std::string& name, const RectTra
 Timer& buildClock(GameObject& hud, GameManager& gm) {
     Text& clock = labelText(hud, "txtTime", RectTransformData::centeredAt(640, 38, 180, 52), "3: 0", 40);
     auto& timer = clock.gameObject().addComponent<Timer>();
-    timer.txtTime = &clock;
-    timer._gamemanager = &gm;
-    timer.lengthTime = Color::white();
-    timer.shortTime = Color::red();
-    timer._animator =
+    Timer::Parts parts;
+    parts.txtTime = &clock;
+    parts._gamemanager = &gm;
+    parts.lengthTime = Color::white();
+    parts.shortTime = Color::red();
+    parts._animator =
         &clock.gameObject().addComponent<Animator>(std::vector<Animator::State>{{"blink", 0.5f, true}});
-    timer._animator->setEnabled(false);
+    parts._animator->setEnabled(false);
     Image& warning =
         UIBuilder::image(hud, "timeOut", RectTransformData::centeredAt(640, 150, 240, 44), "ui/time-out");
     hide(warning.gameObject());
-    timer.timeOut = &warning.gameObject();
+    parts.timeOut = &warning.gameObject();
+    timer.wire(parts);
     return timer;
 }
 
@@ -225,23 +229,22 @@ void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layer
             UIBuilder::image(control, left ? "moveLeft" : "moveRight",
                              RectTransformData::centeredAt(left ? 85 : 255, 100, 170, 200), "", Color::clear());
         auto& mc = area.gameObject().addComponent<MoveController>();
-        mc._gameManager = &gm;
-        mc.isButtonLeft = left;
-        mc.isObjPardding = left;
-        mc.circleSprite = &knob.gameObject();
+        MoveController::Parts parts;
+        parts._gameManager = &gm;
+        parts.isButtonLeft = left;
+        parts.circleSprite = &knob.gameObject();
+        mc.wire(parts);
     }
 
     Image& attack =
         UIBuilder::image(hud, "btnAttack", RectTransformData::centeredAt(1165, 610, 140, 140), "ui/btn-attack");
     auto& hold = attack.gameObject().addComponent<TouchHold>();
-    hold.onDown = [&gm] { gm.attackDown(); };
-    hold.onUp = [&gm] { gm.attackUp(); };
+    hold.wire({[&gm] { gm.attackDown(); }, [&gm] { gm.attackUp(); }});
     layers.push_back(&liftable(attack.gameObject()));
 
     Image& jump = UIBuilder::image(hud, "btnJump", RectTransformData::centeredAt(1025, 655, 104, 104), "ui/btn-jump");
     auto& jumpHold = jump.gameObject().addComponent<TouchHold>();
-    jumpHold.onDown = [&gm] { gm.jump(); };
-    jumpHold.onUp = [&gm] { gm.jumpUp(); };
+    jumpHold.wire({[&gm] { gm.jump(); }, [&gm] { gm.jumpUp(); }});
     layers.push_back(&liftable(jump.gameObject()));
 }
 
