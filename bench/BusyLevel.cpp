@@ -58,7 +58,7 @@ void BusyLevel::release(int count) {
     for (std::size_t i = 0; static_cast<int>(crowd_.size()) < count; ++i) {
         Enemy& enemy = EnemyFactory::create(kinds[i % kinds.size()]);
         enemy.hero = gm_->hero;
-        enemy._gamemanager = gm_;
+        enemy.attachRun(gm_->shareRun());
         if (const EnemyDefine* row = gm_->listEnemies ? gm_->listEnemies->getEnemies(enemy.code) : nullptr) {
             enemy.hasEnemyDefine = true;
             enemy._enemyDefine = *row;

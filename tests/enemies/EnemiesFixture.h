@@ -60,7 +60,6 @@ class EnemiesFixture : public ::testing::Test {
     Enemy& make(const std::string& code, float x, int level = 0, bool boss = false) {
         Enemy& e = EnemyFactory::create(code);
         e.hero = hero;
-        e._gamemanager = gm;
         e.attachRun(gm->shareRun());
         e.isBoss = boss;
         const EnemyDefine* row = t.holder().enemiesDefine->getEnemies(code);

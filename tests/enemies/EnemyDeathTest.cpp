@@ -121,7 +121,7 @@ TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenIt
     // The enemies live on in the pool; what they held of the old scene reads as none.
     EXPECT_EQ(pool.getEnemy("BANDIT"), &bandit);
     EXPECT_FALSE(bandit.hero);
-    EXPECT_FALSE(bandit._gamemanager);
+    EXPECT_EQ(bandit.run().host(), nullptr);
     bandit.gameObject().setActive(true);
     bandit.control(); // nothing to fight: no decision, no crash
     bandit.isDie = false;

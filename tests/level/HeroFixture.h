@@ -55,7 +55,7 @@ class HeroFixture : public ::testing::Test {
     Hero& build() {
         Canvas& canvas = UIBuilder::canvas("HUD");
         panel = &UIHeroInfo::build(canvas.gameObject());
-        hero = &HeroBuilder::buildHero(nullptr, {0.0f, 0.0f, 0.0f}, nullptr, levelRun);
+        hero = &HeroBuilder::buildHero(nullptr, {0.0f, 0.0f, 0.0f}, levelRun);
         t.engine().stepFixed();
         return *hero;
     }

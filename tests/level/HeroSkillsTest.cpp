@@ -162,10 +162,11 @@ class HeroSkillButtons : public HeroFixture {
         learn("TORNADO");
         learn("FAST-PUNCH");
         learn("FAST-SHOOT");
-        build();
         GameObject& holder = SceneManager::createObject("Controller");
         holder.setActive(false); // only its handlers are used
         gm = &holder.addComponent<GameManager>();
+        levelRun = gm->shareRun(); // the hero plays in the controller's level
+        build();
         gm->hero = hero;
         Canvas& canvas = UIBuilder::canvas("Buttons");
         for (int i = 0; i < 5; ++i) {
@@ -181,8 +182,8 @@ class HeroSkillButtons : public HeroFixture {
 TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady) {
     prepare();
     for (bool paused : {true, false}) {
-        gm->run().setGamePaused(paused);
-        gm->run().setEndGame(!paused);
+        run().setGamePaused(paused);
+        run().setEndGame(!paused);
         gm->skillSingle();
         gm->skillUpgrade();
         gm->skillBeam();
@@ -192,8 +193,8 @@ TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady
         for (ButtonTimeCountDown* b : buttons)
             EXPECT_TRUE(b->ready());
     }
-    gm->run().setGamePaused(false);
-    gm->run().setEndGame(false);
+    run().setGamePaused(false);
+    run().setEndGame(false);
     gm->skillSingle();
     EXPECT_EQ(clip(), hero->animations->longRotation);
     EXPECT_FALSE(buttons[GameManager::spinButton]->ready());
@@ -210,8 +211,7 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     doorR.transform().localPosition = {10.0f, 0.0f, 0.0f};
     gm->doorLeft = &doorL;
     gm->doorRight = &doorR;
-    PetAnimation& pet = HeroBuilder::buildPet(nullptr, nullptr, levelRun);
-    pet._gameManager = gm;
+    PetAnimation& pet = HeroBuilder::buildPet(nullptr, levelRun);
     gm->_petAnim = &pet;
 
     GameObject& enemy = SceneManager::createObject("Enemy");
@@ -257,7 +257,6 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
 
 TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
     prepare();
-    hero->_gameManager = gm;
     GameObject& music = SceneManager::createObject("Music");
     gm->bgAudio = &music.addComponent<AudioSource>();
     gm->_audioBgHeroDyingOut = AudioClips::get("music/dying");
@@ -271,7 +270,7 @@ TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
     Random::forceNext({50});
     hero->hit(1000);
     EXPECT_TRUE(hero->isDie);
-    EXPECT_TRUE(gm->run().endGame());
+    EXPECT_TRUE(run().endGame());
     t.engine().stepFixed();
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
 }

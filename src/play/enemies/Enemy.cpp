@@ -17,7 +17,7 @@
 #include "model/events/AchievementData.h"
 #include "model/events/MissionData.h"
 #include "play/world/CameraFollow.h"
-#include "play/level/GameManager.h"
+#include "play/run/LevelHost.h"
 #include "play/hero/Hero.h"
 #include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
@@ -32,7 +32,8 @@
 // ---- start and restart
 
 void Enemy::resetObjStart() {
-    const bool testGame = _gamemanager && _gamemanager->isTestGame;
+    const LevelHost* host = run().host();
+    const bool testGame = host && host->testLevel();
     if (!testGame && hasEnemyDefine) {
         const EnemyDefine& def = _enemyDefine;
         const int difficult = DataHolder::difficult;
@@ -51,10 +52,7 @@ void Enemy::resetObjStart() {
 
     if (isBoss) {
         if (BossInfo* bar = BossInfo::current()) bar->onSetup(_name, HP, avatar);
-        if (_gamemanager) {
-            if (_gamemanager->mapTurnObj) _gamemanager->mapTurnObj->setActive(false);
-            if (_gamemanager->BossInfoObj) _gamemanager->BossInfoObj->setActive(true);
-        }
+        if (LevelHost* host = run().host()) host->bossArrived();
     }
 
     if (hero && heroX() <= x()) posFllow = doorRightX() - 2.0f;
@@ -220,17 +218,19 @@ int Enemy::renderOrder() const {
 }
 
 float Enemy::doorLeftX() const {
-    if (_gamemanager && _gamemanager->doorLeft) return _gamemanager->doorLeft->transform().position().x;
+    if (const LevelHost* host = run().host(); host && host->leftDoor())
+        return host->leftDoor()->transform().position().x;
     return -std::numeric_limits<float>::infinity();
 }
 
 float Enemy::doorRightX() const {
-    if (_gamemanager && _gamemanager->doorRight) return _gamemanager->doorRight->transform().position().x;
+    if (const LevelHost* host = run().host(); host && host->rightDoor())
+        return host->rightDoor()->transform().position().x;
     return std::numeric_limits<float>::infinity();
 }
 
 void Enemy::camAni(float delay, const std::string& state) {
-    if (_gamemanager) _gamemanager->camAni(delay, state);
+    if (LevelHost* host = run().host()) host->camAni(delay, state);
 }
 
 void Enemy::knockBack() {
@@ -360,20 +360,21 @@ void Enemy::die() {
     const Vec3 at = transform().position();
     if (addRigibodyWhenDie) Tween::move(gameObject(), {at.x, -1.0f, 0.0f}, 1.0f);
 
-    if (_gamemanager) _gamemanager->checkGame(this);
+    LevelHost* host = run().host();
+    if (host) host->checkGame(this);
     if (isActiveAndEnabled()) startRoutine(hideLater());
 
     // A kill is one action: its experience, counters and totals are stored in one commit.
     PrefsTransaction kill;
-    if (_gamemanager && _gamemanager->tutorialDone) {
+    if (host && host->tutorialPassed()) {
         if (ListCoins::current()) ListCoins::current()->showCoin(at);
         payDeath();
     }
     playAudio(audioDie);
 
-    if (_gamemanager) {
-        if (hadItem) _gamemanager->instanceItem(at.x);
-        if (materialCodeDrop != 0) _gamemanager->instanceMaterial(materialCodeDrop, materialNumDrop, at.x);
+    if (host) {
+        if (hadItem) host->instanceItem(at.x);
+        if (materialCodeDrop != 0) host->instanceMaterial(materialCodeDrop, materialNumDrop, at.x);
     }
     EnemiesPooling::ensure().addObj(this);
     countKill();

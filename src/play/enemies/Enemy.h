@@ -18,7 +18,6 @@ class AudioSource;
 class Collider2D;
 class EnemiesAnimation;
 class EnemyParts;
-class GameManager;
 class GameObject;
 class Hero;
 
@@ -36,7 +35,6 @@ class Enemy : public Person {
     bool isBoss = false;
     // Pooled enemies outlive the level scene, so these read as none once it is gone.
     Handle<Hero> hero;
-    Handle<GameManager> _gamemanager;
     float distanceMax = 2.0f;
     float distanceMin = 1.0f;
     EnemiesAnimation* _animations = nullptr;

@@ -9,7 +9,7 @@
 #include "play/run/LevelRun.h"
 #include "play/world/ScoreEffect.h"
 #include "play/world/CameraFollow.h"
-#include "play/level/GameManager.h"
+#include "play/run/LevelHost.h"
 #include "play/hero/HeroAnimationsControl.h"
 #include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
@@ -79,7 +79,6 @@ void Hero::awake() {
     airborne_ = false;
     leftGround_ = false;
     if (animations) animations->hero = this;
-    if (!_gameManager) _gameManager = GameManager::current();
     if (hitAnimator) hitAnimator->setEndCallback("heroHit", [this] { animationHitDone(); });
 
     // Whatever the last level left half done is over.
@@ -97,8 +96,6 @@ void Hero::awake() {
 }
 
 void Hero::start() {
-    if (!_gameManager) _gameManager = GameManager::current();
-    if (animations && !animations->_gameManager) animations->_gameManager = _gameManager;
     if (wantsRegen_ && !regenStarted_) {
         regenStarted_ = true;
         invokeRepeating([this] { regenTick(); }, regenPeriod, regenPeriod);
@@ -427,7 +424,7 @@ void Hero::hit(int _damage) {
             const int which = Random::range(0, 3);
             playAudio(_audioSourceHitObj, which == 0 ? _audioGame.hit1 : which == 1 ? _audioGame.hit2 : _audioGame.hit3);
         }
-        if (HP < HpDyingOut && _gameManager) _gameManager->soundBgHeroDyingOutControl();
+        if (LevelHost* host = run().host(); host && HP < HpDyingOut) host->soundBgHeroDyingOutControl();
         return;
     }
     die();
@@ -447,7 +444,7 @@ void Hero::die() {
     LevelSignals::get().heroHealthChanged.emit(0);
     setVisible(dieEffectPar, true);
     if (animations) animations->play(animations->dead, false);
-    if (_gameManager) _gameManager->gameLose();
+    if (LevelHost* host = run().host()) host->gameLose();
     playAudio(_audioSourceHitObj, _audioGame.die);
     startRoutine(silenceRoutine());
     if (is_powerUp) {

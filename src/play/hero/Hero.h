@@ -12,7 +12,6 @@
 class Animator;
 class AudioSource;
 class Rigidbody2D;
-class GameManager;
 class GameObject;
 class HeroAnimationsControl;
 class Transform;
@@ -27,7 +26,6 @@ class Hero : public Person {
     LevelRun& run() const { return *run_; }
 
     HeroAnimationsControl* animations = nullptr;
-    GameManager* _gameManager = nullptr;
     bool isMove = false;
     GameObject* fakeCircle = nullptr;   // beam "SPIRIT-ORB", tag "circle"
     GameObject* fakeWave = nullptr;     // beam "ENERGY-WAVE", tag "circle"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "play/level/GameManager.h"
+#include "play/run/LevelHost.h"
 #include "play/hero/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
@@ -69,8 +69,7 @@ void HeroAnimationsControl::onAnimationEvent(const std::string& event) {
         show(boxRotation, false);
     } else if (event == strBoxLand) {
         show(boxLand, true);
-        GameManager* gm = _gameManager ? _gameManager : hero->_gameManager;
-        if (gm) gm->playCamAnimation(0.0f, "cameraVibrate2");
+        if (LevelHost* host = hero->run().host()) host->playCamAnimation(0.0f, "cameraVibrate2");
     } else if (event == strCanMove) {
         hero->canMove = true;
     } else if (event == strCantMove) {

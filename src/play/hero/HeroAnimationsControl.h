@@ -4,7 +4,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec3.h"
 
-class GameManager;
 class GameObject;
 class Hero;
 class SkeletonAnimation;
@@ -34,7 +33,6 @@ class HeroAnimationsControl : public Behaviour {
     GameObject* boxFake = nullptr;     // punch, "heroAtt"
     GameObject* boxLand = nullptr;     // landing
     GameObject* boxRotation = nullptr; // spin, "tornado"
-    GameManager* _gameManager = nullptr;
     Hero* hero = nullptr;
     GameObject* moveControl = nullptr;
 

@@ -91,8 +91,7 @@ ScoreEffect& HeroBuilder::buildScoreEffect(GameObject& parent, const std::string
     return effect;
 }
 
-Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManager* gameManager,
-                             std::shared_ptr<LevelRun> run) {
+Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, std::shared_ptr<LevelRun> run) {
     GameObject& root = SceneManager::createObject("Hero", parent);
     // Everything in place before the hero's awake reads it.
     root.setActive(false);
@@ -106,7 +105,6 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     auto& voice = root.addComponent<AudioSource>();
     root.addComponent<Animator>(std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
     Hero& hero = root.addComponent<Hero>();
-    hero._gameManager = gameManager;
     if (run) hero.attachRun(run);
     hero._audio = &voice;
     hero._audioSourceHitObj = &audioChild(root, "AudioHit", "", false);
@@ -119,7 +117,6 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     auto& anim = visual.addComponent<HeroAnimationsControl>();
     anim.state = &skeleton;
     anim.hero = &hero;
-    anim._gameManager = gameManager;
     hero.animations = &anim;
 
     anim.boxFake = &attackBox(visual, "boxFake", "heroAtt", {1.6f, 1.2f, 0.0f}, {1.0f, 1.0f, 0.0f});
@@ -152,7 +149,7 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     return hero;
 }
 
-PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager, std::shared_ptr<LevelRun> run) {
+PetAnimation& HeroBuilder::buildPet(GameObject* parent, std::shared_ptr<LevelRun> run) {
     GameObject& holder = SceneManager::createObject("PetHolder", parent);
     // Hidden before the pet is added, so it reads its damage into the run it is handed.
     holder.setActive(false);
@@ -160,7 +157,6 @@ PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager
     auto& skeleton = figure.addComponent<SkeletonAnimation>("pet");
     auto& pet = figure.addComponent<PetAnimation>();
     pet.skeletonAnimation = &skeleton;
-    pet._gameManager = gameManager;
     if (run) pet.attachRun(run);
     pet._audioPet = &audioChild(figure, "AudioPet", "pet/call", false);
     pet._audioLaser = &audioChild(figure, "AudioLaser", "pet/laser", true);

@@ -5,7 +5,7 @@
 #include "model/data/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "play/run/LevelRun.h"
-#include "play/level/GameManager.h"
+#include "play/run/LevelHost.h"
 #include "play/hero/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tween.h"
@@ -39,10 +39,6 @@ void PetAnimation::awake() {
     if (holder && holder->skillData) run().setDamagePet(holder->skillData->getDamageAskill("SUMMON"));
 }
 
-void PetAnimation::start() {
-    if (!_gameManager) _gameManager = GameManager::current();
-}
-
 void PetAnimation::onEnable() {
     playSound(_audioPet);
 }
@@ -57,8 +53,8 @@ bool PetAnimation::busy() const {
 }
 
 void PetAnimation::playAnimationAttack() {
-    GameManager* gm = _gameManager ? _gameManager : GameManager::current();
-    Hero* hero = gm && gm->hero ? gm->hero : SceneManager::findObjectOfType<Hero>();
+    const LevelHost* host = run().host();
+    Hero* hero = host && host->levelHero() ? host->levelHero() : SceneManager::findObjectOfType<Hero>();
     GameObject& h = holder();
     // A call during a sweep starts it over rather than running two at once.
     if (h.activeInHierarchy()) {
@@ -80,9 +76,10 @@ void PetAnimation::onAnimationEvent(const std::string& event) {
     show(effect, true);
     show(boxFake, true);
     skeletonAnimation->play(attack, true);
-    GameManager* gm = _gameManager ? _gameManager : GameManager::current();
-    const float leftDoor = gm && gm->doorLeft ? gm->doorLeft->transform().position().x : left.x + doorMargin;
-    const float rightDoor = gm && gm->doorRight ? gm->doorRight->transform().position().x : right.x - doorMargin;
+    const LevelHost* host = run().host();
+    const float leftDoor = host && host->leftDoor() ? host->leftDoor()->transform().position().x : left.x + doorMargin;
+    const float rightDoor =
+        host && host->rightDoor() ? host->rightDoor()->transform().position().x : right.x - doorMargin;
     left = {leftDoor - doorMargin, sweepHeight, 0.0f};
     right = {rightDoor + doorMargin, sweepHeight, 0.0f};
     startRoutine(sweep());

@@ -8,7 +8,6 @@
 #include "play/run/LevelRun.h"
 
 class AudioSource;
-class GameManager;
 class GameObject;
 class SkeletonAnimation;
 
@@ -27,7 +26,6 @@ class PetAnimation : public Behaviour {
     SkeletonAnimation* skeletonAnimation = nullptr;
     GameObject* effect = nullptr;
     GameObject* boxFake = nullptr; // tag "Pet"
-    GameManager* _gameManager = nullptr;
     Vec3 left;
     Vec3 right;
     GameObject* bem = nullptr;  // beam drawn while flying right
@@ -40,7 +38,6 @@ class PetAnimation : public Behaviour {
 
     void awake() override;
     void onEnable() override;
-    void start() override;
 
     // The pet is called: placed beside the hero (x − 10), shown, flying in.
     void playAnimationAttack();

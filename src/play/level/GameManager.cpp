@@ -83,9 +83,13 @@ std::string unbuildableKind(const LevelData& data) {
 
 } // namespace
 
-GameManager::GameManager() = default;
+GameManager::GameManager() {
+    run_->setHost(this);
+}
 
 GameManager::~GameManager() {
+    // Pooled enemies may keep the run; they must not reach a controller that is gone.
+    run_->setHost(nullptr);
     if (current_ == this) current_ = nullptr;
 }
 
@@ -283,7 +287,6 @@ Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool 
     }
     if (!enemy) return nullptr;
     enemy->hero = hero;
-    enemy->_gamemanager = this;
     enemy->attachRun(run_);
     enemy->isBoss = boss;
     const EnemyDefine* row = listEnemies ? listEnemies->getEnemies(code) : nullptr;
@@ -467,6 +470,11 @@ void GameManager::checkGame(Enemy* dead) {
         releaseEnemy(*list);
         --num_die;
     }
+}
+
+void GameManager::bossArrived() {
+    show(mapTurnObj, false);
+    show(BossInfoObj, true);
 }
 
 void GameManager::bossPhaseStep() {

@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Routine.h"
+#include "play/run/LevelHost.h"
 #include "play/run/LevelRun.h"
 
 class Animator;
@@ -31,7 +32,7 @@ class Text;
 // buttons, and the end of the level (timer, victory, defeat, continues, pause, leaving).
 // The implementation is split by concern: GameManager.cpp (level and waves), GameManagerInput.cpp,
 // GameManagerSkills.cpp, GameManagerEnd.cpp.
-class GameManager : public Behaviour {
+class GameManager : public Behaviour, public LevelHost {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
 
@@ -127,15 +128,23 @@ class GameManager : public Behaviour {
     // The keyboard.
     void update() override;
 
+    // --- What the hero, pet and enemies ask of the level (LevelHost)
+    Hero* levelHero() const override { return hero; }
+    GameObject* leftDoor() const override { return doorLeft; }
+    GameObject* rightDoor() const override { return doorRight; }
+    bool testLevel() const override { return isTestGame; }
+    bool tutorialPassed() const override { return tutorialDone; }
+    void bossArrived() override;
+
     // --- Level and waves (GameManager.cpp)
     void startGame();
-    void checkGame(Enemy* dead);
+    void checkGame(Enemy* dead) override;
     Routine activeEnemy(float time);
     void readLevelDataPooling();
     Routine warningControl();
     void playAudio(const Clip& clip);
-    void instanceItem(float x);
-    void instanceMaterial(int code, int count, float x);
+    void instanceItem(float x) override;
+    void instanceMaterial(int code, int count, float x) override;
     // The level could not be loaded: nothing is played and the message popup offers the way home.
     bool levelBroken() const { return levelBroken_; }
 
@@ -148,8 +157,8 @@ class GameManager : public Behaviour {
     void attackDown();
     void attackUp();
     void camAni(float delay);
-    void camAni(float delay, const std::string& state);
-    void playCamAnimation(float delay, const std::string& state);
+    void camAni(float delay, const std::string& state) override;
+    void playCamAnimation(float delay, const std::string& state) override;
 
     // --- Skill buttons (GameManagerSkills.cpp)
     void skillSingle();
@@ -160,7 +169,7 @@ class GameManager : public Behaviour {
 
     // --- End of the level (GameManagerEnd.cpp)
     void gameVictory();
-    void gameLose();
+    void gameLose() override;
     void continuePlay();
     void continueRuby();
     void watchVideo();
@@ -172,7 +181,7 @@ class GameManager : public Behaviour {
     void openPopupGamePause();
     void setVolumeCharacter(float volume);
     void openShop();
-    void soundBgHeroDyingOutControl();
+    void soundBgHeroDyingOutControl() override;
     void soundBgReset();
     void delayAudioBg();
     void playAudioClick();

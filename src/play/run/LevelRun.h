@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+class LevelHost;
+
 // What one level in play has going: the damage of the hero's blows, whether play is paused or over, and
 // what the level has paid so far. Owned by the level controller, so every level starts from a fresh one;
 // the hero, enemies, pickups and the result screen are handed it when they are wired.
@@ -9,6 +11,10 @@ class LevelRun {
   public:
     static constexpr int materialKinds = 12;
     using Materials = std::array<int, materialKinds>;
+
+    // The level in play, answering what its hero, pet and enemies ask; none once it is gone.
+    LevelHost* host() const { return host_; }
+    void setHost(LevelHost* host) { host_ = host; }
 
     // Damage of the hero's blows by kind; enemies read them by the tag of the object that hit them.
     int damageAtt() const { return damageAtt_; }
@@ -59,6 +65,7 @@ class LevelRun {
     void clearMaterials() { materials_.fill(0); }
 
   private:
+    LevelHost* host_ = nullptr;
     int damageAtt_ = 80;
     int damageSkill2_ = 100;
     int damageSkill3_ = 100;

@@ -365,12 +365,12 @@ void buildGamePlayScene(Scene&) {
     gm.cam = world.cam;
     gm._animatorCamera = world.camAnimator;
 
-    Hero& hero = HeroBuilder::buildHero(nullptr, {heroStartX, groundY, 0.0f}, &gm, gm.shareRun());
+    Hero& hero = HeroBuilder::buildHero(nullptr, {heroStartX, groundY, 0.0f}, gm.shareRun());
     gm.hero = &hero;
     CameraFollow::Parts view = world.cam->parts();
     view.target = &hero.transform();
     world.cam->wire(view);
-    gm._petAnim = &HeroBuilder::buildPet(nullptr, &gm, gm.shareRun());
+    gm._petAnim = &HeroBuilder::buildPet(nullptr, gm.shareRun());
     buildPickups(gm);
 
     // The level screen.
