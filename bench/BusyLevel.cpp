@@ -87,5 +87,6 @@ void BusyLevel::keepBusy() {
     if (ListCoins::current())
         for (Coin* coin : ListCoins::current()->coins)
             coin->showCoin(gm_->hero->transform().position() + Vec3{0, 1, 0});
-    if (gm_->_petAnim && !gm_->_petAnim->busy()) gm_->_petAnim->playAnimationAttack();
+    PetAnimation* pet = gm_->skillBar().parts()._petAnim;
+    if (pet && !pet->busy()) pet->playAnimationAttack();
 }

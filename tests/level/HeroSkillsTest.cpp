@@ -169,12 +169,14 @@ class HeroSkillButtons : public HeroFixture {
         build();
         gm->hero = hero;
         Canvas& canvas = UIBuilder::canvas("Buttons");
+        SkillBar::Parts parts;
         for (int i = 0; i < 5; ++i) {
             Button& b = UIBuilder::button(canvas, "skill" + std::to_string(i), RectTransformData::at(0, 0, 80, 80), "");
             buttons[i] = &HeroBuilder::addCoolDown(b, HeroBuilder::skillCoolDowns[i]);
             buttons[i]->isActive = true;
-            gm->btnTimeCountDowns[i] = buttons[i];
+            parts.btnTimeCountDowns[i] = buttons[i];
         }
+        gm->skillBar().wire(parts);
         t.engine().stepFixed();
     }
 };
@@ -184,10 +186,10 @@ TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady
     for (bool paused : {true, false}) {
         run().setGamePaused(paused);
         run().setEndGame(!paused);
-        gm->skillSingle();
-        gm->skillUpgrade();
-        gm->skillBeam();
-        gm->powerUp();
+        gm->skillBar().skillSingle();
+        gm->skillBar().skillUpgrade();
+        gm->skillBar().skillBeam();
+        gm->skillBar().powerUp();
         EXPECT_EQ(clip(), "");
         EXPECT_FALSE(hero->is_powerUp);
         for (ButtonTimeCountDown* b : buttons)
@@ -195,11 +197,11 @@ TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady
     }
     run().setGamePaused(false);
     run().setEndGame(false);
-    gm->skillSingle();
+    gm->skillBar().skillSingle();
     EXPECT_EQ(clip(), hero->animations->longRotation);
-    EXPECT_FALSE(buttons[GameManager::spinButton]->ready());
-    gm->skillBeam(); // the hero is busy: refused, its cool-down untouched
-    EXPECT_TRUE(buttons[GameManager::beamButton]->ready());
+    EXPECT_FALSE(buttons[SkillBar::spinButton]->ready());
+    gm->skillBar().skillBeam(); // the hero is busy: refused, its cool-down untouched
+    EXPECT_TRUE(buttons[SkillBar::beamButton]->ready());
 }
 
 TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
@@ -212,7 +214,9 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     gm->doorLeft = &doorL;
     gm->doorRight = &doorR;
     PetAnimation& pet = HeroBuilder::buildPet(nullptr, levelRun);
-    gm->_petAnim = &pet;
+    SkillBar::Parts withPet = gm->skillBar().parts();
+    withPet._petAnim = &pet;
+    gm->skillBar().wire(withPet);
 
     GameObject& enemy = SceneManager::createObject("Enemy");
     enemy.transform().localPosition = {3.0f, 0.0f, 0.0f};
@@ -226,8 +230,8 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     target.run = &run();
     Random::forceNext({99, 99}); // no critical on either pass
 
-    gm->callPetSupport();
-    EXPECT_FALSE(buttons[GameManager::petButton]->ready());
+    gm->skillBar().callPetSupport();
+    EXPECT_FALSE(buttons[SkillBar::petButton]->ready());
     GameObject& holder = pet.transform().parent()->gameObject();
     EXPECT_TRUE(holder.activeSelf());
     EXPECT_FLOAT_EQ(holder.transform().position().x, hero->transform().position().x - 10.0f);

@@ -154,14 +154,14 @@ TEST_F(ControllerFixture, AHeldFingerSlidingAcrossThePadTurnsTheHeroAndAnyReleas
 TEST_F(ControllerFixture, SkillButtonsNeedReadinessAndShakeTheCamera) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
-    auto& buttons = gm.btnTimeCountDowns;
+    auto& buttons = gm.skillBar().parts().btnTimeCountDowns;
     // Nothing learned: spin, punch and beam are unusable, the power-up needs no mark.
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(buttons[i]->isActive) << i;
-    gm.skillSingle();
+    gm.skillBar().skillSingle();
     EXPECT_TRUE(buttons[0]->ready());
     buttons[4]->isActive = false;
-    gm.powerUp();
+    gm.skillBar().powerUp();
     EXPECT_TRUE(gm.hero->is_powerUp);
     EXPECT_FALSE(buttons[4]->ready());
     t->advance(3.0f);
@@ -169,7 +169,7 @@ TEST_F(ControllerFixture, SkillButtonsNeedReadinessAndShakeTheCamera) {
     // The beam by its variant: the orb shakes "cameraVibrate4" 1.2 s after the press.
     buttons[2]->isActive = true;
     gm.hero->numSKillActive = 3;
-    gm.skillBeam();
+    gm.skillBar().skillBeam();
     ASSERT_FALSE(buttons[2]->ready());
     t->advance(1.1f);
     EXPECT_NE(gm._animatorCamera->currentState(), "cameraVibrate4");
@@ -177,12 +177,12 @@ TEST_F(ControllerFixture, SkillButtonsNeedReadinessAndShakeTheCamera) {
     EXPECT_EQ(gm._animatorCamera->currentState(), "cameraVibrate4");
     // Pressed again during its cool-down: nothing.
     const float counted = buttons[2]->timeCount;
-    gm.skillBeam();
+    gm.skillBar().skillBeam();
     EXPECT_GE(buttons[2]->timeCount, counted);
 
     // The pet comes whatever the hero is doing.
     buttons[3]->isActive = true;
-    gm.callPetSupport();
+    gm.skillBar().callPetSupport();
     EXPECT_FALSE(buttons[3]->ready());
-    EXPECT_TRUE(gm._petAnim->busy());
+    EXPECT_TRUE(gm.skillBar().parts()._petAnim->busy());
 }

@@ -59,7 +59,7 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
     EXPECT_TRUE(gm.tutorialGroup->activeSelf());
     EXPECT_FALSE(gm.hand->activeSelf());
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(gm.btnTimeCountDowns[i]->isActive) << "button " << i;
+        EXPECT_TRUE(gm.skillBar().parts().btnTimeCountDowns[i]->isActive) << "button " << i;
     EXPECT_EQ(gm.hero->numSKillActive, 1);
     EXPECT_EQ(run().damageSkill2(), 2 * run().damageAtt());
     EXPECT_EQ(run().damageSkill3(), 3 * run().damageAtt());
@@ -142,7 +142,7 @@ TEST_F(ControllerFixture, TheTutorialPointerShowsTheWayUntilTheFightBegins) {
     EXPECT_GE(r.yMin(), 0.0f);
     EXPECT_LE(r.yMax(), 720.0f);
     std::vector<const GameObject*> controls = {gm.btnControl};
-    for (ButtonTimeCountDown* b : gm.btnTimeCountDowns)
+    for (ButtonTimeCountDown* b : gm.skillBar().parts().btnTimeCountDowns)
         controls.push_back(&b->gameObject());
     for (const char* name : {"btnAttack", "btnJump"})
         controls.push_back(&gm.btnControl->transform().parent()->find(name)->gameObject());

@@ -15,7 +15,6 @@
 #include "play/pickups/RubyEat.h"
 #include "model/items/GetScrollItemById.h"
 #include "play/level/BonusIconControl.h"
-#include "play/hero/ButtonTimeCountDown.h"
 #include "play/world/CameraFollow.h"
 #include "play/hero/Hero.h"
 #include "model/level/LevelData.h"
@@ -135,30 +134,11 @@ void GameManager::start() {
                                percentDropMaterial > 0);
 }
 
-void GameManager::setupSkillButton(int index, bool usable, int sprite) {
-    ButtonTimeCountDown* btn = btnTimeCountDowns[index];
-    if (!btn) return;
-    btn->isActive = usable;
-    if (Button* b = btn->gameObject().getComponent<Button>()) b->setInteractable(usable);
-    if (usable && sprite >= 0 && sprite < static_cast<int>(spr_button.size())) {
-        if (Image* image = btn->gameObject().getComponent<Image>()) image->setSprite(spr_button[sprite]);
-    }
-}
-
 Routine GameManager::openingRoutine() {
     SkillData* skills = DataHolder::current() ? DataHolder::current()->skillData.get() : nullptr;
-    auto learned = [skills](const char* code) { return skills && skills->isLearedSkill(code); };
-    setupSkillButton(spinButton, learned("TORNADO"), 4);
-    setupSkillButton(punchButton, learned("FAST-PUNCH"), 0);
-    const int beam = hero ? hero->numSKillActive : 0;
-    setupSkillButton(beamButton, beam != 0, beam);
-    setupSkillButton(petButton, learned("SUMMON"), 5);
-    setupSkillButton(powerUpButton, true, -1);
+    // The first level lends the hero its skills so the overlay can show every button.
+    skillBar_.setUp(skills, !tutorialDone);
     if (!tutorialDone) {
-        // The first level lends the hero its skills so the overlay can show every button.
-        setupSkillButton(spinButton, true, 4);
-        setupSkillButton(punchButton, true, 0);
-        setupSkillButton(beamButton, true, 1);
         if (hero) hero->numSKillActive = 1;
         run_->setDamageSkill2(2 * run_->damageAtt());
         run_->setDamageSkill3(3 * run_->damageAtt());

@@ -8,12 +8,12 @@
 #include "platform/core/Signal.h"
 #include "platform/core/Routine.h"
 #include "play/run/LevelHost.h"
+#include "play/level/SkillBar.h"
 #include "play/run/LevelRun.h"
 
 class Animator;
 class AudioClip;
 class AudioSource;
-class ButtonTimeCountDown;
 class CameraFollow;
 class Enemy;
 class EnemiesDefine;
@@ -23,15 +23,14 @@ class Image;
 class ItemsDrop;
 class LevelData;
 class MaterialItems;
-class PetAnimation;
 class RubyEat;
 class Text;
 
 // Runs one level of the "GamePlay" scene from its start until it is won, lost or left: the level data and
-// the prepared enemies, the three turns and their waves, the boss phase, the player's controls and skill
-// buttons, and the end of the level (timer, victory, defeat, continues, pause, leaving).
+// the prepared enemies, the three turns and their waves, the boss phase, the player's controls, and the
+// end of the level (timer, victory, defeat, continues, pause, leaving). The skill buttons are its SkillBar.
 // The implementation is split by concern: GameManager.cpp (level and waves), GameManagerInput.cpp,
-// GameManagerSkills.cpp, GameManagerEnd.cpp.
+// GameManagerEnd.cpp.
 class GameManager : public Behaviour, public LevelHost {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
@@ -46,11 +45,7 @@ class GameManager : public Behaviour, public LevelHost {
     // Current turn: 0 before the first turn starts, then 1, 2, 3.
     static int numGame;
 
-    // The skill buttons in this order.
-    enum SkillButton { spinButton = 0, punchButton = 1, beamButton = 2, petButton = 3, powerUpButton = 4 };
-
     Hero* hero = nullptr;
-    std::array<ButtonTimeCountDown*, 5> btnTimeCountDowns{};
     GameObject* btnControl = nullptr;
     Animator* _animatorCamera = nullptr;
     GameObject* doorLeft = nullptr;
@@ -71,9 +66,6 @@ class GameManager : public Behaviour, public LevelHost {
     std::vector<RubyEat*> _rubies;
     std::vector<std::string> _itemCode;
     int percentDropMaterial = 0;
-    // 0 punch skill, 1-3 the beam skill by its variant, 4 spin skill, 5 pet summon.
-    std::array<std::string, 6> spr_button{"skill/fast-punch", "skill/fast-shoot", "skill/energy-wave",
-                                          "skill/spirit-orb", "skill/tornado",    "skill/summon"};
     Animator* pointAnimator = nullptr;
     AudioSource* _audio = nullptr;
     Clip ui_start;
@@ -103,7 +95,6 @@ class GameManager : public Behaviour, public LevelHost {
     bool isTestGame = false;
     bool tutorialDone = false;
     GameObject* tutorialGroup = nullptr;
-    PetAnimation* _petAnim = nullptr;
     GameObject* tipLoading = nullptr;
     int num_1s = 0;
     int num_2s = 0;
@@ -160,12 +151,9 @@ class GameManager : public Behaviour, public LevelHost {
     void camAni(float delay, const std::string& state) override;
     void playCamAnimation(float delay, const std::string& state) override;
 
-    // --- Skill buttons (GameManagerSkills.cpp)
-    void skillSingle();
-    void skillUpgrade();
-    void skillBeam();
-    void callPetSupport();
-    void powerUp();
+    // The skill buttons.
+    SkillBar& skillBar() { return skillBar_; }
+    const SkillBar& skillBar() const { return skillBar_; }
 
     // --- End of the level (GameManagerEnd.cpp)
     void gameVictory();
@@ -205,12 +193,11 @@ class GameManager : public Behaviour, public LevelHost {
     void openTheWay(float triggerX, float limit);
     void bossPhaseStep();
     void setWaveCounters(int enemies);
-    void setupSkillButton(int index, bool usable, int sprite);
     void playMusic(const Clip& clip);
     void stopMusic();
-    bool skillButtonReady(int index, bool needActive) const;
 
     std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
+    SkillBar skillBar_{*this};
     bool levelBroken_ = false;
     bool won_ = false;
     bool leaving_ = false;

@@ -46,11 +46,11 @@ void GameManager::update() {
     else if (Input::getKeyUp(KeyCode::V))
         attackUp();
 
-    if (Input::getKeyDown(KeyCode::Alpha1)) skillSingle();
-    if (Input::getKeyDown(KeyCode::Alpha2)) skillUpgrade();
-    if (Input::getKeyDown(KeyCode::Alpha3)) skillBeam();
-    if (Input::getKeyDown(KeyCode::Alpha4)) callPetSupport();
-    if (Input::getKeyDown(KeyCode::Alpha5)) powerUp();
+    if (Input::getKeyDown(KeyCode::Alpha1)) skillBar_.skillSingle();
+    if (Input::getKeyDown(KeyCode::Alpha2)) skillBar_.skillUpgrade();
+    if (Input::getKeyDown(KeyCode::Alpha3)) skillBar_.skillBeam();
+    if (Input::getKeyDown(KeyCode::Alpha4)) skillBar_.callPetSupport();
+    if (Input::getKeyDown(KeyCode::Alpha5)) skillBar_.powerUp();
 }
 
 void GameManager::moveLeft() {

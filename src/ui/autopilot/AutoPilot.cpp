@@ -294,7 +294,7 @@ void AutoPilot::moveToward(GameManager& gm, float heroX, float x, float toleranc
 
 void AutoPilot::useSkills(GameManager& gm, float distance) {
     if (distance > skillReach) return;
-    for (ButtonTimeCountDown* cd : gm.btnTimeCountDowns) {
+    for (ButtonTimeCountDown* cd : gm.skillBar().parts().btnTimeCountDowns) {
         if (cd && cd->isActive && cd->ready() && pressButtonOn(&cd->gameObject())) return;
     }
 }

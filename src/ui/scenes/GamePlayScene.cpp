@@ -370,7 +370,8 @@ void buildGamePlayScene(Scene&) {
     CameraFollow::Parts view = world.cam->parts();
     view.target = &hero.transform();
     world.cam->wire(view);
-    gm._petAnim = &HeroBuilder::buildPet(nullptr, gm.shareRun());
+    SkillBar::Parts skillParts;
+    skillParts._petAnim = &HeroBuilder::buildPet(nullptr, gm.shareRun());
     buildPickups(gm);
 
     // The level screen.
@@ -393,19 +394,21 @@ void buildGamePlayScene(Scene&) {
     buildControls(hud, gm, layers);
     for (int i = 0; i < 5; ++i) {
         ButtonTimeCountDown& cd = skillButton(hud, i);
-        gm.btnTimeCountDowns[i] = &cd;
+        skillParts.btnTimeCountDowns[i] = &cd;
         layers.push_back(&liftable(cd.gameObject()));
     }
-    gm.btnTimeCountDowns[0]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.skillSingle(); });
-    gm.btnTimeCountDowns[1]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.skillUpgrade(); });
-    gm.btnTimeCountDowns[2]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.skillBeam(); });
-    gm.btnTimeCountDowns[3]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.callPetSupport(); });
-    gm.btnTimeCountDowns[4]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.powerUp(); });
+    SkillBar& bar = gm.skillBar();
+    bar.wire(skillParts);
+    skillParts.btnTimeCountDowns[0]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.skillSingle(); });
+    skillParts.btnTimeCountDowns[1]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.skillUpgrade(); });
+    skillParts.btnTimeCountDowns[2]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.skillBeam(); });
+    skillParts.btnTimeCountDowns[3]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.callPetSupport(); });
+    skillParts.btnTimeCountDowns[4]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.powerUp(); });
 
     Button& pause =
         UIBuilder::button(hud, "btnPause", RectTransformData::centeredAt(1235, 42, 66, 66), "ui/btn-pause");
