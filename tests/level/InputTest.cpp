@@ -24,7 +24,7 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     // Still loading: the direction is only remembered.
     Input::press(KeyCode::RightArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.joytickArrow, 1);
+    EXPECT_EQ(gm.controls().joytickArrow(), 1);
     EXPECT_EQ(gm.hero->arrow, 0);
     Input::release(KeyCode::RightArrow);
     t->advance(2.0f);
@@ -33,10 +33,10 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     Input::press(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);
     EXPECT_EQ(gm.hero->arrow, -1);
-    EXPECT_EQ(gm.joytickArrow, -1);
+    EXPECT_EQ(gm.controls().joytickArrow(), -1);
     Input::release(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.joytickArrow, 0);
+    EXPECT_EQ(gm.controls().joytickArrow(), 0);
     EXPECT_EQ(gm.hero->arrow, 0);
 
     Input::press(KeyCode::V);

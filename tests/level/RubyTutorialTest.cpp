@@ -107,8 +107,8 @@ TEST_F(ControllerFixture, AJumpUnderAHighRubyTakesIt) {
     EXPECT_TRUE(ruby.canEat) << "out of reach from the floor";
     EXPECT_EQ(run().earnedRuby(), 0);
 
-    gm.jump();
-    gm.jumpUp();
+    gm.controls().jump();
+    gm.controls().jumpUp();
     t->advance(Hero::jumpTime + 0.1f);
     EXPECT_FALSE(ruby.canEat);
     EXPECT_EQ(run().earnedRuby(), 1);
@@ -151,7 +151,7 @@ TEST_F(ControllerFixture, TheTutorialPointerShowsTheWayUntilTheFightBegins) {
         EXPECT_EQ(overlap.width * overlap.height, 0.0f) << c->name();
     }
 
-    gm.moveRight();
+    gm.controls().moveRight();
     for (int frame = 0; frame < 300 && GameManager::numGame == 0; ++frame)
         t->advance(1.0f / 60.0f);
     ASSERT_EQ(GameManager::numGame, 1);

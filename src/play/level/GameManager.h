@@ -8,6 +8,7 @@
 #include "platform/core/Signal.h"
 #include "platform/core/Routine.h"
 #include "play/run/LevelHost.h"
+#include "play/level/HeroControls.h"
 #include "play/level/SkillBar.h"
 #include "play/run/LevelRun.h"
 
@@ -28,7 +29,8 @@ class Text;
 
 // Runs one level of the "GamePlay" scene from its start until it is won, lost or left: the level data and
 // the prepared enemies, the three turns and their waves, the boss phase, the player's controls, and the
-// end of the level (timer, victory, defeat, continues, pause, leaving). The skill buttons are its SkillBar.
+// end of the level (timer, victory, defeat, continues, pause, leaving). The skill buttons are its SkillBar,
+// the player's controls its HeroControls.
 // The implementation is split by concern: GameManager.cpp (level and waves), GameManagerInput.cpp,
 // GameManagerEnd.cpp.
 class GameManager : public Behaviour, public LevelHost {
@@ -85,7 +87,6 @@ class GameManager : public Behaviour, public LevelHost {
     int countWatchVideo_playAgain = 0;
     int countRuby_playAgain = 0;
     std::array<int, 3> rubies_value{30, 60, 150};
-    int joytickArrow = 0;
     Clip _audioBossComing;
     Clip _audioBgTurn1;
     Clip _audioBgTurn2;
@@ -139,14 +140,11 @@ class GameManager : public Behaviour, public LevelHost {
     // The level could not be loaded: nothing is played and the message popup offers the way home.
     bool levelBroken() const { return levelBroken_; }
 
-    // --- Input and camera (GameManagerInput.cpp)
-    void moveLeft();
-    void moveRight();
-    void idle();
-    void jump();
-    void jumpUp();
-    void attackDown();
-    void attackUp();
+    // The player's controls over the hero.
+    HeroControls& controls() { return controls_; }
+    const HeroControls& controls() const { return controls_; }
+
+    // --- Camera shakes (GameManagerInput.cpp)
     void camAni(float delay);
     void camAni(float delay, const std::string& state) override;
     void playCamAnimation(float delay, const std::string& state) override;
@@ -198,6 +196,7 @@ class GameManager : public Behaviour, public LevelHost {
 
     std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
     SkillBar skillBar_{*this};
+    HeroControls controls_{*this};
     bool levelBroken_ = false;
     bool won_ = false;
     bool leaving_ = false;

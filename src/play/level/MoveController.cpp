@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/level/GameManager.h"
+#include "play/level/HeroControls.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -56,12 +56,12 @@ void MoveController::onDisable() {
 }
 
 void MoveController::onPointerEnter() {
-    if (!parts_._gameManager) return;
+    if (!parts_.controls) return;
     if (parts_.isButtonLeft) {
-        parts_._gameManager->moveLeft();
+        parts_.controls->moveLeft();
         isBtnLeftClick_ = true;
     } else {
-        parts_._gameManager->moveRight();
+        parts_.controls->moveRight();
         isBtnLeftClick_ = false;
     }
 }
@@ -80,7 +80,7 @@ void MoveController::onPointerOver(float pointerX) {
 }
 
 void MoveController::onPointerUp() {
-    if (parts_._gameManager) parts_._gameManager->idle();
+    if (parts_.controls) parts_.controls->idle();
     onUp();
 }
 

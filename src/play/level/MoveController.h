@@ -2,16 +2,16 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec3.h"
 
-class GameManager;
+class HeroControls;
 class GameObject;
 
 // One of the two touch areas that walk the hero (left and right), with a knob that follows the finger.
 // The front-end (or a test) reports the pointer entering, moving over and leaving the area.
 class MoveController : public Behaviour {
   public:
-    // The level it walks, the knob, and which way this area walks; set by the builder.
+    // The controls it walks the hero with, the knob, and which way this area walks; set by the builder.
     struct Parts {
-        GameManager* _gameManager = nullptr;
+        HeroControls* controls = nullptr;
         GameObject* circleSprite = nullptr;
         bool isButtonLeft = false;
     };

@@ -269,12 +269,12 @@ bool AutoPilot::handleResult(std::optional<Result>& out) {
 }
 
 void AutoPilot::stopMoving(GameManager& gm) {
-    if (moving_ != 0) gm.idle();
+    if (moving_ != 0) gm.controls().idle();
     moving_ = 0;
 }
 
 void AutoPilot::releaseAttack(GameManager& gm) {
-    if (attacking_) gm.attackUp();
+    if (attacking_) gm.controls().attackUp();
     attacking_ = false;
 }
 
@@ -286,9 +286,9 @@ void AutoPilot::moveToward(GameManager& gm, float heroX, float x, float toleranc
     const int dir = x > heroX ? 1 : -1;
     if (dir == moving_) return;
     if (dir < 0)
-        gm.moveLeft();
+        gm.controls().moveLeft();
     else
-        gm.moveRight();
+        gm.controls().moveRight();
     moving_ = dir;
 }
 
@@ -372,8 +372,8 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
         return true;
     }
     // Press and let go: one jump, not a held chain of them.
-    gm.jump();
-    gm.jumpUp();
+    gm.controls().jump();
+    gm.controls().jumpUp();
     if (Hero::jumping) {
         ++jumpsUnder_;
         lastJump_ = frames_;
@@ -414,19 +414,19 @@ void AutoPilot::fight(GameManager& gm) {
             // In reach but facing away: a tap toward it turns the hero.
             if (!facingFoe) {
                 if (foeOnRight)
-                    gm.moveRight();
+                    gm.controls().moveRight();
                 else
-                    gm.moveLeft();
-                gm.idle();
+                    gm.controls().moveLeft();
+                gm.controls().idle();
             }
         }
         if (foe.y - heroPos.y > 1.5f && frames_ - lastJump_ > jumpEvery) {
-            gm.jump();
-            gm.jumpUp();
+            gm.controls().jump();
+            gm.controls().jumpUp();
             lastJump_ = frames_;
         }
         if (best <= attackReach * 1.2f) {
-            if (!attacking_) gm.attackDown();
+            if (!attacking_) gm.controls().attackDown();
             attacking_ = true;
         } else {
             releaseAttack(gm);

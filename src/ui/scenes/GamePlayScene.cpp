@@ -230,7 +230,7 @@ void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layer
                              RectTransformData::centeredAt(left ? 85 : 255, 100, 170, 200), "", Color::clear());
         auto& mc = area.gameObject().addComponent<MoveController>();
         MoveController::Parts parts;
-        parts._gameManager = &gm;
+        parts.controls = &gm.controls();
         parts.isButtonLeft = left;
         parts.circleSprite = &knob.gameObject();
         mc.wire(parts);
@@ -239,12 +239,12 @@ void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layer
     Image& attack =
         UIBuilder::image(hud, "btnAttack", RectTransformData::centeredAt(1165, 610, 140, 140), "ui/btn-attack");
     auto& hold = attack.gameObject().addComponent<TouchHold>();
-    hold.wire({[&gm] { gm.attackDown(); }, [&gm] { gm.attackUp(); }});
+    hold.wire({[&gm] { gm.controls().attackDown(); }, [&gm] { gm.controls().attackUp(); }});
     layers.push_back(&liftable(attack.gameObject()));
 
     Image& jump = UIBuilder::image(hud, "btnJump", RectTransformData::centeredAt(1025, 655, 104, 104), "ui/btn-jump");
     auto& jumpHold = jump.gameObject().addComponent<TouchHold>();
-    jumpHold.wire({[&gm] { gm.jump(); }, [&gm] { gm.jumpUp(); }});
+    jumpHold.wire({[&gm] { gm.controls().jump(); }, [&gm] { gm.controls().jumpUp(); }});
     layers.push_back(&liftable(jump.gameObject()));
 }
 
