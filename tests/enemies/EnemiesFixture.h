@@ -48,7 +48,6 @@ class EnemiesFixture : public ::testing::Test {
         gm->doorLeft = doorLeft;
         gm->doorRight = doorRight;
         gm->tutorialDone = true;
-        GameManager::numGame = 0;
     }
 
     // The run of this small level: the controller's, as in a level scene.

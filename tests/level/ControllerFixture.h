@@ -123,7 +123,7 @@ class ControllerFixture : public ::testing::Test {
             Enemy* next = turnEnemy();
             if (!next) {
                 std::vector<Enemy*>* lists[] = {&gm.enemiesTurn1, &gm.enemiesTurn2, &gm.enemiesTurn3};
-                const int n = GameManager::numGame;
+                const int n = gm.numGame();
                 if (n < 1 || n > 3 || lists[n - 1]->empty()) return;
                 t->advance(step);
                 continue;

@@ -73,7 +73,7 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
     }
     EXPECT_EQ(rubiesShown(gm), 0);
     EXPECT_EQ(PlayerPrefs::getInt("theFirstGamePlay"), 1);
-    EXPECT_EQ(GameManager::numGame, 1) << "turn 2 never opens in the tutorial";
+    EXPECT_EQ(gm.numGame(), 1) << "turn 2 never opens in the tutorial";
     EXPECT_FALSE(gm.boxGameStart->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
 
@@ -152,9 +152,9 @@ TEST_F(ControllerFixture, TheTutorialPointerShowsTheWayUntilTheFightBegins) {
     }
 
     gm.controls().moveRight();
-    for (int frame = 0; frame < 300 && GameManager::numGame == 0; ++frame)
+    for (int frame = 0; frame < 300 && gm.numGame() == 0; ++frame)
         t->advance(1.0f / 60.0f);
-    ASSERT_EQ(GameManager::numGame, 1);
+    ASSERT_EQ(gm.numGame(), 1);
     t->advance(1.0f / 60.0f);
     EXPECT_FALSE(hand.activeInHierarchy());
 }

@@ -63,7 +63,7 @@ TEST_F(ControllerFixture, TurnStartPlacesDoorsCameraAndMarker) {
     GameManager& gm = play(1, 6);
     EXPECT_TRUE(gm.hand->activeSelf());
     gm.startGame();
-    EXPECT_EQ(GameManager::numGame, 1);
+    EXPECT_EQ(gm.numGame(), 1);
     EXPECT_FALSE(gm.hand->activeSelf());
     EXPECT_FALSE(gm.boxGameStart->activeSelf());
     EXPECT_TRUE(gm.doorLeft->activeSelf());
@@ -83,7 +83,7 @@ TEST_F(ControllerFixture, TurnStartPlacesDoorsCameraAndMarker) {
     // Walking into the trigger starts turn 2.
     gm.hero->transform().setPosition({33.5f, -0.3f, 0.0f});
     t->advance(0.1f);
-    EXPECT_EQ(GameManager::numGame, 2);
+    EXPECT_EQ(gm.numGame(), 2);
     EXPECT_FLOAT_EQ(gm.doorLeft->transform().position().x, 22.5f);
     EXPECT_FLOAT_EQ(gm.doorRight->transform().position().x, 50.5f);
     EXPECT_FLOAT_EQ(gm.cam->zoneLeft(), 30.0f);

@@ -37,7 +37,6 @@
 #include "model/data/Notices.h"
 
 GameManager* GameManager::current_ = nullptr;
-int GameManager::numGame = 0;
 
 namespace {
 
@@ -111,7 +110,7 @@ void GameManager::awake() {
 void GameManager::start() {
     // The run is this controller's own, so it starts empty; only the opening pauses it.
     run_->setGamePaused(true);
-    numGame = 0;
+    numGame_ = 0;
     isHeroDyingOut = false;
     hadBoss = false;
     NextLevelRequest::clear();
@@ -341,7 +340,7 @@ void GameManager::setWaveCounters(int n) {
 }
 
 void GameManager::startGame() {
-    ++numGame;
+    ++numGame_;
     show(hand, false);
     startRoutine(activeEnemy(0.0f));
     show(boxGameStart, false);
@@ -354,23 +353,23 @@ void GameManager::startGame() {
     };
     static constexpr TurnLayout layouts[] = {
         {2.0f, -5.5f, 22.5f, "point1"}, {30.0f, 22.5f, 50.5f, "point2"}, {58.0f, 50.5f, 78.5f, "point3"}};
-    if (numGame < 1 || numGame > 3) return;
-    const TurnLayout& layout = layouts[numGame - 1];
+    if (numGame_ < 1 || numGame_ > 3) return;
+    const TurnLayout& layout = layouts[numGame_ - 1];
     playAudio(ui_start);
-    if (numGame == 2 && !isHeroDyingOut) playMusic(_audioBgTurn2);
-    if (numGame == 3 && !isHeroDyingOut) playMusic(_audioBgTurn3);
+    if (numGame_ == 2 && !isHeroDyingOut) playMusic(_audioBgTurn2);
+    if (numGame_ == 3 && !isHeroDyingOut) playMusic(_audioBgTurn3);
     if (cam) cam->setZoneLeft(layout.zoneLeft);
     placeAt(doorLeft, layout.doorLeftX);
     placeAt(doorRight, layout.doorRightX);
     if (pointAnimator) pointAnimator->play(layout.marker);
 
-    setWaveCounters(static_cast<int>(turnList(numGame)->size()));
+    setWaveCounters(static_cast<int>(turnList(numGame_)->size()));
 }
 
 Routine GameManager::activeEnemy(float time) {
     if (run_->endGame()) co_return;
     co_await WaitForSeconds{time};
-    std::vector<Enemy*>* list = turnList(numGame);
+    std::vector<Enemy*>* list = turnList(numGame_);
     if (!list || list->empty()) co_return;
     if (static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying) {
         releaseEnemy(*list);
@@ -399,7 +398,7 @@ void GameManager::checkGame(Enemy* dead) {
     enemiesPlaying.erase(std::remove(enemiesPlaying.begin(), enemiesPlaying.end(), dead),
                          enemiesPlaying.end());
 
-    if (enemiesTurn1.empty() && enemiesPlaying.empty() && numGame == 1) {
+    if (enemiesTurn1.empty() && enemiesPlaying.empty() && numGame_ == 1) {
         if (tutorialDone) {
             openTheWay(33.5f, 42.5f);
         } else {
@@ -407,11 +406,11 @@ void GameManager::checkGame(Enemy* dead) {
             if (Timer::current()) Timer::current()->endTimeCountDown();
             startRoutine(tutorialEnding());
         }
-    } else if (enemiesTurn2.empty() && enemiesPlaying.empty() && numGame == 2) {
+    } else if (enemiesTurn2.empty() && enemiesPlaying.empty() && numGame_ == 2) {
         openTheWay(61.5f, 70.5f);
         if (enemiesTurn3.empty() && listBoss.empty()) gameVictory();
     }
-    if (enemiesTurn3.empty() && enemiesPlaying.empty() && numGame == 3 && listBoss.empty()) gameVictory();
+    if (enemiesTurn3.empty() && enemiesPlaying.empty() && numGame_ == 3 && listBoss.empty()) gameVictory();
 
     if (tutorialDone) {
         rd = Random::range(0, 100);
@@ -425,7 +424,7 @@ void GameManager::checkGame(Enemy* dead) {
         }
     }
 
-    std::vector<Enemy*>* list = turnList(numGame);
+    std::vector<Enemy*>* list = turnList(numGame_);
     if (!list) return;
     if (enemiesPlaying.empty()) {
         int released = 0;
@@ -442,7 +441,7 @@ void GameManager::checkGame(Enemy* dead) {
         }
         // Only a release that found its list empty lets the bosses come, so the level cannot stall.
         if (released > 0) return;
-        if (numGame == 3 && hadBoss && enemiesTurn3.empty() && !listBoss.empty()) bossPhaseStep();
+        if (numGame_ == 3 && hadBoss && enemiesTurn3.empty() && !listBoss.empty()) bossPhaseStep();
         return;
     }
     if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying &&

@@ -45,7 +45,7 @@ class GameManager : public Behaviour, public LevelHost {
     const std::shared_ptr<LevelRun>& shareRun() const { return run_; }
 
     // Current turn: 0 before the first turn starts, then 1, 2, 3.
-    static int numGame;
+    int numGame() const { return numGame_; }
 
     Hero* hero = nullptr;
     GameObject* btnControl = nullptr;
@@ -198,6 +198,7 @@ class GameManager : public Behaviour, public LevelHost {
     SkillBar skillBar_{*this};
     HeroControls controls_{*this};
     bool levelBroken_ = false;
+    int numGame_ = 0;
     bool won_ = false;
     bool leaving_ = false;
 

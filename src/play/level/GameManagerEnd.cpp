@@ -182,9 +182,9 @@ void GameManager::soundBgHeroDyingOutControl() {
 
 void GameManager::soundBgReset() {
     isHeroDyingOut = false;
-    if (numGame == 1)
+    if (numGame_ == 1)
         playMusic(_audioBgTurn1);
-    else if (numGame == 2)
+    else if (numGame_ == 2)
         playMusic(_audioBgTurn2);
     else
         playMusic(_audioBgTurn3);

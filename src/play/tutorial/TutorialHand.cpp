@@ -12,7 +12,7 @@ void TutorialHand::lateUpdate() {
     GameObject* trigger = target ? target : gm ? gm->boxGameStart : nullptr;
     const Transform* hero = walker ? walker : gm && gm->hero ? &gm->hero->transform() : nullptr;
     // The first turn has begun (or there is nothing to walk to): the hint has done its work.
-    if (GameManager::numGame >= 1 || !trigger || !trigger->activeInHierarchy()) {
+    if ((gm && gm->numGame() >= 1) || !trigger || !trigger->activeInHierarchy()) {
         gameObject().setActive(false);
         return;
     }
