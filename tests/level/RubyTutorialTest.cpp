@@ -123,8 +123,8 @@ TEST_F(ControllerFixture, TheTutorialPointerShowsTheWayUntilTheFightBegins) {
     GameManager& gm = play(1, 7, true);
     auto* overlay = gm.tutorialGroup->getComponent<TutorialGamePlay>();
     ASSERT_NE(overlay, nullptr);
-    ASSERT_NE(overlay->handGamePlay, nullptr);
-    GameObject& hand = *overlay->handGamePlay;
+    ASSERT_NE(overlay->parts().handGamePlay, nullptr);
+    GameObject& hand = *overlay->parts().handGamePlay;
     EXPECT_FALSE(hand.activeInHierarchy());
 
     for (int page = 0; page <= TutorialGamePlay::lastPage; ++page)

@@ -420,14 +420,16 @@ void buildGamePlayScene(Scene&) {
     Canvas& tutorialCanvas = UIBuilder::canvas("TutorialCanvas", 5);
     GameObject& tutorial = TutorialGamePlay::build(tutorialCanvas.transform());
     if (auto* overlay = tutorial.getComponentInChildren<TutorialGamePlay>(true)) {
-        overlay->joystick = layers[0];
-        overlay->btnAtt = layers[1];
-        overlay->btnJump = layers[2];
-        overlay->btnSkill1 = layers[3];
-        overlay->btnSkill2 = layers[4];
-        overlay->btnSkill3 = layers[5];
-        overlay->btnDragon = layers[6];
-        overlay->btnPowerUp = layers[7];
+        TutorialGamePlay::Parts parts = overlay->parts();
+        parts.joystick = layers[0];
+        parts.btnAtt = layers[1];
+        parts.btnJump = layers[2];
+        parts.btnSkill1 = layers[3];
+        parts.btnSkill2 = layers[4];
+        parts.btnSkill3 = layers[5];
+        parts.btnDragon = layers[6];
+        parts.btnPowerUp = layers[7];
+        overlay->wire(parts);
     }
     gm.tutorialGroup = &tutorial;
 
