@@ -96,11 +96,11 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
         gm.gameLose();
         ASSERT_TRUE(run().endGame());
         const int before = ruby();
-        gm.continueRuby();
+        gm.continues().continueRuby();
         EXPECT_EQ(before - ruby(), costs[i]);
         if (costs[i] == 0) {
             EXPECT_TRUE(run().endGame()) << "a fourth ruby continue is refused";
-            EXPECT_EQ(gm.countRuby_playAgain, 3);
+            EXPECT_EQ(gm.continues().countRuby_playAgain(), 3);
             break;
         }
         EXPECT_FALSE(run().endGame());
@@ -116,10 +116,10 @@ TEST_F(ControllerFixture, RubyContinueWithoutEnoughRubyOffersTheShop) {
     GameManager& gm = play(1, 6);
     setRuby(29);
     gm.gameLose();
-    gm.continueRuby();
+    gm.continues().continueRuby();
     EXPECT_TRUE(run().endGame());
     EXPECT_EQ(ruby(), 29);
-    EXPECT_EQ(gm.countRuby_playAgain, 0);
+    EXPECT_EQ(gm.continues().countRuby_playAgain(), 0);
     NotificationPopup* popup = NotificationPopup::current();
     ASSERT_TRUE(popup->isShowing());
     EXPECT_EQ(popup->txtContent->text(), "You need");
@@ -132,19 +132,19 @@ TEST_F(ControllerFixture, OneVideoContinuePerLevel) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
     gm.gameLose();
-    gm.watchVideo();
+    gm.continues().watchVideo();
     t->advance(7.0f);
     EXPECT_FALSE(run().endGame()) << "the watched video continues the level";
-    EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
+    EXPECT_EQ(gm.continues().countWatchVideo_playAgain(), 1);
 
     gm.gameLose();
-    gm.watchVideo();
+    gm.continues().watchVideo();
     t->advance(7.0f);
     EXPECT_TRUE(run().endGame());
     // A late reward report does not give a second one either.
-    gm.watchVideoSuccess();
+    gm.continues().watchVideoSuccess();
     EXPECT_TRUE(run().endGame());
-    EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
+    EXPECT_EQ(gm.continues().countWatchVideo_playAgain(), 1);
 }
 
 TEST_F(ControllerFixture, LeavingReturnsEveryHeldEnemyToThePool) {

@@ -94,7 +94,7 @@ GameManager::~GameManager() {
 void GameManager::awake() {
     if (!current_) current_ = this;
     videoListener_ = Announcements::get().continueVideoRewarded.connect([this] {
-        if (current_ == this) watchVideoSuccess();
+        if (current_ == this) continues_.watchVideoSuccess();
     });
     GameConfig::soundVolume = PlayerPrefs::getFloat("SOUND_VOLUME");
     GameConfig::musicVolume = PlayerPrefs::getFloat("MUSIC_VOLUME");

@@ -9,6 +9,7 @@
 #include "platform/core/Routine.h"
 #include "play/run/LevelHost.h"
 #include "play/level/HeroControls.h"
+#include "play/level/LevelContinues.h"
 #include "play/level/SkillBar.h"
 #include "play/run/LevelRun.h"
 
@@ -82,11 +83,7 @@ class GameManager : public Behaviour, public LevelHost {
     Text* loadingStatus = nullptr;
     GameObject* loadFake = nullptr;
     AudioSource* _audioClick = nullptr;
-    std::string spr_ruby = "icon/ruby";
     GameObject* shop = nullptr;
-    int countWatchVideo_playAgain = 0;
-    int countRuby_playAgain = 0;
-    std::array<int, 3> rubies_value{30, 60, 150};
     Clip _audioBossComing;
     Clip _audioBgTurn1;
     Clip _audioBgTurn2;
@@ -140,6 +137,10 @@ class GameManager : public Behaviour, public LevelHost {
     // The level could not be loaded: nothing is played and the message popup offers the way home.
     bool levelBroken() const { return levelBroken_; }
 
+    // Continues of a lost level, for ruby or a video.
+    LevelContinues& continues() { return continues_; }
+    const LevelContinues& continues() const { return continues_; }
+
     // The player's controls over the hero.
     HeroControls& controls() { return controls_; }
     const HeroControls& controls() const { return controls_; }
@@ -157,10 +158,6 @@ class GameManager : public Behaviour, public LevelHost {
     void gameVictory();
     void gameLose() override;
     void continuePlay();
-    void continueRuby();
-    void watchVideo();
-    void watchVideoSuccess();
-    void watchVideoFail();
     void loadScene(const std::string& scene);
     void loadSceneHome();
     Routine loadSceneInBackground(std::string scene);
@@ -196,6 +193,7 @@ class GameManager : public Behaviour, public LevelHost {
 
     std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
     SkillBar skillBar_{*this};
+    LevelContinues continues_{*this};
     HeroControls controls_{*this};
     bool levelBroken_ = false;
     int numGame_ = 0;

@@ -77,45 +77,6 @@ void GameManager::continuePlay() {
     delayAudioBg();
 }
 
-void GameManager::continueRuby() {
-    playAudioClick();
-    if (countRuby_playAgain >= GameConfig::numPlayAgain_ruby) return;
-    const int price = rubies_value[countRuby_playAgain];
-    PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData.get() : nullptr;
-    if (!player) return;
-    if (player->ruby < price) {
-        Notices::post({TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { openShop(); }});
-        return;
-    }
-    try {
-        player->addRuby(-price);
-    } catch (const GameError& e) {
-        Log::warning(std::string("continue refused: ") + e.what());
-        return;
-    }
-    continuePlay();
-    ++countRuby_playAgain;
-}
-
-void GameManager::watchVideo() {
-    AdsManager::AdNumbers = 2;
-    if (MyAdsManager* ads = MyAdsManager::current()) ads->typeAds = TypeAds::Adnum2;
-    playAudioClick();
-    if (countWatchVideo_playAgain < GameConfig::numPlayAgain_video && AdsManager::current())
-        AdsManager::current()->showRewardVideo2();
-}
-
-void GameManager::watchVideoSuccess() {
-    // One video continue per level, however often the service reports a reward.
-    if (countWatchVideo_playAgain >= GameConfig::numPlayAgain_video) return;
-    continuePlay();
-    ++countWatchVideo_playAgain;
-}
-
-void GameManager::watchVideoFail() {
-    Notices::post({TextContent::videoNotReady, "", "", {}});
-}
-
 void GameManager::loadScene(const std::string& scene) {
     // Pressed twice, the second press must not hand the same enemies to the pool again.
     if (leaving_) return;

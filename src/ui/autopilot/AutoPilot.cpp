@@ -140,9 +140,10 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
         r.gold = p->gold - goldAtStart_;
         // Continues bought with ruby are spending, not winnings: they are added back.
         int spent = 0;
-        for (int i = 0; i < level_->countRuby_playAgain && i < static_cast<int>(level_->rubies_value.size());
+        for (int i = 0;
+             i < level_->continues().countRuby_playAgain() && i < static_cast<int>(LevelContinues::rubies_value.size());
              ++i)
-            spent += level_->rubies_value[static_cast<std::size_t>(i)];
+            spent += LevelContinues::rubies_value[static_cast<std::size_t>(i)];
         r.ruby = p->ruby - rubyAtStart_ + spent;
         if (realLevel_) r.kills = p->totalKillMons - killsAtStart_;
     }

@@ -229,14 +229,14 @@ void GameResult::showAndPay(bool isWin) {
         setShown(groupLose, true);
         numStar = 0;
         checklevelUp();
-        const int videos = _gameManager ? _gameManager->countWatchVideo_playAgain : 0;
+        const int videos = _gameManager ? _gameManager->continues().countWatchVideo_playAgain() : 0;
         if (btnWatchVideo) btnWatchVideo->setColor(buttonColor(videos < GameConfig::numPlayAgain_video));
-        const int rubies = _gameManager ? _gameManager->countRuby_playAgain : 0;
+        const int rubies = _gameManager ? _gameManager->continues().countRuby_playAgain() : 0;
         const bool rubyLeft = rubies < GameConfig::numPlayAgain_ruby &&
-                              (!_gameManager || rubies < static_cast<int>(_gameManager->rubies_value.size()));
+                              (!_gameManager || rubies < static_cast<int>(LevelContinues::rubies_value.size()));
         if (btnRuby) btnRuby->setColor(buttonColor(rubyLeft));
         if (rubyLeft && _gameManager)
-            setText(txtButtonRuby, "-" + std::to_string(_gameManager->rubies_value[static_cast<std::size_t>(rubies)]));
+            setText(txtButtonRuby, "-" + std::to_string(LevelContinues::rubies_value[static_cast<std::size_t>(rubies)]));
         // No star animation follows a loss, so the home button is armed here.
         can_click = true;
     }
@@ -452,12 +452,12 @@ GameObject& GameResult::build(Transform& canvas) {
     Button& video = UIBuilder::button(lose, "BtnWatchVideo", RectTransformData::centeredAt(330, 110, 220, 70), "ui/button-video",
                                       "Continue", 24);
     video.onClick.addListener([] {
-        if (GameManager::current()) GameManager::current()->watchVideo();
+        if (GameManager::current()) GameManager::current()->continues().watchVideo();
     });
     r.btnWatchVideo = video.gameObject().getComponent<Image>();
     Button& ruby = UIBuilder::button(lose, "BtnRuby", RectTransformData::centeredAt(570, 110, 220, 70), "ui/button-ruby");
     ruby.onClick.addListener([] {
-        if (GameManager::current()) GameManager::current()->continueRuby();
+        if (GameManager::current()) GameManager::current()->continues().continueRuby();
     });
     r.btnRuby = ruby.gameObject().getComponent<Image>();
     UIBuilder::image(ruby, "Icon", RectTransformData::anchored({0, 0.5f}, {44, 44}, {14, 0}), "icon/ruby");
