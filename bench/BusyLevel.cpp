@@ -57,7 +57,7 @@ void BusyLevel::release(int count) {
     }
     for (std::size_t i = 0; static_cast<int>(crowd_.size()) < count; ++i) {
         Enemy& enemy = EnemyFactory::create(kinds[i % kinds.size()]);
-        enemy.hero = gm_->hero;
+        enemy.hero = gm_->parts().hero;
         enemy.attachRun(gm_->shareRun());
         if (const EnemyDefine* row = gm_->listEnemies ? gm_->listEnemies->getEnemies(enemy.code) : nullptr) {
             enemy.hasEnemyDefine = true;
@@ -83,10 +83,10 @@ void BusyLevel::keepBusy() {
         enemy->gameObject().transform().setPosition({x, enemy->posYBefore, 0.0f});
         enemy->HP = 1 << 30;
     }
-    gm_->hero->HP = 1 << 30;
+    gm_->parts().hero->HP = 1 << 30;
     if (ListCoins::current())
         for (Coin* coin : ListCoins::current()->coins)
-            coin->showCoin(gm_->hero->transform().position() + Vec3{0, 1, 0});
+            coin->showCoin(gm_->parts().hero->transform().position() + Vec3{0, 1, 0});
     PetAnimation* pet = gm_->skillBar().parts()._petAnim;
     if (pet && !pet->busy()) pet->playAnimationAttack();
 }

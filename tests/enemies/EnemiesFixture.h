@@ -45,8 +45,10 @@ class EnemiesFixture : public ::testing::Test {
         doorLeft->transform().setPosition({-10.0f, 0.0f, 0.0f});
         doorRight = &SceneManager::createObject("doorRight");
         doorRight->transform().setPosition({10.0f, 0.0f, 0.0f});
-        gm->doorLeft = doorLeft;
-        gm->doorRight = doorRight;
+        GameManager::Parts wiring = gm->parts();
+        wiring.doorLeft = doorLeft;
+        wiring.doorRight = doorRight;
+        gm->wire(wiring);
         gm->tutorialDone = true;
     }
 

@@ -164,7 +164,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     // Four background clips and the boss clip, each a row named after it.
     ASSERT_EQ(info->bgMusicRows.size(), 4u);
     ASSERT_EQ(info->bossMusicRows.size(), 1u);
-    EXPECT_EQ(info->bossMusicRows[0]->gameObject().name(), gm->_audioBossComing->name());
+    EXPECT_EQ(info->bossMusicRows[0]->gameObject().name(), gm->parts()._audioBossComing->name());
 
     struct Bad {
         const char* map;

@@ -92,7 +92,7 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
     const std::vector<int> costs = {30, 60, 150, 0};
     for (size_t i = 0; i < costs.size(); ++i) {
         SCOPED_TRACE(i);
-        gm.hero->HP = 7;
+        gm.parts().hero->HP = 7;
         gm.gameLose();
         ASSERT_TRUE(run().endGame());
         const int before = ruby();
@@ -104,7 +104,7 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
             break;
         }
         EXPECT_FALSE(run().endGame());
-        EXPECT_EQ(gm.hero->HP, gm.hero->HpBefore / 2) << "half of full health, not of what was left";
+        EXPECT_EQ(gm.parts().hero->HP, gm.parts().hero->HpBefore / 2) << "half of full health, not of what was left";
         EXPECT_EQ(Timer::current()->getTimeRemaining(), GameManager::continueTime);
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
         t->advance(7.0f);
@@ -125,7 +125,7 @@ TEST_F(ControllerFixture, RubyContinueWithoutEnoughRubyOffersTheShop) {
     EXPECT_EQ(popup->txtContent->text(), "You need");
     EXPECT_EQ(popup->txtValue->text(), "30");
     ASSERT_TRUE(popup->btnOk->click());
-    EXPECT_TRUE(gm.shop->activeSelf());
+    EXPECT_TRUE(gm.parts().shop->activeSelf());
 }
 
 TEST_F(ControllerFixture, OneVideoContinuePerLevel) {
@@ -172,14 +172,14 @@ TEST_F(ControllerFixture, PauseHoldsTheGameAndStoresTheVolumes) {
     gm.openPopupGamePause();
     t->advance(0.5f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-    auto* popup = gm.popupGamePause->getComponent<GamePausePopup>();
+    auto* popup = gm.parts().popupGamePause->getComponent<GamePausePopup>();
     popup->sliderSound->setValue(0.25f);
     popup->sliderMusic->setValue(0.5f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 0.25f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 0.5f);
-    EXPECT_FLOAT_EQ(gm.bgAudio->volume(), 0.5f);
+    EXPECT_FLOAT_EQ(gm.parts().bgAudio->volume(), 0.5f);
     popup->btnResume();
     t->advance(0.5f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_FALSE(gm.popupGamePause->activeSelf());
+    EXPECT_FALSE(gm.parts().popupGamePause->activeSelf());
 }

@@ -167,7 +167,9 @@ class HeroSkillButtons : public HeroFixture {
         gm = &holder.addComponent<GameManager>();
         levelRun = gm->shareRun(); // the hero plays in the controller's level
         build();
-        gm->hero = hero;
+        GameManager::Parts wiring = gm->parts();
+        wiring.hero = hero;
+        gm->wire(wiring);
         Canvas& canvas = UIBuilder::canvas("Buttons");
         SkillBar::Parts parts;
         for (int i = 0; i < 5; ++i) {
@@ -211,8 +213,10 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     doorL.transform().localPosition = {-10.0f, 0.0f, 0.0f};
     GameObject& doorR = SceneManager::createObject("doorRight");
     doorR.transform().localPosition = {10.0f, 0.0f, 0.0f};
-    gm->doorLeft = &doorL;
-    gm->doorRight = &doorR;
+    GameManager::Parts wiring = gm->parts();
+    wiring.doorLeft = &doorL;
+    wiring.doorRight = &doorR;
+    gm->wire(wiring);
     PetAnimation& pet = HeroBuilder::buildPet(nullptr, levelRun);
     SkillBar::Parts withPet = gm->skillBar().parts();
     withPet._petAnim = &pet;
@@ -262,15 +266,17 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
 TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
     prepare();
     GameObject& music = SceneManager::createObject("Music");
-    gm->bgAudio = &music.addComponent<AudioSource>();
-    gm->_audioBgHeroDyingOut = AudioClips::get("music/dying");
+    GameManager::Parts wiring = gm->parts();
+    wiring.bgAudio = &music.addComponent<AudioSource>();
+    wiring._audioBgHeroDyingOut = AudioClips::get("music/dying");
+    gm->wire(wiring);
     Random::forceNext({50, 0});
     hero->hit(800 + 30); // 200 left: above 15 %
     EXPECT_FALSE(gm->isHeroDyingOut);
     Random::forceNext({50, 0});
     hero->hit(60 + 30); // 140 left: below 150
     EXPECT_TRUE(gm->isHeroDyingOut);
-    EXPECT_EQ(gm->bgAudio->clip, gm->_audioBgHeroDyingOut);
+    EXPECT_EQ(gm->parts().bgAudio->clip, gm->parts()._audioBgHeroDyingOut);
     Random::forceNext({50});
     hero->hit(1000);
     EXPECT_TRUE(hero->isDie);

@@ -25,19 +25,19 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     Input::press(KeyCode::RightArrow);
     t->advance(1.0f / 60.0f);
     EXPECT_EQ(gm.controls().joytickArrow(), 1);
-    EXPECT_EQ(gm.hero->arrow, 0);
+    EXPECT_EQ(gm.parts().hero->arrow, 0);
     Input::release(KeyCode::RightArrow);
     t->advance(2.0f);
     ASSERT_FALSE(run().gamePaused());
 
     Input::press(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.hero->arrow, -1);
+    EXPECT_EQ(gm.parts().hero->arrow, -1);
     EXPECT_EQ(gm.controls().joytickArrow(), -1);
     Input::release(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);
     EXPECT_EQ(gm.controls().joytickArrow(), 0);
-    EXPECT_EQ(gm.hero->arrow, 0);
+    EXPECT_EQ(gm.parts().hero->arrow, 0);
 
     Input::press(KeyCode::V);
     t->advance(1.0f / 60.0f);
@@ -55,7 +55,7 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
 
     Input::press(KeyCode::Escape);
     t->advance(0.5f);
-    EXPECT_TRUE(gm.popupGamePause->activeSelf());
+    EXPECT_TRUE(gm.parts().popupGamePause->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     // Under the popup the keys do nothing.
     Input::press(KeyCode::V);
@@ -66,7 +66,7 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     t->advance(1.0f / 60.0f);
     Input::press(KeyCode::Escape);
     t->advance(0.5f);
-    EXPECT_FALSE(gm.popupGamePause->activeSelf());
+    EXPECT_FALSE(gm.parts().popupGamePause->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
@@ -75,28 +75,28 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
 TEST_F(ControllerFixture, TouchControlsWalkAndHold) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
-    GameObject* right = gm.btnControl->transform().find("moveRight")
-                            ? &gm.btnControl->transform().find("moveRight")->gameObject()
+    GameObject* right = gm.parts().btnControl->transform().find("moveRight")
+                            ? &gm.parts().btnControl->transform().find("moveRight")->gameObject()
                             : nullptr;
     ASSERT_NE(right, nullptr);
     auto* area = right->getComponent<RectTransform>();
     const Rect r = area->rect();
     Input::setPointer(r.center().x, r.center().y, true);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.hero->arrow, 1);
+    EXPECT_EQ(gm.parts().hero->arrow, 1);
     EXPECT_FALSE(MoveController::isBtnLeftClick());
     // Far past the area's edge, the knob stops at half the area's width from its rest.
     Input::setPointer(r.xMax() - 1.0f, r.center().y, true);
     t->advance(1.0f / 60.0f);
-    auto* knob = gm.btnControl->transform().find("circle")->gameObject().getComponent<RectTransform>();
+    auto* knob = gm.parts().btnControl->transform().find("circle")->gameObject().getComponent<RectTransform>();
     EXPECT_LE(knob->anchoredPosition().x, MoveController::btnCircleDistance * r.width + 0.01f);
     EXPECT_GT(knob->anchoredPosition().x, 0.0f);
     Input::setPointer(r.xMax() - 1.0f, r.center().y, false);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.hero->arrow, 0);
+    EXPECT_EQ(gm.parts().hero->arrow, 0);
     EXPECT_EQ(knob->anchoredPosition().x, 0.0f);
 
-    GameObject& attack = gm.btnControl->transform().parent()->find("btnAttack")->gameObject();
+    GameObject& attack = gm.parts().btnControl->transform().parent()->find("btnAttack")->gameObject();
     const Rect a = attack.getComponent<RectTransform>()->rect();
     Input::setPointer(a.center().x, a.center().y, true);
     t->advance(1.0f / 60.0f);
@@ -112,11 +112,11 @@ TEST_F(ControllerFixture, AHeldFingerSlidingAcrossThePadTurnsTheHeroAndAnyReleas
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
     auto rectOf = [&gm](const char* name) {
-        return gm.btnControl->transform().find(name)->gameObject().getComponent<RectTransform>()->rect();
+        return gm.parts().btnControl->transform().find(name)->gameObject().getComponent<RectTransform>()->rect();
     };
     const Vec2 left = rectOf("moveLeft").center();
     const Vec2 right = rectOf("moveRight").center();
-    const Transform& hud = *gm.btnControl->transform().parent();
+    const Transform& hud = *gm.parts().btnControl->transform().parent();
     const Vec2 attack = hud.find("btnAttack")->gameObject().getComponent<RectTransform>()->rect().center();
     const Vec2 nothing{640, 300};
     struct Step {
@@ -145,9 +145,9 @@ TEST_F(ControllerFixture, AHeldFingerSlidingAcrossThePadTurnsTheHeroAndAnyReleas
         SCOPED_TRACE(s.what);
         Input::setPointer(s.at.x, s.at.y, s.held);
         t->advance(1.0f / 60.0f);
-        EXPECT_EQ(gm.hero->arrow, s.arrow);
+        EXPECT_EQ(gm.parts().hero->arrow, s.arrow);
         EXPECT_EQ(Hero::is_loopCombo, s.combo);
-        EXPECT_EQ(gm.hero->isMove, s.arrow != 0);
+        EXPECT_EQ(gm.parts().hero->isMove, s.arrow != 0);
     }
 }
 
@@ -162,19 +162,19 @@ TEST_F(ControllerFixture, SkillButtonsNeedReadinessAndShakeTheCamera) {
     EXPECT_TRUE(buttons[0]->ready());
     buttons[4]->isActive = false;
     gm.skillBar().powerUp();
-    EXPECT_TRUE(gm.hero->is_powerUp);
+    EXPECT_TRUE(gm.parts().hero->is_powerUp);
     EXPECT_FALSE(buttons[4]->ready());
     t->advance(3.0f);
 
     // The beam by its variant: the orb shakes "cameraVibrate4" 1.2 s after the press.
     buttons[2]->isActive = true;
-    gm.hero->numSKillActive = 3;
+    gm.parts().hero->numSKillActive = 3;
     gm.skillBar().skillBeam();
     ASSERT_FALSE(buttons[2]->ready());
     t->advance(1.1f);
-    EXPECT_NE(gm._animatorCamera->currentState(), "cameraVibrate4");
+    EXPECT_NE(gm.parts()._animatorCamera->currentState(), "cameraVibrate4");
     t->advance(0.2f);
-    EXPECT_EQ(gm._animatorCamera->currentState(), "cameraVibrate4");
+    EXPECT_EQ(gm.parts()._animatorCamera->currentState(), "cameraVibrate4");
     // Pressed again during its cool-down: nothing.
     const float counted = buttons[2]->timeCount;
     gm.skillBar().skillBeam();

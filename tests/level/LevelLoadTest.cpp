@@ -80,11 +80,11 @@ TEST_F(ControllerFixture, EachLevelStartsWithARunOfItsOwnSharedByWhatPlaysInIt) 
     EXPECT_FALSE(run.gamePaused());
     EXPECT_EQ(run.levelName(), "9-2");
 
-    ASSERT_NE(gm.hero, nullptr);
-    EXPECT_EQ(&gm.hero->run(), &run);
+    ASSERT_NE(gm.parts().hero, nullptr);
+    EXPECT_EQ(&gm.parts().hero->run(), &run);
     ASSERT_FALSE(gm.enemiesTurn1.empty());
     for (Enemy* e : gm.enemiesTurn1)
         EXPECT_EQ(&e->run(), &run);
-    ASSERT_FALSE(gm._rubies.empty());
-    EXPECT_EQ(&gm._rubies.front()->run(), &run);
+    ASSERT_FALSE(gm.parts()._rubies.empty());
+    EXPECT_EQ(&gm.parts()._rubies.front()->run(), &run);
 }

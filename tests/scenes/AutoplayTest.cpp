@@ -184,14 +184,14 @@ TEST_F(AutoplayTest, ThePilotJumpsForARubyInTheAir) {
     AutoPilot pilot;
     GameManager& gm = *GameManager::current();
     // The opening ends by showing the hand that invites the player on.
-    for (int i = 0; i < 60 * 5 && !gm.hand->activeSelf(); ++i) {
+    for (int i = 0; i < 60 * 5 && !gm.parts().hand->activeSelf(); ++i) {
         ASSERT_FALSE(pilot.beforeFrame());
         engine->stepFixed();
     }
     ASSERT_FALSE(gm.run().gamePaused()) << "the level never began";
-    RubyEat& ruby = *gm._rubies.front();
+    RubyEat& ruby = *gm.parts()._rubies.front();
     Random::forceNext({0}); // the high place
-    ruby.OnReady(gm.hero->transform().position().x + 2.0f);
+    ruby.OnReady(gm.parts().hero->transform().position().x + 2.0f);
     ASSERT_GT(ruby.transform().position().y, 2.0f);
     for (int i = 0; i < 60 * 4 && ruby.canEat; ++i) {
         ASSERT_FALSE(pilot.beforeFrame());

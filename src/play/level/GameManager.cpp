@@ -98,12 +98,12 @@ void GameManager::awake() {
     });
     GameConfig::soundVolume = PlayerPrefs::getFloat("SOUND_VOLUME");
     GameConfig::musicVolume = PlayerPrefs::getFloat("MUSIC_VOLUME");
-    if (bgAudio) {
-        bgAudio->setVolume(GameConfig::musicVolume);
-        bgAudio->play();
+    if (parts_.bgAudio) {
+        parts_.bgAudio->setVolume(GameConfig::musicVolume);
+        parts_.bgAudio->play();
     }
     tutorialDone = PlayerPrefs::getInt("theFirstGamePlay") != 0;
-    show(tutorialGroup, !tutorialDone);
+    show(parts_.tutorialGroup, !tutorialDone);
     isTestGame = false;
 }
 
@@ -138,30 +138,30 @@ Routine GameManager::openingRoutine() {
     // The first level lends the hero its skills so the overlay can show every button.
     skillBar_.setUp(skills, !tutorialDone);
     if (!tutorialDone) {
-        if (hero) hero->numSKillActive = 1;
+        if (parts_.hero) parts_.hero->numSKillActive = 1;
         run_->setDamageSkill2(2 * run_->damageAtt());
         run_->setDamageSkill3(3 * run_->damageAtt());
         // Kept as the values a power-up restores, or the lent skills would hit for nothing afterwards.
-        if (hero) {
-            hero->dameSkill = run_->damageSkill2();
-            hero->dameSkillOrb = run_->damageSkill3();
+        if (parts_.hero) {
+            parts_.hero->dameSkill = run_->damageSkill2();
+            parts_.hero->dameSkillOrb = run_->damageSkill3();
         }
     }
     co_await WaitForSeconds{1.0f};
 
-    show(loadFake, false);
+    show(parts_.loadFake, false);
     co_await WaitForSeconds{0.1f};
 
-    if (hero) hero->heroStart();
+    if (parts_.hero) parts_.hero->heroStart();
     co_await WaitForSeconds{0.5f};
 
     // A level that could not be loaded stays paused under its message.
     if (levelBroken_) co_return;
     if (tutorialDone) {
-        show(hand, true);
+        show(parts_.hand, true);
     } else {
-        show(hand, false);
-        show(mapTurnObj, false);
+        show(parts_.hand, false);
+        show(parts_.mapTurnObj, false);
     }
     run_->setGamePaused(false);
     if (tutorialDone && Timer::current()) Timer::current()->startTimeCountDown();
@@ -265,7 +265,7 @@ Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool 
         }
     }
     if (!enemy) return nullptr;
-    enemy->hero = hero;
+    enemy->hero = parts_.hero;
     enemy->attachRun(run_);
     enemy->isBoss = boss;
     const EnemyDefine* row = listEnemies ? listEnemies->getEnemies(code) : nullptr;
@@ -321,7 +321,7 @@ std::vector<Enemy*>* GameManager::turnList(int turn) {
 }
 
 void GameManager::releaseEnemy(std::vector<Enemy*>& list) {
-    GameObject* door = Random::range(0, 2) == 0 ? doorLeft : doorRight;
+    GameObject* door = Random::range(0, 2) == 0 ? parts_.doorLeft : parts_.doorRight;
     const int index = Random::range(0, static_cast<int>(list.size()));
     Enemy* enemy = list[index];
     const float x = door ? door->transform().position().x : 0.0f;
@@ -341,11 +341,11 @@ void GameManager::setWaveCounters(int n) {
 
 void GameManager::startGame() {
     ++numGame_;
-    show(hand, false);
+    show(parts_.hand, false);
     startRoutine(activeEnemy(0.0f));
-    show(boxGameStart, false);
-    show(doorLeft, true);
-    show(doorRight, true);
+    show(parts_.boxGameStart, false);
+    show(parts_.doorLeft, true);
+    show(parts_.doorRight, true);
 
     struct TurnLayout {
         float zoneLeft, doorLeftX, doorRightX;
@@ -355,13 +355,13 @@ void GameManager::startGame() {
         {2.0f, -5.5f, 22.5f, "point1"}, {30.0f, 22.5f, 50.5f, "point2"}, {58.0f, 50.5f, 78.5f, "point3"}};
     if (numGame_ < 1 || numGame_ > 3) return;
     const TurnLayout& layout = layouts[numGame_ - 1];
-    playAudio(ui_start);
-    if (numGame_ == 2 && !isHeroDyingOut) playMusic(_audioBgTurn2);
-    if (numGame_ == 3 && !isHeroDyingOut) playMusic(_audioBgTurn3);
-    if (cam) cam->setZoneLeft(layout.zoneLeft);
-    placeAt(doorLeft, layout.doorLeftX);
-    placeAt(doorRight, layout.doorRightX);
-    if (pointAnimator) pointAnimator->play(layout.marker);
+    playAudio(parts_.ui_start);
+    if (numGame_ == 2 && !isHeroDyingOut) playMusic(parts_._audioBgTurn2);
+    if (numGame_ == 3 && !isHeroDyingOut) playMusic(parts_._audioBgTurn3);
+    if (parts_.cam) parts_.cam->setZoneLeft(layout.zoneLeft);
+    placeAt(parts_.doorLeft, layout.doorLeftX);
+    placeAt(parts_.doorRight, layout.doorRightX);
+    if (parts_.pointAnimator) parts_.pointAnimator->play(layout.marker);
 
     setWaveCounters(static_cast<int>(turnList(numGame_)->size()));
 }
@@ -385,12 +385,12 @@ Routine GameManager::activeEnemy(float time) {
 }
 
 void GameManager::openTheWay(float triggerX, float limit) {
-    show(hand, true);
-    show(doorLeft, false);
-    show(doorRight, false);
-    show(boxGameStart, true);
-    placeAt(boxGameStart, triggerX);
-    if (cam) cam->setZoneRight(limit);
+    show(parts_.hand, true);
+    show(parts_.doorLeft, false);
+    show(parts_.doorRight, false);
+    show(parts_.boxGameStart, true);
+    placeAt(parts_.boxGameStart, triggerX);
+    if (parts_.cam) parts_.cam->setZoneRight(limit);
 }
 
 void GameManager::checkGame(Enemy* dead) {
@@ -415,7 +415,7 @@ void GameManager::checkGame(Enemy* dead) {
     if (tutorialDone) {
         rd = Random::range(0, 100);
         if (rd < GameConfig::percentRubyDropBase) {
-            for (RubyEat* ruby : _rubies) {
+            for (RubyEat* ruby : parts_._rubies) {
                 if (ruby && !ruby->canEat) {
                     ruby->OnReady(deadX);
                     break;
@@ -452,22 +452,22 @@ void GameManager::checkGame(Enemy* dead) {
 }
 
 void GameManager::bossArrived() {
-    show(mapTurnObj, false);
-    show(BossInfoObj, true);
+    show(parts_.mapTurnObj, false);
+    show(parts_.BossInfoObj, true);
 }
 
 void GameManager::bossPhaseStep() {
     startRoutine(warningControl());
-    if (!isHeroDyingOut) playMusic(_audioBossComing);
+    if (!isHeroDyingOut) playMusic(parts_._audioBossComing);
     // Half of those waiting, rounded up; the rest come when the field is empty again.
     for (size_t i = 0; i < listBoss.size(); ++i)
         releaseEnemy(listBoss);
 }
 
 Routine GameManager::warningControl() {
-    show(warningBoss, true);
+    show(parts_.warningBoss, true);
     co_await WaitForSeconds{3.0f};
-    show(warningBoss, false);
+    show(parts_.warningBoss, false);
 }
 
 Routine GameManager::tutorialEnding() {
@@ -478,25 +478,25 @@ Routine GameManager::tutorialEnding() {
 }
 
 void GameManager::playAudio(const Clip& clip) {
-    if (GameConfig::soundVolume <= 0.0f || !_audio) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
-    _audio->clip = clip;
-    _audio->play();
+    if (GameConfig::soundVolume <= 0.0f || !parts_._audio) return;
+    if (parts_._audio->volume() != GameConfig::soundVolume) parts_._audio->setVolume(GameConfig::soundVolume);
+    parts_._audio->clip = clip;
+    parts_._audio->play();
 }
 
 void GameManager::playMusic(const Clip& clip) {
-    if (!bgAudio) return;
-    bgAudio->clip = clip;
-    bgAudio->play();
+    if (!parts_.bgAudio) return;
+    parts_.bgAudio->clip = clip;
+    parts_.bgAudio->play();
 }
 
 void GameManager::stopMusic() {
-    if (bgAudio) bgAudio->stop();
+    if (parts_.bgAudio) parts_.bgAudio->stop();
 }
 
 void GameManager::instanceItem(float x) {
     if (!tutorialDone || _itemCode.empty()) return;
-    for (ItemsDrop* drop : _itemsDrop) {
+    for (ItemsDrop* drop : parts_._itemsDrop) {
         if (drop && !drop->canEat) {
             const std::string& code = _itemCode[Random::range(0, static_cast<int>(_itemCode.size()))];
             drop->onShow(code, x);
@@ -507,7 +507,7 @@ void GameManager::instanceItem(float x) {
 
 void GameManager::instanceMaterial(int code, int count, float x) {
     if (!tutorialDone) return;
-    for (MaterialItems* material : _materials) {
+    for (MaterialItems* material : parts_._materials) {
         if (material && !material->canEat) {
             material->OnShow(code, count, x);
             return;

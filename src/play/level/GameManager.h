@@ -45,15 +45,48 @@ class GameManager : public Behaviour, public LevelHost {
     LevelRun& run() const { return *run_; }
     const std::shared_ptr<LevelRun>& shareRun() const { return run_; }
 
+    // What the level scene's builder hands the controller: the hero, the arena, the screen's pieces and
+    // the sounds. Set once, before the scene wakes.
+    struct Parts {
+        Hero* hero = nullptr;
+        GameObject* btnControl = nullptr;
+        Animator* _animatorCamera = nullptr;
+        GameObject* doorLeft = nullptr;
+        GameObject* doorRight = nullptr;
+        GameObject* hand = nullptr;
+        CameraFollow* cam = nullptr;
+        GameObject* boxGameStart = nullptr;
+        std::vector<MaterialItems*> _materials;
+        std::vector<ItemsDrop*> _itemsDrop;
+        std::vector<RubyEat*> _rubies;
+        Animator* pointAnimator = nullptr;
+        AudioSource* _audio = nullptr;
+        Clip ui_start;
+        GameObject* popupGamePause = nullptr;
+        AudioSource* bgAudio = nullptr;
+        GameObject* warningBoss = nullptr;
+        GameObject* BossInfoObj = nullptr;
+        GameObject* mapTurnObj = nullptr;
+        Image* loadingBar = nullptr;
+        Text* loadingStatus = nullptr;
+        GameObject* loadFake = nullptr;
+        AudioSource* _audioClick = nullptr;
+        GameObject* shop = nullptr;
+        Clip _audioBossComing;
+        Clip _audioBgTurn1;
+        Clip _audioBgTurn2;
+        Clip _audioBgTurn3;
+        Clip _audioBgHeroDyingOut;
+        GameObject* tutorialGroup = nullptr;
+        GameObject* tipLoading = nullptr;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+
     // Current turn: 0 before the first turn starts, then 1, 2, 3.
     int numGame() const { return numGame_; }
 
-    Hero* hero = nullptr;
-    GameObject* btnControl = nullptr;
-    Animator* _animatorCamera = nullptr;
-    GameObject* doorLeft = nullptr;
-    GameObject* doorRight = nullptr;
-    GameObject* hand = nullptr;
     std::vector<Enemy*> enemiesTurn1;
     std::vector<Enemy*> enemiesTurn2;
     std::vector<Enemy*> enemiesTurn3;
@@ -62,38 +95,13 @@ class GameManager : public Behaviour, public LevelHost {
     std::vector<Enemy*> listBoss;
     int rd = 0;
     int levelHeroBefore = 0;
-    CameraFollow* cam = nullptr;
-    GameObject* boxGameStart = nullptr;
-    std::vector<MaterialItems*> _materials;
-    std::vector<ItemsDrop*> _itemsDrop;
-    std::vector<RubyEat*> _rubies;
     std::vector<std::string> _itemCode;
     int percentDropMaterial = 0;
-    Animator* pointAnimator = nullptr;
-    AudioSource* _audio = nullptr;
-    Clip ui_start;
-    GameObject* popupGamePause = nullptr;
-    AudioSource* bgAudio = nullptr;
-    GameObject* warningBoss = nullptr;
     bool hadBoss = false;
-    GameObject* BossInfoObj = nullptr;
-    GameObject* mapTurnObj = nullptr;
     EnemiesDefine* listEnemies = nullptr;
-    Image* loadingBar = nullptr;
-    Text* loadingStatus = nullptr;
-    GameObject* loadFake = nullptr;
-    AudioSource* _audioClick = nullptr;
-    GameObject* shop = nullptr;
-    Clip _audioBossComing;
-    Clip _audioBgTurn1;
-    Clip _audioBgTurn2;
-    Clip _audioBgTurn3;
-    Clip _audioBgHeroDyingOut;
     bool isHeroDyingOut = false;
     bool isTestGame = false;
     bool tutorialDone = false;
-    GameObject* tutorialGroup = nullptr;
-    GameObject* tipLoading = nullptr;
     int num_1s = 0;
     int num_2s = 0;
     int num_die = 0;
@@ -118,9 +126,9 @@ class GameManager : public Behaviour, public LevelHost {
     void update() override;
 
     // --- What the hero, pet and enemies ask of the level (LevelHost)
-    Hero* levelHero() const override { return hero; }
-    GameObject* leftDoor() const override { return doorLeft; }
-    GameObject* rightDoor() const override { return doorRight; }
+    Hero* levelHero() const override { return parts_.hero; }
+    GameObject* leftDoor() const override { return parts_.doorLeft; }
+    GameObject* rightDoor() const override { return parts_.doorRight; }
     bool testLevel() const override { return isTestGame; }
     bool tutorialPassed() const override { return tutorialDone; }
     void bossArrived() override;
@@ -191,6 +199,7 @@ class GameManager : public Behaviour, public LevelHost {
     void playMusic(const Clip& clip);
     void stopMusic();
 
+    Parts parts_;
     std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
     SkillBar skillBar_{*this};
     LevelContinues continues_{*this};

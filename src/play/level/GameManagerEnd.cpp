@@ -33,7 +33,7 @@ void GameManager::gameVictory() {
     if (Timer::current()) Timer::current()->endTimeCountDown();
     Time::setTimeScale(victoryTimeScale);
     LevelSignals::get().levelEnded.emit(true, 3.0f);
-    if (pointAnimator) pointAnimator->play("point4");
+    if (parts_.pointAnimator) parts_.pointAnimator->play("point4");
     stopMusic();
     startRoutine(victoryDelay());
 }
@@ -41,7 +41,7 @@ void GameManager::gameVictory() {
 Routine GameManager::victoryDelay() {
     co_await WaitForSeconds{3.0f};
     run_->setEndGame(true);
-    if (hero) hero->win();
+    if (parts_.hero) parts_.hero->win();
 }
 
 void GameManager::gameLose() {
@@ -60,16 +60,16 @@ void GameManager::continuePlay() {
     LevelSignals::get().levelContinued.emit();
     run_->setEndGame(false);
     Hero::heroCanAttack = true;
-    if (hero) {
-        hero->isDie = false;
-        if (hero->dieEffectPar) hero->dieEffectPar->setActive(false);
-        hero->idle();
+    if (parts_.hero) {
+        parts_.hero->isDie = false;
+        if (parts_.hero->dieEffectPar) parts_.hero->dieEffectPar->setActive(false);
+        parts_.hero->idle();
     }
     for (Enemy* e : enemiesPlaying)
         e->resetObj();
-    if (hero) {
-        hero->HP = hero->HpBefore / 2;
-        hero->updateUIHero();
+    if (parts_.hero) {
+        parts_.hero->HP = parts_.hero->HpBefore / 2;
+        parts_.hero->updateUIHero();
     }
     if (Timer::current()) Timer::current()->startTimeCountDown(continueTime);
     const bool enemiesLeft = !enemiesTurn1.empty() || !enemiesTurn2.empty() || !enemiesTurn3.empty();
@@ -100,13 +100,13 @@ void GameManager::loadSceneHome() {
 }
 
 Routine GameManager::loadSceneInBackground(std::string scene) {
-    if (loadFake) loadFake->setActive(true);
+    if (parts_.loadFake) parts_.loadFake->setActive(true);
     std::shared_ptr<AsyncOperation> op = SceneManager::loadSceneAsync(scene);
     Time::setTimeScale(1.0f);
     if (tutorialDone) {
         if (DataHolder* holder = DataHolder::current()) holder->willShow3Ruby = true;
         if (AdsController::current()) AdsController::current()->showAds();
-        if (tipLoading) tipLoading->setActive(true);
+        if (parts_.tipLoading) parts_.tipLoading->setActive(true);
     }
     while (!op->isDone()) {
         float fill = op->progress();
@@ -115,40 +115,40 @@ Routine GameManager::loadSceneInBackground(std::string scene) {
             fill = 1.0f;
             percent = 100;
         }
-        if (loadingBar) loadingBar->setFillAmount(fill);
-        if (loadingStatus) loadingStatus->setText("Loading " + std::to_string(percent) + "%");
+        if (parts_.loadingBar) parts_.loadingBar->setFillAmount(fill);
+        if (parts_.loadingStatus) parts_.loadingStatus->setText("Loading " + std::to_string(percent) + "%");
         co_await NextFrame{};
     }
 }
 
 void GameManager::openPopupGamePause() {
-    if (popupGamePause) popupGamePause->setActive(true);
+    if (parts_.popupGamePause) parts_.popupGamePause->setActive(true);
     setVolumeCharacter(0.0f);
 }
 
 void GameManager::setVolumeCharacter(float volume) {
-    if (hero) hero->setVolumeSound(volume);
+    if (parts_.hero) parts_.hero->setVolumeSound(volume);
     for (Enemy* e : enemiesPlaying)
         e->setVolumeSound(volume);
 }
 
 void GameManager::openShop() {
-    if (shop) shop->setActive(true);
+    if (parts_.shop) parts_.shop->setActive(true);
 }
 
 void GameManager::soundBgHeroDyingOutControl() {
     isHeroDyingOut = true;
-    playMusic(_audioBgHeroDyingOut);
+    playMusic(parts_._audioBgHeroDyingOut);
 }
 
 void GameManager::soundBgReset() {
     isHeroDyingOut = false;
     if (numGame_ == 1)
-        playMusic(_audioBgTurn1);
+        playMusic(parts_._audioBgTurn1);
     else if (numGame_ == 2)
-        playMusic(_audioBgTurn2);
+        playMusic(parts_._audioBgTurn2);
     else
-        playMusic(_audioBgTurn3);
+        playMusic(parts_._audioBgTurn3);
 }
 
 void GameManager::delayAudioBg() {
@@ -157,7 +157,7 @@ void GameManager::delayAudioBg() {
 }
 
 void GameManager::playAudioClick() {
-    if (GameConfig::soundVolume <= 0.0f || !_audioClick) return;
-    if (_audioClick->volume() != GameConfig::soundVolume) _audioClick->setVolume(GameConfig::soundVolume);
-    _audioClick->play();
+    if (GameConfig::soundVolume <= 0.0f || !parts_._audioClick) return;
+    if (parts_._audioClick->volume() != GameConfig::soundVolume) parts_._audioClick->setVolume(GameConfig::soundVolume);
+    parts_._audioClick->play();
 }

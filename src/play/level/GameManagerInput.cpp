@@ -8,8 +8,8 @@
 
 void GameManager::update() {
     // The pause window covers the on-screen controls; the keys are held back the same way.
-    const bool paused = popupGamePause && popupGamePause->activeSelf();
-    if (Input::getKeyDown(KeyCode::Escape) && popupGamePause) {
+    const bool paused = parts_.popupGamePause && parts_.popupGamePause->activeSelf();
+    if (Input::getKeyDown(KeyCode::Escape) && parts_.popupGamePause) {
         if (!paused) {
             if (!run_->endGame()) openPopupGamePause();
         } else {
@@ -33,5 +33,5 @@ void GameManager::playCamAnimation(float delay, const std::string& state) {
 
 Routine GameManager::camShake(float delay, std::string state) {
     co_await WaitForSeconds{delay};
-    if (_animatorCamera) _animatorCamera->play(state);
+    if (parts_._animatorCamera) parts_._animatorCamera->play(state);
 }

@@ -44,7 +44,7 @@ void HeroControls::readKeys(bool paused) {
 
 void HeroControls::moveLeft() {
     joytickArrow_ = -1;
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     if (!hero || hero->arrow == -1) return;
     if (!levelRunning()) return;
     hero->moveLeft();
@@ -53,7 +53,7 @@ void HeroControls::moveLeft() {
 
 void HeroControls::moveRight() {
     joytickArrow_ = 1;
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     if (!hero || hero->arrow == 1) return;
     if (!levelRunning()) return;
     hero->moveRight();
@@ -61,14 +61,14 @@ void HeroControls::moveRight() {
 }
 
 void HeroControls::idle() {
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     if (!levelRunning() || !hero) return;
     hero->idle();
     joytickArrow_ = 0;
 }
 
 void HeroControls::jump() {
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     if (!levelRunning() || !hero) return;
     hero->jump();
     Hero::jumpLoop = true;
@@ -79,7 +79,7 @@ void HeroControls::jumpUp() {
 }
 
 void HeroControls::attackDown() {
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     if (!levelRunning() || !hero) return;
     Hero::is_loopCombo = true;
     hero->attack();

@@ -22,7 +22,7 @@ void SkillBar::setupSkillButton(int index, bool usable, int sprite) {
 
 void SkillBar::setUp(SkillData* skills, bool lendAll) {
     auto learned = [skills](const char* code) { return skills && skills->isLearedSkill(code); };
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     setupSkillButton(spinButton, learned("TORNADO"), 4);
     setupSkillButton(punchButton, learned("FAST-PUNCH"), 0);
     const int beam = hero ? hero->numSKillActive : 0;
@@ -44,14 +44,14 @@ bool SkillBar::skillButtonReady(int index, bool needActive) const {
 }
 
 void SkillBar::skillSingle() {
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     if (!skillButtonReady(spinButton, true) || !hero || !hero->checkAction()) return;
     hero->skill_rotation();
     parts_.btnTimeCountDowns[spinButton]->restart();
 }
 
 void SkillBar::skillUpgrade() {
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     if (!skillButtonReady(punchButton, true) || !hero || !hero->checkAction()) return;
     hero->skill_2();
     parts_.btnTimeCountDowns[punchButton]->restart();
@@ -59,7 +59,7 @@ void SkillBar::skillUpgrade() {
 }
 
 void SkillBar::skillBeam() {
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     if (!skillButtonReady(beamButton, true) || !hero || !hero->checkAction()) return;
     hero->skill_3();
     parts_.btnTimeCountDowns[beamButton]->restart();
@@ -85,7 +85,7 @@ void SkillBar::callPetSupport() {
 }
 
 void SkillBar::powerUp() {
-    Hero* hero = level_.hero;
+    Hero* hero = level_.parts().hero;
     if (!skillButtonReady(powerUpButton, false) || !hero || !hero->checkAction()) return;
     hero->PowerUp();
     parts_.btnTimeCountDowns[powerUpButton]->restart();

@@ -204,9 +204,9 @@ bool AutoPilot::pressMessages() {
     }
     // The tutorial overlay turns its pages on a tap anywhere.
     GameManager* gm = GameManager::current();
-    if (gm && shown(gm->tutorialGroup)) {
+    if (gm && shown(gm->parts().tutorialGroup)) {
         if (frames_ < lastPress_ + pressPause) return true;
-        for (Transform* child : gm->tutorialGroup->transform().children())
+        for (Transform* child : gm->parts().tutorialGroup->transform().children())
             if (pressButtonOn(&child->gameObject())) {
                 lastPress_ = frames_;
                 return true;
@@ -319,7 +319,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
     float standX = 0.0f;
     float best = reach;
     const auto [lo, hi] = walkRange();
-    for (const RubyEat* r : gm._rubies) {
+    for (const RubyEat* r : gm.parts()._rubies) {
         if (!r || !r->canEat || !r->gameObject().activeInHierarchy()) {
             givenUp_.erase(r);
             continue;
@@ -383,7 +383,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
 }
 
 void AutoPilot::fight(GameManager& gm) {
-    Hero* hero = gm.hero;
+    Hero* hero = gm.parts().hero;
     if (!hero || gm.run().gamePaused() || gm.run().endGame() || hero->isDie) {
         releaseAttack(gm);
         moving_ = 0;
@@ -454,9 +454,9 @@ void AutoPilot::fight(GameManager& gm) {
     if (ListCoins::current())
         for (const Coin* coin : ListCoins::current()->coins)
             consider(coin, coin->cantGetCoin);
-    for (const MaterialItems* material : gm._materials)
+    for (const MaterialItems* material : gm.parts()._materials)
         consider(material, material->canEat);
-    for (const ItemsDrop* item : gm._itemsDrop)
+    for (const ItemsDrop* item : gm.parts()._itemsDrop)
         consider(item, item->canEat);
     // A drop the hero walks at without getting anywhere is left where it lies.
     stuckFrames_ = (moving_ != 0 && std::fabs(heroPos.x - lastHeroX_) < 0.01f) ? stuckFrames_ + 1 : 0;
@@ -466,8 +466,8 @@ void AutoPilot::fight(GameManager& gm) {
         moveToward(gm, heroPos.x, dropX, 0.3f);
         return;
     }
-    if (shown(gm.boxGameStart)) {
-        moveToward(gm, heroPos.x, gm.boxGameStart->transform().position().x, 0.0f);
+    if (shown(gm.parts().boxGameStart)) {
+        moveToward(gm, heroPos.x, gm.parts().boxGameStart->transform().position().x, 0.0f);
         return;
     }
     stopMoving(gm);

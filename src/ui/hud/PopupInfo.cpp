@@ -242,9 +242,9 @@ void PopupInfo::fillMusic() {
     listBgMusic.clear();
     listBossMusic.clear();
     if (GameManager* gm = GameManager::current()) {
-        for (const Clip& c : {gm->_audioBgTurn1, gm->_audioBgTurn2, gm->_audioBgTurn3, gm->_audioBgHeroDyingOut})
+        for (const Clip& c : {gm->parts()._audioBgTurn1, gm->parts()._audioBgTurn2, gm->parts()._audioBgTurn3, gm->parts()._audioBgHeroDyingOut})
             if (c) listBgMusic.push_back(c);
-        if (gm->_audioBossComing) listBossMusic.push_back(gm->_audioBossComing);
+        if (gm->parts()._audioBossComing) listBossMusic.push_back(gm->parts()._audioBossComing);
     }
     musicRows(listBgMusic, bgMusicContent, bgMusicRows);
     musicRows(listBossMusic, bossMusicContent, bossMusicRows);
@@ -266,9 +266,9 @@ void PopupInfo::musicRows(const std::vector<Clip>& clips, RectTransform* content
 
 void PopupInfo::playMusic(const Clip& clip) {
     GameManager* gm = GameManager::current();
-    if (!gm || !gm->bgAudio || !clip) return;
-    gm->bgAudio->clip = clip;
-    gm->bgAudio->play();
+    if (!gm || !gm->parts().bgAudio || !clip) return;
+    gm->parts().bgAudio->clip = clip;
+    gm->parts().bgAudio->play();
 }
 
 void PopupInfo::showGroup(GameObject* shown) {
@@ -324,14 +324,14 @@ void PopupInfo::onMusicChange() {
     if (!sliderMusic) return;
     GameConfig::musicVolume = sliderMusic->value();
     PlayerPrefs::setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
-    if (GameManager* gm = GameManager::current(); gm && gm->bgAudio) gm->bgAudio->setVolume(GameConfig::musicVolume);
+    if (GameManager* gm = GameManager::current(); gm && gm->parts().bgAudio) gm->parts().bgAudio->setVolume(GameConfig::musicVolume);
 }
 
 void PopupInfo::resume() {
     gameObject().setActive(false);
     Time::setTimeScale(1.0f);
     if (GameManager* gm = GameManager::current()) {
-        if (gm->bgAudio) gm->bgAudio->setVolume(1.0f);
+        if (gm->parts().bgAudio) gm->parts().bgAudio->setVolume(1.0f);
         gm->setVolumeCharacter(GameConfig::soundVolume);
     }
 }

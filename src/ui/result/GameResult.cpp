@@ -89,7 +89,7 @@ void GameResult::start() {
     canGetGift = true;
     canMove = true;
     if (!_gameManager) _gameManager = GameManager::current();
-    if (!_audioBG && _gameManager) _audioBG = _gameManager->bgAudio;
+    if (!_audioBG && _gameManager) _audioBG = _gameManager->parts().bgAudio;
 }
 
 LevelRun& GameResult::run() {

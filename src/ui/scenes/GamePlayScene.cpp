@@ -159,20 +159,20 @@ World buildArena() {
     return w;
 }
 
-void buildPickups(GameManager& gm) {
+void buildPickups(GameManager& gm, GameManager::Parts& wiring) {
     GameObject& pickups = SceneManager::createObject("Pickups");
     ListCoins::build(&pickups, 40).attachRun(gm.shareRun());
     for (int i = 0; i < 5; ++i)
-        gm._rubies.push_back(&RubyEat::build(&pickups));
+        wiring._rubies.push_back(&RubyEat::build(&pickups));
     for (int i = 0; i < 2; ++i)
-        gm._itemsDrop.push_back(&ItemsDrop::build(&pickups));
+        wiring._itemsDrop.push_back(&ItemsDrop::build(&pickups));
     for (int i = 0; i < 6; ++i)
-        gm._materials.push_back(&MaterialItems::build(&pickups));
-    for (RubyEat* ruby : gm._rubies)
+        wiring._materials.push_back(&MaterialItems::build(&pickups));
+    for (RubyEat* ruby : wiring._rubies)
         ruby->attachRun(gm.shareRun());
-    for (ItemsDrop* drop : gm._itemsDrop)
+    for (ItemsDrop* drop : wiring._itemsDrop)
         drop->attachRun(gm.shareRun());
-    for (MaterialItems* material : gm._materials)
+    for (MaterialItems* material : wiring._materials)
         material->attachRun(gm.shareRun());
 }
 
@@ -215,9 +215,9 @@ Timer& buildClock(GameObject& hud, GameManager& gm) {
     return timer;
 }
 
-void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layers) {
+void buildControls(GameObject& hud, GameManager& gm, GameManager::Parts& wiring, std::vector<Canvas*>& layers) {
     RectTransform& control = UIBuilder::panel(hud, "btnControl", RectTransformData::centeredAt(190, 600, 340, 200));
-    gm.btnControl = &control.gameObject();
+    wiring.btnControl = &control.gameObject();
     layers.push_back(&liftable(control.gameObject()));
     UIBuilder::image(control, "joystickBase", RectTransformData::centered(200, 200), "ui/joystick-base")
         .setRaycastTarget(false);
@@ -248,7 +248,7 @@ void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layer
     layers.push_back(&liftable(jump.gameObject()));
 }
 
-GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
+GameObject& buildPausePopup(GameObject& canvas, GameManager& gm, const GameManager::Parts& wiring) {
     RectTransform& root = UIBuilder::panel(canvas, "popupGamePause", RectTransformData::stretch());
     UIBuilder::image(root, "dim", RectTransformData::stretch(), "", Color{0, 0, 0, 0.6f});
     RectTransform& panel = UIBuilder::panel(root, "panel", RectTransformData::centered(520, 380));
@@ -256,7 +256,7 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
     labelText(panel, "title", RectTransformData::centeredAt(260, 40, 400, 50), "PAUSE", 36);
     auto& popup = root.gameObject().addComponent<GamePausePopup>();
     popup._gamemanager = &gm;
-    popup.bgAudio = gm.bgAudio;
+    popup.bgAudio = wiring.bgAudio;
     // Open and close run on real time: the game stands still while the popup is up.
     popup._animator = &root.gameObject().addComponent<Animator>(
         std::vector<Animator::State>{{"open", 0.3f, false}, {"close", 0.3f, false}});
@@ -306,7 +306,7 @@ void buildBonusIcons(GameObject& hud) {
     icons.wire(parts);
 }
 
-void buildBossBar(GameObject& hud, GameManager& gm) {
+void buildBossBar(GameObject& hud, GameManager::Parts& wiring) {
     RectTransform& bar = UIBuilder::panel(hud, "BossInfo", RectTransformData::centeredAt(640, 100, 460, 52));
     auto& info = bar.gameObject().addComponent<BossInfo>();
     info.avatar = &UIBuilder::image(bar, "avatar", RectTransformData::centeredAt(26, 26, 52, 52), "boss/avatar");
@@ -314,7 +314,7 @@ void buildBossBar(GameObject& hud, GameManager& gm) {
     info.HP_fill = &UIBuilder::image(bar, "HP_fill", RectTransformData::centeredAt(255, 34, 390, 20), "",
                                      Color{0.8f, 0.1f, 0.6f, 1});
     info.txtName = &labelText(bar, "txtName", RectTransformData::centeredAt(255, 10, 390, 20), "", 18);
-    gm.BossInfoObj = &bar.gameObject();
+    wiring.BossInfoObj = &bar.gameObject();
     hide(bar.gameObject());
 
     // The turn map sits where the boss bar appears; a boss entering swaps them.
@@ -325,13 +325,13 @@ void buildBossBar(GameObject& hud, GameManager& gm) {
                          RectTransformData::centeredAt(20 + i * 93.0f, 15, 22, 22), "ui/turn-stop");
     Image& marker =
         UIBuilder::image(map, "pointAnimator", RectTransformData::centeredAt(20, 15, 30, 30), "ui/turn-marker");
-    gm.pointAnimator =
+    wiring.pointAnimator =
         &marker.gameObject().addComponent<Animator>(std::vector<Animator::State>{{"point0", 0.1f, true},
                                                                                  {"point1", 0.5f, false},
                                                                                  {"point2", 0.5f, false},
                                                                                  {"point3", 0.5f, false},
                                                                                  {"point4", 0.5f, false}});
-    gm.mapTurnObj = &map.gameObject();
+    wiring.mapTurnObj = &map.gameObject();
 }
 
 
@@ -346,33 +346,34 @@ void buildGamePlayScene(Scene&) {
     // The controller first: it registers itself before anything else of the scene wakes.
     GameObject& gmObj = SceneManager::createObject("GameManager");
     GameManager& gm = gmObj.addComponent<GameManager>();
-    gm._audio = &source(gmObj);
-    gm.ui_start = AudioClips::get("ui/start");
+    GameManager::Parts wiring;
+    wiring._audio = &source(gmObj);
+    wiring.ui_start = AudioClips::get("ui/start");
     GameObject& click = SceneManager::createObject("audioClick", &gmObj);
-    gm._audioClick = &source(click, "ui/click");
+    wiring._audioClick = &source(click, "ui/click");
     GameObject& music = SceneManager::createObject("bgAudio", &gmObj);
-    gm.bgAudio = &source(music, "music/turn1", true);
-    gm._audioBgTurn1 = AudioClips::get("music/turn1");
-    gm._audioBgTurn2 = AudioClips::get("music/turn2");
-    gm._audioBgTurn3 = AudioClips::get("music/turn3");
-    gm._audioBossComing = AudioClips::get("music/boss");
-    gm._audioBgHeroDyingOut = AudioClips::get("music/dying-out");
+    wiring.bgAudio = &source(music, "music/turn1", true);
+    wiring._audioBgTurn1 = AudioClips::get("music/turn1");
+    wiring._audioBgTurn2 = AudioClips::get("music/turn2");
+    wiring._audioBgTurn3 = AudioClips::get("music/turn3");
+    wiring._audioBossComing = AudioClips::get("music/boss");
+    wiring._audioBgHeroDyingOut = AudioClips::get("music/dying-out");
 
     World world = buildArena();
-    gm.doorLeft = world.doorLeft;
-    gm.doorRight = world.doorRight;
-    gm.boxGameStart = world.boxGameStart;
-    gm.cam = world.cam;
-    gm._animatorCamera = world.camAnimator;
+    wiring.doorLeft = world.doorLeft;
+    wiring.doorRight = world.doorRight;
+    wiring.boxGameStart = world.boxGameStart;
+    wiring.cam = world.cam;
+    wiring._animatorCamera = world.camAnimator;
 
     Hero& hero = HeroBuilder::buildHero(nullptr, {heroStartX, groundY, 0.0f}, gm.shareRun());
-    gm.hero = &hero;
+    wiring.hero = &hero;
     CameraFollow::Parts view = world.cam->parts();
     view.target = &hero.transform();
     world.cam->wire(view);
     SkillBar::Parts skillParts;
     skillParts._petAnim = &HeroBuilder::buildPet(nullptr, gm.shareRun());
-    buildPickups(gm);
+    buildPickups(gm, wiring);
 
     // The level screen.
     Canvas& hudCanvas = UIBuilder::canvas("GameCanvas", 0);
@@ -381,17 +382,17 @@ void buildGamePlayScene(Scene&) {
     UIHeroInfo::build(hud);
     buildClock(hud, gm);
     buildBonusIcons(hud);
-    buildBossBar(hud, gm);
+    buildBossBar(hud, wiring);
     Image& warning =
         UIBuilder::image(hud, "warningBoss", RectTransformData::centeredAt(640, 300, 560, 130), "ui/warning-boss");
-    gm.warningBoss = &warning.gameObject();
+    wiring.warningBoss = &warning.gameObject();
     hide(warning.gameObject());
     // Points the way on at the right edge whenever a turn is there to be started.
     Image& hand = UIBuilder::image(hud, "hand", RectTransformData::centeredAt(1190, 330, 110, 90), "ui/hand");
     hand.setRaycastTarget(false);
-    gm.hand = &hand.gameObject();
+    wiring.hand = &hand.gameObject();
     hide(hand.gameObject());
-    buildControls(hud, gm, layers);
+    buildControls(hud, gm, wiring, layers);
     for (int i = 0; i < 5; ++i) {
         ButtonTimeCountDown& cd = skillButton(hud, i);
         skillParts.btnTimeCountDowns[i] = &cd;
@@ -431,13 +432,13 @@ void buildGamePlayScene(Scene&) {
         parts.btnPowerUp = layers[7];
         overlay->wire(parts);
     }
-    gm.tutorialGroup = &tutorial;
+    wiring.tutorialGroup = &tutorial;
 
     Canvas& resultCanvas = UIBuilder::canvas("ResultCanvas", 20);
     GameResult::build(resultCanvas.transform());
 
     Canvas& popupCanvas = UIBuilder::canvas("PopupCanvas", 30);
-    gm.popupGamePause = &buildPausePopup(popupCanvas.gameObject(), gm);
+    wiring.popupGamePause = &buildPausePopup(popupCanvas.gameObject(), gm, wiring);
     RectTransform& shop = UIBuilder::panel(popupCanvas, "shop", RectTransformData::stretch());
     UIBuilder::image(shop, "dim", RectTransformData::stretch(), "", Color{0, 0, 0, 0.7f});
     labelText(shop, "title", RectTransformData::centered(600, 60, {0, -120}), "SHOP", 40);
@@ -445,7 +446,7 @@ void buildGamePlayScene(Scene&) {
                                           "ui/button", "Close");
     GameObject* shopObj = &shop.gameObject();
     closeShop.onClick.addListener([shopObj] { shopObj->setActive(false); });
-    gm.shop = shopObj;
+    wiring.shop = shopObj;
     hide(*shopObj);
 
     // The developer panel loads any level without locks or energy: not for players.
@@ -460,16 +461,17 @@ void buildGamePlayScene(Scene&) {
     RectTransform& cover = UIBuilder::panel(loadCanvas, "loadFake", RectTransformData::stretch());
     UIBuilder::image(cover, "background", RectTransformData::stretch(), "ui/loading", Color::black());
     UIBuilder::image(cover, "barBack", RectTransformData::centeredAt(640, 620, 600, 22), "", Color::grey());
-    gm.loadingBar =
+    wiring.loadingBar =
         &UIBuilder::image(cover, "loadingBar", RectTransformData::centeredAt(640, 620, 600, 22), "", Color::yellow());
-    gm.loadingBar->setFillAmount(0.0f);
-    gm.loadingStatus =
+    wiring.loadingBar->setFillAmount(0.0f);
+    wiring.loadingStatus =
         &labelText(cover, "loadingStatus", RectTransformData::centeredAt(640, 660, 400, 36), "Loading 0%");
-    gm.tipLoading = &labelText(cover, "tipLoading", RectTransformData::centeredAt(640, 560, 900, 36),
+    wiring.tipLoading = &labelText(cover, "tipLoading", RectTransformData::centeredAt(640, 560, 900, 36),
                                "Tip: hold the attack button to chain the whole combo.", 20)
                          .gameObject();
-    hide(*gm.tipLoading);
-    gm.loadFake = &cover.gameObject();
+    hide(*wiring.tipLoading);
+    wiring.loadFake = &cover.gameObject();
+    gm.wire(wiring);
 
     Canvas& messageCanvas = UIBuilder::canvas("MessageCanvas", 60);
     NotificationPopup::build(messageCanvas.transform());
