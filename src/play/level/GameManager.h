@@ -29,11 +29,11 @@ class RubyEat;
 class Text;
 
 // Runs one level of the "GamePlay" scene from its start until it is won, lost or left: the level data and
-// the prepared enemies, the three turns and their waves, the boss phase, the player's controls, and the
-// end of the level (timer, victory, defeat, continues, pause, leaving). The skill buttons are its SkillBar,
-// the player's controls its HeroControls.
-// The implementation is split by concern: GameManager.cpp (level and waves), GameManagerInput.cpp,
-// GameManagerEnd.cpp.
+// the prepared enemies, the three turns and their waves, the boss phase, and the end of the level (timer,
+// victory, defeat, pause, leaving). It owns the level's run and its helpers: the skill buttons (SkillBar),
+// the player's controls (HeroControls) and the continues of a lost level (LevelContinues).
+// The implementation is split by concern: GameManager.cpp (level and waves), GameManagerInput.cpp (pause
+// key, camera), GameManagerEnd.cpp.
 class GameManager : public Behaviour, public LevelHost {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
@@ -122,7 +122,7 @@ class GameManager : public Behaviour, public LevelHost {
     void awake() override;
     // Level start: run state, opening, level data, skill-tree bonuses.
     void start() override;
-    // The keyboard.
+    // The pause key, then the player's keys.
     void update() override;
 
     // --- What the hero, pet and enemies ask of the level (LevelHost)
