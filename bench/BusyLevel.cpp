@@ -59,7 +59,7 @@ void BusyLevel::release(int count) {
         Enemy& enemy = EnemyFactory::create(kinds[i % kinds.size()]);
         enemy.hero = gm_->parts().hero;
         enemy.attachRun(gm_->shareRun());
-        if (const EnemyDefine* row = gm_->listEnemies ? gm_->listEnemies->getEnemies(enemy.code) : nullptr) {
+        if (const EnemyDefine* row = gm_->listEnemies() ? gm_->listEnemies()->getEnemies(enemy.code) : nullptr) {
             enemy.hasEnemyDefine = true;
             enemy._enemyDefine = *row;
         }

@@ -50,7 +50,7 @@ TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
         EXPECT_EQ(timer.parts().txtTime->color() == timer.parts().shortTime, s.red);
         EXPECT_EQ(timer.parts()._animator->enabled(), s.blinking);
         EXPECT_EQ(timer.parts().timeOut->activeSelf(), s.warning);
-        EXPECT_EQ(gm.isHeroDyingOut, s.dyingMusic);
+        EXPECT_EQ(gm.isHeroDyingOut(), s.dyingMusic);
     }
 
     // At 0 the level is lost, in slow motion, and the defeat popup follows 2 s of game time later.

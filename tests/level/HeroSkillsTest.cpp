@@ -272,10 +272,10 @@ TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
     gm->wire(wiring);
     Random::forceNext({50, 0});
     hero->hit(800 + 30); // 200 left: above 15 %
-    EXPECT_FALSE(gm->isHeroDyingOut);
+    EXPECT_FALSE(gm->isHeroDyingOut());
     Random::forceNext({50, 0});
     hero->hit(60 + 30); // 140 left: below 150
-    EXPECT_TRUE(gm->isHeroDyingOut);
+    EXPECT_TRUE(gm->isHeroDyingOut());
     EXPECT_EQ(gm->parts().bgAudio->clip, gm->parts()._audioBgHeroDyingOut);
     Random::forceNext({50});
     hero->hit(1000);

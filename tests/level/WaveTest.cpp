@@ -32,10 +32,10 @@ TEST_F(ControllerFixture, WaveCountersAndReleaseTimes) {
         GameManager& gm = play(level, c.enemies + 4);
         ++level;
         gm.startGame();
-        EXPECT_EQ(gm.num_1s, c.num1s);
-        EXPECT_EQ(gm.num_2s, c.num2s);
-        EXPECT_EQ(gm.num_die, c.numDie);
-        EXPECT_EQ(gm.num_dieAll, c.numDieAll);
+        EXPECT_EQ(gm.num_1s(), c.num1s);
+        EXPECT_EQ(gm.num_2s(), c.num2s);
+        EXPECT_EQ(gm.num_die(), c.numDie);
+        EXPECT_EQ(gm.num_dieAll(), c.numDieAll);
         float now = 0.0f;
         for (const auto& [at, count] : c.inPlayAt) {
             t->advance(at - now);
@@ -54,7 +54,7 @@ TEST_F(ControllerFixture, WaveCountersAndReleaseTimes) {
             EXPECT_EQ(static_cast<int>(gm.enemiesPlaying.size()), c.numDieAll);
         }
         EXPECT_TRUE(gm.enemiesTurn1.empty());
-        EXPECT_EQ(gm.num_dieAll, 0);
+        EXPECT_EQ(gm.num_dieAll(), 0);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(ControllerFixture, ReplacementIsKeptWhileTheFieldIsFull) {
     gm.startGame();
     t->advance(8.5f);
     ASSERT_EQ(gm.enemiesPlaying.size(), 7u);
-    ASSERT_EQ(gm.num_die, 3);
+    ASSERT_EQ(gm.num_die(), 3);
     // An eighth in play, as a batch can leave it.
     Enemy* extra = gm.enemiesTurn1.back();
     gm.enemiesTurn1.pop_back();
@@ -121,12 +121,12 @@ TEST_F(ControllerFixture, ReplacementIsKeptWhileTheFieldIsFull) {
 
     gm.enemiesPlaying.front()->die();
     EXPECT_EQ(gm.enemiesPlaying.size(), 7u);
-    EXPECT_EQ(gm.num_die, 3) << "a death with 7 still in play must not use up a replacement";
+    EXPECT_EQ(gm.num_die(), 3) << "a death with 7 still in play must not use up a replacement";
     EXPECT_EQ(gm.enemiesTurn1.size(), waiting);
 
     gm.enemiesPlaying.front()->die();
     EXPECT_EQ(gm.enemiesPlaying.size(), 7u);
-    EXPECT_EQ(gm.num_die, 2);
+    EXPECT_EQ(gm.num_die(), 2);
     EXPECT_EQ(gm.enemiesTurn1.size(), waiting - 1);
 }
 
@@ -157,7 +157,7 @@ TEST_F(ControllerFixture, VictoryAfterTheLastTurnWithoutBosses) {
         writeLevel(level, turns(2, 2, c.turn3));
         GameManager& gm = play(level, 6);
         ++level;
-        EXPECT_FALSE(gm.hadBoss);
+        EXPECT_FALSE(gm.hadBoss());
         for (int turn = 1; turn <= c.wonAfterTurn; ++turn) {
             EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "won before turn " << turn;
             gm.startGame();
@@ -182,14 +182,14 @@ TEST_F(ControllerFixture, BossesEnterInHalvesRoundedUp) {
         writeLevel(level, turns(2, 2, 2), "[\"BANDIT\",\"" + std::to_string(c.waiting) + "\",\"1\"]");
         GameManager& gm = play(level, 6 + c.waiting);
         ++level;
-        ASSERT_TRUE(gm.hadBoss);
-        ASSERT_EQ(static_cast<int>(gm.listBoss.size()), c.waiting);
+        ASSERT_TRUE(gm.hadBoss());
+        ASSERT_EQ(static_cast<int>(gm.listBoss().size()), c.waiting);
         for (int turn = 1; turn <= 3; ++turn) {
             gm.startGame();
             clearTurn(gm);
         }
         EXPECT_EQ(static_cast<int>(gm.enemiesPlaying.size()), c.released);
-        EXPECT_EQ(static_cast<int>(gm.listBoss.size()), c.waiting - c.released);
+        EXPECT_EQ(static_cast<int>(gm.listBoss().size()), c.waiting - c.released);
         EXPECT_TRUE(gm.parts().warningBoss->activeSelf());
         EXPECT_TRUE(gm.parts().BossInfoObj->activeSelf());
         EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "no victory while bosses wait";

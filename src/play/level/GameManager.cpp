@@ -111,26 +111,26 @@ void GameManager::start() {
     // The run is this controller's own, so it starts empty; only the opening pauses it.
     run_->setGamePaused(true);
     numGame_ = 0;
-    isHeroDyingOut = false;
-    hadBoss = false;
+    isHeroDyingOut_ = false;
+    hadBoss_ = false;
     NextLevelRequest::clear();
 
     startRoutine(openingRoutine());
 
     DataHolder* holder = DataHolder::current();
-    listEnemies = holder ? holder->enemiesDefine.get() : nullptr;
+    listEnemies_ = holder ? holder->enemiesDefine.get() : nullptr;
     readLevelDataPooling();
 
     if (holder && holder->skillData) {
-        percentDropMaterial = holder->skillData->getEffectASkill("ADD-MAT");
+        percentDropMaterial_ = holder->skillData->getEffectASkill("ADD-MAT");
         GameConfig::addGoldDropBase = holder->skillData->getEffectASkill("ADD-GOLD");
         GameConfig::addExpDropBase = holder->skillData->getEffectASkill("ADD-EXP");
     }
-    if (holder && holder->playerData) levelHeroBefore = holder->playerData->level;
+    if (holder && holder->playerData) levelHeroBefore_ = holder->playerData->level;
 
     if (BonusIconControl* icons = BonusIconControl::current())
         icons->showDropBonuses(GameConfig::addGoldDropBase > 0, GameConfig::addExpDropBase > 0,
-                               percentDropMaterial > 0);
+                               percentDropMaterial_ > 0);
 }
 
 Routine GameManager::openingRoutine() {
@@ -182,7 +182,7 @@ std::unique_ptr<LevelData> GameManager::loadLevelResource(const std::string& pat
         showLevelMissing(member == std::string::npos ? "" : " (" + what.substr(member) + ")");
         return nullptr;
     }
-    std::string bad = unknownKind(*data, listEnemies);
+    std::string bad = unknownKind(*data, listEnemies_);
     if (bad.empty()) bad = unbuildableKind(*data);
     if (!bad.empty()) {
         Log::error("level data " + path + ": " + bad);
@@ -223,18 +223,18 @@ void GameManager::readLevelDataPooling() {
     prepareTriples(data->turn2, enemiesTurn2, false);
     prepareTriples(data->turn3, enemiesTurn3, false);
 
-    _itemCode.clear();
+    itemCode_.clear();
     const auto& scrolls = GetScrollItemById::table();
     for (int id : data->scroll) {
         auto it = scrolls.find(id);
-        if (it != scrolls.end()) _itemCode.push_back(it->second);
+        if (it != scrolls.end()) itemCode_.push_back(it->second);
     }
 
     if (data->boss.size() >= 2) {
-        hadBoss = true;
-        prepareTriples(data->boss, listBoss, true);
+        hadBoss_ = true;
+        prepareTriples(data->boss, listBoss_, true);
     } else {
-        hadBoss = false;
+        hadBoss_ = false;
     }
 
     chooseCarriers(*data);
@@ -268,7 +268,7 @@ Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool 
     enemy->hero = parts_.hero;
     enemy->attachRun(run_);
     enemy->isBoss = boss;
-    const EnemyDefine* row = listEnemies ? listEnemies->getEnemies(code) : nullptr;
+    const EnemyDefine* row = listEnemies_ ? listEnemies_->getEnemies(code) : nullptr;
     enemy->hasEnemyDefine = row != nullptr;
     if (row) enemy->_enemyDefine = *row;
     enemy->level = LevelData::playedLevel(storedLevel);
@@ -282,10 +282,10 @@ void GameManager::chooseCarriers(const LevelData& data) {
     for (auto* list : {&enemiesTurn1, &enemiesTurn2, &enemiesTurn3})
         if (!list->empty()) turns.push_back(list);
     if (!turns.empty()) {
-        rd = Random::range(0, static_cast<int>(turns.size()));
-        listEnemiesSave = *turns[rd];
-        rd = Random::range(0, static_cast<int>(listEnemiesSave.size()));
-        listEnemiesSave[rd]->hadItem = true;
+        rd_ = Random::range(0, static_cast<int>(turns.size()));
+        listEnemiesSave_ = *turns[rd_];
+        rd_ = Random::range(0, static_cast<int>(listEnemiesSave_.size()));
+        listEnemiesSave_[rd_]->hadItem = true;
     }
 
     const std::pair<std::vector<Enemy*>*, const std::vector<int>*> materials[] = {
@@ -333,10 +333,10 @@ void GameManager::releaseEnemy(std::vector<Enemy*>& list) {
 }
 
 void GameManager::setWaveCounters(int n) {
-    num_1s = n / 2;
-    num_2s = static_cast<int>((n - num_1s) * 0.35);
-    num_die = num_2s;
-    num_dieAll = n - num_1s - num_2s - num_die;
+    num_1s_ = n / 2;
+    num_2s_ = static_cast<int>((n - num_1s_) * 0.35);
+    num_die_ = num_2s_;
+    num_dieAll_ = n - num_1s_ - num_2s_ - num_die_;
 }
 
 void GameManager::startGame() {
@@ -356,8 +356,8 @@ void GameManager::startGame() {
     if (numGame_ < 1 || numGame_ > 3) return;
     const TurnLayout& layout = layouts[numGame_ - 1];
     playAudio(parts_.ui_start);
-    if (numGame_ == 2 && !isHeroDyingOut) playMusic(parts_._audioBgTurn2);
-    if (numGame_ == 3 && !isHeroDyingOut) playMusic(parts_._audioBgTurn3);
+    if (numGame_ == 2 && !isHeroDyingOut_) playMusic(parts_._audioBgTurn2);
+    if (numGame_ == 3 && !isHeroDyingOut_) playMusic(parts_._audioBgTurn3);
     if (parts_.cam) parts_.cam->setZoneLeft(layout.zoneLeft);
     placeAt(parts_.doorLeft, layout.doorLeftX);
     placeAt(parts_.doorRight, layout.doorRightX);
@@ -373,14 +373,14 @@ Routine GameManager::activeEnemy(float time) {
     if (!list || list->empty()) co_return;
     if (static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying) {
         releaseEnemy(*list);
-        if (num_1s > 0)
-            --num_1s;
+        if (num_1s_ > 0)
+            --num_1s_;
         else
-            --num_2s;
+            --num_2s_;
     }
-    if (num_1s > 0)
+    if (num_1s_ > 0)
         startRoutine(activeEnemy(1.0f));
-    else if (num_2s > 0)
+    else if (num_2s_ > 0)
         startRoutine(activeEnemy(3.0f));
 }
 
@@ -408,13 +408,13 @@ void GameManager::checkGame(Enemy* dead) {
         }
     } else if (enemiesTurn2.empty() && enemiesPlaying.empty() && numGame_ == 2) {
         openTheWay(61.5f, 70.5f);
-        if (enemiesTurn3.empty() && listBoss.empty()) gameVictory();
+        if (enemiesTurn3.empty() && listBoss_.empty()) gameVictory();
     }
-    if (enemiesTurn3.empty() && enemiesPlaying.empty() && numGame_ == 3 && listBoss.empty()) gameVictory();
+    if (enemiesTurn3.empty() && enemiesPlaying.empty() && numGame_ == 3 && listBoss_.empty()) gameVictory();
 
     if (tutorialDone) {
-        rd = Random::range(0, 100);
-        if (rd < GameConfig::percentRubyDropBase) {
+        rd_ = Random::range(0, 100);
+        if (rd_ < GameConfig::percentRubyDropBase) {
             for (RubyEat* ruby : parts_._rubies) {
                 if (ruby && !ruby->canEat) {
                     ruby->OnReady(deadX);
@@ -428,26 +428,26 @@ void GameManager::checkGame(Enemy* dead) {
     if (!list) return;
     if (enemiesPlaying.empty()) {
         int released = 0;
-        if (num_dieAll > 0) {
-            for (int i = 0; i < num_dieAll && !list->empty(); ++i, ++released)
+        if (num_dieAll_ > 0) {
+            for (int i = 0; i < num_dieAll_ && !list->empty(); ++i, ++released)
                 releaseEnemy(*list);
-            num_dieAll = 0;
+            num_dieAll_ = 0;
         }
         // Replacements enter only on a death with others still in play. A field cleared faster than that,
         // once the spawner has nothing left to send, lets them in together, or the turn could never end.
-        if (released == 0 && num_1s <= 0 && num_2s <= 0) {
-            for (; num_die > 0 && !list->empty(); --num_die, ++released)
+        if (released == 0 && num_1s_ <= 0 && num_2s_ <= 0) {
+            for (; num_die_ > 0 && !list->empty(); --num_die_, ++released)
                 releaseEnemy(*list);
         }
         // Only a release that found its list empty lets the bosses come, so the level cannot stall.
         if (released > 0) return;
-        if (numGame_ == 3 && hadBoss && enemiesTurn3.empty() && !listBoss.empty()) bossPhaseStep();
+        if (numGame_ == 3 && hadBoss_ && enemiesTurn3.empty() && !listBoss_.empty()) bossPhaseStep();
         return;
     }
-    if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying &&
+    if (num_die_ >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying &&
         !list->empty()) {
         releaseEnemy(*list);
-        --num_die;
+        --num_die_;
     }
 }
 
@@ -458,10 +458,10 @@ void GameManager::bossArrived() {
 
 void GameManager::bossPhaseStep() {
     startRoutine(warningControl());
-    if (!isHeroDyingOut) playMusic(parts_._audioBossComing);
+    if (!isHeroDyingOut_) playMusic(parts_._audioBossComing);
     // Half of those waiting, rounded up; the rest come when the field is empty again.
-    for (size_t i = 0; i < listBoss.size(); ++i)
-        releaseEnemy(listBoss);
+    for (size_t i = 0; i < listBoss_.size(); ++i)
+        releaseEnemy(listBoss_);
 }
 
 Routine GameManager::warningControl() {
@@ -495,10 +495,10 @@ void GameManager::stopMusic() {
 }
 
 void GameManager::instanceItem(float x) {
-    if (!tutorialDone || _itemCode.empty()) return;
+    if (!tutorialDone || itemCode_.empty()) return;
     for (ItemsDrop* drop : parts_._itemsDrop) {
         if (drop && !drop->canEat) {
-            const std::string& code = _itemCode[Random::range(0, static_cast<int>(_itemCode.size()))];
+            const std::string& code = itemCode_[Random::range(0, static_cast<int>(itemCode_.size()))];
             drop->onShow(code, x);
             return;
         }

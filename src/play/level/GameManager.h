@@ -91,21 +91,23 @@ class GameManager : public Behaviour, public LevelHost {
     std::vector<Enemy*> enemiesTurn2;
     std::vector<Enemy*> enemiesTurn3;
     std::vector<Enemy*> enemiesPlaying;
-    std::vector<Enemy*> listEnemiesSave;
-    std::vector<Enemy*> listBoss;
-    int rd = 0;
-    int levelHeroBefore = 0;
-    std::vector<std::string> _itemCode;
-    int percentDropMaterial = 0;
-    bool hadBoss = false;
-    EnemiesDefine* listEnemies = nullptr;
-    bool isHeroDyingOut = false;
     bool isTestGame = false;
     bool tutorialDone = false;
-    int num_1s = 0;
-    int num_2s = 0;
-    int num_die = 0;
-    int num_dieAll = 0;
+
+    // The bosses still waiting, and whether the level has any.
+    const std::vector<Enemy*>& listBoss() const { return listBoss_; }
+    bool hadBoss() const { return hadBoss_; }
+    // The current turn's spawning: enemies still to send one by one (every 1 s, then every 3 s), those kept
+    // back to replace deaths, and those that come together once the field is clear.
+    int num_1s() const { return num_1s_; }
+    int num_2s() const { return num_2s_; }
+    int num_die() const { return num_die_; }
+    int num_dieAll() const { return num_dieAll_; }
+    // The low-health music plays.
+    bool isHeroDyingOut() const { return isHeroDyingOut_; }
+    // The player's level when this level started (the result shows a level-up against it).
+    int levelHeroBefore() const { return levelHeroBefore_; }
+    EnemiesDefine* listEnemies() const { return listEnemies_; }
 
     // Message shown when the level's resource cannot be played.
     static constexpr const char* levelMissingText = "Level data missing: ";
@@ -206,6 +208,19 @@ class GameManager : public Behaviour, public LevelHost {
     HeroControls controls_{*this};
     bool levelBroken_ = false;
     int numGame_ = 0;
+    std::vector<Enemy*> listEnemiesSave_;
+    std::vector<Enemy*> listBoss_;
+    int rd_ = 0;
+    int levelHeroBefore_ = 0;
+    std::vector<std::string> itemCode_;
+    int percentDropMaterial_ = 0;
+    bool hadBoss_ = false;
+    EnemiesDefine* listEnemies_ = nullptr;
+    bool isHeroDyingOut_ = false;
+    int num_1s_ = 0;
+    int num_2s_ = 0;
+    int num_die_ = 0;
+    int num_dieAll_ = 0;
     bool won_ = false;
     bool leaving_ = false;
 

@@ -73,7 +73,7 @@ void GameManager::continuePlay() {
     }
     if (Timer::current()) Timer::current()->startTimeCountDown(continueTime);
     const bool enemiesLeft = !enemiesTurn1.empty() || !enemiesTurn2.empty() || !enemiesTurn3.empty();
-    if (enemiesLeft && (num_1s > 0 || num_2s > 0)) startRoutine(activeEnemy(1.0f));
+    if (enemiesLeft && (num_1s_ > 0 || num_2s_ > 0)) startRoutine(activeEnemy(1.0f));
     delayAudioBg();
 }
 
@@ -82,7 +82,7 @@ void GameManager::loadScene(const std::string& scene) {
     if (leaving_) return;
     leaving_ = true;
     if (EnemiesPooling* pool = EnemiesPooling::current()) {
-        for (auto* list : {&enemiesPlaying, &enemiesTurn1, &enemiesTurn2, &enemiesTurn3, &listBoss}) {
+        for (auto* list : {&enemiesPlaying, &enemiesTurn1, &enemiesTurn2, &enemiesTurn3, &listBoss_}) {
             for (Enemy* e : *list) {
                 pool->addObj(e);
                 e->gameObject().setActive(false);
@@ -137,12 +137,12 @@ void GameManager::openShop() {
 }
 
 void GameManager::soundBgHeroDyingOutControl() {
-    isHeroDyingOut = true;
+    isHeroDyingOut_ = true;
     playMusic(parts_._audioBgHeroDyingOut);
 }
 
 void GameManager::soundBgReset() {
-    isHeroDyingOut = false;
+    isHeroDyingOut_ = false;
     if (numGame_ == 1)
         playMusic(parts_._audioBgTurn1);
     else if (numGame_ == 2)

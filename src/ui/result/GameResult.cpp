@@ -275,7 +275,7 @@ void GameResult::checklevelUp() {
     PlayerData& player = *holder->playerData;
     int old = player.level;
     if (_gameManager)
-        old = _gameManager->levelHeroBefore;
+        old = _gameManager->levelHeroBefore();
     else if (LevelUpPopup::current())
         old = LevelUpPopup::current()->cacheOldLevel;
     // Shown after a loss and again after the win that follows a continue: the reward is paid once.
