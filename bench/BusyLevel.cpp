@@ -57,8 +57,9 @@ void BusyLevel::release(int count) {
     }
     for (std::size_t i = 0; static_cast<int>(crowd_.size()) < count; ++i) {
         Enemy& enemy = EnemyFactory::create(kinds[i % kinds.size()]);
-        const EnemyDefine* row = gm_->listEnemies ? gm_->listEnemies->getEnemies(enemy.code()) : nullptr;
-        enemy.joinLevel(gm_, gm_->hero, false, row);
+        enemy.attachRun(gm_->shareRun());
+        const EnemyDefine* row = gm_->listEnemies() ? gm_->listEnemies()->getEnemies(enemy.code()) : nullptr;
+        enemy.joinLevel(gm_->parts().hero, false, row);
         enemy.level = LevelData::playedLevel(35);
         enemy.gameObject().setActive(false);
         crowd_.push_back(&enemy);
@@ -79,9 +80,10 @@ void BusyLevel::keepBusy() {
         enemy->gameObject().transform().setPosition({x, enemy->parts().groundY, 0.0f});
         enemy->HP = 1 << 30;
     }
-    gm_->hero->HP = 1 << 30;
+    gm_->parts().hero->HP = 1 << 30;
     if (ListCoins::current())
         for (Coin* coin : ListCoins::current()->coins())
-            coin->showCoin(gm_->hero->transform().position() + Vec3{0, 1, 0});
-    if (gm_->_petAnim && !gm_->_petAnim->busy()) gm_->_petAnim->playAnimationAttack();
+            coin->showCoin(gm_->parts().hero->transform().position() + Vec3{0, 1, 0});
+    PetAnimation* pet = gm_->skillBar().parts()._petAnim;
+    if (pet && !pet->busy()) pet->playAnimationAttack();
 }

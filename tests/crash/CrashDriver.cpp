@@ -12,7 +12,7 @@
 #include "crash/CrashSession.h"
 #include "crash/KillSwitchPrefs.h"
 #include "model/holder/DataHolder.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "ui/result/GameResult.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/ItemFactory.h"
@@ -30,16 +30,18 @@
 namespace {
 
 void winALevel(Engine& engine, DataHolder& holder) {
-    GameSave::getCoin = CrashSession::levelGold;
-    GameSave::getRuby = CrashSession::levelRuby;
-    GameSave::getExp = CrashSession::levelExp;
-    GameSave::resetItemEat();
-    GameSave::itemsEat[0] = CrashSession::levelMaterial;
-    GameSave::levelName = "1-1";
+    auto run = std::make_shared<LevelRun>();
+    run->setEarnedCoin(CrashSession::levelGold);
+    run->setEarnedRuby(CrashSession::levelRuby);
+    run->setEarnedExp(CrashSession::levelExp);
+    run->addMaterial(1, CrashSession::levelMaterial);
+    run->setLevelName("1-1");
     // Earned while playing; stored with the payout's first save.
     holder.playerData()->addExp(CrashSession::levelExp);
     GameObject& screen = SceneManager::createObject("Result");
-    screen.addComponent<GameResult>().show(true);
+    GameResult& result = screen.addComponent<GameResult>();
+    result.attachRun(run);
+    result.show(true);
     GameObject::destroy(screen);
     engine.stepFixed();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/data/GameSave.h"
+#include <limits>
+
+#include "play/run/LevelRun.h"
 #include "model/data/PrefsX.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
@@ -26,18 +28,26 @@ TEST(PrefsXTest, SixtyFourBitValuesAsTwoIntegerEntries) {
     EXPECT_EQ(PrefsX::GetLong("InterPeriod"), 0x80000000LL);
 }
 
-TEST(GameSaveTest, ResetItemEatAndPrefsHelpers) {
-    PlayerPrefs::setBackend(std::make_unique<MemoryPrefs>());
-    GameSave::itemsEat[0] = 3;
-    GameSave::itemsEat[11] = 9;
-    GameSave::resetItemEat();
-    EXPECT_EQ(GameSave::itemsEat, (std::array<int, 12>{}));
-    EXPECT_EQ(GameSave::getPrefsInt("x"), 0);
-    EXPECT_EQ(GameSave::getPrefsStr("x"), "");
-    GameSave::setPrefsInt("x", 4);
-    GameSave::setPrefsStr("y", "v");
-    EXPECT_EQ(GameSave::getPrefsInt("x"), 4);
-    EXPECT_EQ(GameSave::getPrefsStr("y"), "v");
+TEST(LevelRunTest, MaterialsCountByCodeAndEarningsSaturate) {
+    LevelRun run;
+    run.addMaterial(1, 3);
+    run.addMaterial(12, 9);
+    run.addMaterial(1, 2);
+    for (int outside : {0, 13, -1})
+        run.addMaterial(outside, 7);
+    LevelRun::Materials expected{};
+    expected[0] = 5;
+    expected[11] = 9;
+    EXPECT_EQ(run.materials(), expected);
+    run.clearMaterials();
+    EXPECT_EQ(run.materials(), LevelRun::Materials{});
+
+    run.setEarnedCoin(std::numeric_limits<int>::max() - 1);
+    run.addCoin(5);
+    EXPECT_EQ(run.earnedCoin(), std::numeric_limits<int>::max());
+    run.addMaterial(2, std::numeric_limits<int>::max());
+    run.addMaterial(2, 1);
+    EXPECT_EQ(run.materials()[1], std::numeric_limits<int>::max());
 }
 
 } // namespace

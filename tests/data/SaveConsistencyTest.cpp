@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/holder/DataHolder.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "ui/result/GameResult.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/ItemFactory.h"
@@ -124,13 +124,15 @@ TEST_P(FailedActionTest, ASaleCutShortIsUndoneInTheStoreAndTheRecords) {
 }
 
 TEST_P(FailedActionTest, APayoutCutShortIsPaidWholeByTheNextResult) {
-    GameSave::getCoin = 40;
-    GameSave::getRuby = 3;
-    GameSave::itemsEat[0] = 5;
-    GameSave::levelName = "1-1";
+    auto run = std::make_shared<LevelRun>();
+    run->setEarnedCoin(40);
+    run->setEarnedRuby(3);
+    run->addMaterial(1, 5);
+    run->setLevelName("1-1");
     const int gold = holder_->playerData()->gold;
     const std::string before = state();
     GameResult& result = SceneManager::createObject("Result").addComponent<GameResult>();
+    result.attachRun(run);
     store_->failOnSet(3); // gold and ruby are stored, the material is not
     EXPECT_THROW(result.show(true), StoreError);
     EXPECT_EQ(state(), before);

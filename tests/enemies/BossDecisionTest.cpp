@@ -193,7 +193,7 @@ TEST_F(BossDecisionTest, MutantShotHurtsTheHeroButNotTheGround) {
         ASSERT_TRUE(shot.gameObject().activeSelf());
         m.isDie = true; // the mutant decides nothing more, so it fires no second shot
         EXPECT_FALSE(shot.isMove());
-        GameSave::heroGetOneHit = 0; // no heavy hits on the hero
+        run().setHeroGetOneHit(0); // no heavy hits on the hero
         t.advance(1.5f + 0.5f);
         EXPECT_FALSE(shot.isMove());
         EXPECT_FALSE(shot.parts().obj->activeSelf());

@@ -5,7 +5,7 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "model/enemies/EnemiesDefine.h"
@@ -30,9 +30,6 @@ class EnemiesFixture : public ::testing::Test {
     GameObject* doorRight = nullptr;
 
     void SetUp() override {
-        GameSave::gamePaused = false;
-        GameSave::endGame = false;
-        GameSave::heroOneHit = 15;
         DataHolder::setDifficulty(0);
         GameObject& heroObj = SceneManager::createObject("Hero");
         heroObj.setActive(false);
@@ -43,15 +40,20 @@ class EnemiesFixture : public ::testing::Test {
         GameObject& gmObj = SceneManager::createObject("GameManager");
         gmObj.setActive(false);
         gm = &gmObj.addComponent<GameManager>();
+        hero->attachRun(gm->shareRun());
         doorLeft = &SceneManager::createObject("doorLeft");
         doorLeft->transform().setPosition({-10.0f, 0.0f, 0.0f});
         doorRight = &SceneManager::createObject("doorRight");
         doorRight->transform().setPosition({10.0f, 0.0f, 0.0f});
-        gm->doorLeft = doorLeft;
-        gm->doorRight = doorRight;
+        GameManager::Parts wiring = gm->parts();
+        wiring.doorLeft = doorLeft;
+        wiring.doorRight = doorRight;
+        gm->wire(wiring);
         gm->tutorialDone = true;
-        GameManager::numGame = 0;
     }
+
+    // The run of this small level: the controller's, as in a level scene.
+    LevelRun& run() { return gm->run(); }
 
     void placeHero(float x) { hero->gameObject().transform().setPosition({x, -0.3f, 0.0f}); }
 
@@ -59,7 +61,8 @@ class EnemiesFixture : public ::testing::Test {
     Enemy& make(const std::string& code, float x, int level = 0, bool boss = false) {
         Enemy& e = EnemyFactory::create(code);
         const EnemyDefine* row = t.holder().enemiesDefine()->getEnemies(code);
-        e.joinLevel(gm, hero, boss, row);
+        e.attachRun(gm->shareRun());
+        e.joinLevel(hero, boss, row);
         if (row) e.speed = row->speed;
         e.level = level;
         e.gameObject().transform().setPosition({x, e.parts().groundY, 0.0f});

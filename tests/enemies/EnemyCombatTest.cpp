@@ -19,11 +19,11 @@ class EnemyCombatTest : public EnemiesFixture {
 };
 
 TEST_F(EnemyCombatTest, EachHeroAttackTagTakesItsDamageAfterDefenceWithForcedCriticals) {
-    GameSave::damageAtt = 50;
-    GameSave::damageSkill2 = 70;
-    GameSave::damageSkill3 = 90;
-    GameSave::damagePet = 40;
-    GameSave::damageRotation = 60;
+    run().setDamageAtt(50);
+    run().setDamageSkill2(70);
+    run().setDamageSkill3(90);
+    run().setDamagePet(40);
+    run().setDamageRotation(60);
     struct Case {
         const char* tag;
         int defend;
@@ -63,10 +63,10 @@ TEST_F(EnemyCombatTest, ExactlyZeroHealthStaysAliveUntilTheNextHitAndPausedHitsA
     Enemy& e = make("BANDIT", 3.0f);
     e.HP = 10;
     e.defend = 0;
-    GameSave::gamePaused = true;
+    run().setGamePaused(true);
     e.hit(50);
     EXPECT_EQ(e.HP, 10);
-    GameSave::gamePaused = false;
+    run().setGamePaused(false);
     Random::forceNext({99});
     e.hit(10);
     EXPECT_EQ(e.HP, 0);
@@ -93,7 +93,7 @@ TEST_F(EnemyCombatTest, SpawnScalesByLevelThenDifficultyExceptInTestMode) {
         DataHolder::setDifficulty(c.difficult);
         Enemy& e = make("BANDIT", 3.0f, c.level);
         const EnemyDefine define{"BANDIT", 100, 40, 20, 10, 0.5f, 1.1f};
-        e.joinLevel(gm, hero, false, &define);
+        e.joinLevel(hero, false, &define);
         e.resetObjStart();
         EXPECT_EQ(e.HP, c.hp);
         EXPECT_EQ(e.damage, c.damage);

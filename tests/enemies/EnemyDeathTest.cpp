@@ -29,7 +29,7 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     placeHero(0.0f);
     ListCoins& coins = ListCoins::build(nullptr, 10);
     GameConfig::setAddExpDropBase(50);
-    GameSave::getExp = 5;
+    run().setEarnedExp(5);
     PlayerData& player = *t.holder().playerData();
     const int playerExp = player.exp;
     const int kills = player.totalKillMons;
@@ -46,7 +46,7 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     e.hit(10);
     ASSERT_TRUE(e.isDie);
     EXPECT_TRUE(gm->enemiesPlaying.empty()) << "checkGame took it out of play";
-    EXPECT_EQ(GameSave::getExp, 5 + 18);
+    EXPECT_EQ(run().earnedExp(), 5 + 18);
     EXPECT_EQ(player.exp, playerExp + 18);
     EXPECT_EQ(player.totalKillMons, kills + 1);
     EXPECT_EQ(mission("KILL-MONS"), killMons + 1);
@@ -86,11 +86,11 @@ TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
 
     ListCoins& coins = ListCoins::build(nullptr, 10);
     gm->tutorialDone = false;
-    GameSave::getExp = 0;
+    run().setEarnedExp(0);
     const int playerExp = player.exp;
     Enemy& e = spawn("BANDIT", 3.0f);
     e.die();
-    EXPECT_EQ(GameSave::getExp, 0);
+    EXPECT_EQ(run().earnedExp(), 0);
     EXPECT_EQ(player.exp, playerExp);
     EXPECT_EQ(shownCoins(coins), 0);
     EXPECT_EQ(player.totalKillMons, kills + 1);
@@ -120,7 +120,7 @@ TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenIt
     // The enemies live on in the pool; what they held of the old scene reads as none.
     EXPECT_EQ(pool.getEnemy("BANDIT"), &bandit);
     EXPECT_FALSE(bandit.hero());
-    EXPECT_FALSE(bandit.gameManager());
+    EXPECT_EQ(bandit.run().host(), nullptr);
     bandit.gameObject().setActive(true);
     bandit.control(); // nothing to fight: no decision, no crash
     bandit.isDie = false;

@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "model/holder/DataHolder.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
+#include "play/run/LevelRun.h"
 #include "ui/result/GameResult.h"
 #include "ui/result/LevelUpPopup.h"
 #include "ui/result/StarAudio.h"
@@ -31,6 +32,12 @@ protected:
     GameResult* result = nullptr;
     Timer* timer = nullptr;
 
+    // The level ends with this much time left on its clock.
+    void stopClockAt(int seconds) {
+        timer->startTimeCountDown(seconds);
+        timer->endTimeCountDown();
+    }
+
     void SetUp() override {
         // A small level scene of its own: the result screen and the level clock, no level controller.
         SceneManager::registerScene("ResultTest", [](Scene&) {
@@ -44,7 +51,7 @@ protected:
         ASSERT_NE(timer, nullptr);
         result = GameResult::current();
         ASSERT_NE(result, nullptr);
-        GameSave::levelName = "1-3";
+        result->run().setLevelName("1-3");
         DataHolder::setDifficulty(0);
         // No menu tour pending, so the win shows "Next".
         for (auto& tour : t.holder().tutorialData()->tutorials) tour.status = 1;
@@ -77,7 +84,7 @@ TEST_F(GameResultTest, StarsAndTheirBonusFollowTheTimeLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
         PlayerPrefs::deleteKey("highScore");
-        timer->timeCount = c.secondsLeft;
+        stopClockAt(c.secondsLeft);
         const int gold = player().gold;
         result->show(true);
         EXPECT_EQ(result->numStar(), c.stars);
@@ -108,7 +115,7 @@ TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
         seedRecord(50, 2);
-        timer->timeCount = c.secondsLeft;
+        stopClockAt(c.secondsLeft);
         result->show(c.win);
         EXPECT_EQ(record()["time"], c.storedTime);
         EXPECT_EQ(record()["numStar"], c.storedStars);
@@ -116,8 +123,8 @@ TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
     }
     // A level never won before gets its first record.
     PlayerPrefs::deleteKey("highScore");
-    GameSave::levelName = "2-7";
-    timer->timeCount = 20;
+    result->run().setLevelName("2-7");
+    stopClockAt(20);
     result->show(true);
     bool found = false;
     const nlohmann::json data = nlohmann::json::parse(PlayerPrefs::getString("highScore"));
@@ -127,14 +134,14 @@ TEST_F(GameResultTest, BestTimeIsKeptOrReplacedOnlyByABetterWin) {
 }
 
 TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
-    GameSave::getCoin = 120;
-    GameSave::getRuby = 4;
-    GameSave::getExp = 300;
-    GameSave::itemsEat[0] = 3;
-    GameSave::itemsEat[5] = 2;
+    result->run().setEarnedCoin(120);
+    result->run().setEarnedRuby(4);
+    result->run().setEarnedExp(300);
+    result->run().addMaterial(1, 3);
+    result->run().addMaterial(6, 2);
     result->pickUpScroll("ARMOR-TITAN-GREEN-SCROLL");
     seedRecord(50, 2);
-    timer->timeCount = 100;
+    stopClockAt(100);
     const int gold = player().gold, ruby = player().ruby, passed = player().totalLevelPassed;
     const Inventory& inv = *t.holder().inventory();
     const int vaiTho = inv.getAllResByCode("VAI-THO"), daVuTru = inv.getAllResByCode("DA-VU-TRU");
@@ -156,8 +163,8 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     EXPECT_EQ(result->figures().parts().txtGold->text(), "+120");
 
     // Continued, then won: only what came after the first result is paid.
-    GameSave::getCoin = 150;
-    GameSave::itemsEat[0] = 4;
+    result->run().setEarnedCoin(150);
+    result->run().addMaterial(1, 1); // 4 in all
     result->show(true);
     EXPECT_EQ(player().gold, gold + 150);
     EXPECT_EQ(player().ruby, ruby + 4);
@@ -211,12 +218,12 @@ TEST_F(GameResultTest, NextLevelSelection) {
 TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
     DataHolder::setSelectedMap(1);
     DataHolder::setSelectedLevel(7);
-    timer->timeCount = 70;
+    stopClockAt(70);
     result->show(true);
     EXPECT_FALSE(result->navigation().canClick());
     result->navigation().btnNext();
     EXPECT_EQ(DataHolder::selectedLevel(), 7);
-    EXPECT_FALSE(GameSave::isNextGame);
+    EXPECT_FALSE(NextLevelRequest::requested());
 
     // The star animation ends and arms the buttons; the star rule is explained on the first result.
     t.advance(2.5f);
@@ -224,7 +231,7 @@ TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {
     EXPECT_TRUE(result->tutorial().parts().panelTutorial->activeSelf());
     result->navigation().btnNext();
     EXPECT_EQ(DataHolder::selectedLevel(), 8);
-    EXPECT_TRUE(GameSave::isNextGame);
+    EXPECT_TRUE(NextLevelRequest::requested());
     t.advance(0.5f);
     EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
 }
@@ -240,7 +247,7 @@ TEST_F(GameResultTest, WinButtonsAndUpgradePanelFollowThePendingMenuTour) {
         SCOPED_TRACE(pending);
         for (auto& tour : t.holder().tutorialData()->tutorials) tour.status = 1;
         if (pending) t.holder().tutorialData()->tutorials[0].status = 0;
-        timer->timeCount = 40;
+        stopClockAt(40);
         result->show(true);
         EXPECT_EQ(result->navigation().parts().btnNextWin->gameObject().activeSelf(), !pending);
         EXPECT_EQ(result->navigation().parts().btnRateWin->gameObject().activeSelf(), pending);

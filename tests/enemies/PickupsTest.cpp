@@ -5,8 +5,8 @@
 #include "play/pickups/ListCoins.h"
 #include "play/pickups/MaterialItems.h"
 #include "play/pickups/RubyEat.h"
-#include "play/enemies/NumberDisplay.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -18,13 +18,11 @@ class PickupsTest : public ::testing::Test {
   protected:
     TestEngine t;
     GameObject* heroBody = nullptr;
+    // The run every pickup pays into, as the level scene's builder hands it over.
+    std::shared_ptr<LevelRun> levelRun = std::make_shared<LevelRun>();
+    LevelRun& run() { return *levelRun; }
 
     void SetUp() override {
-        GameSave::gamePaused = false;
-        GameSave::endGame = false;
-        GameSave::getCoin = 0;
-        GameSave::getRuby = 0;
-        GameSave::itemsEat.fill(0);
         GameObject& floor = SceneManager::createObject("Floor");
         floor.setTag("platform");
         floor.transform().setPosition({0.0f, -1.1f, 0.0f});
@@ -46,6 +44,7 @@ class PickupsTest : public ::testing::Test {
 
 TEST_F(PickupsTest, CoinsFlyOutRestOnTheFloorAndCountOnceWithTheGoldBonus) {
     ListCoins& list = ListCoins::build(nullptr, 6);
+    list.attachRun(levelRun);
     GameConfig::setAddGoldDropBase(50);
     // 3 coins: value, push x, push y each.
     Random::forceNext({3, 9, 0, 400, 1, 50, 300, 5, -100, 499});
@@ -70,21 +69,22 @@ TEST_F(PickupsTest, CoinsFlyOutRestOnTheFloorAndCountOnceWithTheGoldBonus) {
         EXPECT_EQ(c->parts().txtCoin->shownText(), std::to_string(c->value()));
         heroAway();
     }
-    EXPECT_EQ(GameSave::getCoin, 13 + 1 + 7);
+    EXPECT_EQ(run().earnedCoin(), 13 + 1 + 7);
     walkHeroTo(shown[0]->transform().position().x);
-    EXPECT_EQ(GameSave::getCoin, 21) << "a second touch never counts twice";
+    EXPECT_EQ(run().earnedCoin(), 21) << "a second touch never counts twice";
     t.advance(10.0f);
     EXPECT_TRUE(shown[0]->gameObject().activeSelf()) << "coins have no time-out";
 }
 
 TEST_F(PickupsTest, RubyIsTakenOnceOrVanishesAfterFiveSeconds) {
     RubyEat& ruby = RubyEat::build(nullptr);
+    ruby.attachRun(levelRun);
     Random::forceNext({1});
     ruby.onReady(4.0f);
     EXPECT_TRUE(ruby.canEat());
     EXPECT_FLOAT_EQ(ruby.transform().position().y, -0.3f);
     walkHeroTo(4.0f);
-    EXPECT_EQ(GameSave::getRuby, 1);
+    EXPECT_EQ(run().earnedRuby(), 1);
     EXPECT_FALSE(ruby.canEat());
     EXPECT_TRUE(ruby.parts().effImpact->activeSelf());
     heroAway();
@@ -99,17 +99,18 @@ TEST_F(PickupsTest, RubyIsTakenOnceOrVanishesAfterFiveSeconds) {
     EXPECT_FALSE(ruby.parts().sprite->activeSelf());
     heroBody->transform().setPosition({8.0f, 2.0f, 0.0f});
     t.advance(0.05f);
-    EXPECT_EQ(GameSave::getRuby, 1);
+    EXPECT_EQ(run().earnedRuby(), 1);
 }
 
 TEST_F(PickupsTest, MaterialsAddTheirCountToTheirTallyOrExpire) {
     MaterialItems& m = MaterialItems::build(nullptr);
+    m.attachRun(levelRun);
     Random::forceNext({0.0});
     m.onShow(5, 3, 6.0f);
     EXPECT_TRUE(m.canEat());
     EXPECT_FALSE(m.parts().sprite->sprite().empty());
     walkHeroTo(6.0f);
-    EXPECT_EQ(GameSave::itemsEat[4], 3);
+    EXPECT_EQ(run().materials()[4], 3);
     EXPECT_EQ(m.parts().number->shownText(), "3");
     EXPECT_TRUE(m.parts().sprite->sprite().empty());
     heroAway();
@@ -119,7 +120,7 @@ TEST_F(PickupsTest, MaterialsAddTheirCountToTheirTallyOrExpire) {
     t.advance(5.1f);
     EXPECT_FALSE(m.canEat());
     walkHeroTo(12.0f);
-    EXPECT_EQ(GameSave::itemsEat[1], 0);
+    EXPECT_EQ(run().materials()[1], 0);
 
     m.onShow(13, 1, 12.0f); // no such material: nothing shows
     EXPECT_FALSE(m.canEat());
@@ -130,6 +131,7 @@ TEST_F(PickupsTest, TheScrollGoesToTheLevelResultOrIsLostAfterFiveSeconds) {
     resultObj.setActive(false);
     GameResult& result = resultObj.addComponent<GameResult>();
     ItemsDrop& drop = ItemsDrop::build(nullptr);
+    drop.attachRun(levelRun);
     const std::string code = t.holder().mainItemsDefine()->scrollItems.front().code;
     Random::forceNext({1.0});
     drop.onShow(code, 3.0f);
@@ -154,34 +156,38 @@ TEST_F(PickupsTest, NothingIsTakenOnceTheLevelIsOver) {
     resultObj.setActive(false);
     resultObj.addComponent<GameResult>(); // becomes the current result screen
     ListCoins& list = ListCoins::build(nullptr, 2);
+    list.attachRun(levelRun);
     Random::forceNext({1, 5, 0, 0});
     list.showCoin({2.0f, 1.0f, 0.0f});
     RubyEat& ruby = RubyEat::build(nullptr);
+    ruby.attachRun(levelRun);
     Random::forceNext({1});
     ruby.onReady(2.0f);
     MaterialItems& material = MaterialItems::build(nullptr);
+    material.attachRun(levelRun);
     Random::forceNext({0.0});
     material.onShow(5, 3, 2.0f);
     ItemsDrop& scroll = ItemsDrop::build(nullptr);
+    scroll.attachRun(levelRun);
     Random::forceNext({1.0});
     scroll.onShow(t.holder().mainItemsDefine()->scrollItems.front().code, 2.0f);
     t.advance(1.0f); // the coin lands
 
-    GameSave::endGame = true;
+    run().setEndGame(true);
     walkHeroTo(2.0f);
-    EXPECT_EQ(GameSave::getCoin, 0);
-    EXPECT_EQ(GameSave::getRuby, 0);
-    EXPECT_EQ(GameSave::itemsEat[4], 0);
+    EXPECT_EQ(run().earnedCoin(), 0);
+    EXPECT_EQ(run().earnedRuby(), 0);
+    EXPECT_EQ(run().materials()[4], 0);
     EXPECT_TRUE(GameResult::current()->payout().pickedScrolls().empty());
     EXPECT_TRUE(ruby.canEat() && material.canEat() && scroll.canEat());
 
     // A continue brings the level back: the same pickups are taken.
-    GameSave::endGame = false;
+    run().setEndGame(false);
     heroAway();
     walkHeroTo(2.0f);
-    EXPECT_GT(GameSave::getCoin, 0);
-    EXPECT_EQ(GameSave::getRuby, 1);
-    EXPECT_EQ(GameSave::itemsEat[4], 3);
+    EXPECT_GT(run().earnedCoin(), 0);
+    EXPECT_EQ(run().earnedRuby(), 1);
+    EXPECT_EQ(run().materials()[4], 3);
     EXPECT_EQ(GameResult::current()->payout().pickedScrolls().size(), 1u);
 }
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "model/holder/DataHolder.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/Enemy.h"
 #include "play/enemies/EnemiesPooling.h"
 #include "play/level/GameManager.h"
@@ -80,6 +80,13 @@ class ControllerFixture : public ::testing::Test {
         }
     }
 
+    // The run of the level in play.
+    static LevelRun& run() {
+        GameManager* gm = GameManager::current();
+        if (!gm) throw std::logic_error("no level controller");
+        return gm->run();
+    }
+
     // Loads "GamePlay" for map 9 and runs its opening; a normal level unless asked for the tutorial.
     GameManager& play(int level, int pooled, bool tutorial = false) {
         PlayerPrefs::setInt("theFirstGamePlay", tutorial ? 0 : 1);
@@ -118,7 +125,7 @@ class ControllerFixture : public ::testing::Test {
             Enemy* next = turnEnemy();
             if (!next) {
                 std::vector<Enemy*>* lists[] = {&gm.enemiesTurn1, &gm.enemiesTurn2, &gm.enemiesTurn3};
-                const int n = GameManager::numGame;
+                const int n = gm.numGame();
                 if (n < 1 || n > 3 || lists[n - 1]->empty()) return;
                 t->advance(step);
                 continue;

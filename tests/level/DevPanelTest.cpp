@@ -5,7 +5,7 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/Enemy.h"
 #include "ui/devpanel/EnemyInfo.h"
 #include "play/level/GameManager.h"
@@ -165,7 +165,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     // Four background clips and the boss clip, each a row named after it.
     ASSERT_EQ(info->bgMusicRows().size(), 4u);
     ASSERT_EQ(info->bossMusicRows().size(), 1u);
-    EXPECT_EQ(info->bossMusicRows()[0]->gameObject().name(), gm->_audioBossComing->name());
+    EXPECT_EQ(info->bossMusicRows()[0]->gameObject().name(), gm->parts()._audioBossComing->name());
 
     struct Bad {
         const char* map;
@@ -180,7 +180,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
         EXPECT_EQ(DataHolder::selectedMap(), 1);
         EXPECT_EQ(DataHolder::selectedLevel(), 1);
         EXPECT_EQ(GameManager::current(), gm);
-        EXPECT_EQ(GameSave::levelName, "1-1");
+        EXPECT_EQ(GameManager::current()->run().levelName(), "1-1");
     }
 
     info->resume();
@@ -192,7 +192,7 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     info->btnPlay();
     EXPECT_EQ(DataHolder::selectedLevel(), 2);
     t.advance(3.0f);
-    EXPECT_EQ(GameSave::levelName, "1-2");
+    EXPECT_EQ(GameManager::current()->run().levelName(), "1-2");
 }
 
 } // namespace

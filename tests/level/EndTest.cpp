@@ -31,7 +31,7 @@ TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
     ASSERT_TRUE(timer.isRunning()) << "a normal level starts its clock after the opening";
     timer.startTimeCountDown();
     t->advance(1.01f);
-    EXPECT_EQ(timer.txtTime->text(), "2: 59");
+    EXPECT_EQ(timer.parts().txtTime->text(), "2: 59");
 
     struct Step {
         int left;
@@ -47,17 +47,17 @@ TEST_F(ControllerFixture, ClockColoursWarningAndTimeOut) {
         SCOPED_TRACE(s.left);
         t->advance(static_cast<float>(timer.getTimeRemaining() - s.left));
         ASSERT_EQ(timer.getTimeRemaining(), s.left);
-        EXPECT_EQ(timer.txtTime->text(), s.clock);
-        EXPECT_EQ(timer.txtTime->color() == timer.shortTime, s.red);
-        EXPECT_EQ(timer._animator->enabled(), s.blinking);
-        EXPECT_EQ(timer.timeOut->activeSelf(), s.warning);
-        EXPECT_EQ(gm.isHeroDyingOut, s.dyingMusic);
+        EXPECT_EQ(timer.parts().txtTime->text(), s.clock);
+        EXPECT_EQ(timer.parts().txtTime->color() == timer.parts().shortTime, s.red);
+        EXPECT_EQ(timer.parts()._animator->enabled(), s.blinking);
+        EXPECT_EQ(timer.parts().timeOut->activeSelf(), s.warning);
+        EXPECT_EQ(gm.isHeroDyingOut(), s.dyingMusic);
     }
 
     // At 0 the level is lost, in slow motion, and the defeat popup follows 2 s of game time later.
     timer.startTimeCountDown(2);
     t->advance(2.05f);
-    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_TRUE(run().endGame());
     EXPECT_FALSE(timer.isRunning());
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
     t->advance(6.8f);
@@ -74,7 +74,7 @@ TEST_F(ControllerFixture, TutorialEnemiesFallFromFifteenSecondsLeft) {
     Timer::current()->startTimeCountDown(17);
     t->advance(1.02f); // 16 left
     EXPECT_EQ(gm.enemiesPlaying.size(), 1u);
-    EXPECT_FALSE(GameSave::endGame);
+    EXPECT_FALSE(run().endGame());
     t->advance(1.0f); // 15: the one in play falls, the last one enters
     EXPECT_EQ(gm.enemiesPlaying.size(), 1u);
     EXPECT_TRUE(gm.enemiesTurn1.empty());
@@ -93,19 +93,19 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
     const std::vector<int> costs = {30, 60, 150, 0};
     for (size_t i = 0; i < costs.size(); ++i) {
         SCOPED_TRACE(i);
-        gm.hero->HP = 7;
+        gm.parts().hero->HP = 7;
         gm.gameLose();
-        ASSERT_TRUE(GameSave::endGame);
+        ASSERT_TRUE(run().endGame());
         const int before = ruby();
-        gm.continueRuby();
+        gm.continues().continueRuby();
         EXPECT_EQ(before - ruby(), costs[i]);
         if (costs[i] == 0) {
-            EXPECT_TRUE(GameSave::endGame) << "a fourth ruby continue is refused";
-            EXPECT_EQ(gm.countRuby_playAgain, 3);
+            EXPECT_TRUE(run().endGame()) << "a fourth ruby continue is refused";
+            EXPECT_EQ(gm.continues().countRuby_playAgain(), 3);
             break;
         }
-        EXPECT_FALSE(GameSave::endGame);
-        EXPECT_EQ(gm.hero->HP, gm.hero->maxHp() / 2) << "half of full health, not of what was left";
+        EXPECT_FALSE(run().endGame());
+        EXPECT_EQ(gm.parts().hero->HP, gm.parts().hero->maxHp() / 2) << "half of full health, not of what was left";
         EXPECT_EQ(Timer::current()->getTimeRemaining(), GameManager::continueTime);
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
         t->advance(7.0f);
@@ -117,35 +117,35 @@ TEST_F(ControllerFixture, RubyContinueWithoutEnoughRubyOffersTheShop) {
     GameManager& gm = play(1, 6);
     setRuby(29);
     gm.gameLose();
-    gm.continueRuby();
-    EXPECT_TRUE(GameSave::endGame);
+    gm.continues().continueRuby();
+    EXPECT_TRUE(run().endGame());
     EXPECT_EQ(ruby(), 29);
-    EXPECT_EQ(gm.countRuby_playAgain, 0);
+    EXPECT_EQ(gm.continues().countRuby_playAgain(), 0);
     NotificationPopup* popup = NotificationPopup::current();
     ASSERT_TRUE(popup->isShowing());
     EXPECT_EQ(popup->parts().txtContent->text(), "You need");
     EXPECT_EQ(popup->parts().txtValue->text(), "30");
     ASSERT_TRUE(popup->parts().btnOk->click());
-    EXPECT_TRUE(gm.shop->activeSelf());
+    EXPECT_TRUE(gm.parts().shop->activeSelf());
 }
 
 TEST_F(ControllerFixture, OneVideoContinuePerLevel) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
     gm.gameLose();
-    gm.watchVideo();
+    gm.continues().watchVideo();
     t->advance(7.0f);
-    EXPECT_FALSE(GameSave::endGame) << "the watched video continues the level";
-    EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
+    EXPECT_FALSE(run().endGame()) << "the watched video continues the level";
+    EXPECT_EQ(gm.continues().countWatchVideo_playAgain(), 1);
 
     gm.gameLose();
-    gm.watchVideo();
+    gm.continues().watchVideo();
     t->advance(7.0f);
-    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_TRUE(run().endGame());
     // A late reward report does not give a second one either.
-    gm.watchVideoSuccess();
-    EXPECT_TRUE(GameSave::endGame);
-    EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
+    gm.continues().watchVideoSuccess();
+    EXPECT_TRUE(run().endGame());
+    EXPECT_EQ(gm.continues().countWatchVideo_playAgain(), 1);
 }
 
 TEST_F(ControllerFixture, LeavingReturnsEveryHeldEnemyToThePool) {
@@ -173,15 +173,15 @@ TEST_F(ControllerFixture, PauseHoldsTheGameAndStoresTheVolumes) {
     gm.openPopupGamePause();
     t->advance(0.5f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-    auto* popup = gm.popupGamePause->getComponent<GamePausePopup>();
-    const VolumeSliders::Parts& sliders = gm.popupGamePause->getComponent<VolumeSliders>()->parts();
+    auto* popup = gm.parts().popupGamePause->getComponent<GamePausePopup>();
+    const VolumeSliders::Parts& sliders = gm.parts().popupGamePause->getComponent<VolumeSliders>()->parts();
     sliders.sound->setValue(0.25f);
     sliders.music->setValue(0.5f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME"), 0.25f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME"), 0.5f);
-    EXPECT_FLOAT_EQ(gm.bgAudio->volume(), 0.5f);
+    EXPECT_FLOAT_EQ(gm.parts().bgAudio->volume(), 0.5f);
     popup->btnResume();
     t->advance(0.5f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_FALSE(gm.popupGamePause->activeSelf());
+    EXPECT_FALSE(gm.parts().popupGamePause->activeSelf());
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -233,8 +233,8 @@ TEST_F(HeroMoves, ANewHeroStartsCleanWhateverTheLastOneWasLeftDoing) {
 TEST_F(HeroMoves, WalksAtItsSpeedButNoFurtherThanSixBeyondTheCamera) {
     GameObject& camObj = SceneManager::createObject("Camera");
     CameraFollow& cam = camObj.addComponent<CameraFollow>();
-    cam.zoneLeft = 0.0f;
-    cam.zoneRight = 4.0f;
+    cam.setZoneLeft(0.0f);
+    cam.setZoneRight(4.0f);
     Hero& h = build();
     h.moveRight();
     EXPECT_EQ(clip(), h.animations()->clips().move);
@@ -268,7 +268,7 @@ TEST_F(HeroMoves, FacingLeftMirrorsTheAttackObjects) {
 
 TEST_F(HeroMoves, ActionsRefusedWhilePausedOrDead) {
     Hero& h = build();
-    GameSave::gamePaused = true;
+    run().setGamePaused(true);
     h.attack();
     h.jump();
     h.skillRotation();
@@ -276,7 +276,7 @@ TEST_F(HeroMoves, ActionsRefusedWhilePausedOrDead) {
     EXPECT_EQ(clip(), "");
     EXPECT_FALSE(h.jumping());
     EXPECT_FALSE(h.poweredUp());
-    GameSave::gamePaused = false;
+    run().setGamePaused(false);
     h.die();
     h.attack();
     h.jump();

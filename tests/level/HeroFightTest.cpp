@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "play/enemies/ScoreEffect.h"
-#include "play/enemies/NumberDisplay.h"
+#include "play/world/ScoreEffect.h"
+#include "play/world/NumberDisplay.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -25,11 +25,11 @@ TEST_F(HeroStats, ReadsRecordSkillTreeAndPublishesDamages) {
     EXPECT_EQ(h.lowHp(), 150);
     EXPECT_EQ(h.defend, 30);
     EXPECT_EQ(h.numSkillActive(), 3);
-    EXPECT_EQ(GameSave::damageAtt, atk + skills().getDamageAskill("NORMAL-ATK"));
-    EXPECT_EQ(h.damage, GameSave::damageAtt);
-    EXPECT_EQ(GameSave::damageRotation, atk + skills().getDamageAskill("TORNADO"));
-    EXPECT_EQ(GameSave::damageSkill2, atk + skills().getDamageAskill("FAST-PUNCH"));
-    EXPECT_EQ(GameSave::damageSkill3, atk + skills().getDamageAskill("SPIRIT-ORB"));
+    EXPECT_EQ(run().damageAtt(), atk + skills().getDamageAskill("NORMAL-ATK"));
+    EXPECT_EQ(h.damage, run().damageAtt());
+    EXPECT_EQ(run().damageRotation(), atk + skills().getDamageAskill("TORNADO"));
+    EXPECT_EQ(run().damageSkill2(), atk + skills().getDamageAskill("FAST-PUNCH"));
+    EXPECT_EQ(run().damageSkill3(), atk + skills().getDamageAskill("SPIRIT-ORB"));
     EXPECT_EQ(h.speed, static_cast<float>(10 + skills().getEffectASkill("ADD-SPEED") * 10 / 100));
     EXPECT_FALSE(h.returnDamage());
     EXPECT_EQ(panel->fullHealth(), 1000);
@@ -58,13 +58,13 @@ TEST_F(HeroStats, VideoBonusAddsTenPercentAndPowerUpEndDropsItFromDamagesOnly) {
     EXPECT_EQ(h.maxHp(), 1105);
     EXPECT_EQ(h.defend, 38);
     EXPECT_EQ(h.baseDefence(), 38);
-    EXPECT_EQ(GameSave::damageAtt, plainAtt + plainAtt / 10);
-    EXPECT_EQ(h.damage, GameSave::damageAtt);
+    EXPECT_EQ(run().damageAtt(), plainAtt + plainAtt / 10);
+    EXPECT_EQ(h.damage, run().damageAtt());
 
     h.powerUp();
     t.advance(Hero::powerUpAuraDelay + Hero::powerUpLength + 0.1f);
     EXPECT_FALSE(h.poweredUp());
-    EXPECT_EQ(GameSave::damageAtt, plainAtt);
+    EXPECT_EQ(run().damageAtt(), plainAtt);
     EXPECT_EQ(h.defend, 38);
 }
 
@@ -120,12 +120,12 @@ TEST_F(HeroHit, HitsIgnoredWhilePausedOrEndedAndAHitBreaksTheComboCount) {
     panel->comboCount();
     panel->comboCount();
     EXPECT_EQ(panel->comboMax(), 2);
-    GameSave::gamePaused = true;
+    run().setGamePaused(true);
     h.hit(500);
-    GameSave::gamePaused = false;
-    GameSave::endGame = true;
+    run().setGamePaused(false);
+    run().setEndGame(true);
     h.hit(500);
-    GameSave::endGame = false;
+    run().setEndGame(false);
     EXPECT_EQ(h.HP, 1000);
     EXPECT_EQ(panel->combo(), 2);
     Random::forceNext({50, 0});
@@ -166,10 +166,10 @@ TEST_F(HeroHit, RegenerationEveryFiveSecondsUpToFullHealth) {
     h.HP = 1000 - step - step / 2;
     t.advance(Hero::regenPeriod + 0.05f);
     EXPECT_EQ(h.HP, 1000 - step / 2);
-    GameSave::gamePaused = true;
+    run().setGamePaused(true);
     t.advance(Hero::regenPeriod);
     EXPECT_EQ(h.HP, 1000 - step / 2);
-    GameSave::gamePaused = false;
+    run().setGamePaused(false);
     t.advance(Hero::regenPeriod);
     EXPECT_EQ(h.HP, 1000);
     t.advance(Hero::regenPeriod);

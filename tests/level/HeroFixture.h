@@ -6,7 +6,7 @@
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/hero/Hero.h"
 #include "play/hero/HeroAnimationsControl.h"
 #include "play/hero/HeroBuilder.h"
@@ -32,14 +32,15 @@ class HeroFixture : public ::testing::Test {
     TestEngine t;
     Hero* hero = nullptr;
     UIHeroInfo* panel = nullptr;
+    // The run the hero plays in, as the level controller would hand it over.
+    std::shared_ptr<LevelRun> levelRun = std::make_shared<LevelRun>();
+    LevelRun& run() { return *levelRun; }
 
     void SetUp() override {
         SceneManager::registerScene("HeroTest", [](Scene&) {});
         SceneManager::loadScene("HeroTest");
         Physics2D::install();
         PlayerPrefs::setInt("theFirstGamePlay", 1); // past the tutorial level
-        GameSave::gamePaused = false;
-        GameSave::endGame = false;
         AudioSettings::setSound(1.0f);
         player().hp = 1000;
         player().atk = 50;
@@ -54,7 +55,7 @@ class HeroFixture : public ::testing::Test {
     Hero& build() {
         Canvas& canvas = UIBuilder::canvas("HUD");
         panel = &UIHeroInfo::build(canvas.gameObject());
-        hero = &HeroBuilder::buildHero(nullptr, {0.0f, 0.0f, 0.0f});
+        hero = &HeroBuilder::buildHero(nullptr, {0.0f, 0.0f, 0.0f}, levelRun);
         t.engine().stepFixed();
         return *hero;
     }

@@ -21,8 +21,9 @@ class TagTarget : public Behaviour {
   public:
     std::string tag;
     std::vector<int> blows;
+    LevelRun* run = nullptr;
     void onTriggerEnter2D(Collider2D& other) override {
-        if (other.gameObject().compareTag(tag)) blows.push_back(GameSave::damagePet);
+        if (other.gameObject().compareTag(tag)) blows.push_back(run->damagePet());
     }
 };
 
@@ -79,23 +80,26 @@ TEST_F(HeroSkills, PunchFlurryAndBeamVariantsShowTheirAttackObjectForTheirClip) 
 
 TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
     GameObject& icons = SceneManager::createObject("Icons");
-    BonusIconControl& bonus = icons.addComponent<BonusIconControl>();
-    bonus.att = &SceneManager::createObject("att", &icons);
-    bonus.def = &SceneManager::createObject("def", &icons);
-    bonus.att->setActive(false);
-    bonus.def->setActive(false);
+    BonusIconControl& row = icons.addComponent<BonusIconControl>();
+    BonusIconControl::Parts parts;
+    parts.att = &SceneManager::createObject("att", &icons);
+    parts.def = &SceneManager::createObject("def", &icons);
+    parts.att->setActive(false);
+    parts.def->setActive(false);
+    row.wire(parts);
+    const BonusIconControl::Parts& bonus = row.parts();
     Hero& h = build();
-    GameSave::damageSkill2 = 205;
-    GameSave::damageSkill3 = 301;
+    run().setDamageSkill2(205);
+    run().setDamageSkill3(301);
     h.setSkillDamages(205, 301);
-    const int att = GameSave::damageAtt;
+    const int att = run().damageAtt();
     h.defend = 31;
     h.setBaseDefence(31);
 
     h.powerUp();
-    EXPECT_EQ(GameSave::damageAtt, att + static_cast<int>(att * 0.3));
-    EXPECT_EQ(GameSave::damageSkill2, 205 + 61);
-    EXPECT_EQ(GameSave::damageSkill3, 301 + 90);
+    EXPECT_EQ(run().damageAtt(), att + static_cast<int>(att * 0.3));
+    EXPECT_EQ(run().damageSkill2(), 205 + 61);
+    EXPECT_EQ(run().damageSkill3(), 301 + 90);
     EXPECT_EQ(h.defend, 31 + 15);
     EXPECT_TRUE(h.poweredUp());
     EXPECT_TRUE(bonus.att->activeSelf());
@@ -111,9 +115,9 @@ TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
     t.advance(0.15f);
     EXPECT_FALSE(h.poweredUp());
     EXPECT_FALSE(h.parts().auraEffect->activeSelf());
-    EXPECT_EQ(GameSave::damageAtt, att);
-    EXPECT_EQ(GameSave::damageSkill2, 205);
-    EXPECT_EQ(GameSave::damageSkill3, 301);
+    EXPECT_EQ(run().damageAtt(), att);
+    EXPECT_EQ(run().damageSkill2(), 205);
+    EXPECT_EQ(run().damageSkill3(), 301);
     EXPECT_EQ(h.defend, 31);
     EXPECT_FALSE(bonus.att->activeSelf());
 }
@@ -157,18 +161,23 @@ class HeroSkillButtons : public HeroFixture {
         learn("TORNADO");
         learn("FAST-PUNCH");
         learn("FAST-SHOOT");
-        build();
         GameObject& holder = SceneManager::createObject("Controller");
         holder.setActive(false); // only its handlers are used
         gm = &holder.addComponent<GameManager>();
-        gm->hero = hero;
+        levelRun = gm->shareRun(); // the hero plays in the controller's level
+        build();
+        GameManager::Parts wiring = gm->parts();
+        wiring.hero = hero;
+        gm->wire(wiring);
         Canvas& canvas = UIBuilder::canvas("Buttons");
+        SkillBar::Parts parts;
         for (int i = 0; i < 5; ++i) {
             Button& b = UIBuilder::button(canvas, "skill" + std::to_string(i), RectTransformData::at(0, 0, 80, 80), "");
             buttons[i] = &HeroBuilder::addCoolDown(b, HeroBuilder::skillCoolDowns[i]);
             buttons[i]->setUsable(true);
-            gm->btnTimeCountDowns[i] = buttons[i];
+            parts.btnTimeCountDowns[i] = buttons[i];
         }
+        gm->skillBar().wire(parts);
         t.engine().stepFixed();
     }
 };
@@ -176,24 +185,24 @@ class HeroSkillButtons : public HeroFixture {
 TEST_F(HeroSkillButtons, SkillsRefusedWhilePausedOrEndedAndTheCoolDownStaysReady) {
     prepare();
     for (bool paused : {true, false}) {
-        GameSave::gamePaused = paused;
-        GameSave::endGame = !paused;
-        gm->skillSingle();
-        gm->skillUpgrade();
-        gm->skillBeam();
-        gm->powerUp();
+        run().setGamePaused(paused);
+        run().setEndGame(!paused);
+        gm->skillBar().skillSingle();
+        gm->skillBar().skillUpgrade();
+        gm->skillBar().skillBeam();
+        gm->skillBar().powerUp();
         EXPECT_EQ(clip(), "");
         EXPECT_FALSE(hero->poweredUp());
         for (ButtonTimeCountDown* b : buttons)
             EXPECT_TRUE(b->ready());
     }
-    GameSave::gamePaused = false;
-    GameSave::endGame = false;
-    gm->skillSingle();
+    run().setGamePaused(false);
+    run().setEndGame(false);
+    gm->skillBar().skillSingle();
     EXPECT_EQ(clip(), hero->animations()->clips().longRotation);
-    EXPECT_FALSE(buttons[GameManager::spinButton]->ready());
-    gm->skillBeam(); // the hero is busy: refused, its cool-down untouched
-    EXPECT_TRUE(buttons[GameManager::beamButton]->ready());
+    EXPECT_FALSE(buttons[SkillBar::spinButton]->ready());
+    gm->skillBar().skillBeam(); // the hero is busy: refused, its cool-down untouched
+    EXPECT_TRUE(buttons[SkillBar::beamButton]->ready());
 }
 
 TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
@@ -203,31 +212,34 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     doorL.transform().setLocalPosition({-10.0f, 0.0f, 0.0f});
     GameObject& doorR = SceneManager::createObject("doorRight");
     doorR.transform().setLocalPosition({10.0f, 0.0f, 0.0f});
-    gm->doorLeft = &doorL;
-    gm->doorRight = &doorR;
-    PetAnimation& pet = HeroBuilder::buildPet();
-    PetAnimation::Parts petParts = pet.parts();
-    petParts.gameManager = gm;
-    pet.wire(petParts);
-    gm->_petAnim = &pet;
+    GameManager::Parts wiring = gm->parts();
+    wiring.doorLeft = &doorL;
+    wiring.doorRight = &doorR;
+    gm->wire(wiring);
+    PetAnimation& pet = HeroBuilder::buildPet(nullptr, levelRun);
+    SkillBar::Parts withPet = gm->skillBar().parts();
+    withPet._petAnim = &pet;
+    gm->skillBar().wire(withPet);
 
     GameObject& enemy = SceneManager::createObject("Enemy");
     enemy.transform().setLocalPosition({3.0f, 0.0f, 0.0f});
     enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 0.0f}).setOffset({0.0f, 1.0f, 0.0f});
     Enemy& foe = enemy.addComponent<Enemy>();
+    foe.attachRun(levelRun);
     foe.HP = 100000;
     foe.defend = 0;
     TagTarget& target = enemy.addComponent<TagTarget>();
     target.tag = "Pet";
+    target.run = &run();
     Random::forceNext({99, 99}); // no critical on either pass
 
-    gm->callPetSupport();
-    EXPECT_FALSE(buttons[GameManager::petButton]->ready());
+    gm->skillBar().callPetSupport();
+    EXPECT_FALSE(buttons[SkillBar::petButton]->ready());
     GameObject& holder = pet.transform().parent()->gameObject();
     EXPECT_TRUE(holder.activeSelf());
     EXPECT_FLOAT_EQ(holder.transform().position().x, hero->transform().position().x - 10.0f);
-    EXPECT_EQ(GameSave::damagePet, skills().getDamageAskill("SUMMON"));
-    EXPECT_GT(GameSave::damagePet, 0);
+    EXPECT_EQ(run().damagePet(), skills().getDamageAskill("SUMMON"));
+    EXPECT_GT(run().damagePet(), 0);
 
     t.advance(1.05f); // the fly-in ends: the sweep starts at the right door
     EXPECT_TRUE(pet.parts().boxFake->activeSelf());
@@ -246,29 +258,28 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     EXPECT_FALSE(pet.busy());
     ASSERT_EQ(target.blows.size(), 2u); // once each way
     EXPECT_EQ(target.blows[0], skills().getDamageAskill("SUMMON"));
-    EXPECT_EQ(foe.HP, 100000 - 2 * GameSave::damagePet);
+    EXPECT_EQ(foe.HP, 100000 - 2 * run().damagePet());
     EXPECT_EQ(panel->combo(), 2);
 }
 
 TEST_F(HeroSkillButtons, LowHealthSwitchesTheMusicAndDeathLosesTheLevel) {
     prepare();
-    Hero::Parts parts = hero->parts();
-    parts.gameManager = gm;
-    hero->wire(parts);
     GameObject& music = SceneManager::createObject("Music");
-    gm->bgAudio = &music.addComponent<AudioSource>();
-    gm->_audioBgHeroDyingOut = AudioClips::get("music/dying");
+    GameManager::Parts wiring = gm->parts();
+    wiring.bgAudio = &music.addComponent<AudioSource>();
+    wiring._audioBgHeroDyingOut = AudioClips::get("music/dying");
+    gm->wire(wiring);
     Random::forceNext({50, 0});
     hero->hit(800 + 30); // 200 left: above 15 %
-    EXPECT_FALSE(gm->isHeroDyingOut);
+    EXPECT_FALSE(gm->isHeroDyingOut());
     Random::forceNext({50, 0});
     hero->hit(60 + 30); // 140 left: below 150
-    EXPECT_TRUE(gm->isHeroDyingOut);
-    EXPECT_EQ(gm->bgAudio->clip(), gm->_audioBgHeroDyingOut);
+    EXPECT_TRUE(gm->isHeroDyingOut());
+    EXPECT_EQ(gm->parts().bgAudio->clip(), gm->parts()._audioBgHeroDyingOut);
     Random::forceNext({50});
     hero->hit(1000);
     EXPECT_TRUE(hero->dead());
-    EXPECT_TRUE(GameSave::endGame);
+    EXPECT_TRUE(run().endGame());
     t.engine().stepFixed();
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
 }

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/hero/ButtonTimeCountDown.h"
 #include "level/ControllerFixture.h"
 #include "play/hero/Hero.h"
@@ -20,53 +20,53 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     SceneManager::loadScene("GamePlay");
     t->advance(0.2f);
     GameManager& gm = *GameManager::current();
-    ASSERT_TRUE(GameSave::gamePaused);
+    ASSERT_TRUE(run().gamePaused());
     // Still loading: the direction is only remembered.
     Input::press(KeyCode::RightArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.joytickArrow, 1);
-    EXPECT_EQ(gm.hero->arrow(), 0);
+    EXPECT_EQ(gm.controls().joytickArrow(), 1);
+    EXPECT_EQ(gm.parts().hero->arrow(), 0);
     Input::release(KeyCode::RightArrow);
     t->advance(2.0f);
-    ASSERT_FALSE(GameSave::gamePaused);
+    ASSERT_FALSE(run().gamePaused());
 
     Input::press(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.hero->arrow(), -1);
-    EXPECT_EQ(gm.joytickArrow, -1);
+    EXPECT_EQ(gm.parts().hero->arrow(), -1);
+    EXPECT_EQ(gm.controls().joytickArrow(), -1);
     Input::release(KeyCode::LeftArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.joytickArrow, 0);
-    EXPECT_EQ(gm.hero->arrow(), 0);
+    EXPECT_EQ(gm.controls().joytickArrow(), 0);
+    EXPECT_EQ(gm.parts().hero->arrow(), 0);
 
     Input::press(KeyCode::V);
     t->advance(1.0f / 60.0f);
-    EXPECT_TRUE(gm.hero->attackHeld());
+    EXPECT_TRUE(gm.parts().hero->attackHeld());
     Input::release(KeyCode::V);
     t->advance(1.0f / 60.0f);
-    EXPECT_FALSE(gm.hero->attackHeld());
+    EXPECT_FALSE(gm.parts().hero->attackHeld());
 
     Input::press(KeyCode::UpArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_TRUE(gm.hero->jumpHeld());
+    EXPECT_TRUE(gm.parts().hero->jumpHeld());
     Input::release(KeyCode::UpArrow);
     t->advance(1.0f / 60.0f);
-    EXPECT_FALSE(gm.hero->jumpHeld()) << "letting go of the key ends the held jump";
+    EXPECT_FALSE(gm.parts().hero->jumpHeld()) << "letting go of the key ends the held jump";
 
     Input::press(KeyCode::Escape);
     t->advance(0.5f);
-    EXPECT_TRUE(gm.popupGamePause->activeSelf());
+    EXPECT_TRUE(gm.parts().popupGamePause->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     // Under the popup the keys do nothing.
     Input::press(KeyCode::V);
     t->advance(1.0f / 60.0f);
-    EXPECT_FALSE(gm.hero->attackHeld());
+    EXPECT_FALSE(gm.parts().hero->attackHeld());
     Input::release(KeyCode::V);
     Input::release(KeyCode::Escape);
     t->advance(1.0f / 60.0f);
     Input::press(KeyCode::Escape);
     t->advance(0.5f);
-    EXPECT_FALSE(gm.popupGamePause->activeSelf());
+    EXPECT_FALSE(gm.parts().popupGamePause->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
@@ -75,35 +75,35 @@ TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
 TEST_F(ControllerFixture, TouchControlsWalkAndHold) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
-    GameObject* right = gm.btnControl->transform().find("moveRight")
-                            ? &gm.btnControl->transform().find("moveRight")->gameObject()
+    GameObject* right = gm.parts().btnControl->transform().find("moveRight")
+                            ? &gm.parts().btnControl->transform().find("moveRight")->gameObject()
                             : nullptr;
     ASSERT_NE(right, nullptr);
     auto* area = right->getComponent<RectTransform>();
     const Rect r = area->rect();
     Input::setPointer(r.center().x, r.center().y, true);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.hero->arrow(), 1);
-    EXPECT_FALSE(MoveController::isBtnLeftClick);
+    EXPECT_EQ(gm.parts().hero->arrow(), 1);
+    EXPECT_FALSE(MoveController::isBtnLeftClick());
     // Far past the area's edge, the knob stops at half the area's width from its rest.
     Input::setPointer(r.xMax() - 1.0f, r.center().y, true);
     t->advance(1.0f / 60.0f);
-    auto* knob = gm.btnControl->transform().find("circle")->gameObject().getComponent<RectTransform>();
+    auto* knob = gm.parts().btnControl->transform().find("circle")->gameObject().getComponent<RectTransform>();
     EXPECT_LE(knob->anchoredPosition().x, MoveController::btnCircleDistance * r.width + 0.01f);
     EXPECT_GT(knob->anchoredPosition().x, 0.0f);
     Input::setPointer(r.xMax() - 1.0f, r.center().y, false);
     t->advance(1.0f / 60.0f);
-    EXPECT_EQ(gm.hero->arrow(), 0);
+    EXPECT_EQ(gm.parts().hero->arrow(), 0);
     EXPECT_EQ(knob->anchoredPosition().x, 0.0f);
 
-    GameObject& attack = gm.btnControl->transform().parent()->find("btnAttack")->gameObject();
+    GameObject& attack = gm.parts().btnControl->transform().parent()->find("btnAttack")->gameObject();
     const Rect a = attack.getComponent<RectTransform>()->rect();
     Input::setPointer(a.center().x, a.center().y, true);
     t->advance(1.0f / 60.0f);
-    EXPECT_TRUE(gm.hero->attackHeld());
+    EXPECT_TRUE(gm.parts().hero->attackHeld());
     Input::setPointer(a.center().x, a.center().y, false);
     t->advance(1.0f / 60.0f);
-    EXPECT_FALSE(gm.hero->attackHeld());
+    EXPECT_FALSE(gm.parts().hero->attackHeld());
 }
 
 // The move pad follows a held finger from area to area, whether it went down on the pad or on nothing;
@@ -112,11 +112,11 @@ TEST_F(ControllerFixture, AHeldFingerSlidingAcrossThePadTurnsTheHeroAndAnyReleas
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
     auto rectOf = [&gm](const char* name) {
-        return gm.btnControl->transform().find(name)->gameObject().getComponent<RectTransform>()->rect();
+        return gm.parts().btnControl->transform().find(name)->gameObject().getComponent<RectTransform>()->rect();
     };
     const Vec2 left = rectOf("moveLeft").center();
     const Vec2 right = rectOf("moveRight").center();
-    const Transform& hud = *gm.btnControl->transform().parent();
+    const Transform& hud = *gm.parts().btnControl->transform().parent();
     const Vec2 attack = hud.find("btnAttack")->gameObject().getComponent<RectTransform>()->rect().center();
     const Vec2 nothing{640, 300};
     struct Step {
@@ -145,44 +145,44 @@ TEST_F(ControllerFixture, AHeldFingerSlidingAcrossThePadTurnsTheHeroAndAnyReleas
         SCOPED_TRACE(s.what);
         Input::setPointer(s.at.x, s.at.y, s.held);
         t->advance(1.0f / 60.0f);
-        EXPECT_EQ(gm.hero->arrow(), s.arrow);
-        EXPECT_EQ(gm.hero->attackHeld(), s.combo);
-        EXPECT_EQ(gm.hero->isMove(), s.arrow != 0);
+        EXPECT_EQ(gm.parts().hero->arrow(), s.arrow);
+        EXPECT_EQ(gm.parts().hero->attackHeld(), s.combo);
+        EXPECT_EQ(gm.parts().hero->isMove(), s.arrow != 0);
     }
 }
 
 TEST_F(ControllerFixture, SkillButtonsNeedReadinessAndShakeTheCamera) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
-    auto& buttons = gm.btnTimeCountDowns;
+    auto& buttons = gm.skillBar().parts().btnTimeCountDowns;
     // Nothing learned: spin, punch and beam are unusable, the power-up needs no mark.
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(buttons[i]->usable()) << i;
-    gm.skillSingle();
+    gm.skillBar().skillSingle();
     EXPECT_TRUE(buttons[0]->ready());
     buttons[4]->setUsable(false);
-    gm.powerUp();
-    EXPECT_TRUE(gm.hero->poweredUp());
+    gm.skillBar().powerUp();
+    EXPECT_TRUE(gm.parts().hero->poweredUp());
     EXPECT_FALSE(buttons[4]->ready());
     t->advance(3.0f);
 
     // The beam by its variant: the orb shakes "cameraVibrate4" 1.2 s after the press.
     buttons[2]->setUsable(true);
-    gm.hero->setNumSkillActive(3);
-    gm.skillBeam();
+    gm.parts().hero->setNumSkillActive(3);
+    gm.skillBar().skillBeam();
     ASSERT_FALSE(buttons[2]->ready());
     t->advance(1.1f);
-    EXPECT_NE(gm._animatorCamera->currentState(), "cameraVibrate4");
+    EXPECT_NE(gm.parts()._animatorCamera->currentState(), "cameraVibrate4");
     t->advance(0.2f);
-    EXPECT_EQ(gm._animatorCamera->currentState(), "cameraVibrate4");
+    EXPECT_EQ(gm.parts()._animatorCamera->currentState(), "cameraVibrate4");
     // Pressed again during its cool-down: nothing.
     const float counted = buttons[2]->timeCount();
-    gm.skillBeam();
+    gm.skillBar().skillBeam();
     EXPECT_GE(buttons[2]->timeCount(), counted);
 
     // The pet comes whatever the hero is doing.
     buttons[3]->setUsable(true);
-    gm.callPetSupport();
+    gm.skillBar().callPetSupport();
     EXPECT_FALSE(buttons[3]->ready());
-    EXPECT_TRUE(gm._petAnim->busy());
+    EXPECT_TRUE(gm.skillBar().parts()._petAnim->busy());
 }

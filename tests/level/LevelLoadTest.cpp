@@ -1,4 +1,6 @@
 #include "model/enemies/EnemiesDefine.h"
+#include "play/hero/Hero.h"
+#include "play/pickups/RubyEat.h"
 #include "level/ControllerFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -44,7 +46,7 @@ TEST_F(ControllerFixture, UnplayableLevelShowsMessageAndReturnsHome) {
         EXPECT_TRUE(gm.enemiesTurn1.empty());
         EXPECT_TRUE(gm.enemiesTurn2.empty());
         t->advance(1.0f);
-        EXPECT_TRUE(GameSave::gamePaused) << "a broken level must not start";
+        EXPECT_TRUE(run().gamePaused()) << "a broken level must not start";
         NotificationPopup* popup = NotificationPopup::current();
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->isShowing());
@@ -55,4 +57,35 @@ TEST_F(ControllerFixture, UnplayableLevelShowsMessageAndReturnsHome) {
         t->advance(1.0f);
         EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
     }
+}
+
+// The run belongs to the level's controller: a level started after another keeps nothing of it, and what
+// plays in the level pays into that level's run.
+TEST_F(ControllerFixture, EachLevelStartsWithARunOfItsOwnSharedByWhatPlaysInIt) {
+    writeLevel(1, turns(2, 2, 2));
+    writeLevel(2, turns(2, 2, 2));
+    LevelRun& first = play(1, 6).run();
+    first.addCoin(40);
+    first.addExp(12);
+    first.addRuby(3);
+    first.addMaterial(5, 2);
+    first.setEndGame(true);
+
+    GameManager& gm = play(2, 6);
+    const LevelRun& run = gm.run();
+    EXPECT_EQ(run.earnedCoin(), 0);
+    EXPECT_EQ(run.earnedExp(), 0);
+    EXPECT_EQ(run.earnedRuby(), 0);
+    EXPECT_EQ(run.materials(), LevelRun::Materials{});
+    EXPECT_FALSE(run.endGame());
+    EXPECT_FALSE(run.gamePaused());
+    EXPECT_EQ(run.levelName(), "9-2");
+
+    ASSERT_NE(gm.parts().hero, nullptr);
+    EXPECT_EQ(&gm.parts().hero->run(), &run);
+    ASSERT_FALSE(gm.enemiesTurn1.empty());
+    for (Enemy* e : gm.enemiesTurn1)
+        EXPECT_EQ(&e->run(), &run);
+    ASSERT_FALSE(gm.parts()._rubies.empty());
+    EXPECT_EQ(&gm.parts()._rubies.front()->run(), &run);
 }

@@ -2,12 +2,14 @@
 #include <vector>
 
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/Enemy.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"
 #include "model/level/HighScore.h"
 #include "ui/levelmap/PrePlay.h"
+#include "ui/result/GameResult.h"
 #include "ui/levelmap/SelectLevel.h"
 #include "platform/core/Random.h"
 #include "platform/services/AdServices.h"
@@ -170,7 +172,8 @@ TEST_F(LevelMapTest, AFreshInstallsFirstPlayPaysTenEnergyAndOpensLevelOneOne) {
     EXPECT_TRUE(shown("CanvasLoading"));
     loadUntilPlaying();
     EXPECT_EQ(SceneManager::activeScene().name(), "GamePlay");
-    EXPECT_EQ(GameSave::levelName, "1-1");
+    ASSERT_NE(GameManager::current(), nullptr);
+    EXPECT_EQ(GameManager::current()->run().levelName(), "1-1");
     EXPECT_EQ(DataHolder::difficulty(), 0);
 }
 
@@ -191,7 +194,8 @@ TEST_F(LevelMapTest, AChosenLevelAndDifficultyReachTheLevelThroughTheLoadingScre
     EXPECT_EQ(status.rfind("Loading ", 0), 0u);
     loadUntilPlaying();
     EXPECT_EQ(SceneManager::activeScene().name(), "GamePlay");
-    EXPECT_EQ(GameSave::levelName, "1-12");
+    ASSERT_NE(GameManager::current(), nullptr);
+    EXPECT_EQ(GameManager::current()->run().levelName(), "1-12");
     EXPECT_EQ(DataHolder::difficulty(), 1);
 }
 
@@ -250,13 +254,15 @@ TEST_F(LevelMapTest, SkippingAWonLevelPaysItsDrawsAndShowsAWin) {
     Random::forceNext({2, 29, 24, 30, 10, 1, 2});
     press("SelectLevel/PrePlay/Panel/Skip");
     EXPECT_EQ(player().skip, 0);
-    EXPECT_EQ(GameSave::getCoin, 36);
-    EXPECT_EQ(GameSave::getRuby, 2);
-    EXPECT_EQ(GameSave::levelName, "1-1");
+    // The panel keeps its result screen to itself; the screen is found where the panel builds it.
+    const LevelRun& paid = find<GameResult>("ResultCanvas/GameResult").run();
+    EXPECT_EQ(paid.earnedCoin(), 36);
+    EXPECT_EQ(paid.earnedRuby(), 2);
+    EXPECT_EQ(paid.levelName(), "1-1");
     // Materials of 1-1: 4 x2, 6 x1, 3 x2, 2 x2.
-    EXPECT_EQ(GameSave::itemsEat[3], 2);
-    EXPECT_EQ(GameSave::itemsEat[1], 2);
-    EXPECT_EQ(GameSave::itemsEat[5], 1);
+    EXPECT_EQ(paid.materials()[3], 2);
+    EXPECT_EQ(paid.materials()[1], 2);
+    EXPECT_EQ(paid.materials()[5], 1);
     EXPECT_EQ(player().gold, gold + 36);
     ASSERT_TRUE(shown("ResultCanvas/GameResult/Popup"));
     EXPECT_TRUE(shown("ResultCanvas/GameResult/Popup/Panel/GroupWin"));
@@ -317,25 +323,25 @@ TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
         SceneManager::loadScene("GamePlay");
         t.advance(2.0f);
         GameManager& gm = *GameManager::current();
-        ASSERT_EQ(GameSave::levelName, std::to_string(c.map) + "-" + std::to_string(c.level));
-        gm.hero->setMaxHp(1000000000);
-        gm.hero->HP = 1000000000; // the test is about the kills, not the fight
+        ASSERT_EQ(gm.run().levelName(), std::to_string(c.map) + "-" + std::to_string(c.level));
+        gm.parts().hero->setMaxHp(1000000000);
+        gm.parts().hero->HP = 1000000000; // the test is about the kills, not the fight
         auto cleared = [&gm] {
             return gm.enemiesTurn1.empty() && gm.enemiesTurn2.empty() && gm.enemiesTurn3.empty() &&
-                   gm.listBoss.empty() && gm.enemiesPlaying.empty();
+                   gm.listBoss().empty() && gm.enemiesPlaying.empty();
         };
         // One kill at a time, as a player fights: once the doors have let the wave in, or when the field is
         // full, so the enemies held back for replacements come too.
         for (int guard = 0; guard < 4000 && !cleared(); ++guard) {
-            if (gm.boxGameStart->activeSelf()) gm.startGame();
-            const bool spawning = gm.num_1s > 0 || gm.num_2s > 0;
+            if (gm.parts().boxGameStart->activeSelf()) gm.startGame();
+            const bool spawning = gm.num_1s() > 0 || gm.num_2s() > 0;
             const auto inPlay = static_cast<int>(gm.enemiesPlaying.size());
             if (inPlay > 0 && (!spawning || inPlay >= GameConfig::maxEnemiesPlaying()))
                 gm.enemiesPlaying.front()->die();
             t.advance(0.25f);
         }
         ASSERT_TRUE(cleared()) << "the level was not cleared";
-        EXPECT_EQ(GameSave::getExp, shownExp);
+        EXPECT_EQ(gm.run().earnedExp(), shownExp);
 
         SceneManager::loadScene("MainMenu");
         t.advance(0.5f);
@@ -351,7 +357,7 @@ TEST_F(LevelMapTest, BackForTheNextLevelOpensItsPageAndPanel) {
     };
     const std::vector<Case> cases = {{1, 11, 1, true}, {2, 1, 2, true}, {3, 1, 3, false}};
     seed({{"1-1", 1}, {"1-10", 1}, {"1-20", 1}});
-    GameSave::isNextGame = true;
+    NextLevelRequest::request();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level + 20 * c.map);
         DataHolder::setSelectedMap(c.map);

@@ -29,11 +29,13 @@ protected:
         tut = overlay->getComponent<TutorialGamePlay>();
         for (const char* name : {"Joystick", "Att", "Jump", "Skill1", "Skill2", "Skill3", "Dragon", "PowerUp"})
             layers.push_back(&UIBuilder::canvas(name, 0, &canvas.gameObject()));
-        Canvas** fields[] = {&tut->joystick, &tut->btnAtt,    &tut->btnJump,   &tut->btnSkill1,
-                             &tut->btnSkill2, &tut->btnSkill3, &tut->btnDragon, &tut->btnPowerUp};
+        TutorialGamePlay::Parts parts = tut->parts();
+        Canvas** fields[] = {&parts.joystick, &parts.btnAtt,    &parts.btnJump,   &parts.btnSkill1,
+                             &parts.btnSkill2, &parts.btnSkill3, &parts.btnDragon, &parts.btnPowerUp};
         for (std::size_t i = 0; i < layers.size(); ++i) *fields[i] = layers[i];
         hand = &SceneManager::createObject("HandGamePlay");
-        tut->handGamePlay = hand;
+        parts.handGamePlay = hand;
+        tut->wire(parts);
         SceneManager::createObject("Timer").addComponent<Timer>();
         // The level controller shows the overlay in the tutorial level.
         overlay->setActive(true);
@@ -67,9 +69,9 @@ TEST_F(TutorialGamePlayTest, EachTapShowsTheNextPageAndLiftsItsControls) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(i);
         if (i > 0) tut->touchToContinue();
-        EXPECT_EQ(tut->count, static_cast<int>(i));
-        EXPECT_EQ(tut->_animator->currentState(), pages[i].state);
-        EXPECT_EQ(tut->txtContent->text(), pages[i].text);
+        EXPECT_EQ(tut->count(), static_cast<int>(i));
+        EXPECT_EQ(tut->parts()._animator->currentState(), pages[i].state);
+        EXPECT_EQ(tut->parts().txtContent->text(), pages[i].text);
         EXPECT_EQ(orders(), pages[i].orders);
     }
     EXPECT_FALSE(NotificationPopup::current()->isShowing());
@@ -81,7 +83,7 @@ TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsThe
     ASSERT_TRUE(popup.isShowing());
     EXPECT_EQ(popup.parts().txtContent->text(), "Are you ready?");
     // The overlay's own text stays on its last page.
-    EXPECT_EQ(tut->txtContent->text(), "Let's go ahead to defeat all enemy.");
+    EXPECT_EQ(tut->parts().txtContent->text(), "Let's go ahead to defeat all enemy.");
     EXPECT_TRUE(overlay->activeSelf());
     EXPECT_FALSE(Timer::current()->isRunning());
 
@@ -93,16 +95,16 @@ TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsThe
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_TRUE(Timer::current()->isRunning());
-    EXPECT_EQ(Timer::current()->timeCount, 180);
+    EXPECT_EQ(Timer::current()->getTimeRemaining(), 180);
     t.advance(1.05f);
-    EXPECT_EQ(Timer::current()->timeCount, 179);
+    EXPECT_EQ(Timer::current()->getTimeRemaining(), 179);
 }
 
 TEST_F(TutorialGamePlayTest, TappingTheOverlayTurnsThePage) {
     Button* tap = overlay->transform().find("Tap")->gameObject().getComponent<Button>();
     ASSERT_NE(tap, nullptr);
     EXPECT_TRUE(tap->click());
-    EXPECT_EQ(tut->count, 1);
+    EXPECT_EQ(tut->count(), 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 #include "level/ControllerFixture.h"
 #include "play/hero/Hero.h"
 #include "platform/anim/Animator.h"
@@ -32,10 +32,10 @@ TEST_F(ControllerFixture, WaveCountersAndReleaseTimes) {
         GameManager& gm = play(level, c.enemies + 4);
         ++level;
         gm.startGame();
-        EXPECT_EQ(gm.num_1s, c.num1s);
-        EXPECT_EQ(gm.num_2s, c.num2s);
-        EXPECT_EQ(gm.num_die, c.numDie);
-        EXPECT_EQ(gm.num_dieAll, c.numDieAll);
+        EXPECT_EQ(gm.num_1s(), c.num1s);
+        EXPECT_EQ(gm.num_2s(), c.num2s);
+        EXPECT_EQ(gm.num_die(), c.numDie);
+        EXPECT_EQ(gm.num_dieAll(), c.numDieAll);
         float now = 0.0f;
         for (const auto& [at, count] : c.inPlayAt) {
             t->advance(at - now);
@@ -54,40 +54,40 @@ TEST_F(ControllerFixture, WaveCountersAndReleaseTimes) {
             EXPECT_EQ(static_cast<int>(gm.enemiesPlaying.size()), c.numDieAll);
         }
         EXPECT_TRUE(gm.enemiesTurn1.empty());
-        EXPECT_EQ(gm.num_dieAll, 0);
+        EXPECT_EQ(gm.num_dieAll(), 0);
     }
 }
 
 TEST_F(ControllerFixture, TurnStartPlacesDoorsCameraAndMarker) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
-    EXPECT_TRUE(gm.hand->activeSelf());
+    EXPECT_TRUE(gm.parts().hand->activeSelf());
     gm.startGame();
-    EXPECT_EQ(GameManager::numGame, 1);
-    EXPECT_FALSE(gm.hand->activeSelf());
-    EXPECT_FALSE(gm.boxGameStart->activeSelf());
-    EXPECT_TRUE(gm.doorLeft->activeSelf());
-    EXPECT_FLOAT_EQ(gm.doorLeft->transform().position().x, -5.5f);
-    EXPECT_FLOAT_EQ(gm.doorRight->transform().position().x, 22.5f);
-    EXPECT_FLOAT_EQ(gm.cam->zoneLeft, 2.0f);
-    EXPECT_EQ(gm.pointAnimator->currentState(), "point1");
+    EXPECT_EQ(gm.numGame(), 1);
+    EXPECT_FALSE(gm.parts().hand->activeSelf());
+    EXPECT_FALSE(gm.parts().boxGameStart->activeSelf());
+    EXPECT_TRUE(gm.parts().doorLeft->activeSelf());
+    EXPECT_FLOAT_EQ(gm.parts().doorLeft->transform().position().x, -5.5f);
+    EXPECT_FLOAT_EQ(gm.parts().doorRight->transform().position().x, 22.5f);
+    EXPECT_FLOAT_EQ(gm.parts().cam->zoneLeft(), 2.0f);
+    EXPECT_EQ(gm.parts().pointAnimator->currentState(), "point1");
 
     clearTurn(gm);
     // The way on: pointer, trigger further right, camera limit opened, doors gone.
-    EXPECT_TRUE(gm.hand->activeSelf());
-    EXPECT_TRUE(gm.boxGameStart->activeSelf());
-    EXPECT_FLOAT_EQ(gm.boxGameStart->transform().position().x, 33.5f);
-    EXPECT_FLOAT_EQ(gm.cam->zoneRight, 42.5f);
-    EXPECT_FALSE(gm.doorLeft->activeSelf());
+    EXPECT_TRUE(gm.parts().hand->activeSelf());
+    EXPECT_TRUE(gm.parts().boxGameStart->activeSelf());
+    EXPECT_FLOAT_EQ(gm.parts().boxGameStart->transform().position().x, 33.5f);
+    EXPECT_FLOAT_EQ(gm.parts().cam->zoneRight(), 42.5f);
+    EXPECT_FALSE(gm.parts().doorLeft->activeSelf());
 
     // Walking into the trigger starts turn 2.
-    gm.hero->transform().setPosition({33.5f, -0.3f, 0.0f});
+    gm.parts().hero->transform().setPosition({33.5f, -0.3f, 0.0f});
     t->advance(0.1f);
-    EXPECT_EQ(GameManager::numGame, 2);
-    EXPECT_FLOAT_EQ(gm.doorLeft->transform().position().x, 22.5f);
-    EXPECT_FLOAT_EQ(gm.doorRight->transform().position().x, 50.5f);
-    EXPECT_FLOAT_EQ(gm.cam->zoneLeft, 30.0f);
-    EXPECT_EQ(gm.pointAnimator->currentState(), "point2");
+    EXPECT_EQ(gm.numGame(), 2);
+    EXPECT_FLOAT_EQ(gm.parts().doorLeft->transform().position().x, 22.5f);
+    EXPECT_FLOAT_EQ(gm.parts().doorRight->transform().position().x, 50.5f);
+    EXPECT_FLOAT_EQ(gm.parts().cam->zoneLeft(), 30.0f);
+    EXPECT_EQ(gm.parts().pointAnimator->currentState(), "point2");
 }
 
 TEST_F(ControllerFixture, EnemyLevelIsStoredLevelLessOneNeverBelowZero) {
@@ -110,7 +110,7 @@ TEST_F(ControllerFixture, ReplacementIsKeptWhileTheFieldIsFull) {
     gm.startGame();
     t->advance(8.5f);
     ASSERT_EQ(gm.enemiesPlaying.size(), 7u);
-    ASSERT_EQ(gm.num_die, 3);
+    ASSERT_EQ(gm.num_die(), 3);
     // An eighth in play, as a batch can leave it.
     Enemy* extra = gm.enemiesTurn1.back();
     gm.enemiesTurn1.pop_back();
@@ -121,12 +121,12 @@ TEST_F(ControllerFixture, ReplacementIsKeptWhileTheFieldIsFull) {
 
     gm.enemiesPlaying.front()->die();
     EXPECT_EQ(gm.enemiesPlaying.size(), 7u);
-    EXPECT_EQ(gm.num_die, 3) << "a death with 7 still in play must not use up a replacement";
+    EXPECT_EQ(gm.num_die(), 3) << "a death with 7 still in play must not use up a replacement";
     EXPECT_EQ(gm.enemiesTurn1.size(), waiting);
 
     gm.enemiesPlaying.front()->die();
     EXPECT_EQ(gm.enemiesPlaying.size(), 7u);
-    EXPECT_EQ(gm.num_die, 2);
+    EXPECT_EQ(gm.num_die(), 2);
     EXPECT_EQ(gm.enemiesTurn1.size(), waiting - 1);
 }
 
@@ -137,12 +137,12 @@ TEST_F(ControllerFixture, AFieldClearedFasterThanTheReplacementsCanComeStillEnds
         writeLevel(n, turns(n, 2, 2));
         GameManager& gm = play(n, n + 4);
         gm.startGame();
-        for (int guard = 0; guard < 200 && !gm.boxGameStart->activeSelf(); ++guard) {
+        for (int guard = 0; guard < 200 && !gm.parts().boxGameStart->activeSelf(); ++guard) {
             t->advance(0.25f);
             while (!gm.enemiesPlaying.empty()) gm.enemiesPlaying.front()->die();
         }
         EXPECT_TRUE(gm.enemiesTurn1.empty()) << gm.enemiesTurn1.size() << " never came";
-        EXPECT_TRUE(gm.boxGameStart->activeSelf()) << "the way on did not open";
+        EXPECT_TRUE(gm.parts().boxGameStart->activeSelf()) << "the way on did not open";
     }
 }
 
@@ -157,17 +157,17 @@ TEST_F(ControllerFixture, VictoryAfterTheLastTurnWithoutBosses) {
         writeLevel(level, turns(2, 2, c.turn3));
         GameManager& gm = play(level, 6);
         ++level;
-        EXPECT_FALSE(gm.hadBoss);
+        EXPECT_FALSE(gm.hadBoss());
         for (int turn = 1; turn <= c.wonAfterTurn; ++turn) {
             EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "won before turn " << turn;
             gm.startGame();
             clearTurn(gm);
         }
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::victoryTimeScale);
-        EXPECT_EQ(gm.pointAnimator->currentState(), "point4");
-        EXPECT_FALSE(GameSave::endGame) << "the hero may still collect during the victory delay";
+        EXPECT_EQ(gm.parts().pointAnimator->currentState(), "point4");
+        EXPECT_FALSE(run().endGame()) << "the hero may still collect during the victory delay";
         t->advance(6.2f); // 3 s of game time at half speed
-        EXPECT_TRUE(GameSave::endGame);
+        EXPECT_TRUE(run().endGame());
         t->advance(0.5f);
     }
 }
@@ -182,16 +182,16 @@ TEST_F(ControllerFixture, BossesEnterInHalvesRoundedUp) {
         writeLevel(level, turns(2, 2, 2), "[\"BANDIT\",\"" + std::to_string(c.waiting) + "\",\"1\"]");
         GameManager& gm = play(level, 6 + c.waiting);
         ++level;
-        ASSERT_TRUE(gm.hadBoss);
-        ASSERT_EQ(static_cast<int>(gm.listBoss.size()), c.waiting);
+        ASSERT_TRUE(gm.hadBoss());
+        ASSERT_EQ(static_cast<int>(gm.listBoss().size()), c.waiting);
         for (int turn = 1; turn <= 3; ++turn) {
             gm.startGame();
             clearTurn(gm);
         }
         EXPECT_EQ(static_cast<int>(gm.enemiesPlaying.size()), c.released);
-        EXPECT_EQ(static_cast<int>(gm.listBoss.size()), c.waiting - c.released);
-        EXPECT_TRUE(gm.warningBoss->activeSelf());
-        EXPECT_TRUE(gm.BossInfoObj->activeSelf());
+        EXPECT_EQ(static_cast<int>(gm.listBoss().size()), c.waiting - c.released);
+        EXPECT_TRUE(gm.parts().warningBoss->activeSelf());
+        EXPECT_TRUE(gm.parts().BossInfoObj->activeSelf());
         EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "no victory while bosses wait";
     }
 }
@@ -205,13 +205,13 @@ TEST_F(ControllerFixture, SecondBossComesWithASecondWarning) {
     }
     ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
     EXPECT_TRUE(gm.enemiesPlaying.front()->isBoss());
-    EXPECT_TRUE(gm.warningBoss->activeSelf());
+    EXPECT_TRUE(gm.parts().warningBoss->activeSelf());
     t->advance(3.2f);
-    EXPECT_FALSE(gm.warningBoss->activeSelf());
+    EXPECT_FALSE(gm.parts().warningBoss->activeSelf());
 
     gm.enemiesPlaying.front()->die();
     ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
-    EXPECT_TRUE(gm.warningBoss->activeSelf());
+    EXPECT_TRUE(gm.parts().warningBoss->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     gm.enemiesPlaying.front()->die();
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::victoryTimeScale);
@@ -220,19 +220,19 @@ TEST_F(ControllerFixture, SecondBossComesWithASecondWarning) {
 TEST_F(ControllerFixture, CameraSnapsToALoweredLimitAndDragsTheFarLayer) {
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
-    CameraFollow& cam = *gm.cam;
-    cam.zoneRight = 40.0f;
-    gm.hero->transform().setPosition({20.0f, -0.3f, 0.0f});
-    const float layerBefore = cam.layerBG2->transform().position().x;
+    CameraFollow& cam = *gm.parts().cam;
+    cam.setZoneRight(40.0f);
+    gm.parts().hero->transform().setPosition({20.0f, -0.3f, 0.0f});
+    const float layerBefore = cam.parts().layerBG2->transform().position().x;
     const float camBefore = cam.transform().position().x;
     t->advance(0.5f);
     const float moved = cam.transform().position().x - camBefore;
     ASSERT_GT(moved, 1.0f);
-    EXPECT_NEAR(cam.layerBG2->transform().position().x - layerBefore, 0.5f * moved, 1e-3f);
+    EXPECT_NEAR(cam.parts().layerBG2->transform().position().x - layerBefore, 0.5f * moved, 1e-3f);
 
-    cam.zoneRight = cam.transform().position().x - 3.0f;
+    cam.setZoneRight(cam.transform().position().x - 3.0f);
     t->advance(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(cam.transform().position().x, cam.zoneRight);
+    EXPECT_FLOAT_EQ(cam.transform().position().x, cam.zoneRight());
     EXPECT_FLOAT_EQ(cam.transform().position().z, -10.0f);
 }
 
@@ -249,10 +249,10 @@ TEST_F(ControllerFixture, AuthoredFirstLevelPlaysItsFirstTurn) {
     ASSERT_FALSE(gm.levelBroken());
     ASSERT_EQ(gm.enemiesTurn1.size(), 3u);
     gm.startGame();
-    for (int guard = 0; guard < 100 && !gm.boxGameStart->activeSelf(); ++guard) {
+    for (int guard = 0; guard < 100 && !gm.parts().boxGameStart->activeSelf(); ++guard) {
         t->advance(0.5f);
         if (!gm.enemiesPlaying.empty()) gm.enemiesPlaying.front()->hit(1000000);
     }
-    EXPECT_TRUE(gm.boxGameStart->activeSelf());
-    EXPECT_GT(GameSave::getExp, 0);
+    EXPECT_TRUE(gm.parts().boxGameStart->activeSelf());
+    EXPECT_GT(run().earnedExp(), 0);
 }

@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "model/holder/DataHolder.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "ui/result/LevelUpPopup.h"
 #include "play/pickups/RubyEat.h"
 #include "play/level/GameManager.h"
@@ -97,10 +97,11 @@ TEST_F(AutoplayTest, ALevelUpDuringTheRunIsPaidClosedAndCounted) {
     AutoPilot pilot;
     const AutoPilot::Result result = pilot.play(*engine);
     ASSERT_EQ(result.outcome, "win") << result.line();
+    ASSERT_NE(pilot.levelRun(), nullptr);
     const int reached = player.level;
     ASSERT_GE(reached, 1);
-    EXPECT_EQ(result.gold, GameSave::getCoin + LevelUpPopup::rewardGold(reached)) << result.line();
-    EXPECT_EQ(result.ruby, GameSave::getRuby + LevelUpPopup::rewardRuby(reached)) << result.line();
+    EXPECT_EQ(result.gold, pilot.levelRun()->earnedCoin() + LevelUpPopup::rewardGold(reached)) << result.line();
+    EXPECT_EQ(result.ruby, pilot.levelRun()->earnedRuby() + LevelUpPopup::rewardRuby(reached)) << result.line();
     EXPECT_FALSE(LevelUpPopup::current()->parts().group->activeSelf()) << "the popup was left open";
     const nlohmann::json saved = storedPlayer(*store);
     EXPECT_EQ(saved["gold"].get<int>(), goldBefore + result.gold);
@@ -183,20 +184,20 @@ TEST_F(AutoplayTest, ThePilotJumpsForARubyInTheAir) {
     AutoPilot pilot;
     GameManager& gm = *GameManager::current();
     // The opening ends by showing the hand that invites the player on.
-    for (int i = 0; i < 60 * 5 && !gm.hand->activeSelf(); ++i) {
+    for (int i = 0; i < 60 * 5 && !gm.parts().hand->activeSelf(); ++i) {
         ASSERT_FALSE(pilot.beforeFrame());
         engine->stepFixed();
     }
-    ASSERT_FALSE(GameSave::gamePaused) << "the level never began";
-    RubyEat& ruby = *gm._rubies.front();
+    ASSERT_FALSE(gm.run().gamePaused()) << "the level never began";
+    RubyEat& ruby = *gm.parts()._rubies.front();
     Random::forceNext({0}); // the high place
-    ruby.onReady(gm.hero->transform().position().x + 2.0f);
+    ruby.onReady(gm.parts().hero->transform().position().x + 2.0f);
     ASSERT_GT(ruby.transform().position().y, 2.0f);
     for (int i = 0; i < 60 * 4 && ruby.canEat(); ++i) {
         ASSERT_FALSE(pilot.beforeFrame());
         engine->stepFixed();
     }
-    EXPECT_EQ(GameSave::getRuby, 1);
+    EXPECT_EQ(gm.run().earnedRuby(), 1);
 }
 
 // A level that cannot be played is an error, and an error ends a series.

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
 #include "ui/inventory/AccessoriesManager.h"
 #include "model/level/HighScore.h"
 #include "ui/levelmap/SelectLevel.h"
@@ -87,7 +87,7 @@ TEST_F(MenuControllerTest, FirstVisitOffersAGuestNameThatAnEmptyFieldKeeps) {
 
 TEST_F(MenuControllerTest, NextLevelOpensTheMapOnItsPageWithItSelected) {
     seed({{"1-1", 1}, {"1-10", 1}});
-    GameSave::isNextGame = true;
+    NextLevelRequest::request();
     DataHolder::setSelectedMap(1);
     DataHolder::setSelectedLevel(11);
     reopen();

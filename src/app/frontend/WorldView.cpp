@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

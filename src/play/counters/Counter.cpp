@@ -16,8 +16,8 @@ const PlayerData* player() {
 } // namespace
 
 void Counter::awake() {
-    text = gameObject().getComponent<Text>();
-    slider = gameObject().getComponent<Image>();
+    text_ = gameObject().getComponent<Text>();
+    slider_ = gameObject().getComponent<Image>();
 }
 
 void Counter::onEnable() {
@@ -58,7 +58,7 @@ void Counter::UpdateData() {
 }
 
 void Counter::show(const std::string& value) {
-    if (text != nullptr) text->setText(value);
+    if (text_ != nullptr) text_->setText(value);
 }
 
 void Counter::onChangeGold() {
@@ -94,7 +94,7 @@ void Counter::onChangePlayerStat() {
     else if (name == "Exp")
         show(std::to_string(p->getExpPercent()) + "%");
     else if (name == "ExpSlider") {
-        if (slider != nullptr) slider->setFillAmount(p->getExpFloat());
+        if (slider_ != nullptr) slider_->setFillAmount(p->getExpFloat());
     } else if (name == "nameinbg")
         fillName();
 }

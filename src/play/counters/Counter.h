@@ -14,8 +14,6 @@ class Text;
 // on the hub's notifications while enabled.
 class Counter : public Behaviour {
   public:
-    Text* text = nullptr;
-    Image* slider = nullptr;
 
     // Gold, ruby, skip and energy by the object's name (after a currency changed behind the hub's back).
     void UpdateData();
@@ -26,6 +24,9 @@ class Counter : public Behaviour {
     void start() override;
 
   private:
+    // Found on its own object when it wakes.
+    Text* text_ = nullptr;
+    Image* slider_ = nullptr;
     void onChangeGold();
     void onChangeRuby();
     void onChangeEnergy();

@@ -5,6 +5,6 @@
 Current<ListCounter> ListCounter::current_;
 
 void ListCounter::UpdateData() {
-    for (Counter* c : counter)
+    for (Counter* c : parts_.counter)
         if (c != nullptr) c->UpdateData();
 }

@@ -11,7 +11,13 @@ class ListCounter : public Behaviour {
   public:
     static ListCounter* current() { return current_.get(); }
 
-    std::vector<Counter*> counter;
+    // The counters a refresh redraws; set by the builder.
+    struct Parts {
+        std::vector<Counter*> counter;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     void UpdateData();
 
@@ -19,5 +25,6 @@ class ListCounter : public Behaviour {
     void onDestroy() override { current_.clear(this); }
 
   private:
+    Parts parts_;
     static Current<ListCounter> current_;
 };

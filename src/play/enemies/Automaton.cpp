@@ -1,6 +1,6 @@
 #include "play/enemies/Automaton.h"
 
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
 #include "platform/core/Random.h"
@@ -28,7 +28,7 @@ void Automaton::att2() {
 }
 
 void Automaton::hit(int _damage) {
-    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    if (run().endGame() || run().gamePaused() || isDie) return;
     Enemy::hit(_damage);
     playAudio(audioImpact_);
 }

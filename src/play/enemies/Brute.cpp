@@ -1,9 +1,9 @@
 #include "play/enemies/Brute.h"
 
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/WorldSprite.h"
 #include "platform/core/GameObject.h"
 
 void Brute::configure(EnemyParts& parts) {
@@ -16,7 +16,7 @@ void Brute::attack() {
 }
 
 void Brute::hit(int _damage) {
-    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    if (run().endGame() || run().gamePaused() || isDie) return;
     Enemy::hit(_damage);
     setRenderOrder(-100);
 }

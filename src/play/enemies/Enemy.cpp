@@ -7,20 +7,20 @@
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
 #include "play/enemies/BossInfo.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemiesPooling.h"
 #include "play/pickups/ListCoins.h"
-#include "play/enemies/ScoreEffect.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/ScoreEffect.h"
+#include "play/world/WorldSprite.h"
 #include "model/progression/AchievementData.h"
 #include "model/progression/MissionData.h"
-#include "play/level/CameraFollow.h"
-#include "play/level/GameManager.h"
+#include "play/world/CameraFollow.h"
+#include "play/run/LevelHost.h"
 #include "play/hero/Hero.h"
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
@@ -36,9 +36,8 @@ void Enemy::wire(const Parts& parts) {
     parts_ = parts;
 }
 
-void Enemy::joinLevel(Handle<GameManager> manager, Handle<Hero> hero, bool boss, const EnemyDefine* define) {
+void Enemy::joinLevel(Handle<Hero> hero, bool boss, const EnemyDefine* define) {
     hero_ = hero;
-    gameManager_ = manager;
     isBoss_ = boss;
     hasEnemyDefine_ = define != nullptr;
     if (define) enemyDefine_ = *define;
@@ -56,7 +55,8 @@ void Enemy::clearDrops() {
 }
 
 void Enemy::resetObjStart() {
-    const bool testGame = gameManager_ && gameManager_->isTestGame;
+    const LevelHost* host = run().host();
+    const bool testGame = host && host->testLevel();
     if (!testGame && hasEnemyDefine_) {
         const EnemyDefine& def = enemyDefine_;
         const int difficult = DataHolder::difficulty();
@@ -75,10 +75,7 @@ void Enemy::resetObjStart() {
 
     if (isBoss_) {
         if (BossInfo* bar = BossInfo::current()) bar->onSetup(_name, HP, parts_.avatar);
-        if (gameManager_) {
-            if (gameManager_->mapTurnObj) gameManager_->mapTurnObj->setActive(false);
-            if (gameManager_->BossInfoObj) gameManager_->BossInfoObj->setActive(true);
-        }
+        if (LevelHost* host = run().host()) host->bossArrived();
     }
 
     if (hero_ && heroX() <= x()) posFollow_ = doorRightX() - 2.0f;
@@ -98,7 +95,7 @@ void Enemy::resetObj() {
 // ---- decisions and moves
 
 bool Enemy::beginControl() {
-    if (GameSave::gamePaused || GameSave::endGame || isDie) return false;
+    if (run().gamePaused() || run().endGame() || isDie) return false;
     if (!hero_) return false;
     // One decision chain at a time: a decision replaces a move still under way.
     cancelMove();
@@ -248,17 +245,19 @@ int Enemy::renderOrder() const {
 }
 
 float Enemy::doorLeftX() const {
-    if (gameManager_ && gameManager_->doorLeft) return gameManager_->doorLeft->transform().position().x;
+    if (const LevelHost* host = run().host(); host && host->leftDoor())
+        return host->leftDoor()->transform().position().x;
     return -std::numeric_limits<float>::infinity();
 }
 
 float Enemy::doorRightX() const {
-    if (gameManager_ && gameManager_->doorRight) return gameManager_->doorRight->transform().position().x;
+    if (const LevelHost* host = run().host(); host && host->rightDoor())
+        return host->rightDoor()->transform().position().x;
     return std::numeric_limits<float>::infinity();
 }
 
 void Enemy::camAni(float delay, const std::string& state) {
-    if (gameManager_) gameManager_->camAni(delay, state);
+    if (LevelHost* host = run().host()) host->camAni(delay, state);
 }
 
 void Enemy::knockBack() {
@@ -279,24 +278,24 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
             if (src.volume() != AudioSettings::sound()) src.setVolume(AudioSettings::sound());
             src.play();
         }
-        hit(GameSave::damageAtt);
+        hit(run().damageAtt());
     } else if (o.compareTag("mutilSkill")) {
-        hit(GameSave::damageSkill2);
+        hit(run().damageSkill2());
         if (!isDie) knockBack();
     } else if (o.compareTag("circle")) {
-        hit(GameSave::damageSkill3);
+        hit(run().damageSkill3());
         if (!isDie) knockBack();
     } else if (o.compareTag("Pet")) {
-        hit(GameSave::damagePet);
+        hit(run().damagePet());
     } else if (o.compareTag("tornado")) {
-        hit(GameSave::damageRotation);
+        hit(run().damageRotation());
     }
 }
 
 void Enemy::hit(int _damage) {
-    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    if (run().endGame() || run().gamePaused() || isDie) return;
     rdOneHit = Random::range(0, 100);
-    if (rdOneHit < GameSave::heroOneHit) {
+    if (rdOneHit < run().heroOneHit()) {
         damageHit = Person::damageAfterDefend(_damage, defend, true);
         if (oneHitEffect) oneHitEffect->showEffectOneHit(damageHit);
     } else {
@@ -361,11 +360,11 @@ void Enemy::triggerHero(int _damage) {
 
 void Enemy::superSkillHero(float posX) {
     const Handle<Hero>& hero = hero_;
-    if (GameSave::gamePaused || GameSave::endGame || !hero) return;
+    if (run().gamePaused() || run().endGame() || !hero) return;
     Hero& h = *hero;
     if (h.dead() || h.inLongRotation() || h.jumping()) return;
     CameraFollow* cam = CameraFollow::current();
-    if (cam) cam->isMove = false;
+    if (cam) cam->setMove(false);
     const Vec3 hp = h.transform().position();
     const float camX = cam ? cam->transform().position().x : hp.x;
     if (hp.x <= posX) {
@@ -389,20 +388,21 @@ void Enemy::die() {
     const Vec3 at = transform().position();
     if (parts_.fallWhenDie) Tween::move(gameObject(), {at.x, -1.0f, 0.0f}, 1.0f);
 
-    if (gameManager_) gameManager_->checkGame(this);
+    LevelHost* host = run().host();
+    if (host) host->checkGame(this);
     if (isActiveAndEnabled()) startRoutine(hideLater());
 
     // A kill is one action: its experience, counters and totals are stored in one commit.
     PrefsTransaction kill;
-    if (gameManager_ && gameManager_->tutorialDone) {
+    if (host && host->tutorialPassed()) {
         if (ListCoins::current()) ListCoins::current()->showCoin(at);
         payDeath();
     }
     playAudio(parts_.audioDie);
 
-    if (gameManager_) {
-        if (hadItem_) gameManager_->instanceItem(at.x);
-        if (materialCodeDrop_ != 0) gameManager_->instanceMaterial(materialCodeDrop_, materialNumDrop_, at.x);
+    if (host) {
+        if (hadItem_) host->instanceItem(at.x);
+        if (materialCodeDrop_ != 0) host->instanceMaterial(materialCodeDrop_, materialNumDrop_, at.x);
     }
     EnemiesPooling::ensure().addObj(this);
     countKill();
@@ -410,7 +410,7 @@ void Enemy::die() {
 
 void Enemy::payDeath() {
     const int exp = EnemyDefine::withExpBonus(EXP, GameConfig::addExpDropBase());
-    GameSave::getExp = addClamped(GameSave::getExp, exp);
+    run().addExp(exp);
     if (hero_) {
         hero_->addExp(exp);
     } else if (DataHolder* holder = DataHolder::current(); holder && holder->playerData()) {

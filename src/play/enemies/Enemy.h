@@ -5,19 +5,19 @@
 #include "model/enemies/EnemyDefine.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/ListSkill.h"
-#include "play/hero/Person.h"
+#include "play/world/Person.h"
 #include "platform/core/Handle.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RoutineHandle.h"
 #include "platform/core/Vec3.h"
+#include "play/run/LevelRun.h"
 
 class Animator;
 class AudioClip;
 class AudioSource;
 class Collider2D;
 class EnemyParts;
-class GameManager;
 class GameObject;
 class Hero;
 
@@ -25,6 +25,10 @@ class Hero;
 // either attack (the animation's "control" event decides again) or a timed move (its end decides again).
 class Enemy : public Person {
   public:
+    // The level run this enemy plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     using Clip = std::shared_ptr<const AudioClip>;
 
     // What the factory builds for one enemy, set once before it first enters a level.
@@ -51,11 +55,10 @@ class Enemy : public Person {
     const std::string& code() const { return parts_.code; }
     EnemiesAnimation* animations() const { return parts_.animations; }
 
-    // Joins a level: the hero it fights, the controller it reports to, whether it is a boss, and its kind's
-    // row of the enemy table (none keeps the numbers it has).
-    void joinLevel(Handle<GameManager> manager, Handle<Hero> hero, bool boss, const EnemyDefine* define);
+    // Joins a level: the hero it fights, whether it is a boss, and its kind's row of the enemy table (none
+    // keeps the numbers it has). The level itself is reached through run().host().
+    void joinLevel(Handle<Hero> hero, bool boss, const EnemyDefine* define);
     Hero* hero() const { return hero_.get(); }
-    GameManager* gameManager() const { return gameManager_.get(); }
     bool isBoss() const { return isBoss_; }
     bool hasEnemyDefine() const { return hasEnemyDefine_; }
     bool canGetHit() const { return canGetHit_; }
@@ -161,7 +164,6 @@ class Enemy : public Person {
     Parts parts_;
     // Pooled enemies outlive the level scene, so these read as none once it is gone.
     Handle<Hero> hero_;
-    Handle<GameManager> gameManager_;
     bool isBoss_ = false;
     float posFollow_ = 0.0f;
     float timeDistance_ = 0.0f;
@@ -173,4 +175,5 @@ class Enemy : public Person {
     int materialNumDrop_ = 0;
     Tween moveTween_;
     RoutineHandle moveRoutine_;
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/WorldSprite.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -50,7 +50,7 @@ void Tyrant::updatePosition() {
 }
 
 void Tyrant::hit(int _damage) {
-    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    if (run().endGame() || run().gamePaused() || isDie) return;
     Enemy::hit(_damage);
     playAudio(hit1_);
     setRenderOrder(-10);

@@ -1,10 +1,10 @@
 #include "play/enemies/Warlord.h"
 
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/WorldSprite.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -102,7 +102,7 @@ Routine Warlord::circleRoutine() {
 }
 
 void Warlord::hit(int _damage) {
-    if (GameSave::endGame || GameSave::gamePaused || isDie) return;
+    if (run().endGame() || run().gamePaused() || isDie) return;
     Enemy::hit(_damage);
     if (AudioSettings::sound() > 0.0f) playAudio(Random::range(0, 2) == 0 ? hit1_ : hit2_);
 }

@@ -7,13 +7,12 @@
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
-#include "play/enemies/ScoreEffect.h"
-#include "play/level/BonusIconControl.h"
-#include "play/level/CameraFollow.h"
-#include "play/level/GameManager.h"
+#include "play/run/LevelRun.h"
+#include "play/world/ScoreEffect.h"
+#include "play/world/CameraFollow.h"
+#include "play/run/LevelHost.h"
 #include "play/hero/HeroAnimationsControl.h"
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
@@ -72,15 +71,12 @@ void Hero::awake() {
     leftGround_ = false;
     HeroAnimationsControl* animations = parts_.animations;
     if (animations) animations->setHero(this);
-    if (!parts_.gameManager) parts_.gameManager = GameManager::current();
     if (parts_.hitAnimator) parts_.hitAnimator->setEndCallback("heroHit", [this] { animationHitDone(); });
     // The action and the held buttons start clean with the hero: nothing of the last level's is left.
     readHeroData();
 }
 
 void Hero::start() {
-    if (!parts_.gameManager) parts_.gameManager = GameManager::current();
-    if (parts_.animations) parts_.animations->adoptGameManager(parts_.gameManager);
     if (wantsRegen_ && !regenStarted_) {
         regenStarted_ = true;
         invokeRepeating([this] { regenTick(); }, regenPeriod, regenPeriod);
@@ -105,19 +101,19 @@ void Hero::readHeroData() {
     numSkillActive_ = 0;
 
     damage = withAtk("NORMAL-ATK");
-    GameSave::damageAtt = damage;
-    GameSave::damageRotation = withAtk("TORNADO");
-    if (skills.isLearedSkill("FAST-PUNCH")) GameSave::damageSkill2 = withAtk("FAST-PUNCH");
+    run().setDamageAtt(damage);
+    run().setDamageRotation(withAtk("TORNADO"));
+    if (skills.isLearedSkill("FAST-PUNCH")) run().setDamageSkill2(withAtk("FAST-PUNCH"));
     if (skills.isLearedSkill("FAST-SHOOT")) {
-        GameSave::damageSkill3 = withAtk("FAST-SHOOT");
+        run().setDamageSkill3(withAtk("FAST-SHOOT"));
         numSkillActive_ = 1;
     }
     if (skills.isLearedSkill("ENERGY-WAVE")) {
-        GameSave::damageSkill3 = withAtk("ENERGY-WAVE");
+        run().setDamageSkill3(withAtk("ENERGY-WAVE"));
         numSkillActive_ = 2;
     }
     if (skills.isLearedSkill("SPIRIT-ORB")) {
-        GameSave::damageSkill3 = withAtk("SPIRIT-ORB");
+        run().setDamageSkill3(withAtk("SPIRIT-ORB"));
         numSkillActive_ = 3;
     }
 
@@ -138,17 +134,17 @@ void Hero::readHeroData() {
     baseDefence_ = defend;
     speed = 10.0f + static_cast<float>((skills.getEffectASkill("ADD-SPEED") * 10) / 100);
 
-    dameAttackNormal = GameSave::damageAtt;
-    dameSkill = GameSave::damageSkill2;
-    dameSkillOrb = GameSave::damageSkill3;
+    dameAttackNormal = run().damageAtt();
+    dameSkill = run().damageSkill2();
+    dameSkillOrb = run().damageSkill3();
 
     if (DataHolder::watchedVideoAddStat()) {
         HP = plusShare(HP, 0.1);
         maxHp_ = HP;
-        GameSave::damageAtt = plusShare(GameSave::damageAtt, 0.1);
-        damage = GameSave::damageAtt;
-        GameSave::damageSkill2 = plusShare(GameSave::damageSkill2, 0.1);
-        GameSave::damageSkill3 = plusShare(GameSave::damageSkill3, 0.1);
+        run().setDamageAtt(plusShare(run().damageAtt(), 0.1));
+        damage = run().damageAtt();
+        run().setDamageSkill2(plusShare(run().damageSkill2(), 0.1));
+        run().setDamageSkill3(plusShare(run().damageSkill3(), 0.1));
         defend = plusShare(defend, 0.1);
         baseDefence_ = defend;
     }
@@ -170,18 +166,18 @@ void Hero::heroStart() {
 
 bool Hero::checkAction() const {
     const bool heroCanAttack = canAttack(); // dead is not ready either
-    return !GameSave::gamePaused && heroCanAttack && !isDie;
+    return !run().gamePaused() && heroCanAttack && !isDie;
 }
 
 void Hero::update() {
     const float dt = Time::deltaTime();
     const bool isMove = isMove_, canMove = canMove_, animationDone = this->animationDone();
-    if (isMove && !GameSave::endGame && canMove && animationDone) {
+    if (isMove && !run().endGame() && canMove && animationDone) {
         Vec3 p = transform().position();
         p.x += speed * static_cast<float>(arrow_) * dt;
         if (CameraFollow* cam = CameraFollow::current()) {
-            const float hi = cam->zoneRight + distanceWithCam;
-            const float lo = cam->zoneLeft - distanceWithCam;
+            const float hi = cam->zoneRight() + distanceWithCam;
+            const float lo = cam->zoneLeft() - distanceWithCam;
             if (p.x > hi) p.x = hi;
             if (p.x < lo) p.x = lo;
         }
@@ -200,7 +196,7 @@ void Hero::moveLeft() {
 }
 
 void Hero::move(int direction) {
-    if (CameraFollow::current()) CameraFollow::current()->isMove = true;
+    if (CameraFollow::current()) CameraFollow::current()->setMove(true);
     arrow_ = direction;
     moveHeld_ = true;
     isMove_ = true;
@@ -364,9 +360,9 @@ void Hero::powerUp() {
     if (HeroAnimationsControl* a = parts_.animations) a->play(a->clips().powerUp, false);
     action_ = Action::PoweringUp;
 
-    GameSave::damageAtt = plusShare(GameSave::damageAtt, 0.3);
-    GameSave::damageSkill2 = plusShare(GameSave::damageSkill2, 0.3);
-    GameSave::damageSkill3 = plusShare(GameSave::damageSkill3, 0.3);
+    run().setDamageAtt(plusShare(run().damageAtt(), 0.3));
+    run().setDamageSkill2(plusShare(run().damageSkill2(), 0.3));
+    run().setDamageSkill3(plusShare(run().damageSkill3(), 0.3));
     defend = clampToInt(int64_t{defend} + defend / 2);
     poweredUp_ = true;
     showBonusIcons(false, true, true, true);
@@ -381,18 +377,18 @@ Routine Hero::auraRoutine() {
     co_await WaitForSeconds{powerUpLength};
     setVisible(parts_.auraEffect, false);
     setVisible(parts_.auraEffect2, false);
-    GameSave::damageAtt = dameAttackNormal;
-    GameSave::damageSkill2 = dameSkill;
-    GameSave::damageSkill3 = dameSkillOrb;
+    run().setDamageAtt(dameAttackNormal);
+    run().setDamageSkill2(dameSkill);
+    run().setDamageSkill3(dameSkillOrb);
     poweredUp_ = false;
     defend = baseDefence_;
     if (!DataHolder::watchedVideoAddStat()) showBonusIcons(false, true, true, false);
 }
 
 void Hero::hit(int _damage) {
-    if (GameSave::gamePaused || GameSave::endGame || isDie) return;
+    if (run().gamePaused() || run().endGame() || isDie) return;
     rdOneHit = Random::range(0, 100);
-    const bool heavy = rdOneHit < GameSave::heroGetOneHit;
+    const bool heavy = rdOneHit < run().heroGetOneHit();
     damageHit = damageAfterDefend(_damage, defend, heavy);
     if (heavy) {
         if (oneHitEffect) oneHitEffect->showEffectOneHit(damageHit);
@@ -412,7 +408,7 @@ void Hero::hit(int _damage) {
             const int which = Random::range(0, 3);
             playAudio(hitAudio, which == 0 ? sounds.hit1() : which == 1 ? sounds.hit2() : sounds.hit3());
         }
-        if (HP < lowHp_ && parts_.gameManager) parts_.gameManager->soundBgHeroDyingOutControl();
+        if (LevelHost* host = run().host(); host && HP < lowHp_) host->soundBgHeroDyingOutControl();
         return;
     }
     die();
@@ -429,7 +425,7 @@ void Hero::die() {
     LevelSignals::get().heroHealthChanged.emit(0);
     setVisible(parts_.dieEffect, true);
     if (HeroAnimationsControl* a = parts_.animations) a->play(a->clips().dead, false);
-    if (parts_.gameManager) parts_.gameManager->gameLose();
+    if (LevelHost* host = run().host()) host->gameLose();
     playAudio(parts_.hitAudio, parts_.audioGame.die());
     startRoutine(silenceRoutine());
     if (poweredUp_) {
@@ -509,7 +505,7 @@ void Hero::animationHitDone() {
 
 void Hero::regenTick() {
     const int32_t HpBefore = maxHp_; // full health
-    if (isDie || GameSave::gamePaused || GameSave::endGame || tutorialLevel() || HP >= HpBefore) return;
+    if (isDie || run().gamePaused() || run().endGame() || tutorialLevel() || HP >= HpBefore) return;
     HP = static_cast<int32_t>(std::min<int64_t>(int64_t{HP} + numHpRestore_, maxHp_));
     LevelSignals::get().heroHealthChanged.emit(HP);
 }
@@ -566,9 +562,5 @@ void Hero::setVisible(GameObject* obj, bool visible) {
 }
 
 void Hero::showBonusIcons(bool hp, bool att, bool def, bool visible) {
-    BonusIconControl* icons = BonusIconControl::current();
-    if (!icons) return;
-    if (hp) setVisible(icons->hp, visible);
-    if (att) setVisible(icons->att, visible);
-    if (def) setVisible(icons->def, visible);
+    LevelSignals::get().heroBonusShown.emit(hp, att, def, visible);
 }

@@ -4,23 +4,27 @@
 #include <vector>
 
 #include "play/hero/AudioGame.h"
-#include "play/hero/Person.h"
+#include "play/world/Person.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Routine.h"
+#include "play/run/LevelRun.h"
 
 class Animator;
 class AudioSource;
 class Rigidbody2D;
-class GameManager;
 class GameObject;
 class HeroAnimationsControl;
 class Transform;
 
 // The player's fighter. Reads its statistics from the player record and the skill tree, keeps the
-// damage values of its attack objects current in GameSave (enemies read them by the object's tag),
+// damage values of its attack objects current in its level run (enemies read them by the tag),
 // and runs the move / jump / combo / skill / power-up actions behind one gate.
 class Hero : public Person {
   public:
+    // The level run this hero plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     // What the hero is doing; one action at a time, and the gate of every new one is Ready.
     enum class Action {
         Ready,
@@ -37,7 +41,6 @@ class Hero : public Person {
     // What the builder gives the hero.
     struct Parts {
         HeroAnimationsControl* animations = nullptr;
-        GameManager* gameManager = nullptr;
         GameObject* fakeCircle = nullptr;      // beam "SPIRIT-ORB", tag "circle"
         GameObject* fakeWave = nullptr;        // beam "ENERGY-WAVE", tag "circle"
         GameObject* fakeMultiAttack = nullptr; // punch flurry, tag "mutilSkill"
@@ -202,4 +205,5 @@ class Hero : public Person {
     Rigidbody2D* body_ = nullptr;
     bool airborne_ = false;   // a jump was launched and has not landed
     bool leftGround_ = false; // the physics has had the body off the floor since the launch
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "play/level/GameManager.h"
+#include "play/run/LevelHost.h"
 #include "play/hero/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
@@ -11,10 +11,6 @@
 void HeroAnimationsControl::awake() {
     if (!parts_.state) parts_.state = gameObject().getComponent<SkeletonAnimation>();
     if (parts_.state) parts_.state->setOnEvent([this](const std::string& event) { onAnimationEvent(event); });
-}
-
-void HeroAnimationsControl::adoptGameManager(GameManager* gameManager) {
-    if (!parts_.gameManager) parts_.gameManager = gameManager;
 }
 
 void HeroAnimationsControl::play(const std::string& clip, bool loop) {
@@ -70,8 +66,7 @@ void HeroAnimationsControl::onAnimationEvent(const std::string& event) {
         show(parts_.boxRotation, false);
     } else if (event == strBoxLand) {
         show(parts_.boxLand, true);
-        GameManager* gm = parts_.gameManager ? parts_.gameManager : hero->parts().gameManager;
-        if (gm) gm->playCamAnimation(0.0f, "cameraVibrate2");
+        if (LevelHost* host = hero->run().host()) host->playCamAnimation(0.0f, "cameraVibrate2");
     } else if (event == strCanMove) {
         hero->setCanMove(true);
     } else if (event == strCantMove) {

@@ -4,7 +4,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec3.h"
 
-class GameManager;
 class GameObject;
 class Hero;
 class SkeletonAnimation;
@@ -40,7 +39,6 @@ class HeroAnimationsControl : public Behaviour {
         GameObject* boxFake = nullptr;     // punch, "heroAtt"
         GameObject* boxLand = nullptr;     // landing
         GameObject* boxRotation = nullptr; // spin, "tornado"
-        GameManager* gameManager = nullptr;
         Hero* hero = nullptr;
     };
 
@@ -60,8 +58,6 @@ class HeroAnimationsControl : public Behaviour {
     SkeletonAnimation* state() const { return parts_.state; }
     // The hero wakes after its figure is made and says whose figure it is.
     void setHero(Hero* hero) { parts_.hero = hero; }
-    // The level controller the hero found, unless one was given.
-    void adoptGameManager(GameManager* gameManager);
 
     void awake() override;
 

@@ -1,8 +1,8 @@
 #include "play/hero/HeroBuilder.h"
 
-#include "play/enemies/ScoreEffect.h"
-#include "play/enemies/NumberDisplay.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/ScoreEffect.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 #include "play/hero/ButtonTimeCountDown.h"
 #include "play/hero/FlyingBlast.h"
 #include "play/hero/Hero.h"
@@ -91,7 +91,7 @@ ScoreEffect& HeroBuilder::buildScoreEffect(GameObject& parent, const std::string
     return effect;
 }
 
-Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManager* gameManager) {
+Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, std::shared_ptr<LevelRun> run) {
     GameObject& root = SceneManager::createObject("Hero", parent);
     // Everything in place before the hero's awake reads it.
     root.setActive(false);
@@ -105,8 +105,8 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     auto& voice = root.addComponent<AudioSource>();
     root.addComponent<Animator>(std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
     Hero& hero = root.addComponent<Hero>();
+    if (run) hero.attachRun(run);
     Hero::Parts parts;
-    parts.gameManager = gameManager;
     parts.audio = &voice;
     parts.hitAudio = &audioChild(root, "AudioHit", "", false);
     parts.impactAudio = &audioChild(root, "AudioImpact", "hero/impact", false);
@@ -120,7 +120,6 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     HeroAnimationsControl::Parts figure;
     figure.state = &skeleton;
     figure.hero = &hero;
-    figure.gameManager = gameManager;
     parts.animations = &anim;
 
     figure.boxFake = &attackBox(visual, "boxFake", "heroAtt", {1.6f, 1.2f, 0.0f}, {1.0f, 1.0f, 0.0f});
@@ -156,14 +155,16 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, GameManag
     return hero;
 }
 
-PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager) {
+PetAnimation& HeroBuilder::buildPet(GameObject* parent, std::shared_ptr<LevelRun> run) {
     GameObject& holder = SceneManager::createObject("PetHolder", parent);
+    // Hidden before the pet is added, so it reads its damage into the run it is handed.
+    holder.setActive(false);
     GameObject& figure = spriteChild(holder, "Pet", Vec3::zero(), "pet/fly", 3);
     auto& skeleton = figure.addComponent<SkeletonAnimation>("pet");
     auto& pet = figure.addComponent<PetAnimation>();
+    if (run) pet.attachRun(run);
     PetAnimation::Parts parts;
     parts.skeletonAnimation = &skeleton;
-    parts.gameManager = gameManager;
     parts.audioPet = &audioChild(figure, "AudioPet", "pet/call", false);
     parts.audioLaser = &audioChild(figure, "AudioLaser", "pet/laser", true);
     parts.effect = &hidden(spriteChild(figure, "effect", Vec3::zero(), "pet/effect", 2));
@@ -172,7 +173,6 @@ PetAnimation& HeroBuilder::buildPet(GameObject* parent, GameManager* gameManager
     parts.beamRight = &hidden(spriteChild(figure, "bem", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
     parts.beamLeft = &hidden(spriteChild(figure, "bem1", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
     pet.wire(parts);
-    holder.setActive(false);
     return pet;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <array>
 #include <string>
 
@@ -6,7 +7,7 @@
 
 class Button;
 class ButtonTimeCountDown;
-class GameManager;
+class LevelRun;
 class GameObject;
 class Hero;
 class PetAnimation;
@@ -23,11 +24,11 @@ class HeroBuilder {
     // The hero (tag "hero", feet at its position, its rigid body resting on the "platform" floor) with its
     // visual figure, the attack objects and their tags, auras, effects, damage numbers and sound sources.
     // Its awake (which reads the player record) runs once everything is in place: at once outside a scene
-    // build. Without a level controller the hero and its animations find one when they wake, if any.
+    // build. The hero asks the level through its run; without a run it plays in one of its own.
     static Hero& buildHero(GameObject* parent = nullptr, const Vec3& position = {0.0f, 0.0f, 0.0f},
-                           GameManager* gameManager = nullptr);
-    // The pet inside its holder; the holder starts hidden.
-    static PetAnimation& buildPet(GameObject* parent = nullptr, GameManager* gameManager = nullptr);
+                           std::shared_ptr<LevelRun> run = nullptr);
+    // The pet inside its holder; the holder starts hidden, so the pet wakes when first called.
+    static PetAnimation& buildPet(GameObject* parent = nullptr, std::shared_ptr<LevelRun> run = nullptr);
     // Adds the cool-down fill and text over a skill button.
     static ButtonTimeCountDown& addCoolDown(Button& button, float time);
     // A ring of damage-number displays.

@@ -4,8 +4,8 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
-#include "play/level/GameManager.h"
+#include "play/run/LevelRun.h"
+#include "play/run/LevelHost.h"
 #include "play/hero/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tween.h"
@@ -39,11 +39,7 @@ void PetAnimation::awake() {
     if (skeleton) skeleton->setOnEvent([this](const std::string& e) { onAnimationEvent(e); });
     // The pet's damage is the skill's own; the player's attack is not added.
     DataHolder* holder = DataHolder::current();
-    if (holder && holder->skillData()) GameSave::damagePet = holder->skillData()->getDamageAskill("SUMMON");
-}
-
-void PetAnimation::start() {
-    if (!parts_.gameManager) parts_.gameManager = GameManager::current();
+    if (holder && holder->skillData()) run().setDamagePet(holder->skillData()->getDamageAskill("SUMMON"));
 }
 
 void PetAnimation::onEnable() {
@@ -60,8 +56,8 @@ bool PetAnimation::busy() const {
 }
 
 void PetAnimation::playAnimationAttack() {
-    GameManager* gm = parts_.gameManager ? parts_.gameManager : GameManager::current();
-    Hero* hero = gm && gm->hero ? gm->hero : SceneManager::findObjectOfType<Hero>();
+    const LevelHost* host = run().host();
+    Hero* hero = host && host->levelHero() ? host->levelHero() : SceneManager::findObjectOfType<Hero>();
     GameObject& h = holder();
     // A call during a sweep starts it over rather than running two at once.
     if (h.activeInHierarchy()) {
@@ -84,9 +80,11 @@ void PetAnimation::onAnimationEvent(const std::string& event) {
     show(parts_.effect, true);
     show(parts_.boxFake, true);
     skeleton->play(attack, true);
-    GameManager* gm = parts_.gameManager ? parts_.gameManager : GameManager::current();
-    const float leftDoor = gm && gm->doorLeft ? gm->doorLeft->transform().position().x : left_.x + doorMargin;
-    const float rightDoor = gm && gm->doorRight ? gm->doorRight->transform().position().x : right_.x - doorMargin;
+    const LevelHost* host = run().host();
+    const float leftDoor =
+        host && host->leftDoor() ? host->leftDoor()->transform().position().x : left_.x + doorMargin;
+    const float rightDoor =
+        host && host->rightDoor() ? host->rightDoor()->transform().position().x : right_.x - doorMargin;
     left_ = {leftDoor - doorMargin, sweepHeight, 0.0f};
     right_ = {rightDoor + doorMargin, sweepHeight, 0.0f};
     startRoutine(sweep());

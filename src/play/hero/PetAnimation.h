@@ -1,20 +1,25 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vec3.h"
+#include "play/run/LevelRun.h"
 
 class AudioSource;
-class GameManager;
 class GameObject;
 class SkeletonAnimation;
 
 // The support pet: flies in beside the hero, then sweeps the arena from door to door and back with its
-// beam (attack object tagged "Pet", damage GameSave.damagePet). Sits on the pet figure inside a holder
+// beam (attack object tagged "Pet", damage the run's damagePet). Sits on the pet figure inside a holder
 // object that is moved and shown.
 class PetAnimation : public Behaviour {
   public:
+    // The level run this pet plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     static constexpr const char* attack = "attack";
     static constexpr const char* fly = "fly";
     static constexpr const char* animationDone = "done";
@@ -24,7 +29,6 @@ class PetAnimation : public Behaviour {
         SkeletonAnimation* skeletonAnimation = nullptr;
         GameObject* effect = nullptr;
         GameObject* boxFake = nullptr; // tag "Pet"
-        GameManager* gameManager = nullptr;
         GameObject* beamRight = nullptr; // drawn while flying right
         GameObject* beamLeft = nullptr;  // drawn while flying left
         AudioSource* audioPet = nullptr;
@@ -39,7 +43,6 @@ class PetAnimation : public Behaviour {
 
     void awake() override;
     void onEnable() override;
-    void start() override;
 
     // The pet is called: placed beside the hero (x − 10), shown, flying in.
     void playAnimationAttack();
@@ -56,4 +59,5 @@ class PetAnimation : public Behaviour {
     Parts parts_;
     Vec3 left_;  // the sweep's ends
     Vec3 right_;
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

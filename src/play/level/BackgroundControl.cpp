@@ -5,8 +5,8 @@
 
 void BackgroundControl::awake() {
     if (DataHolder::selectedMap() == 0) DataHolder::setSelectedMap(1);
-    for (GameObject* obj : bg1)
+    for (GameObject* obj : parts_.bg1)
         if (obj) obj->setActive(DataHolder::selectedMap() == 1);
-    for (GameObject* obj : bg2)
+    for (GameObject* obj : parts_.bg2)
         if (obj) obj->setActive(DataHolder::selectedMap() == 2);
 }

@@ -6,7 +6,7 @@
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
 #include "play/enemies/Enemy.h"
 #include "model/enemies/EnemiesDefine.h"
 #include "play/enemies/EnemiesPooling.h"
@@ -16,12 +16,11 @@
 #include "play/pickups/RubyEat.h"
 #include "model/items/GetScrollItemById.h"
 #include "play/level/BonusIconControl.h"
-#include "play/hero/ButtonTimeCountDown.h"
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 #include "play/hero/Hero.h"
 #include "model/level/LevelData.h"
 #include "model/data/Announcements.h"
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 #include "play/level/Timer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -39,7 +38,6 @@
 #include "model/data/Notices.h"
 
 GameManager* GameManager::current_ = nullptr;
-int GameManager::numGame = 0;
 
 namespace {
 
@@ -84,108 +82,87 @@ std::string unbuildableKind(const LevelData& data) {
 
 } // namespace
 
-GameManager::GameManager() = default;
+GameManager::GameManager() {
+    run_->setHost(this);
+}
 
 GameManager::~GameManager() {
+    // Pooled enemies may keep the run; they must not reach a controller that is gone.
+    run_->setHost(nullptr);
     if (current_ == this) current_ = nullptr;
 }
 
 void GameManager::awake() {
     if (!current_) current_ = this;
     videoListener_ = Announcements::get().continueVideoRewarded.connect([this] {
-        if (current_ == this) watchVideoSuccess();
+        if (current_ == this) continues_.watchVideoSuccess();
     });
-    if (bgAudio) {
-        bgAudio->setVolume(AudioSettings::music());
-        bgAudio->play();
+    if (parts_.bgAudio) {
+        parts_.bgAudio->setVolume(AudioSettings::music());
+        parts_.bgAudio->play();
     }
     tutorialDone = PlayerPrefs::getInt("theFirstGamePlay") != 0;
-    show(tutorialGroup, !tutorialDone);
+    show(parts_.tutorialGroup, !tutorialDone);
     isTestGame = false;
 }
 
 void GameManager::start() {
-    GameSave::gamePaused = true;
-    GameSave::endGame = false;
-    GameSave::getCoin = 0;
-    GameSave::getExp = 0;
-    GameSave::getRuby = 0;
-    numGame = 0;
-    isHeroDyingOut = false;
-    hadBoss = false;
-    GameSave::isNextGame = false;
-    GameSave::resetItemEat();
+    // The run is this controller's own, so it starts empty; only the opening pauses it.
+    run_->setGamePaused(true);
+    numGame_ = 0;
+    isHeroDyingOut_ = false;
+    hadBoss_ = false;
+    NextLevelRequest::clear();
 
     startRoutine(openingRoutine());
 
     DataHolder* holder = DataHolder::current();
-    listEnemies = holder ? holder->enemiesDefine() : nullptr;
+    listEnemies_ = holder ? holder->enemiesDefine() : nullptr;
     readLevelDataPooling();
 
     if (holder && holder->skillData()) {
-        percentDropMaterial = holder->skillData()->getEffectASkill("ADD-MAT");
+        percentDropMaterial_ = holder->skillData()->getEffectASkill("ADD-MAT");
         GameConfig::setAddGoldDropBase(holder->skillData()->getEffectASkill("ADD-GOLD"));
         GameConfig::setAddExpDropBase(holder->skillData()->getEffectASkill("ADD-EXP"));
     }
-    if (holder && holder->playerData()) levelHeroBefore = holder->playerData()->level;
+    if (holder && holder->playerData()) levelHeroBefore_ = holder->playerData()->level;
 
-    if (BonusIconControl* icons = BonusIconControl::current()) {
-        if (GameConfig::addGoldDropBase() > 0) show(icons->coin, true);
-        if (GameConfig::addExpDropBase() > 0) show(icons->exp, true);
-        if (percentDropMaterial > 0) show(icons->mar, true);
-    }
-}
-
-void GameManager::setupSkillButton(int index, bool usable, int sprite) {
-    ButtonTimeCountDown* btn = btnTimeCountDowns[index];
-    if (!btn) return;
-    btn->setUsable(usable);
-    if (Button* b = btn->gameObject().getComponent<Button>()) b->setInteractable(usable);
-    if (usable && sprite >= 0 && sprite < static_cast<int>(spr_button.size())) {
-        if (Image* image = btn->gameObject().getComponent<Image>()) image->setSprite(spr_button[sprite]);
-    }
+    if (BonusIconControl* icons = BonusIconControl::current())
+        icons->showDropBonuses(GameConfig::addGoldDropBase() > 0, GameConfig::addExpDropBase() > 0,
+                               percentDropMaterial_ > 0);
 }
 
 Routine GameManager::openingRoutine() {
     SkillData* skills = DataHolder::current() ? DataHolder::current()->skillData() : nullptr;
-    auto learned = [skills](const char* code) { return skills && skills->isLearedSkill(code); };
-    setupSkillButton(spinButton, learned("TORNADO"), 4);
-    setupSkillButton(punchButton, learned("FAST-PUNCH"), 0);
-    const int beam = hero ? hero->numSkillActive() : 0;
-    setupSkillButton(beamButton, beam != 0, beam);
-    setupSkillButton(petButton, learned("SUMMON"), 5);
-    setupSkillButton(powerUpButton, true, -1);
+    // The first level lends the hero its skills so the overlay can show every button.
+    skillBar_.setUp(skills, !tutorialDone);
     if (!tutorialDone) {
-        // The first level lends the hero its skills so the overlay can show every button.
-        setupSkillButton(spinButton, true, 4);
-        setupSkillButton(punchButton, true, 0);
-        setupSkillButton(beamButton, true, 1);
-        if (hero) hero->setNumSkillActive(1);
-        GameSave::damageSkill2 = 2 * GameSave::damageAtt;
-        GameSave::damageSkill3 = 3 * GameSave::damageAtt;
+        if (parts_.hero) parts_.hero->setNumSkillActive(1);
+        run_->setDamageSkill2(2 * run_->damageAtt());
+        run_->setDamageSkill3(3 * run_->damageAtt());
         // Kept as the values a power-up restores, or the lent skills would hit for nothing afterwards.
-        if (hero) {
-            hero->dameSkill = GameSave::damageSkill2;
-            hero->dameSkillOrb = GameSave::damageSkill3;
+        if (parts_.hero) {
+            parts_.hero->dameSkill = run_->damageSkill2();
+            parts_.hero->dameSkillOrb = run_->damageSkill3();
         }
     }
     co_await WaitForSeconds{1.0f};
 
-    show(loadFake, false);
+    show(parts_.loadFake, false);
     co_await WaitForSeconds{0.1f};
 
-    if (hero) hero->heroStart();
+    if (parts_.hero) parts_.hero->heroStart();
     co_await WaitForSeconds{0.5f};
 
     // A level that could not be loaded stays paused under its message.
     if (levelBroken_) co_return;
     if (tutorialDone) {
-        show(hand, true);
+        show(parts_.hand, true);
     } else {
-        show(hand, false);
-        show(mapTurnObj, false);
+        show(parts_.hand, false);
+        show(parts_.mapTurnObj, false);
     }
-    GameSave::gamePaused = false;
+    run_->setGamePaused(false);
     if (tutorialDone && Timer::current()) Timer::current()->startTimeCountDown();
 }
 
@@ -204,7 +181,7 @@ std::unique_ptr<LevelData> GameManager::loadLevelResource(const std::string& pat
         showLevelMissing(member == std::string::npos ? "" : " (" + what.substr(member) + ")");
         return nullptr;
     }
-    std::string bad = unknownKind(*data, listEnemies);
+    std::string bad = unknownKind(*data, listEnemies_);
     if (bad.empty()) bad = unbuildableKind(*data);
     if (!bad.empty()) {
         Log::error("level data " + path + ": " + bad);
@@ -216,17 +193,17 @@ std::unique_ptr<LevelData> GameManager::loadLevelResource(const std::string& pat
 
 void GameManager::showLevelMissing(const std::string& detail) {
     levelBroken_ = true;
-    GameSave::gamePaused = true;
-    Notices::post({levelMissingText + GameSave::levelName + detail, "", "", [this] { loadScene("MainMenu"); }});
+    run_->setGamePaused(true);
+    Notices::post({levelMissingText + run_->levelName() + detail, "", "", [this] { loadScene("MainMenu"); }});
 }
 
 void GameManager::readLevelDataPooling() {
-    GameSave::levelName =
-        std::to_string(DataHolder::selectedMap()) + "-" + std::to_string(DataHolder::selectedLevel());
-    std::string path = "GameData/LevelData/" + GameSave::levelName;
+    run_->setLevelName(std::to_string(DataHolder::selectedMap()) + "-" +
+                       std::to_string(DataHolder::selectedLevel()));
+    std::string path = "GameData/LevelData/" + run_->levelName();
     if (isTestGame) {
-        GameSave::levelName = "1-1";
-        GameSave::gamePaused = false;
+        run_->setLevelName("1-1");
+        run_->setGamePaused(false);
         path = "GameData/LevelData/1-1";
     }
 
@@ -246,18 +223,18 @@ void GameManager::readLevelDataPooling() {
     prepareTriples(data->turn2, enemiesTurn2, false);
     prepareTriples(data->turn3, enemiesTurn3, false);
 
-    _itemCode.clear();
+    itemCode_.clear();
     const auto& scrolls = GetScrollItemById::table();
     for (int id : data->scroll) {
         auto it = scrolls.find(id);
-        if (it != scrolls.end()) _itemCode.push_back(it->second);
+        if (it != scrolls.end()) itemCode_.push_back(it->second);
     }
 
     if (data->boss.size() >= 2) {
-        hadBoss = true;
-        prepareTriples(data->boss, listBoss, true);
+        hadBoss_ = true;
+        prepareTriples(data->boss, listBoss_, true);
     } else {
-        hadBoss = false;
+        hadBoss_ = false;
     }
 
     chooseCarriers(*data);
@@ -288,8 +265,9 @@ Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool 
         }
     }
     if (!enemy) return nullptr;
-    const EnemyDefine* row = listEnemies ? listEnemies->getEnemies(code) : nullptr;
-    enemy->joinLevel(this, hero, boss, row);
+    enemy->attachRun(run_);
+    const EnemyDefine* row = listEnemies_ ? listEnemies_->getEnemies(code) : nullptr;
+    enemy->joinLevel(parts_.hero, boss, row);
     enemy->level = LevelData::playedLevel(storedLevel);
     enemy->gameObject().setActive(false);
     return enemy;
@@ -301,10 +279,10 @@ void GameManager::chooseCarriers(const LevelData& data) {
     for (auto* list : {&enemiesTurn1, &enemiesTurn2, &enemiesTurn3})
         if (!list->empty()) turns.push_back(list);
     if (!turns.empty()) {
-        rd = Random::range(0, static_cast<int>(turns.size()));
-        listEnemiesSave = *turns[rd];
-        rd = Random::range(0, static_cast<int>(listEnemiesSave.size()));
-        listEnemiesSave[rd]->carryItem();
+        rd_ = Random::range(0, static_cast<int>(turns.size()));
+        listEnemiesSave_ = *turns[rd_];
+        rd_ = Random::range(0, static_cast<int>(listEnemiesSave_.size()));
+        listEnemiesSave_[rd_]->carryItem();
     }
 
     const std::pair<std::vector<Enemy*>*, const std::vector<int>*> materials[] = {
@@ -339,7 +317,7 @@ std::vector<Enemy*>* GameManager::turnList(int turn) {
 }
 
 void GameManager::releaseEnemy(std::vector<Enemy*>& list) {
-    GameObject* door = Random::range(0, 2) == 0 ? doorLeft : doorRight;
+    GameObject* door = Random::range(0, 2) == 0 ? parts_.doorLeft : parts_.doorRight;
     const int index = Random::range(0, static_cast<int>(list.size()));
     Enemy* enemy = list[index];
     const float x = door ? door->transform().position().x : 0.0f;
@@ -351,19 +329,19 @@ void GameManager::releaseEnemy(std::vector<Enemy*>& list) {
 }
 
 void GameManager::setWaveCounters(int n) {
-    num_1s = n / 2;
-    num_2s = static_cast<int>((n - num_1s) * 0.35);
-    num_die = num_2s;
-    num_dieAll = n - num_1s - num_2s - num_die;
+    num_1s_ = n / 2;
+    num_2s_ = static_cast<int>((n - num_1s_) * 0.35);
+    num_die_ = num_2s_;
+    num_dieAll_ = n - num_1s_ - num_2s_ - num_die_;
 }
 
 void GameManager::startGame() {
-    ++numGame;
-    show(hand, false);
+    ++numGame_;
+    show(parts_.hand, false);
     startRoutine(activeEnemy(0.0f));
-    show(boxGameStart, false);
-    show(doorLeft, true);
-    show(doorRight, true);
+    show(parts_.boxGameStart, false);
+    show(parts_.doorLeft, true);
+    show(parts_.doorRight, true);
 
     struct TurnLayout {
         float zoneLeft, doorLeftX, doorRightX;
@@ -371,44 +349,44 @@ void GameManager::startGame() {
     };
     static constexpr TurnLayout layouts[] = {
         {2.0f, -5.5f, 22.5f, "point1"}, {30.0f, 22.5f, 50.5f, "point2"}, {58.0f, 50.5f, 78.5f, "point3"}};
-    if (numGame < 1 || numGame > 3) return;
-    const TurnLayout& layout = layouts[numGame - 1];
-    playAudio(ui_start);
-    if (numGame == 2 && !isHeroDyingOut) playMusic(_audioBgTurn2);
-    if (numGame == 3 && !isHeroDyingOut) playMusic(_audioBgTurn3);
-    if (cam) cam->zoneLeft = layout.zoneLeft;
-    placeAt(doorLeft, layout.doorLeftX);
-    placeAt(doorRight, layout.doorRightX);
-    if (pointAnimator) pointAnimator->play(layout.marker);
+    if (numGame_ < 1 || numGame_ > 3) return;
+    const TurnLayout& layout = layouts[numGame_ - 1];
+    playAudio(parts_.ui_start);
+    if (numGame_ == 2 && !isHeroDyingOut_) playMusic(parts_._audioBgTurn2);
+    if (numGame_ == 3 && !isHeroDyingOut_) playMusic(parts_._audioBgTurn3);
+    if (parts_.cam) parts_.cam->setZoneLeft(layout.zoneLeft);
+    placeAt(parts_.doorLeft, layout.doorLeftX);
+    placeAt(parts_.doorRight, layout.doorRightX);
+    if (parts_.pointAnimator) parts_.pointAnimator->play(layout.marker);
 
-    setWaveCounters(static_cast<int>(turnList(numGame)->size()));
+    setWaveCounters(static_cast<int>(turnList(numGame_)->size()));
 }
 
 Routine GameManager::activeEnemy(float time) {
-    if (GameSave::endGame) co_return;
+    if (run_->endGame()) co_return;
     co_await WaitForSeconds{time};
-    std::vector<Enemy*>* list = turnList(numGame);
+    std::vector<Enemy*>* list = turnList(numGame_);
     if (!list || list->empty()) co_return;
     if (static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying()) {
         releaseEnemy(*list);
-        if (num_1s > 0)
-            --num_1s;
+        if (num_1s_ > 0)
+            --num_1s_;
         else
-            --num_2s;
+            --num_2s_;
     }
-    if (num_1s > 0)
+    if (num_1s_ > 0)
         startRoutine(activeEnemy(1.0f));
-    else if (num_2s > 0)
+    else if (num_2s_ > 0)
         startRoutine(activeEnemy(3.0f));
 }
 
 void GameManager::openTheWay(float triggerX, float limit) {
-    show(hand, true);
-    show(doorLeft, false);
-    show(doorRight, false);
-    show(boxGameStart, true);
-    placeAt(boxGameStart, triggerX);
-    if (cam) cam->zoneRight = limit;
+    show(parts_.hand, true);
+    show(parts_.doorLeft, false);
+    show(parts_.doorRight, false);
+    show(parts_.boxGameStart, true);
+    placeAt(parts_.boxGameStart, triggerX);
+    if (parts_.cam) parts_.cam->setZoneRight(limit);
 }
 
 void GameManager::checkGame(Enemy* dead) {
@@ -416,7 +394,7 @@ void GameManager::checkGame(Enemy* dead) {
     enemiesPlaying.erase(std::remove(enemiesPlaying.begin(), enemiesPlaying.end(), dead),
                          enemiesPlaying.end());
 
-    if (enemiesTurn1.empty() && enemiesPlaying.empty() && numGame == 1) {
+    if (enemiesTurn1.empty() && enemiesPlaying.empty() && numGame_ == 1) {
         if (tutorialDone) {
             openTheWay(33.5f, 42.5f);
         } else {
@@ -424,16 +402,16 @@ void GameManager::checkGame(Enemy* dead) {
             if (Timer::current()) Timer::current()->endTimeCountDown();
             startRoutine(tutorialEnding());
         }
-    } else if (enemiesTurn2.empty() && enemiesPlaying.empty() && numGame == 2) {
+    } else if (enemiesTurn2.empty() && enemiesPlaying.empty() && numGame_ == 2) {
         openTheWay(61.5f, 70.5f);
-        if (enemiesTurn3.empty() && listBoss.empty()) gameVictory();
+        if (enemiesTurn3.empty() && listBoss_.empty()) gameVictory();
     }
-    if (enemiesTurn3.empty() && enemiesPlaying.empty() && numGame == 3 && listBoss.empty()) gameVictory();
+    if (enemiesTurn3.empty() && enemiesPlaying.empty() && numGame_ == 3 && listBoss_.empty()) gameVictory();
 
     if (tutorialDone) {
-        rd = Random::range(0, 100);
-        if (rd < GameConfig::percentRubyDropBase()) {
-            for (RubyEat* ruby : _rubies) {
+        rd_ = Random::range(0, 100);
+        if (rd_ < GameConfig::percentRubyDropBase()) {
+            for (RubyEat* ruby : parts_._rubies) {
                 if (ruby && !ruby->canEat()) {
                     ruby->onReady(deadX);
                     break;
@@ -442,45 +420,50 @@ void GameManager::checkGame(Enemy* dead) {
         }
     }
 
-    std::vector<Enemy*>* list = turnList(numGame);
+    std::vector<Enemy*>* list = turnList(numGame_);
     if (!list) return;
     if (enemiesPlaying.empty()) {
         int released = 0;
-        if (num_dieAll > 0) {
-            for (int i = 0; i < num_dieAll && !list->empty(); ++i, ++released)
+        if (num_dieAll_ > 0) {
+            for (int i = 0; i < num_dieAll_ && !list->empty(); ++i, ++released)
                 releaseEnemy(*list);
-            num_dieAll = 0;
+            num_dieAll_ = 0;
         }
         // Replacements enter only on a death with others still in play. A field cleared faster than that,
         // once the spawner has nothing left to send, lets them in together, or the turn could never end.
-        if (released == 0 && num_1s <= 0 && num_2s <= 0) {
-            for (; num_die > 0 && !list->empty(); --num_die, ++released)
+        if (released == 0 && num_1s_ <= 0 && num_2s_ <= 0) {
+            for (; num_die_ > 0 && !list->empty(); --num_die_, ++released)
                 releaseEnemy(*list);
         }
         // Only a release that found its list empty lets the bosses come, so the level cannot stall.
         if (released > 0) return;
-        if (numGame == 3 && hadBoss && enemiesTurn3.empty() && !listBoss.empty()) bossPhaseStep();
+        if (numGame_ == 3 && hadBoss_ && enemiesTurn3.empty() && !listBoss_.empty()) bossPhaseStep();
         return;
     }
-    if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying() &&
+    if (num_die_ >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying() &&
         !list->empty()) {
         releaseEnemy(*list);
-        --num_die;
+        --num_die_;
     }
+}
+
+void GameManager::bossArrived() {
+    show(parts_.mapTurnObj, false);
+    show(parts_.BossInfoObj, true);
 }
 
 void GameManager::bossPhaseStep() {
     startRoutine(warningControl());
-    if (!isHeroDyingOut) playMusic(_audioBossComing);
+    if (!isHeroDyingOut_) playMusic(parts_._audioBossComing);
     // Half of those waiting, rounded up; the rest come when the field is empty again.
-    for (size_t i = 0; i < listBoss.size(); ++i)
-        releaseEnemy(listBoss);
+    for (size_t i = 0; i < listBoss_.size(); ++i)
+        releaseEnemy(listBoss_);
 }
 
 Routine GameManager::warningControl() {
-    show(warningBoss, true);
+    show(parts_.warningBoss, true);
     co_await WaitForSeconds{3.0f};
-    show(warningBoss, false);
+    show(parts_.warningBoss, false);
 }
 
 Routine GameManager::tutorialEnding() {
@@ -491,27 +474,27 @@ Routine GameManager::tutorialEnding() {
 }
 
 void GameManager::playAudio(const Clip& clip) {
-    if (AudioSettings::sound() <= 0.0f || !_audio) return;
-    if (_audio->volume() != AudioSettings::sound()) _audio->setVolume(AudioSettings::sound());
-    _audio->setClip(clip);
-    _audio->play();
+    if (AudioSettings::sound() <= 0.0f || !parts_._audio) return;
+    if (parts_._audio->volume() != AudioSettings::sound()) parts_._audio->setVolume(AudioSettings::sound());
+    parts_._audio->setClip(clip);
+    parts_._audio->play();
 }
 
 void GameManager::playMusic(const Clip& clip) {
-    if (!bgAudio) return;
-    bgAudio->setClip(clip);
-    bgAudio->play();
+    if (!parts_.bgAudio) return;
+    parts_.bgAudio->setClip(clip);
+    parts_.bgAudio->play();
 }
 
 void GameManager::stopMusic() {
-    if (bgAudio) bgAudio->stop();
+    if (parts_.bgAudio) parts_.bgAudio->stop();
 }
 
 void GameManager::instanceItem(float x) {
-    if (!tutorialDone || _itemCode.empty()) return;
-    for (ItemsDrop* drop : _itemsDrop) {
+    if (!tutorialDone || itemCode_.empty()) return;
+    for (ItemsDrop* drop : parts_._itemsDrop) {
         if (drop && !drop->canEat()) {
-            const std::string& code = _itemCode[Random::range(0, static_cast<int>(_itemCode.size()))];
+            const std::string& code = itemCode_[Random::range(0, static_cast<int>(itemCode_.size()))];
             drop->onShow(code, x);
             return;
         }
@@ -520,7 +503,7 @@ void GameManager::instanceItem(float x) {
 
 void GameManager::instanceMaterial(int code, int count, float x) {
     if (!tutorialDone) return;
-    for (MaterialItems* material : _materials) {
+    for (MaterialItems* material : parts_._materials) {
         if (material && !material->canEat()) {
             material->onShow(code, count, x);
             return;

@@ -7,11 +7,15 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Routine.h"
+#include "play/run/LevelHost.h"
+#include "play/level/HeroControls.h"
+#include "play/level/LevelContinues.h"
+#include "play/level/SkillBar.h"
+#include "play/run/LevelRun.h"
 
 class Animator;
 class AudioClip;
 class AudioSource;
-class ButtonTimeCountDown;
 class CameraFollow;
 class Enemy;
 class EnemiesDefine;
@@ -21,88 +25,89 @@ class Image;
 class ItemsDrop;
 class LevelData;
 class MaterialItems;
-class PetAnimation;
 class RubyEat;
 class Text;
 
 // Runs one level of the "GamePlay" scene from its start until it is won, lost or left: the level data and
-// the prepared enemies, the three turns and their waves, the boss phase, the player's controls and skill
-// buttons, and the end of the level (timer, victory, defeat, continues, pause, leaving).
-// The implementation is split by concern: GameManager.cpp (level and waves), GameManagerInput.cpp,
-// GameManagerSkills.cpp, GameManagerEnd.cpp.
-class GameManager : public Behaviour {
+// the prepared enemies, the three turns and their waves, the boss phase, and the end of the level (timer,
+// victory, defeat, pause, leaving). It owns the level's run and its helpers: the skill buttons (SkillBar),
+// the player's controls (HeroControls) and the continues of a lost level (LevelContinues).
+// The implementation is split by concern: GameManager.cpp (level and waves), GameManagerInput.cpp (pause
+// key, camera), GameManagerEnd.cpp.
+class GameManager : public Behaviour, public LevelHost {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
 
     // The current level controller; set when a level scene starts and none is registered, cleared when
     // it goes.
     static GameManager* current() { return current_; }
+    // This level's run: a fresh one with every controller, handed to what plays in the level.
+    LevelRun& run() const { return *run_; }
+    const std::shared_ptr<LevelRun>& shareRun() const { return run_; }
+
+    // What the level scene's builder hands the controller: the hero, the arena, the screen's pieces and
+    // the sounds. Set once, before the scene wakes.
+    struct Parts {
+        Hero* hero = nullptr;
+        GameObject* btnControl = nullptr;
+        Animator* _animatorCamera = nullptr;
+        GameObject* doorLeft = nullptr;
+        GameObject* doorRight = nullptr;
+        GameObject* hand = nullptr;
+        CameraFollow* cam = nullptr;
+        GameObject* boxGameStart = nullptr;
+        std::vector<MaterialItems*> _materials;
+        std::vector<ItemsDrop*> _itemsDrop;
+        std::vector<RubyEat*> _rubies;
+        Animator* pointAnimator = nullptr;
+        AudioSource* _audio = nullptr;
+        Clip ui_start;
+        GameObject* popupGamePause = nullptr;
+        AudioSource* bgAudio = nullptr;
+        GameObject* warningBoss = nullptr;
+        GameObject* BossInfoObj = nullptr;
+        GameObject* mapTurnObj = nullptr;
+        Image* loadingBar = nullptr;
+        Text* loadingStatus = nullptr;
+        GameObject* loadFake = nullptr;
+        AudioSource* _audioClick = nullptr;
+        GameObject* shop = nullptr;
+        Clip _audioBossComing;
+        Clip _audioBgTurn1;
+        Clip _audioBgTurn2;
+        Clip _audioBgTurn3;
+        Clip _audioBgHeroDyingOut;
+        GameObject* tutorialGroup = nullptr;
+        GameObject* tipLoading = nullptr;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+
     // Current turn: 0 before the first turn starts, then 1, 2, 3.
-    static int numGame;
+    int numGame() const { return numGame_; }
 
-    // The skill buttons in this order.
-    enum SkillButton { spinButton = 0, punchButton = 1, beamButton = 2, petButton = 3, powerUpButton = 4 };
-
-    Hero* hero = nullptr;
-    std::array<ButtonTimeCountDown*, 5> btnTimeCountDowns{};
-    GameObject* btnControl = nullptr;
-    Animator* _animatorCamera = nullptr;
-    GameObject* doorLeft = nullptr;
-    GameObject* doorRight = nullptr;
-    GameObject* hand = nullptr;
     std::vector<Enemy*> enemiesTurn1;
     std::vector<Enemy*> enemiesTurn2;
     std::vector<Enemy*> enemiesTurn3;
     std::vector<Enemy*> enemiesPlaying;
-    std::vector<Enemy*> listEnemiesSave;
-    std::vector<Enemy*> listBoss;
-    int rd = 0;
-    int levelHeroBefore = 0;
-    CameraFollow* cam = nullptr;
-    GameObject* boxGameStart = nullptr;
-    std::vector<MaterialItems*> _materials;
-    std::vector<ItemsDrop*> _itemsDrop;
-    std::vector<RubyEat*> _rubies;
-    std::vector<std::string> _itemCode;
-    int percentDropMaterial = 0;
-    // 0 punch skill, 1-3 the beam skill by its variant, 4 spin skill, 5 pet summon.
-    std::array<std::string, 6> spr_button{"skill/fast-punch", "skill/fast-shoot", "skill/energy-wave",
-                                          "skill/spirit-orb", "skill/tornado",    "skill/summon"};
-    Animator* pointAnimator = nullptr;
-    AudioSource* _audio = nullptr;
-    Clip ui_start;
-    GameObject* popupGamePause = nullptr;
-    AudioSource* bgAudio = nullptr;
-    GameObject* warningBoss = nullptr;
-    bool hadBoss = false;
-    GameObject* BossInfoObj = nullptr;
-    GameObject* mapTurnObj = nullptr;
-    EnemiesDefine* listEnemies = nullptr;
-    Image* loadingBar = nullptr;
-    Text* loadingStatus = nullptr;
-    GameObject* loadFake = nullptr;
-    AudioSource* _audioClick = nullptr;
-    std::string spr_ruby = "icon/ruby";
-    GameObject* shop = nullptr;
-    int countWatchVideo_playAgain = 0;
-    int countRuby_playAgain = 0;
-    std::array<int, 3> rubies_value{30, 60, 150};
-    int joytickArrow = 0;
-    Clip _audioBossComing;
-    Clip _audioBgTurn1;
-    Clip _audioBgTurn2;
-    Clip _audioBgTurn3;
-    Clip _audioBgHeroDyingOut;
-    bool isHeroDyingOut = false;
     bool isTestGame = false;
     bool tutorialDone = false;
-    GameObject* tutorialGroup = nullptr;
-    PetAnimation* _petAnim = nullptr;
-    GameObject* tipLoading = nullptr;
-    int num_1s = 0;
-    int num_2s = 0;
-    int num_die = 0;
-    int num_dieAll = 0;
+
+    // The bosses still waiting, and whether the level has any.
+    const std::vector<Enemy*>& listBoss() const { return listBoss_; }
+    bool hadBoss() const { return hadBoss_; }
+    // The current turn's spawning: enemies still to send one by one (every 1 s, then every 3 s), those kept
+    // back to replace deaths, and those that come together once the field is clear.
+    int num_1s() const { return num_1s_; }
+    int num_2s() const { return num_2s_; }
+    int num_die() const { return num_die_; }
+    int num_dieAll() const { return num_dieAll_; }
+    // The low-health music plays.
+    bool isHeroDyingOut() const { return isHeroDyingOut_; }
+    // The player's level when this level started (the result shows a level-up against it).
+    int levelHeroBefore() const { return levelHeroBefore_; }
+    EnemiesDefine* listEnemies() const { return listEnemies_; }
 
     // Message shown when the level's resource cannot be played.
     static constexpr const char* levelMissingText = "Level data missing: ";
@@ -119,55 +124,57 @@ class GameManager : public Behaviour {
     void awake() override;
     // Level start: run state, opening, level data, skill-tree bonuses.
     void start() override;
-    // The keyboard.
+    // The pause key, then the player's keys.
     void update() override;
+
+    // --- What the hero, pet and enemies ask of the level (LevelHost)
+    Hero* levelHero() const override { return parts_.hero; }
+    GameObject* leftDoor() const override { return parts_.doorLeft; }
+    GameObject* rightDoor() const override { return parts_.doorRight; }
+    bool testLevel() const override { return isTestGame; }
+    bool tutorialPassed() const override { return tutorialDone; }
+    void bossArrived() override;
 
     // --- Level and waves (GameManager.cpp)
     void startGame();
-    void checkGame(Enemy* dead);
+    void checkGame(Enemy* dead) override;
     Routine activeEnemy(float time);
     void readLevelDataPooling();
     Routine warningControl();
     void playAudio(const Clip& clip);
-    void instanceItem(float x);
-    void instanceMaterial(int code, int count, float x);
+    void instanceItem(float x) override;
+    void instanceMaterial(int code, int count, float x) override;
     // The level could not be loaded: nothing is played and the message popup offers the way home.
     bool levelBroken() const { return levelBroken_; }
 
-    // --- Input and camera (GameManagerInput.cpp)
-    void moveLeft();
-    void moveRight();
-    void idle();
-    void jump();
-    void jumpUp();
-    void attackDown();
-    void attackUp();
-    void camAni(float delay);
-    void camAni(float delay, const std::string& state);
-    void playCamAnimation(float delay, const std::string& state);
+    // Continues of a lost level, for ruby or a video.
+    LevelContinues& continues() { return continues_; }
+    const LevelContinues& continues() const { return continues_; }
 
-    // --- Skill buttons (GameManagerSkills.cpp)
-    void skillSingle();
-    void skillUpgrade();
-    void skillBeam();
-    void callPetSupport();
-    void powerUp();
+    // The player's controls over the hero.
+    HeroControls& controls() { return controls_; }
+    const HeroControls& controls() const { return controls_; }
+
+    // --- Camera shakes (GameManagerInput.cpp)
+    void camAni(float delay);
+    void camAni(float delay, const std::string& state) override;
+    void playCamAnimation(float delay, const std::string& state) override;
+
+    // The skill buttons.
+    SkillBar& skillBar() { return skillBar_; }
+    const SkillBar& skillBar() const { return skillBar_; }
 
     // --- End of the level (GameManagerEnd.cpp)
     void gameVictory();
-    void gameLose();
+    void gameLose() override;
     void continuePlay();
-    void continueRuby();
-    void watchVideo();
-    void watchVideoSuccess();
-    void watchVideoFail();
     void loadScene(const std::string& scene);
     void loadSceneHome();
     Routine loadSceneInBackground(std::string scene);
     void openPopupGamePause();
     void setVolumeCharacter(float volume);
     void openShop();
-    void soundBgHeroDyingOutControl();
+    void soundBgHeroDyingOutControl() override;
     void soundBgReset();
     void delayAudioBg();
     void playAudioClick();
@@ -191,12 +198,29 @@ class GameManager : public Behaviour {
     void openTheWay(float triggerX, float limit);
     void bossPhaseStep();
     void setWaveCounters(int enemies);
-    void setupSkillButton(int index, bool usable, int sprite);
     void playMusic(const Clip& clip);
     void stopMusic();
-    bool skillButtonReady(int index, bool needActive) const;
 
+    Parts parts_;
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
+    SkillBar skillBar_{*this};
+    LevelContinues continues_{*this};
+    HeroControls controls_{*this};
     bool levelBroken_ = false;
+    int numGame_ = 0;
+    std::vector<Enemy*> listEnemiesSave_;
+    std::vector<Enemy*> listBoss_;
+    int rd_ = 0;
+    int levelHeroBefore_ = 0;
+    std::vector<std::string> itemCode_;
+    int percentDropMaterial_ = 0;
+    bool hadBoss_ = false;
+    EnemiesDefine* listEnemies_ = nullptr;
+    bool isHeroDyingOut_ = false;
+    int num_1s_ = 0;
+    int num_2s_ = 0;
+    int num_die_ = 0;
+    int num_dieAll_ = 0;
     bool won_ = false;
     bool leaving_ = false;
 

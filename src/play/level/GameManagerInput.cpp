@@ -1,98 +1,22 @@
-// The player's controls: the keyboard, the move areas, jump and attack, and the camera shakes.
-#include "model/data/GameSave.h"
+// The keyboard's pause key and the camera shakes; the hero's controls are HeroControls.
 #include "play/level/GameManager.h"
-#include "play/level/LevelSignals.h"
-#include "play/hero/Hero.h"
+#include "play/run/LevelRun.h"
+#include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 
-namespace {
-bool levelRunning() {
-    return !GameSave::gamePaused && !GameSave::endGame;
-}
-} // namespace
-
 void GameManager::update() {
     // The pause window covers the on-screen controls; the keys are held back the same way.
-    const bool paused = popupGamePause && popupGamePause->activeSelf();
-    if (Input::getKeyDown(KeyCode::Escape) && popupGamePause) {
+    const bool paused = parts_.popupGamePause && parts_.popupGamePause->activeSelf();
+    if (Input::getKeyDown(KeyCode::Escape) && parts_.popupGamePause) {
         if (!paused) {
-            if (!GameSave::endGame) openPopupGamePause();
+            if (!run_->endGame()) openPopupGamePause();
         } else {
             LevelSignals::get().resumeRequested.emit();
         }
     }
-    if (paused) {
-        // A key let go under the popup must not leave its hold running afterwards.
-        if (Input::getKeyUp(KeyCode::UpArrow)) jumpUp();
-        if (Input::getKeyUp(KeyCode::V)) attackUp();
-        return;
-    }
-
-    if (Input::getKeyDown(KeyCode::LeftArrow))
-        moveLeft();
-    else if (Input::getKeyDown(KeyCode::RightArrow))
-        moveRight();
-    else if (Input::getKeyUp(KeyCode::LeftArrow) || Input::getKeyUp(KeyCode::RightArrow))
-        idle();
-
-    if (Input::getKey(KeyCode::UpArrow)) jump();
-    // Letting go of the key ends the held jump, as releasing the jump button does.
-    if (Input::getKeyUp(KeyCode::UpArrow)) jumpUp();
-
-    if (Input::getKeyDown(KeyCode::V))
-        attackDown();
-    else if (Input::getKeyUp(KeyCode::V))
-        attackUp();
-
-    if (Input::getKeyDown(KeyCode::Alpha1)) skillSingle();
-    if (Input::getKeyDown(KeyCode::Alpha2)) skillUpgrade();
-    if (Input::getKeyDown(KeyCode::Alpha3)) skillBeam();
-    if (Input::getKeyDown(KeyCode::Alpha4)) callPetSupport();
-    if (Input::getKeyDown(KeyCode::Alpha5)) powerUp();
-}
-
-void GameManager::moveLeft() {
-    joytickArrow = -1;
-    if (!hero || hero->arrow() == -1) return;
-    if (!levelRunning()) return;
-    hero->moveLeft();
-    hero->setArrow(-1);
-}
-
-void GameManager::moveRight() {
-    joytickArrow = 1;
-    if (!hero || hero->arrow() == 1) return;
-    if (!levelRunning()) return;
-    hero->moveRight();
-    hero->setArrow(1);
-}
-
-void GameManager::idle() {
-    if (!levelRunning() || !hero) return;
-    hero->idle();
-    joytickArrow = 0;
-}
-
-void GameManager::jump() {
-    if (!levelRunning() || !hero) return;
-    hero->jump();
-    hero->holdJump(true);
-}
-
-void GameManager::jumpUp() {
-    if (hero) hero->holdJump(false);
-}
-
-void GameManager::attackDown() {
-    if (!levelRunning() || !hero) return;
-    hero->holdAttack(true);
-    hero->attack();
-}
-
-void GameManager::attackUp() {
-    if (hero) hero->holdAttack(false);
+    controls_.readKeys(paused);
 }
 
 void GameManager::camAni(float delay) {
@@ -109,5 +33,5 @@ void GameManager::playCamAnimation(float delay, const std::string& state) {
 
 Routine GameManager::camShake(float delay, std::string state) {
     co_await WaitForSeconds{delay};
-    if (_animatorCamera) _animatorCamera->play(state);
+    if (parts_._animatorCamera) parts_._animatorCamera->play(state);
 }

@@ -2,22 +2,13 @@
 
 #include <algorithm>
 
-#include "play/level/GameManager.h"
+#include "play/level/HeroControls.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRaycaster.h"
 
-Vec3 MoveController::posBefore = Vec3::zero();
-bool MoveController::isBtnLeftClick = false;
-
-void MoveController::start() {
-    // The areas are laid out by the screen's builder; only the knob's rest is recorded here.
-    if (isObjPardding && circleSprite) {
-        if (auto* knob = circleSprite->getComponent<RectTransform>())
-            posBefore = {knob->anchoredPosition().x, knob->anchoredPosition().y, 0.0f};
-    }
-}
+bool MoveController::isBtnLeftClick_ = false;
 
 void MoveController::update() {
     auto* area = gameObject().getComponent<RectTransform>();
@@ -28,7 +19,7 @@ void MoveController::update() {
         // Not through what is drawn over the area (a popup, the tutorial's dimming panel).
         const UIRaycaster::Hit hit = UIRaycaster::raycast({p.x, p.y});
         over = !hit || hit.target() == &gameObject() || hit.target()->transform().isChildOf(transform()) ||
-               (circleSprite && hit.target() == circleSprite);
+               (parts_.circleSprite && hit.target() == parts_.circleSprite);
     }
     const bool down = Input::getPointerDown();
     if (down) {
@@ -50,7 +41,7 @@ void MoveController::update() {
     wasOver_ = held && over;
     if (Input::getPointerUp() || !held) {
         // Only the area the finger walked through last stops the hero, so a release stops it once.
-        const bool last = entered_ && isBtnLeftClick == isButtonLeft;
+        const bool last = entered_ && isBtnLeftClick_ == parts_.isButtonLeft;
         padPress_ = false;
         entered_ = false;
         wasOver_ = false;
@@ -65,23 +56,23 @@ void MoveController::onDisable() {
 }
 
 void MoveController::onPointerEnter() {
-    if (!_gameManager) return;
-    if (isButtonLeft) {
-        _gameManager->moveLeft();
-        isBtnLeftClick = true;
+    if (!parts_.controls) return;
+    if (parts_.isButtonLeft) {
+        parts_.controls->moveLeft();
+        isBtnLeftClick_ = true;
     } else {
-        _gameManager->moveRight();
-        isBtnLeftClick = false;
+        parts_.controls->moveRight();
+        isBtnLeftClick_ = false;
     }
 }
 
 void MoveController::onPointerOver(float pointerX) {
-    if (!circleSprite) return;
+    if (!parts_.circleSprite) return;
     auto* area = gameObject().getComponent<RectTransform>();
-    auto* knob = circleSprite->getComponent<RectTransform>();
+    auto* knob = parts_.circleSprite->getComponent<RectTransform>();
     if (!area || !knob) return;
     // The knob follows the finger along x, never further than half the area's width from its rest.
-    const Transform* rest = circleSprite->transform().parent();
+    const Transform* rest = parts_.circleSprite->transform().parent();
     const float restX = rest ? RectTransform::rectOf(rest->gameObject()).center().x : area->rect().center().x;
     const float limit = btnCircleDistance * area->rect().width;
     const float offset = std::clamp(pointerX - restX, -limit, limit);
@@ -89,11 +80,11 @@ void MoveController::onPointerOver(float pointerX) {
 }
 
 void MoveController::onPointerUp() {
-    if (_gameManager) _gameManager->idle();
+    if (parts_.controls) parts_.controls->idle();
     onUp();
 }
 
 void MoveController::onUp() {
-    if (!circleSprite) return;
-    if (auto* knob = circleSprite->getComponent<RectTransform>()) knob->setAnchoredPosition({0.0f, 0.0f});
+    if (!parts_.circleSprite) return;
+    if (auto* knob = parts_.circleSprite->getComponent<RectTransform>()) knob->setAnchoredPosition({0.0f, 0.0f});
 }

@@ -23,15 +23,15 @@ std::string Timer::clockText(int minute, int seconds) {
 }
 
 void Timer::startTimeCountDown(int n) {
-    timeCount = n;
-    setColor = true;
-    imgTimeOutActive = true;
-    if (timeOut) timeOut->setActive(false);
-    if (txtTime) {
-        txtTime->setColor(lengthTime);
-        txtTime->setText(clockText(n / 60, n % 60));
+    timeCount_ = n;
+    setColor_ = true;
+    imgTimeOutActive_ = true;
+    if (parts_.timeOut) parts_.timeOut->setActive(false);
+    if (parts_.txtTime) {
+        parts_.txtTime->setColor(parts_.lengthTime);
+        parts_.txtTime->setText(clockText(n / 60, n % 60));
     }
-    if (_animator) _animator->setEnabled(false);
+    if (parts_._animator) parts_._animator->setEnabled(false);
     // A restart (a continue) replaces the running tick rather than adding a second one.
     cancelInvoke();
     invokeRepeating([this] { timeCountDown(); }, 1.0f, 1.0f);
@@ -39,39 +39,37 @@ void Timer::startTimeCountDown(int n) {
 }
 
 void Timer::endTimeCountDown() {
-    if (_animator) _animator->setEnabled(false);
+    if (parts_._animator) parts_._animator->setEnabled(false);
     cancelInvoke();
     running_ = false;
 }
 
 void Timer::timeCountDown() {
-    --timeCount;
-    if (timeCount <= 30) {
-        if (setColor) {
-            if (txtTime) txtTime->setColor(shortTime);
-            if (_animator) _animator->setEnabled(true);
-            setColor = false;
-            if (_gamemanager) _gamemanager->soundBgHeroDyingOutControl();
+    --timeCount_;
+    if (timeCount_ <= 30) {
+        if (setColor_) {
+            if (parts_.txtTime) parts_.txtTime->setColor(parts_.shortTime);
+            if (parts_._animator) parts_._animator->setEnabled(true);
+            setColor_ = false;
+            if (parts_._gamemanager) parts_._gamemanager->soundBgHeroDyingOutControl();
         }
-        if (timeCount <= 15 && imgTimeOutActive) {
-            imgTimeOutActive = false;
-            if (timeOut) timeOut->setActive(true);
+        if (timeCount_ <= 15 && imgTimeOutActive_) {
+            imgTimeOutActive_ = false;
+            if (parts_.timeOut) parts_.timeOut->setActive(true);
         }
     }
-    seconds = timeCount % 60;
-    minute = timeCount / 60;
-    if (txtTime) txtTime->setText(clockText(minute, seconds));
+    if (parts_.txtTime) parts_.txtTime->setText(clockText(timeCount_ / 60, timeCount_ % 60));
 
-    if (_gamemanager && !_gamemanager->tutorialDone) {
-        if (timeCount > 15) return;
+    if (parts_._gamemanager && !parts_._gamemanager->tutorialDone) {
+        if (timeCount_ > 15) return;
         // The tutorial must not be lost to the clock: its last enemies fall on their own. Each death
         // changes the list, so walk a copy.
-        const std::vector<Enemy*> playing = _gamemanager->enemiesPlaying;
+        const std::vector<Enemy*> playing = parts_._gamemanager->enemiesPlaying;
         for (Enemy* e : playing)
             e->hit(tutorialKillHit);
     }
-    if (timeCount <= 0) {
+    if (timeCount_ <= 0) {
         endTimeCountDown();
-        if (_gamemanager) _gamemanager->gameLose();
+        if (parts_._gamemanager) parts_._gamemanager->gameLose();
     }
 }

@@ -14,10 +14,10 @@ void TouchHold::update() {
         const UIRaycaster::Hit hit = UIRaycaster::raycast({p.x, p.y});
         if (hit && hit.target() != &gameObject() && !hit.target()->transform().isChildOf(transform())) return;
         held_ = true;
-        if (onDown) onDown();
+        if (parts_.onDown) parts_.onDown();
     } else if (held_ && (Input::getPointerUp() || !Input::getPointer())) {
         held_ = false;
-        if (onUp) onUp();
+        if (parts_.onUp) parts_.onUp();
     }
 }
 
@@ -25,6 +25,6 @@ void TouchHold::onDisable() {
     // Hidden while held (a popup opened): the hold is over.
     if (held_) {
         held_ = false;
-        if (onUp) onUp();
+        if (parts_.onUp) parts_.onUp();
     }
 }

@@ -7,13 +7,21 @@
 // onUp when that press is released, wherever the finger is then.
 class TouchHold : public Behaviour {
   public:
-    std::function<void()> onDown;
-    std::function<void()> onUp;
+    // What a press and its release do; set by the builder.
+    struct Parts {
+        std::function<void()> onDown;
+        std::function<void()> onUp;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+
 
     void update() override;
     void onDisable() override;
     bool held() const { return held_; }
 
   private:
+    Parts parts_;
     bool held_ = false;
 };

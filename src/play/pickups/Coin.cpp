@@ -4,10 +4,10 @@
 
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
-#include "play/enemies/NumberDisplay.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -32,7 +32,7 @@ void Coin::showCoin(const Vec3& pos) {
     if (parts_.eff) parts_.eff->setActive(false);
     if (parts_.txtCoin) parts_.txtCoin->gameObject().setActive(false);
 
-    const int v = Random::range(GameSave::minGetCoin, GameSave::maxGetCoin);
+    const int v = Random::range(run().minGetCoin(), run().maxGetCoin());
     value_ = addClamped(v, static_cast<int64_t>(v) * GameConfig::addGoldDropBase() / 100);
     const int fx = Random::range(-100, 100);
     const int fy = Random::range(300, 500);
@@ -42,7 +42,7 @@ void Coin::showCoin(const Vec3& pos) {
 void Coin::onTriggerEnter2D(Collider2D& other) {
     if (!collectable_ || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
-    if (GameSave::endGame) return;
+    if (run().endGame()) return;
     if (parts_.rigid) {
         parts_.rigid->setVelocity(Vec3::zero());
         parts_.rigid->setAngularVelocity(0.0f);
@@ -58,8 +58,7 @@ void Coin::onTriggerEnter2D(Collider2D& other) {
         parts_.txtCoin->setNumberGold(value_);
         parts_.txtCoin->show();
     }
-    const int getCoin = value_;
-    GameSave::getCoin = addClamped(GameSave::getCoin, getCoin);
+    run().addCoin(value_);
     if (parts_.audio && AudioSettings::sound() > 0.0f) {
         parts_.audio->setVolume(AudioSettings::sound());
         parts_.audio->play();

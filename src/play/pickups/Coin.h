@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec3.h"
+#include "play/run/LevelRun.h"
 
 class Animator;
 class AudioSource;
@@ -15,6 +16,10 @@ class WorldSprite;
 // One coin of a death's burst: flies out, falls onto the floor and waits for the hero. No time-out.
 class Coin : public Behaviour {
   public:
+    // The level run this coin plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     // What the coin holder's build gives each coin.
     struct Parts {
         NumberDisplay* txtCoin = nullptr;
@@ -40,4 +45,5 @@ class Coin : public Behaviour {
     Parts parts_;
     int value_ = 0;
     bool collectable_ = false;
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

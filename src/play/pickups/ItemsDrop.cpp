@@ -2,9 +2,9 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
-#include "play/level/LevelSignals.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/run/LevelRun.h"
+#include "play/run/LevelSignals.h"
+#include "play/world/WorldSprite.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -47,7 +47,7 @@ void ItemsDrop::disable() {
 void ItemsDrop::onTriggerEnter2D(Collider2D& other) {
     if (!canEat_ || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
-    if (GameSave::endGame) return;
+    if (run().endGame()) return;
     canEat_ = false;
     show(parts_.impact, true);
     show(parts_.eff, false);

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "play/run/LevelRun.h"
 
 class AudioSource;
 class GameObject;
@@ -10,6 +12,10 @@ class WorldSprite;
 // The level's one recipe-scroll drop; gone after lifeTime unless the hero takes it.
 class ItemsDrop : public Behaviour {
   public:
+    // The level run this drop plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     static constexpr float lifeTime = 5.0f;
 
     // What build() gives the drop.
@@ -37,4 +43,5 @@ class ItemsDrop : public Behaviour {
     Parts parts_;
     std::string nameItem_;
     bool canEat_ = false;
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

@@ -1,8 +1,8 @@
 #include "play/pickups/ListCoins.h"
 
 #include "play/pickups/Coin.h"
-#include "play/enemies/NumberDisplay.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -31,6 +31,11 @@ void ListCoins::showCoin(const Vec3& pos) {
         coins_.push_back(coin);
         if (coin) coin->showCoin(pos);
     }
+}
+
+void ListCoins::attachRun(const std::shared_ptr<LevelRun>& run) {
+    for (Coin* c : coins_)
+        if (c) c->attachRun(run);
 }
 
 ListCoins& ListCoins::build(GameObject* parent, int count) {

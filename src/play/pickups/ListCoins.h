@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -6,6 +7,7 @@
 #include "platform/core/Vec3.h"
 
 class Coin;
+class LevelRun;
 class GameObject;
 
 // The level's coins, reused as a ring: each burst takes the coins that were used longest ago.
@@ -17,6 +19,9 @@ class ListCoins : public Behaviour {
     const std::vector<Coin*>& coins() const { return coins_; }
     // Coins in the last burst.
     int burstSize() const { return burstSize_; }
+
+    // Every coin pays into this level run.
+    void attachRun(const std::shared_ptr<LevelRun>& run);
 
     // 2 to 4 coins thrown from pos.
     void showCoin(const Vec3& pos);

@@ -2,10 +2,10 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
-#include "play/enemies/NumberDisplay.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 #include "model/items/GetItemById.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/ResourceItem.h"
@@ -59,7 +59,7 @@ void MaterialItems::disable() {
 void MaterialItems::onTriggerEnter2D(Collider2D& other) {
     if (!canEat_ || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
-    if (GameSave::endGame) return;
+    if (run().endGame()) return;
     canEat_ = false;
     if (parts_.box) parts_.box->setEnabled(false);
     show(parts_.effect, false);
@@ -70,9 +70,7 @@ void MaterialItems::onTriggerEnter2D(Collider2D& other) {
         parts_.number->setNumberGreen(count_);
         parts_.number->show();
     }
-    const int code = code_, rd = count_;
-    if (code >= 1 && code <= static_cast<int>(GameSave::itemsEat.size()))
-        GameSave::itemsEat[code - 1] = addClamped(GameSave::itemsEat[code - 1], rd);
+    run().addMaterial(code_, count_);
     if (parts_.audio && AudioSettings::sound() > 0.0f) {
         parts_.audio->setVolume(AudioSettings::sound());
         parts_.audio->play();

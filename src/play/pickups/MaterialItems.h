@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include "platform/core/Behaviour.h"
+#include "play/run/LevelRun.h"
 
 class AudioSource;
 class CircleCollider2D;
@@ -11,6 +13,10 @@ class WorldSprite;
 // A crafting material a carrier leaves on death; gone after lifeTime unless the hero takes it.
 class MaterialItems : public Behaviour {
   public:
+    // The level run this material plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     static constexpr float lifeTime = 5.0f;
 
     // What build() gives the material.
@@ -42,4 +48,5 @@ class MaterialItems : public Behaviour {
     int count_ = 0;
     const ResourceItem* res_ = nullptr;
     bool canEat_ = false;
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

@@ -1,10 +1,10 @@
 #include "play/pickups/RubyEat.h"
 
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
-#include "play/enemies/NumberDisplay.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -44,13 +44,12 @@ void RubyEat::disable() {
 void RubyEat::onTriggerEnter2D(Collider2D& other) {
     if (!canEat_ || !other.gameObject().compareTag("hero")) return;
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
-    if (GameSave::endGame) return;
+    if (run().endGame()) return;
     canEat_ = false;
     show(parts_.eff, false);
     show(parts_.sprite, false);
     show(parts_.effImpact, true);
-    const int value = value_;
-    GameSave::getRuby = addClamped(GameSave::getRuby, value);
+    run().addRuby(value_);
     if (parts_.number) {
         parts_.number->setNumberPink(value_);
         parts_.number->show();

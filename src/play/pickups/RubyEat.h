@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include "platform/core/Behaviour.h"
+#include "play/run/LevelRun.h"
 
 class AudioSource;
 class GameObject;
@@ -8,6 +10,10 @@ class NumberDisplay;
 // One ruby a death may leave; gone after lifeTime unless the hero takes it.
 class RubyEat : public Behaviour {
   public:
+    // The level run this ruby plays in, handed over by its builder; unwired, it plays in one of its own.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run() const { return *run_; }
+
     static constexpr float lifeTime = 5.0f;
 
     // What build() gives the ruby.
@@ -36,4 +42,5 @@ class RubyEat : public Behaviour {
     int value_ = 1;
     int heightChoice_ = 0;
     bool canEat_ = false;
+    std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

@@ -31,9 +31,9 @@ const std::array<std::string, TutorialGamePlay::lastPage + 1>& TutorialGamePlay:
 void TutorialGamePlay::start() { tutorial(); }
 
 void TutorialGamePlay::tutorial() {
-    count = 0;
+    count_ = 0;
     showPage(0);
-    if (handGamePlay) handGamePlay->setActive(false);
+    if (parts_.handGamePlay) parts_.handGamePlay->setActive(false);
 }
 
 void TutorialGamePlay::setOrder(Canvas* layer, int order) {
@@ -41,34 +41,34 @@ void TutorialGamePlay::setOrder(Canvas* layer, int order) {
 }
 
 void TutorialGamePlay::showPage(int page) {
-    if (_animator) _animator->play(pageStates()[static_cast<std::size_t>(page)]);
-    if (txtContent) txtContent->setText(pageTexts()[static_cast<std::size_t>(page)]);
+    if (parts_._animator) parts_._animator->play(pageStates()[static_cast<std::size_t>(page)]);
+    if (parts_.txtContent) parts_.txtContent->setText(pageTexts()[static_cast<std::size_t>(page)]);
     switch (page) {
     case 1:
-        setOrder(joystick, liftedOrder);
+        setOrder(parts_.joystick, liftedOrder);
         break;
     case 2:
-        setOrder(joystick, restingOrder);
-        setOrder(btnAtt, liftedOrder);
+        setOrder(parts_.joystick, restingOrder);
+        setOrder(parts_.btnAtt, liftedOrder);
         break;
     case 3:
-        setOrder(btnAtt, restingOrder);
-        setOrder(btnJump, liftedOrder);
+        setOrder(parts_.btnAtt, restingOrder);
+        setOrder(parts_.btnJump, liftedOrder);
         break;
     case 4:
-        setOrder(btnJump, restingOrder);
-        for (Canvas* c : {btnSkill1, btnSkill2, btnSkill3}) setOrder(c, liftedOrder);
+        setOrder(parts_.btnJump, restingOrder);
+        for (Canvas* c : {parts_.btnSkill1, parts_.btnSkill2, parts_.btnSkill3}) setOrder(c, liftedOrder);
         break;
     case 5:
-        for (Canvas* c : {btnSkill1, btnSkill2, btnSkill3}) setOrder(c, restingOrder);
-        setOrder(btnDragon, liftedOrder);
+        for (Canvas* c : {parts_.btnSkill1, parts_.btnSkill2, parts_.btnSkill3}) setOrder(c, restingOrder);
+        setOrder(parts_.btnDragon, liftedOrder);
         break;
     case 6:
-        setOrder(btnDragon, restingOrder);
-        setOrder(btnPowerUp, liftedOrder);
+        setOrder(parts_.btnDragon, restingOrder);
+        setOrder(parts_.btnPowerUp, liftedOrder);
         break;
     case 7:
-        setOrder(btnPowerUp, restingOrder);
+        setOrder(parts_.btnPowerUp, restingOrder);
         break;
     default:
         break;
@@ -77,10 +77,10 @@ void TutorialGamePlay::showPage(int page) {
 
 void TutorialGamePlay::touchToContinue() {
     // After the last page the question stays open; more taps must not ask again.
-    if (count > lastPage) return;
-    count += 1;
-    if (count <= lastPage)
-        showPage(count);
+    if (count_ > lastPage) return;
+    count_ += 1;
+    if (count_ <= lastPage)
+        showPage(count_);
     else
         skip();
 }
@@ -95,14 +95,15 @@ void TutorialGamePlay::skip() {
 
 void TutorialGamePlay::ready() {
     gameObject().setActive(false);
-    if (handGamePlay) handGamePlay->setActive(true);
+    if (parts_.handGamePlay) parts_.handGamePlay->setActive(true);
     if (Timer::current()) Timer::current()->startTimeCountDown();
 }
 
 GameObject& TutorialGamePlay::build(Transform& canvas) {
     RectTransform& root = UIBuilder::panel(canvas.gameObject(), "TutorialGroup", RectTransformData::stretch());
     TutorialGamePlay& t = root.gameObject().addComponent<TutorialGamePlay>();
-    t._animator = &root.gameObject().addComponent<Animator>(std::vector<Animator::State>{
+    TutorialGamePlay::Parts parts;
+    parts._animator = &root.gameObject().addComponent<Animator>(std::vector<Animator::State>{
         {"tutorialGP", 0.5f, true}, {"ttgp1", 0.5f, true}, {"ttgp2", 0.5f, true}, {"ttgp3", 0.5f, true},
         {"ttgp4", 0.5f, true}, {"ttgp5", 0.5f, true}, {"ttgp6", 0.5f, true}, {"ttgp7", 0.5f, true}});
     // The whole overlay is the tap that turns the page.
@@ -115,11 +116,12 @@ GameObject& TutorialGamePlay::build(Transform& canvas) {
     UIBuilder::image(bubble, "Frame", RectTransformData::stretch(), "ui/bubble").setRaycastTarget(false);
     UIBuilder::image(bubble, "Guide", RectTransformData::anchored({0, 0.5f}, {120, 120}, {10, 0}), "tutorial/guide")
         .setRaycastTarget(false);
-    t.txtContent = &UIBuilder::text(bubble, "TxtContent", RectTransformData::stretch(140, 10, 20, 10), "", 28);
+    parts.txtContent = &UIBuilder::text(bubble, "TxtContent", RectTransformData::stretch(140, 10, 20, 10), "", 28);
     UIBuilder::text(root, "TapHint", RectTransformData::anchored({0.5f, 0}, {400, 30}, {0, 205}), "Tap to continue", 20,
                     Color::grey());
     root.gameObject().setActive(false);
     // Beside the overlay, not under it: it shows when the overlay goes.
-    t.handGamePlay = &TutorialHand::build(canvas.gameObject()).gameObject();
+    parts.handGamePlay = &TutorialHand::build(canvas.gameObject()).gameObject();
+    t.wire(parts);
     return root.gameObject();
 }

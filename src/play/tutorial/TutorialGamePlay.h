@@ -18,18 +18,25 @@ public:
     static constexpr int restingOrder = 0;
     static constexpr const char* readyText = "Are you ready?";
 
-    Text* txtContent = nullptr;
-    Animator* _animator = nullptr;
-    Canvas* joystick = nullptr;
-    Canvas* btnAtt = nullptr;
-    Canvas* btnJump = nullptr;
-    Canvas* btnSkill1 = nullptr;
-    Canvas* btnSkill2 = nullptr;
-    Canvas* btnSkill3 = nullptr;
-    Canvas* btnDragon = nullptr;
-    Canvas* btnPowerUp = nullptr;
-    int count = 0;
-    GameObject* handGamePlay = nullptr;
+    // The page text, its animation, the pointer shown afterwards, and the control layers it lifts.
+    struct Parts {
+        Text* txtContent = nullptr;
+        Animator* _animator = nullptr;
+        GameObject* handGamePlay = nullptr;
+        Canvas* joystick = nullptr;
+        Canvas* btnAtt = nullptr;
+        Canvas* btnJump = nullptr;
+        Canvas* btnSkill1 = nullptr;
+        Canvas* btnSkill2 = nullptr;
+        Canvas* btnSkill3 = nullptr;
+        Canvas* btnDragon = nullptr;
+        Canvas* btnPowerUp = nullptr;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+    // The page shown: 0 to lastPage, past it once the overlay is done.
+    int count() const { return count_; }
 
     // Page 0, pointer hidden.
     void start() override;
@@ -50,6 +57,9 @@ public:
     static GameObject& build(Transform& canvas);
 
 private:
+    Parts parts_;
+    int count_ = 0;
+
     void showPage(int page);
     void setOrder(Canvas* layer, int order);
 };

@@ -9,10 +9,10 @@
 
 void TutorialHand::lateUpdate() {
     GameManager* gm = GameManager::current();
-    GameObject* trigger = target ? target : gm ? gm->boxGameStart : nullptr;
-    const Transform* hero = walker ? walker : gm && gm->hero ? &gm->hero->transform() : nullptr;
+    GameObject* trigger = parts_.target ? parts_.target : gm ? gm->parts().boxGameStart : nullptr;
+    const Transform* hero = parts_.walker ? parts_.walker : gm && gm->parts().hero ? &gm->parts().hero->transform() : nullptr;
     // The first turn has begun (or there is nothing to walk to): the hint has done its work.
-    if (GameManager::numGame >= 1 || !trigger || !trigger->activeInHierarchy()) {
+    if ((gm && gm->numGame() >= 1) || !trigger || !trigger->activeInHierarchy()) {
         gameObject().setActive(false);
         return;
     }

@@ -17,8 +17,13 @@ class TutorialHand : public Behaviour {
     static constexpr const char* leftSprite = "ui/arrow-left";
 
     // The trigger to walk into and who walks; the level controller's start trigger and hero when unset.
-    GameObject* target = nullptr;
-    Transform* walker = nullptr;
+    struct Parts {
+        GameObject* target = nullptr;
+        Transform* walker = nullptr;
+    };
+
+    void wire(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     // After the camera: turns toward the trigger, or hides once the fight has begun.
     void lateUpdate() override;
@@ -28,5 +33,6 @@ class TutorialHand : public Behaviour {
     static TutorialHand& build(GameObject& canvas);
 
   private:
+    Parts parts_;
     bool pointsRight_ = true;
 };

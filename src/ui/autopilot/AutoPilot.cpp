@@ -6,7 +6,7 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "play/pickups/Coin.h"
 #include "play/enemies/Enemy.h"
 #include "ui/result/GameResult.h"
@@ -16,7 +16,7 @@
 #include "play/pickups/MaterialItems.h"
 #include "play/pickups/RubyEat.h"
 #include "play/hero/ButtonTimeCountDown.h"
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 #include "play/level/GameManager.h"
 #include "play/hero/Hero.h"
 #include "play/hero/HeroAnimationsControl.h"
@@ -136,14 +136,15 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
     Result r;
     r.outcome = outcome;
     r.frames = frames_;
-    r.exp = GameSave::getExp;
+    r.exp = run_ ? run_->earnedExp() : 0;
     if (PlayerData* p = player(); p && level_) {
         r.gold = p->gold - goldAtStart_;
         // Continues bought with ruby are spending, not winnings: they are added back.
         int spent = 0;
-        for (int i = 0; i < level_->countRuby_playAgain && i < static_cast<int>(level_->rubies_value.size());
+        for (int i = 0;
+             i < level_->continues().countRuby_playAgain() && i < static_cast<int>(LevelContinues::rubies_value.size());
              ++i)
-            spent += level_->rubies_value[static_cast<std::size_t>(i)];
+            spent += LevelContinues::rubies_value[static_cast<std::size_t>(i)];
         r.ruby = p->ruby - rubyAtStart_ + spent;
         if (realLevel_) r.kills = p->totalKillMons - killsAtStart_;
     }
@@ -156,6 +157,7 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
 
 void AutoPilot::startLevel(GameManager* gm) {
     level_ = gm;
+    run_ = gm ? gm->shareRun() : nullptr;
     realLevel_ = gm && gm->tutorialDone;
     moving_ = 0;
     attacking_ = false;
@@ -204,9 +206,9 @@ bool AutoPilot::pressMessages() {
     }
     // The tutorial overlay turns its pages on a tap anywhere.
     GameManager* gm = GameManager::current();
-    if (gm && shown(gm->tutorialGroup)) {
+    if (gm && shown(gm->parts().tutorialGroup)) {
         if (frames_ < lastPress_ + pressPause) return true;
-        for (Transform* child : gm->tutorialGroup->transform().children())
+        for (Transform* child : gm->parts().tutorialGroup->transform().children())
             if (pressButtonOn(&child->gameObject())) {
                 lastPress_ = frames_;
                 return true;
@@ -270,12 +272,12 @@ bool AutoPilot::handleResult(std::optional<Result>& out) {
 }
 
 void AutoPilot::stopMoving(GameManager& gm) {
-    if (moving_ != 0) gm.idle();
+    if (moving_ != 0) gm.controls().idle();
     moving_ = 0;
 }
 
 void AutoPilot::releaseAttack(GameManager& gm) {
-    if (attacking_) gm.attackUp();
+    if (attacking_) gm.controls().attackUp();
     attacking_ = false;
 }
 
@@ -287,15 +289,15 @@ void AutoPilot::moveToward(GameManager& gm, float heroX, float x, float toleranc
     const int dir = x > heroX ? 1 : -1;
     if (dir == moving_) return;
     if (dir < 0)
-        gm.moveLeft();
+        gm.controls().moveLeft();
     else
-        gm.moveRight();
+        gm.controls().moveRight();
     moving_ = dir;
 }
 
 void AutoPilot::useSkills(GameManager& gm, float distance) {
     if (distance > skillReach) return;
-    for (ButtonTimeCountDown* cd : gm.btnTimeCountDowns) {
+    for (ButtonTimeCountDown* cd : gm.skillBar().parts().btnTimeCountDowns) {
         if (cd && cd->usable() && cd->ready() && pressButtonOn(&cd->gameObject())) return;
     }
 }
@@ -309,7 +311,7 @@ std::pair<float, float> AutoPilot::walkRange() const {
     // The hero walks no further than a few units past the camera's limits.
     CameraFollow* cam = CameraFollow::current();
     if (!cam) return {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    return {cam->zoneLeft - Hero::distanceWithCam, cam->zoneRight + Hero::distanceWithCam};
+    return {cam->zoneLeft() - Hero::distanceWithCam, cam->zoneRight() + Hero::distanceWithCam};
 }
 
 bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
@@ -319,7 +321,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
     float standX = 0.0f;
     float best = reach;
     const auto [lo, hi] = walkRange();
-    for (const RubyEat* r : gm._rubies) {
+    for (const RubyEat* r : gm.parts()._rubies) {
         if (!r || !r->canEat() || !r->gameObject().activeInHierarchy()) {
             givenUp_.erase(r);
             continue;
@@ -350,7 +352,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
         }
         stepOffFor_ = nullptr;
     }
-    overRuby_ = (!inTheAir && under && moving_ == 0 && !gm.hero->jumping()) ? overRuby_ + 1 : 0;
+    overRuby_ = (!inTheAir && under && moving_ == 0 && !gm.parts().hero->jumping()) ? overRuby_ + 1 : 0;
     if (overRuby_ > overRubyLimit) {
         overRuby_ = 0;
         stepOffFor_ = ruby;
@@ -362,7 +364,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
     }
 
     moveToward(gm, heroPos.x, standX, underRuby);
-    if (!inTheAir || !under || gm.hero->jumping()) return true;
+    if (!inTheAir || !under || gm.parts().hero->jumping()) return true;
     if (frames_ < lastJump_ + rubyJumpEvery) return true;
     if (jumpedFor_ != ruby) {
         jumpedFor_ = ruby;
@@ -373,9 +375,9 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
         return true;
     }
     // Press and let go: one jump, not a held chain of them.
-    gm.jump();
-    gm.jumpUp();
-    if (gm.hero->jumping()) {
+    gm.controls().jump();
+    gm.controls().jumpUp();
+    if (gm.parts().hero->jumping()) {
         ++jumpsUnder_;
         lastJump_ = frames_;
     }
@@ -383,8 +385,8 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
 }
 
 void AutoPilot::fight(GameManager& gm) {
-    Hero* hero = gm.hero;
-    if (!hero || GameSave::gamePaused || GameSave::endGame || hero->isDie) {
+    Hero* hero = gm.parts().hero;
+    if (!hero || gm.run().gamePaused() || gm.run().endGame() || hero->isDie) {
         releaseAttack(gm);
         moving_ = 0;
         return;
@@ -415,19 +417,19 @@ void AutoPilot::fight(GameManager& gm) {
             // In reach but facing away: a tap toward it turns the hero.
             if (!facingFoe) {
                 if (foeOnRight)
-                    gm.moveRight();
+                    gm.controls().moveRight();
                 else
-                    gm.moveLeft();
-                gm.idle();
+                    gm.controls().moveLeft();
+                gm.controls().idle();
             }
         }
         if (foe.y - heroPos.y > 1.5f && frames_ - lastJump_ > jumpEvery) {
-            gm.jump();
-            gm.jumpUp();
+            gm.controls().jump();
+            gm.controls().jumpUp();
             lastJump_ = frames_;
         }
         if (best <= attackReach * 1.2f) {
-            if (!attacking_) gm.attackDown();
+            if (!attacking_) gm.controls().attackDown();
             attacking_ = true;
         } else {
             releaseAttack(gm);
@@ -454,9 +456,9 @@ void AutoPilot::fight(GameManager& gm) {
     if (ListCoins::current())
         for (const Coin* coin : ListCoins::current()->coins())
             consider(coin, coin->collectable());
-    for (const MaterialItems* material : gm._materials)
+    for (const MaterialItems* material : gm.parts()._materials)
         consider(material, material->canEat());
-    for (const ItemsDrop* item : gm._itemsDrop)
+    for (const ItemsDrop* item : gm.parts()._itemsDrop)
         consider(item, item->canEat());
     // A drop the hero walks at without getting anywhere is left where it lies.
     stuckFrames_ = (moving_ != 0 && std::fabs(heroPos.x - lastHeroX_) < 0.01f) ? stuckFrames_ + 1 : 0;
@@ -466,8 +468,8 @@ void AutoPilot::fight(GameManager& gm) {
         moveToward(gm, heroPos.x, dropX, 0.3f);
         return;
     }
-    if (shown(gm.boxGameStart)) {
-        moveToward(gm, heroPos.x, gm.boxGameStart->transform().position().x, 0.0f);
+    if (shown(gm.parts().boxGameStart)) {
+        moveToward(gm, heroPos.x, gm.parts().boxGameStart->transform().position().x, 0.0f);
         return;
     }
     stopMoving(gm);

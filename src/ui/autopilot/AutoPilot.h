@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 class Engine;
 class Enemy;
 class GameManager;
+class LevelRun;
 class RubyEat;
 struct Vec3;
 
@@ -46,6 +48,8 @@ class AutoPilot {
     // Steps fixed frames, playing, until the result screen has finished (stars counted, the level-up popup
     // closed, its reward paid), the level reports broken content, or maxFrames pass (an error "timeout").
     Result play(Engine& engine, uint64_t maxFrames = 60ull * 60 * 15);
+    // The run of the level last played; it outlives the level scene.
+    const std::shared_ptr<LevelRun>& levelRun() const { return run_; }
     // After a result: presses Home and steps until the main menu runs. False when it never came.
     bool leaveToMenu(Engine& engine, uint64_t maxFrames = 60ull * 20);
 
@@ -75,6 +79,8 @@ class AutoPilot {
     bool attacking_ = false;
     // The level scene being played; a handle, so a new scene is never taken for the old one at its address.
     Handle<GameManager> level_;
+    // The level's run, kept so its earnings still read after the level scene went.
+    std::shared_ptr<LevelRun> run_;
     bool realLevel_ = false; // not the tutorial
     // The player record when the level began, to report what the level added.
     int killsAtStart_ = 0;

@@ -2,7 +2,7 @@
 
 #include "model/settings/AudioSettings.h"
 #include "play/level/GameManager.h"
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"

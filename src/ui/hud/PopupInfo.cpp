@@ -1,6 +1,6 @@
 #include "ui/hud/PopupInfo.h"
 
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 
 #include <charconv>
 #include <set>
@@ -241,9 +241,10 @@ void PopupInfo::fillMusic() {
     listBgMusic_.clear();
     listBossMusic_.clear();
     if (GameManager* gm = GameManager::current()) {
-        for (const Clip& c : {gm->_audioBgTurn1, gm->_audioBgTurn2, gm->_audioBgTurn3, gm->_audioBgHeroDyingOut})
+        for (const Clip& c : {gm->parts()._audioBgTurn1, gm->parts()._audioBgTurn2, gm->parts()._audioBgTurn3,
+                              gm->parts()._audioBgHeroDyingOut})
             if (c) listBgMusic_.push_back(c);
-        if (gm->_audioBossComing) listBossMusic_.push_back(gm->_audioBossComing);
+        if (gm->parts()._audioBossComing) listBossMusic_.push_back(gm->parts()._audioBossComing);
     }
     musicRows(listBgMusic_, parts_.bgMusicContent, bgMusicRows_);
     musicRows(listBossMusic_, parts_.bossMusicContent, bossMusicRows_);
@@ -265,9 +266,9 @@ void PopupInfo::musicRows(const std::vector<Clip>& clips, RectTransform* content
 
 void PopupInfo::playMusic(const Clip& clip) {
     GameManager* gm = GameManager::current();
-    if (!gm || !gm->bgAudio || !clip) return;
-    gm->bgAudio->setClip(clip);
-    gm->bgAudio->play();
+    if (!gm || !gm->parts().bgAudio || !clip) return;
+    gm->parts().bgAudio->setClip(clip);
+    gm->parts().bgAudio->play();
 }
 
 void PopupInfo::showGroup(GameObject* shown) {
@@ -323,14 +324,15 @@ void PopupInfo::onSoundChange() {
 void PopupInfo::onMusicChange() {
     if (!parts_.sliderMusic) return;
     AudioSettings::setMusic(parts_.sliderMusic->value());
-    if (GameManager* gm = GameManager::current(); gm && gm->bgAudio) gm->bgAudio->setVolume(AudioSettings::music());
+    if (GameManager* gm = GameManager::current(); gm && gm->parts().bgAudio)
+        gm->parts().bgAudio->setVolume(AudioSettings::music());
 }
 
 void PopupInfo::resume() {
     gameObject().setActive(false);
     Time::setTimeScale(1.0f);
     if (GameManager* gm = GameManager::current()) {
-        if (gm->bgAudio) gm->bgAudio->setVolume(1.0f);
+        if (gm->parts().bgAudio) gm->parts().bgAudio->setVolume(1.0f);
         gm->setVolumeCharacter(AudioSettings::sound());
     }
 }

@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformData.h"
 #include "platform/ui/UIBuilder.h"
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

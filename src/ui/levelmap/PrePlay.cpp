@@ -5,7 +5,7 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
 #include "model/enemies/EnemiesDefine.h"
 #include "model/enemies/EnemyDefine.h"
@@ -212,13 +212,11 @@ void PrePlay::onSkipClick(bool checkSlot) {
             if (Random::range(1, 101) < GameConfig::percentRubyDropBase()) ruby = addClamped(ruby, 1);
         }
     }
-    GameSave::resetItemEat();
+    // A run of its own: the skipped level is paid as if it had been played.
+    auto run = std::make_shared<LevelRun>();
     for (const auto* list : {&levelData->materialTurn1, &levelData->materialTurn2, &levelData->materialTurn3})
         for (const LevelData::MaterialPair& pair : LevelData::pairs(*list))
-            if (pair.code >= 1 && pair.code <= static_cast<int>(GameSave::itemsEat.size())) {
-                int& slot = GameSave::itemsEat[static_cast<size_t>(pair.code - 1)];
-                slot = addClamped(slot, pair.count);
-            }
+            run->addMaterial(pair.code, pair.count);
     if (!levelData->scroll.empty() && shown != nullptr) {
         const int id = levelData->scroll[static_cast<size_t>(Random::range(0, static_cast<int>(levelData->scroll.size())))];
         const auto& scrollIds = GetScrollItemById::table();
@@ -229,13 +227,16 @@ void PrePlay::onSkipClick(bool checkSlot) {
             Log::error("PrePlay: level " + levelData->code + " names unknown scroll id " + std::to_string(id));
     }
 
-    GameSave::getExp = exp;
-    GameSave::getCoin = coins;
-    GameSave::getRuby = ruby;
+    run->setEarnedExp(exp);
+    run->setEarnedCoin(coins);
+    run->setEarnedRuby(ruby);
     // The result keeps its best time under this name; a level played before must not get this one's.
-    GameSave::levelName = levelData->code;
+    run->setLevelName(levelData->code);
     player.addExp(exp);
-    if (shown != nullptr) shown->show(true);
+    if (shown != nullptr) {
+        shown->attachRun(run);
+        shown->show(true);
+    }
 }
 
 GameResult* PrePlay::result() {

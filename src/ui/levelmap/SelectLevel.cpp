@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/holder/DataHolder.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
 #include "model/level/HighScore.h"
 #include "ui/levelmap/PrePlay.h"
 #include "platform/core/GameObject.h"
@@ -26,7 +26,7 @@ void SelectLevel::onEnable() {
     // A first visit has chosen nothing yet: what would start is the first level, not "1-0".
     if (DataHolder::selectedMap() < 1) DataHolder::setSelectedMap(1);
     if (DataHolder::selectedLevel() < 1) DataHolder::setSelectedLevel(1);
-    if (GameSave::isNextGame) {
+    if (NextLevelRequest::requested()) {
         // The menu places the map itself; the buttons still show the current results.
         refresh();
         return;

@@ -1,7 +1,7 @@
 #include "ui/menucontroller/UIController.h"
 
 #include "model/holder/DataHolder.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
 #include "ui/inventory/AccessoriesManager.h"
 #include "ui/levelmap/SelectLevel.h"
 #include "model/level/TutorialData.h"
@@ -26,7 +26,7 @@ void UIController::start() {
 
     if (holder->playerData()->name.empty()) show(parts_.enterName);
 
-    if (GameSave::isNextGame && parts_.selectLevel != nullptr) {
+    if (NextLevelRequest::requested() && parts_.selectLevel != nullptr) {
         if (SelectLevel* map = parts_.selectLevel->getComponent<SelectLevel>())
             map->showForNextGame();
     }

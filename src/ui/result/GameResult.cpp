@@ -1,13 +1,13 @@
 #include "ui/result/GameResult.h"
 
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 
 #include <optional>
 
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/settings/AudioSettings.h"
-#include "model/data/GameSave.h"
+#include "play/run/LevelRun.h"
 #include "ui/result/LevelUpPopup.h"
 #include "model/progression/AchievementData.h"
 #include "model/progression/MissionData.h"
@@ -53,6 +53,14 @@ void GameResult::start() {
     navigation_.followLevel(gameManager_);
 }
 
+LevelRun& GameResult::run() {
+    if (!run_) {
+        GameManager* level = gameManager_ ? gameManager_ : GameManager::current();
+        run_ = level ? level->shareRun() : std::make_shared<LevelRun>();
+    }
+    return *run_;
+}
+
 int GameResult::starsFor(int secondsLeft) {
     if (secondsLeft >= 61) return 3;
     if (secondsLeft >= 31) return 2;
@@ -94,7 +102,7 @@ void GameResult::showAndPay(bool isWin) {
     if (parts_.popup) parts_.popup->setActive(true);
     navigation_.offerGift();
 
-    payout_.pay(tiles_);
+    payout_.pay(run(), tiles_);
 
     DataHolder* holder = DataHolder::current();
     PlayerData* player = holder ? holder->playerData() : nullptr;
@@ -118,12 +126,12 @@ void GameResult::showAndPay(bool isWin) {
         figures_.showLose();
         numStar_ = 0;
         checklevelUp();
-        const int videos = gameManager_ ? gameManager_->countWatchVideo_playAgain : 0;
-        const int rubies = gameManager_ ? gameManager_->countRuby_playAgain : 0;
+        const int videos = gameManager_ ? gameManager_->continues().countWatchVideo_playAgain() : 0;
+        const int rubies = gameManager_ ? gameManager_->continues().countRuby_playAgain() : 0;
         const bool rubyLeft = rubies < GameConfig::numPlayAgainRuby() &&
-                              (!gameManager_ || rubies < static_cast<int>(gameManager_->rubies_value.size()));
+                              (!gameManager_ || rubies < static_cast<int>(LevelContinues::rubies_value.size()));
         std::optional<int> rubyPrice;
-        if (rubyLeft && gameManager_) rubyPrice = gameManager_->rubies_value[static_cast<std::size_t>(rubies)];
+        if (rubyLeft && gameManager_) rubyPrice = LevelContinues::rubies_value[static_cast<std::size_t>(rubies)];
         figures_.showContinueOffers(videos < GameConfig::numPlayAgainVideo(), rubyLeft, rubyPrice);
         // No star animation follows a loss, so the home button is armed here.
         navigation_.setCanClick(true);
@@ -133,14 +141,14 @@ void GameResult::showAndPay(bool isWin) {
 
     const int difficult = DataHolder::difficulty();
     HighScore& scores = HighScore::current();
-    const auto record = scores.getRecord(GameSave::levelName, difficult);
+    const auto record = scores.getRecord(run().levelName(), difficult);
     timeRecord_ = record ? record->time : 0;
     if (isWin && (timeRecord_ == 0 || timeRecord_ < timeRemaining_)) {
-        scores.setRecord(GameSave::levelName, timeRemaining_, numStar_, difficult);
+        scores.setRecord(run().levelName(), timeRemaining_, numStar_, difficult);
         timeRecord_ = timeRemaining_;
     }
 
-    figures_.showTallies(timeRemaining_, timeRecord_, GameSave::getCoin, GameSave::getExp, GameSave::getRuby,
+    figures_.showTallies(timeRemaining_, timeRecord_, run().earnedCoin(), run().earnedExp(), run().earnedRuby(),
                          goldBonus);
     if (player) {
         const int next = player->getNextLevelExp();
@@ -157,7 +165,7 @@ void GameResult::checklevelUp() {
     PlayerData& player = *holder->playerData();
     int old = player.level;
     if (gameManager_)
-        old = gameManager_->levelHeroBefore;
+        old = gameManager_->levelHeroBefore();
     else if (LevelUpPopup::current())
         old = LevelUpPopup::current()->cacheOldLevel();
     // Shown after a loss and again after the win that follows a continue: the reward is paid once.

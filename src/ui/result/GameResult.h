@@ -17,6 +17,7 @@ class AudioClip;
 class AudioSource;
 class GameManager;
 class GameObject;
+class LevelRun;
 class Transform;
 
 // The result screen of a level: pays the tallies into the player record and the inventory (after a loss
@@ -33,6 +34,10 @@ class GameResult : public Behaviour {
         std::shared_ptr<const AudioClip> audioVictory;
         std::shared_ptr<const AudioClip> audioDefeat;
     };
+
+    // What the result pays: the run handed over (a skipped level's), else the level controller's.
+    void attachRun(std::shared_ptr<LevelRun> run) { run_ = std::move(run); }
+    LevelRun& run();
 
     GameResult();
     ~GameResult() override;
@@ -92,6 +97,8 @@ class GameResult : public Behaviour {
     int numStar_ = 0;
     int timeRecord_ = 0;
     std::vector<Connection> listeners_;
+
+    std::shared_ptr<LevelRun> run_;
 
     static Current<GameResult> current_;
 };

@@ -81,12 +81,12 @@ ResultFigures::Parts ResultFigures::build(RectTransform& panel) {
     Button& video = UIBuilder::button(lose, "BtnWatchVideo", RectTransformData::centeredAt(330, 110, 220, 70), "ui/button-video",
                                       "Continue", 24);
     video.onClick.addListener([] {
-        if (GameManager::current()) GameManager::current()->watchVideo();
+        if (GameManager::current()) GameManager::current()->continues().watchVideo();
     });
     parts.btnWatchVideo = video.gameObject().getComponent<Image>();
     Button& ruby = UIBuilder::button(lose, "BtnRuby", RectTransformData::centeredAt(570, 110, 220, 70), "ui/button-ruby");
     ruby.onClick.addListener([] {
-        if (GameManager::current()) GameManager::current()->continueRuby();
+        if (GameManager::current()) GameManager::current()->continues().continueRuby();
     });
     parts.btnRuby = ruby.gameObject().getComponent<Image>();
     UIBuilder::image(ruby, "Icon", RectTransformData::anchored({0, 0.5f}, {44, 44}, {14, 0}), "icon/ruby");

@@ -3,7 +3,7 @@
 #include "model/settings/AudioSettings.h"
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -31,7 +31,7 @@ void setShown(Button* b, bool on) {
 
 void ResultNavigation::followLevel(GameManager* gameManager) {
     if (!gameManager_) gameManager_ = gameManager;
-    if (!audioBG_ && gameManager_) audioBG_ = gameManager_->bgAudio;
+    if (!audioBG_ && gameManager_) audioBG_ = gameManager_->parts().bgAudio;
 }
 
 void ResultNavigation::showWinButtons(bool tutorialPending) {
@@ -88,7 +88,7 @@ void ResultNavigation::btnNext() {
     if (!canClick_) return;
     stopBackgroundMusic();
     selectNextLevel();
-    GameSave::isNextGame = true;
+    NextLevelRequest::request();
     leaveToMenu();
 }
 

@@ -3,31 +3,31 @@
 #include <algorithm>
 
 #include "model/holder/DataHolder.h"
-#include "model/data/GameSave.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/ItemFactory.h"
 #include "model/progression/PlayerData.h"
 #include "platform/store/PrefsTransaction.h"
+#include "play/run/LevelRun.h"
 #include "ui/result/LevelUpPopup.h"
 #include "ui/result/RewardTiles.h"
 
-void ResultPayout::pay(RewardTiles& tiles) {
+void ResultPayout::pay(const LevelRun& run, RewardTiles& tiles) {
     DataHolder* holder = DataHolder::current();
     if (!holder || !holder->playerData() || !holder->inventory()) return;
     PlayerData& player = *holder->playerData();
     // A level lost, continued and ended again shows its result twice: only what came after the first
     // result is paid the second time.
-    const int coin = std::max(0, GameSave::getCoin - paidCoin_);
-    const int ruby = std::max(0, GameSave::getRuby - paidRuby_);
-    paidCoin_ = std::max(paidCoin_, GameSave::getCoin);
-    paidRuby_ = std::max(paidRuby_, GameSave::getRuby);
+    const int coin = std::max(0, run.earnedCoin() - paidCoin_);
+    const int ruby = std::max(0, run.earnedRuby() - paidRuby_);
+    paidCoin_ = std::max(paidCoin_, run.earnedCoin());
+    paidRuby_ = std::max(paidRuby_, run.earnedRuby());
     player.addGold(coin);
     player.addRuby(ruby);
 
-    for (std::size_t i = 0; i < GameSave::itemsEat.size(); ++i) {
-        const int count = GameSave::itemsEat[i] - paidItems_[i];
+    for (std::size_t i = 0; i < run.materials().size(); ++i) {
+        const int count = run.materials()[i] - paidItems_[i];
         if (count <= 0) continue;
-        paidItems_[i] = GameSave::itemsEat[i];
+        paidItems_[i] = run.materials()[i];
         ResourceItemInven item = ItemFactory::makeAResItem(static_cast<int>(i), count);
         tiles.addMaterial(item.code, count);
         holder->inventory()->pickUpAItem(item);

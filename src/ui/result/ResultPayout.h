@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class LevelRun;
 class PlayerData;
 class RewardTiles;
 
@@ -20,7 +21,7 @@ class ResultPayout {
     void addPickedScroll(const std::string& code) { pickedScrolls_.push_back(code); }
 
     // The takings not paid yet, each material and scroll also shown as a tile.
-    void pay(RewardTiles& tiles);
+    void pay(const LevelRun& run, RewardTiles& tiles);
 
     // The level a level-up is counted from: oldLevel, or the level last rewarded if higher.
     int levelUpFrom(int oldLevel) const;

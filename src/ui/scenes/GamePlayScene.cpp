@@ -10,12 +10,12 @@
 #include "play/pickups/ListCoins.h"
 #include "play/pickups/MaterialItems.h"
 #include "play/pickups/RubyEat.h"
-#include "play/enemies/WorldSprite.h"
+#include "play/world/WorldSprite.h"
 #include "play/level/BackgroundControl.h"
 #include "play/level/BonusIconControl.h"
 #include "play/level/BoxGameStart.h"
 #include "play/hero/ButtonTimeCountDown.h"
-#include "play/level/CameraFollow.h"
+#include "play/world/CameraFollow.h"
 #include "play/level/GameManager.h"
 #include "ui/hud/GamePausePopup.h"
 #include "play/hero/Hero.h"
@@ -127,8 +127,8 @@ World buildArena() {
 
     GameObject& camera = worldObject("Main Camera", nullptr, {heroStartX + firstZoneLeft, 2.0f, -10.0f});
     w.cam = &camera.addComponent<CameraFollow>();
-    w.cam->zoneLeft = firstZoneLeft;
-    w.cam->zoneRight = firstZoneRight;
+    w.cam->setZoneLeft(firstZoneLeft);
+    w.cam->setZoneRight(firstZoneRight);
     std::vector<Animator::State> shakes = {{"cameraIdle", 0.1f, true},
                                            {"cameraVibrate1", 0.2f, false},
                                            {"cameraVibrate2", 0.3f, false},
@@ -139,32 +139,42 @@ World buildArena() {
     // Far layer drags behind the camera; the near scenery stands still.
     GameObject& backgrounds = SceneManager::createObject("Backgrounds");
     auto& control = backgrounds.addComponent<BackgroundControl>();
+    BackgroundControl::Parts scenery;
     GameObject& far = worldObject("layerBG2", &backgrounds, {0.0f, 3.0f, 10.0f});
     w.layerBG2 = &far;
-    w.cam->layerBG2 = &far;
+    CameraFollow::Parts view;
+    view.layerBG2 = &far;
+    w.cam->wire(view);
     for (int map = 1; map <= 2; ++map) {
         const std::string m = std::to_string(map);
         GameObject& farArt = worldObject("bg" + m + "_far", &far, Vec3::zero(), "bg/map" + m + "-far", -30);
         GameObject& nearArt =
             worldObject("bg" + m + "_near", &backgrounds, {36.5f, 1.0f, 5.0f}, "bg/map" + m + "-near", -20);
-        auto& list = map == 1 ? control.bg1 : control.bg2;
+        auto& list = map == 1 ? scenery.bg1 : scenery.bg2;
         list.push_back(&farArt);
         list.push_back(&nearArt);
         hide(farArt);
         hide(nearArt);
     }
+    control.wire(scenery);
     return w;
 }
 
-void buildPickups(GameManager& gm) {
+void buildPickups(GameManager& gm, GameManager::Parts& wiring) {
     GameObject& pickups = SceneManager::createObject("Pickups");
-    ListCoins::build(&pickups, 40);
+    ListCoins::build(&pickups, 40).attachRun(gm.shareRun());
     for (int i = 0; i < 5; ++i)
-        gm._rubies.push_back(&RubyEat::build(&pickups));
+        wiring._rubies.push_back(&RubyEat::build(&pickups));
     for (int i = 0; i < 2; ++i)
-        gm._itemsDrop.push_back(&ItemsDrop::build(&pickups));
+        wiring._itemsDrop.push_back(&ItemsDrop::build(&pickups));
     for (int i = 0; i < 6; ++i)
-        gm._materials.push_back(&MaterialItems::build(&pickups));
+        wiring._materials.push_back(&MaterialItems::build(&pickups));
+    for (RubyEat* ruby : wiring._rubies)
+        ruby->attachRun(gm.shareRun());
+    for (ItemsDrop* drop : wiring._itemsDrop)
+        drop->attachRun(gm.shareRun());
+    for (MaterialItems* material : wiring._materials)
+        material->attachRun(gm.shareRun());
 }
 
 // A control whose layer the tutorial lifts above its dimming panel.
@@ -190,23 +200,25 @@ Text& labelText(UIBuilder::Parent parent, const std::string& name, const RectTra
 Timer& buildClock(GameObject& hud, GameManager& gm) {
     Text& clock = labelText(hud, "txtTime", RectTransformData::centeredAt(640, 38, 180, 52), "3: 0", 40);
     auto& timer = clock.gameObject().addComponent<Timer>();
-    timer.txtTime = &clock;
-    timer._gamemanager = &gm;
-    timer.lengthTime = Color::white();
-    timer.shortTime = Color::red();
-    timer._animator =
+    Timer::Parts parts;
+    parts.txtTime = &clock;
+    parts._gamemanager = &gm;
+    parts.lengthTime = Color::white();
+    parts.shortTime = Color::red();
+    parts._animator =
         &clock.gameObject().addComponent<Animator>(std::vector<Animator::State>{{"blink", 0.5f, true}});
-    timer._animator->setEnabled(false);
+    parts._animator->setEnabled(false);
     Image& warning =
         UIBuilder::image(hud, "timeOut", RectTransformData::centeredAt(640, 150, 240, 44), "ui/time-out");
     hide(warning.gameObject());
-    timer.timeOut = &warning.gameObject();
+    parts.timeOut = &warning.gameObject();
+    timer.wire(parts);
     return timer;
 }
 
-void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layers) {
+void buildControls(GameObject& hud, GameManager& gm, GameManager::Parts& wiring, std::vector<Canvas*>& layers) {
     RectTransform& control = UIBuilder::panel(hud, "btnControl", RectTransformData::centeredAt(190, 600, 340, 200));
-    gm.btnControl = &control.gameObject();
+    wiring.btnControl = &control.gameObject();
     layers.push_back(&liftable(control.gameObject()));
     UIBuilder::image(control, "joystickBase", RectTransformData::centered(200, 200), "ui/joystick-base")
         .setRaycastTarget(false);
@@ -218,34 +230,33 @@ void buildControls(GameObject& hud, GameManager& gm, std::vector<Canvas*>& layer
             UIBuilder::image(control, left ? "moveLeft" : "moveRight",
                              RectTransformData::centeredAt(left ? 85 : 255, 100, 170, 200), "", Color::clear());
         auto& mc = area.gameObject().addComponent<MoveController>();
-        mc._gameManager = &gm;
-        mc.isButtonLeft = left;
-        mc.isObjPardding = left;
-        mc.circleSprite = &knob.gameObject();
+        MoveController::Parts parts;
+        parts.controls = &gm.controls();
+        parts.isButtonLeft = left;
+        parts.circleSprite = &knob.gameObject();
+        mc.wire(parts);
     }
 
     Image& attack =
         UIBuilder::image(hud, "btnAttack", RectTransformData::centeredAt(1165, 610, 140, 140), "ui/btn-attack");
     auto& hold = attack.gameObject().addComponent<TouchHold>();
-    hold.onDown = [&gm] { gm.attackDown(); };
-    hold.onUp = [&gm] { gm.attackUp(); };
+    hold.wire({[&gm] { gm.controls().attackDown(); }, [&gm] { gm.controls().attackUp(); }});
     layers.push_back(&liftable(attack.gameObject()));
 
     Image& jump = UIBuilder::image(hud, "btnJump", RectTransformData::centeredAt(1025, 655, 104, 104), "ui/btn-jump");
     auto& jumpHold = jump.gameObject().addComponent<TouchHold>();
-    jumpHold.onDown = [&gm] { gm.jump(); };
-    jumpHold.onUp = [&gm] { gm.jumpUp(); };
+    jumpHold.wire({[&gm] { gm.controls().jump(); }, [&gm] { gm.controls().jumpUp(); }});
     layers.push_back(&liftable(jump.gameObject()));
 }
 
-GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
+GameObject& buildPausePopup(GameObject& canvas, GameManager& gm, const GameManager::Parts& wiring) {
     RectTransform& root = UIBuilder::panel(canvas, "popupGamePause", RectTransformData::stretch());
     UIBuilder::image(root, "dim", RectTransformData::stretch(), "", Color{0, 0, 0, 0.6f});
     RectTransform& panel = UIBuilder::panel(root, "panel", RectTransformData::centered(520, 380));
     UIBuilder::image(panel, "frame", RectTransformData::stretch(), "ui/popup");
     labelText(panel, "title", RectTransformData::centeredAt(260, 40, 400, 50), "PAUSE", 36);
     auto& popup = root.gameObject().addComponent<GamePausePopup>();
-    popup.followLevel(&gm, gm.bgAudio);
+    popup.followLevel(&gm, wiring.bgAudio);
     GamePausePopup::Parts parts;
     // Open and close run on real time: the game stands still while the popup is up.
     parts.animator = &root.gameObject().addComponent<Animator>(
@@ -275,15 +286,16 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm) {
 void buildBonusIcons(GameObject& hud) {
     RectTransform& row = UIBuilder::panel(hud, "bonusIcons", RectTransformData::centeredAt(250, 130, 460, 40));
     auto& icons = row.gameObject().addComponent<BonusIconControl>();
+    BonusIconControl::Parts parts;
     struct Slot {
         GameObject** field;
         const char* name;
     };
-    const Slot slots[] = {{&icons.exp, "exp"},     {&icons.speedDown, "speedDown"},
-                          {&icons.hp, "hp"},       {&icons.def, "def"},
-                          {&icons.att, "att"},     {&icons.speedUp, "speedUp"},
-                          {&icons.coin, "coin"},   {&icons.timeUp, "timeUp"},
-                          {&icons.toxic, "toxic"}, {&icons.mar, "mar"}};
+    const Slot slots[] = {{&parts.exp, "exp"},     {&parts.speedDown, "speedDown"},
+                          {&parts.hp, "hp"},       {&parts.def, "def"},
+                          {&parts.att, "att"},     {&parts.speedUp, "speedUp"},
+                          {&parts.coin, "coin"},   {&parts.timeUp, "timeUp"},
+                          {&parts.toxic, "toxic"}, {&parts.mar, "mar"}};
     float x = 20.0f;
     for (const Slot& s : slots) {
         Image& icon = UIBuilder::image(row, s.name, RectTransformData::centeredAt(x, 20, 38, 38),
@@ -293,9 +305,10 @@ void buildBonusIcons(GameObject& hud) {
         hide(icon.gameObject());
         x += 44.0f;
     }
+    icons.wire(parts);
 }
 
-void buildBossBar(GameObject& hud, GameManager& gm) {
+void buildBossBar(GameObject& hud, GameManager::Parts& wiring) {
     RectTransform& bar = UIBuilder::panel(hud, "BossInfo", RectTransformData::centeredAt(640, 100, 460, 52));
     auto& info = bar.gameObject().addComponent<BossInfo>();
     BossInfo::Parts pieces;
@@ -305,7 +318,7 @@ void buildBossBar(GameObject& hud, GameManager& gm) {
                                       Color{0.8f, 0.1f, 0.6f, 1});
     pieces.txtName = &labelText(bar, "txtName", RectTransformData::centeredAt(255, 10, 390, 20), "", 18);
     info.wire(pieces);
-    gm.BossInfoObj = &bar.gameObject();
+    wiring.BossInfoObj = &bar.gameObject();
     hide(bar.gameObject());
 
     // The turn map sits where the boss bar appears; a boss entering swaps them.
@@ -316,13 +329,13 @@ void buildBossBar(GameObject& hud, GameManager& gm) {
                          RectTransformData::centeredAt(20 + i * 93.0f, 15, 22, 22), "ui/turn-stop");
     Image& marker =
         UIBuilder::image(map, "pointAnimator", RectTransformData::centeredAt(20, 15, 30, 30), "ui/turn-marker");
-    gm.pointAnimator =
+    wiring.pointAnimator =
         &marker.gameObject().addComponent<Animator>(std::vector<Animator::State>{{"point0", 0.1f, true},
                                                                                  {"point1", 0.5f, false},
                                                                                  {"point2", 0.5f, false},
                                                                                  {"point3", 0.5f, false},
                                                                                  {"point4", 0.5f, false}});
-    gm.mapTurnObj = &map.gameObject();
+    wiring.mapTurnObj = &map.gameObject();
 }
 
 
@@ -337,30 +350,34 @@ void buildGamePlayScene(Scene&) {
     // The controller first: it registers itself before anything else of the scene wakes.
     GameObject& gmObj = SceneManager::createObject("GameManager");
     GameManager& gm = gmObj.addComponent<GameManager>();
-    gm._audio = &source(gmObj);
-    gm.ui_start = AudioClips::get("ui/start");
+    GameManager::Parts wiring;
+    wiring._audio = &source(gmObj);
+    wiring.ui_start = AudioClips::get("ui/start");
     GameObject& click = SceneManager::createObject("audioClick", &gmObj);
-    gm._audioClick = &source(click, "ui/click");
+    wiring._audioClick = &source(click, "ui/click");
     GameObject& music = SceneManager::createObject("bgAudio", &gmObj);
-    gm.bgAudio = &source(music, "music/turn1", true);
-    gm._audioBgTurn1 = AudioClips::get("music/turn1");
-    gm._audioBgTurn2 = AudioClips::get("music/turn2");
-    gm._audioBgTurn3 = AudioClips::get("music/turn3");
-    gm._audioBossComing = AudioClips::get("music/boss");
-    gm._audioBgHeroDyingOut = AudioClips::get("music/dying-out");
+    wiring.bgAudio = &source(music, "music/turn1", true);
+    wiring._audioBgTurn1 = AudioClips::get("music/turn1");
+    wiring._audioBgTurn2 = AudioClips::get("music/turn2");
+    wiring._audioBgTurn3 = AudioClips::get("music/turn3");
+    wiring._audioBossComing = AudioClips::get("music/boss");
+    wiring._audioBgHeroDyingOut = AudioClips::get("music/dying-out");
 
     World world = buildArena();
-    gm.doorLeft = world.doorLeft;
-    gm.doorRight = world.doorRight;
-    gm.boxGameStart = world.boxGameStart;
-    gm.cam = world.cam;
-    gm._animatorCamera = world.camAnimator;
+    wiring.doorLeft = world.doorLeft;
+    wiring.doorRight = world.doorRight;
+    wiring.boxGameStart = world.boxGameStart;
+    wiring.cam = world.cam;
+    wiring._animatorCamera = world.camAnimator;
 
-    Hero& hero = HeroBuilder::buildHero(nullptr, {heroStartX, groundY, 0.0f}, &gm);
-    gm.hero = &hero;
-    world.cam->target = &hero.transform();
-    gm._petAnim = &HeroBuilder::buildPet(nullptr, &gm);
-    buildPickups(gm);
+    Hero& hero = HeroBuilder::buildHero(nullptr, {heroStartX, groundY, 0.0f}, gm.shareRun());
+    wiring.hero = &hero;
+    CameraFollow::Parts view = world.cam->parts();
+    view.target = &hero.transform();
+    world.cam->wire(view);
+    SkillBar::Parts skillParts;
+    skillParts._petAnim = &HeroBuilder::buildPet(nullptr, gm.shareRun());
+    buildPickups(gm, wiring);
 
     // The level screen.
     Canvas& hudCanvas = UIBuilder::canvas("GameCanvas", 0);
@@ -369,32 +386,34 @@ void buildGamePlayScene(Scene&) {
     UIHeroInfo::build(hud);
     buildClock(hud, gm);
     buildBonusIcons(hud);
-    buildBossBar(hud, gm);
+    buildBossBar(hud, wiring);
     Image& warning =
         UIBuilder::image(hud, "warningBoss", RectTransformData::centeredAt(640, 300, 560, 130), "ui/warning-boss");
-    gm.warningBoss = &warning.gameObject();
+    wiring.warningBoss = &warning.gameObject();
     hide(warning.gameObject());
     // Points the way on at the right edge whenever a turn is there to be started.
     Image& hand = UIBuilder::image(hud, "hand", RectTransformData::centeredAt(1190, 330, 110, 90), "ui/hand");
     hand.setRaycastTarget(false);
-    gm.hand = &hand.gameObject();
+    wiring.hand = &hand.gameObject();
     hide(hand.gameObject());
-    buildControls(hud, gm, layers);
+    buildControls(hud, gm, wiring, layers);
     for (int i = 0; i < 5; ++i) {
         ButtonTimeCountDown& cd = skillButton(hud, i);
-        gm.btnTimeCountDowns[i] = &cd;
+        skillParts.btnTimeCountDowns[i] = &cd;
         layers.push_back(&liftable(cd.gameObject()));
     }
-    gm.btnTimeCountDowns[0]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.skillSingle(); });
-    gm.btnTimeCountDowns[1]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.skillUpgrade(); });
-    gm.btnTimeCountDowns[2]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.skillBeam(); });
-    gm.btnTimeCountDowns[3]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.callPetSupport(); });
-    gm.btnTimeCountDowns[4]->gameObject().getComponent<Button>()->onClick.addListener(
-        [&gm] { gm.powerUp(); });
+    SkillBar& bar = gm.skillBar();
+    bar.wire(skillParts);
+    skillParts.btnTimeCountDowns[0]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.skillSingle(); });
+    skillParts.btnTimeCountDowns[1]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.skillUpgrade(); });
+    skillParts.btnTimeCountDowns[2]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.skillBeam(); });
+    skillParts.btnTimeCountDowns[3]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.callPetSupport(); });
+    skillParts.btnTimeCountDowns[4]->gameObject().getComponent<Button>()->onClick.addListener(
+        [&bar] { bar.powerUp(); });
 
     Button& pause =
         UIBuilder::button(hud, "btnPause", RectTransformData::centeredAt(1235, 42, 66, 66), "ui/btn-pause");
@@ -406,22 +425,24 @@ void buildGamePlayScene(Scene&) {
     Canvas& tutorialCanvas = UIBuilder::canvas("TutorialCanvas", 5);
     GameObject& tutorial = TutorialGamePlay::build(tutorialCanvas.transform());
     if (auto* overlay = tutorial.getComponentInChildren<TutorialGamePlay>(true)) {
-        overlay->joystick = layers[0];
-        overlay->btnAtt = layers[1];
-        overlay->btnJump = layers[2];
-        overlay->btnSkill1 = layers[3];
-        overlay->btnSkill2 = layers[4];
-        overlay->btnSkill3 = layers[5];
-        overlay->btnDragon = layers[6];
-        overlay->btnPowerUp = layers[7];
+        TutorialGamePlay::Parts parts = overlay->parts();
+        parts.joystick = layers[0];
+        parts.btnAtt = layers[1];
+        parts.btnJump = layers[2];
+        parts.btnSkill1 = layers[3];
+        parts.btnSkill2 = layers[4];
+        parts.btnSkill3 = layers[5];
+        parts.btnDragon = layers[6];
+        parts.btnPowerUp = layers[7];
+        overlay->wire(parts);
     }
-    gm.tutorialGroup = &tutorial;
+    wiring.tutorialGroup = &tutorial;
 
     Canvas& resultCanvas = UIBuilder::canvas("ResultCanvas", 20);
     GameResult::build(resultCanvas.transform());
 
     Canvas& popupCanvas = UIBuilder::canvas("PopupCanvas", 30);
-    gm.popupGamePause = &buildPausePopup(popupCanvas.gameObject(), gm);
+    wiring.popupGamePause = &buildPausePopup(popupCanvas.gameObject(), gm, wiring);
     RectTransform& shop = UIBuilder::panel(popupCanvas, "shop", RectTransformData::stretch());
     UIBuilder::image(shop, "dim", RectTransformData::stretch(), "", Color{0, 0, 0, 0.7f});
     labelText(shop, "title", RectTransformData::centered(600, 60, {0, -120}), "SHOP", 40);
@@ -429,7 +450,7 @@ void buildGamePlayScene(Scene&) {
                                           "ui/button", "Close");
     GameObject* shopObj = &shop.gameObject();
     closeShop.onClick.addListener([shopObj] { shopObj->setActive(false); });
-    gm.shop = shopObj;
+    wiring.shop = shopObj;
     hide(*shopObj);
 
     // The developer panel loads any level without locks or energy: not for players.
@@ -444,16 +465,17 @@ void buildGamePlayScene(Scene&) {
     RectTransform& cover = UIBuilder::panel(loadCanvas, "loadFake", RectTransformData::stretch());
     UIBuilder::image(cover, "background", RectTransformData::stretch(), "ui/loading", Color::black());
     UIBuilder::image(cover, "barBack", RectTransformData::centeredAt(640, 620, 600, 22), "", Color::grey());
-    gm.loadingBar =
+    wiring.loadingBar =
         &UIBuilder::image(cover, "loadingBar", RectTransformData::centeredAt(640, 620, 600, 22), "", Color::yellow());
-    gm.loadingBar->setFillAmount(0.0f);
-    gm.loadingStatus =
+    wiring.loadingBar->setFillAmount(0.0f);
+    wiring.loadingStatus =
         &labelText(cover, "loadingStatus", RectTransformData::centeredAt(640, 660, 400, 36), "Loading 0%");
-    gm.tipLoading = &labelText(cover, "tipLoading", RectTransformData::centeredAt(640, 560, 900, 36),
+    wiring.tipLoading = &labelText(cover, "tipLoading", RectTransformData::centeredAt(640, 560, 900, 36),
                                "Tip: hold the attack button to chain the whole combo.", 20)
                          .gameObject();
-    hide(*gm.tipLoading);
-    gm.loadFake = &cover.gameObject();
+    hide(*wiring.tipLoading);
+    wiring.loadFake = &cover.gameObject();
+    gm.wire(wiring);
 
     Canvas& messageCanvas = UIBuilder::canvas("MessageCanvas", 60);
     NotificationPopup::build(messageCanvas.transform());

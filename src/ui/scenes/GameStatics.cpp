@@ -2,7 +2,7 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/data/GameSave.h"
+#include "model/data/NextLevelRequest.h"
 #include "ui/inventory/InventoryManager.h"
 #include "model/progression/ItemFactory.h"
 #include "model/data/CounterFather.h"
@@ -11,7 +11,7 @@
 #include "ui/menucontroller/UIController.h"
 
 void GameStatics::resetAll() {
-    GameSave::resetStatics();
+    NextLevelRequest::clear();
     GameConfig::resetStatics();
     DataHolder::resetStatics();
     Input::reset();

@@ -114,10 +114,10 @@ void buildTopBar() {
         .gameObject()
         .addComponent<Counter>();
 
-    list.counter.push_back(&counter(bar, "Gold", "icon/gold", 400));
-    list.counter.push_back(&counter(bar, "Ruby", "icon/ruby", 600));
-    list.counter.push_back(&counter(bar, "Energy", "icon/energy", 800));
-    list.counter.push_back(&counter(bar, "Skip", "icon/skip", 1040));
+    ListCounter::Parts refreshed;
+    refreshed.counter = {&counter(bar, "Gold", "icon/gold", 400), &counter(bar, "Ruby", "icon/ruby", 600),
+                         &counter(bar, "Energy", "icon/energy", 800), &counter(bar, "Skip", "icon/skip", 1040)};
+    list.wire(refreshed);
 
     // The countdown to the next energy, under the energy counter; hidden while energy is full.
     RectTransform& countDown =

@@ -1,4 +1,4 @@
-#include "play/enemies/ResourceImage.h"
+#include "play/world/ResourceImage.h"
 
 namespace {
 ResourceImage::DigitSet digits(const char* colour) {

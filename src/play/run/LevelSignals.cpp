@@ -1,4 +1,4 @@
-#include "play/level/LevelSignals.h"
+#include "play/run/LevelSignals.h"
 
 LevelSignals& LevelSignals::get() {
     static LevelSignals signals;

@@ -27,6 +27,8 @@ class LevelSignals {
     Signal<std::string> itemPickedUp;
     // The level's waves were read (a description for the developer panel).
     Signal<std::string> levelDataRead;
+    // The hero's health, attack or defence bonus came in force (the last flag true) or ended.
+    Signal<bool, bool, bool, bool> heroBonusShown;
     // Escape was pressed while the pause window is open.
     Signal<> resumeRequested;
 };

@@ -1,4 +1,4 @@
-#include "play/enemies/NumberDisplay.h"
+#include "play/world/NumberDisplay.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "play/enemies/ScoreEffect.h"
+#include "play/world/ScoreEffect.h"
 
-#include "play/enemies/NumberDisplay.h"
+#include "play/world/NumberDisplay.h"
 
 NumberDisplay* ScoreEffect::next() {
     if (txts_.empty()) return nullptr;

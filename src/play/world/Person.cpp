@@ -1,4 +1,4 @@
-#include "play/hero/Person.h"
+#include "play/world/Person.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "play/enemies/ResourceImage.h"
+#include "play/world/ResourceImage.h"
 #include "platform/core/Behaviour.h"
 
 // A non-negative number drawn with one sprite per digit (damage numbers, pickup values). Shown numbers

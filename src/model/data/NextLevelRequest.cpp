@@ -1,0 +1,3 @@
+#include "model/data/NextLevelRequest.h"
+
+bool NextLevelRequest::requested_ = false;

@@ -1,0 +1,36 @@
+#include "play/world/CameraFollow.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+CameraFollow* CameraFollow::current_ = nullptr;
+
+CameraFollow::CameraFollow() {
+    current_ = this;
+}
+
+CameraFollow::~CameraFollow() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void CameraFollow::lateUpdate() {
+    if (!isMove_ || !parts_.target) return;
+    Transform& cam = transform();
+    const Vec3 posBefore = cam.position();
+    const Vec3 desiredPosition = parts_.target->position() + parts_.offset;
+    const Vec3 smoothedPosition = posBefore + (desiredPosition - posBefore) * parts_.smoothSpeed;
+    if (posBefore.x >= zoneLeft_ && posBefore.x <= zoneRight_) cam.setPosition(smoothedPosition);
+    // A limit that moved past the camera takes it along at once.
+    const float x = cam.position().x;
+    if (x > zoneRight_)
+        cam.setPosition({zoneRight_, smoothedPosition.y, -10.0f});
+    else if (x < zoneLeft_)
+        cam.setPosition({zoneLeft_, smoothedPosition.y, -10.0f});
+
+    const float camMovementAmount = posBefore.x - cam.position().x;
+    if (parts_.layerBG2) {
+        Vec3 p = parts_.layerBG2->transform().position();
+        p.x += -0.5f * camMovementAmount;
+        parts_.layerBG2->transform().setPosition(p);
+    }
+}
