@@ -24,7 +24,7 @@ TEST(StoredRecordTest, EveryUnreadableTextIsKeptUnderItsOwnNumber) {
     for (const std::string& text : torn) {
         prefs->set("PlayerData", PrefValue::ofString(text));
         TestEngine t(TestEngine::Options{.prefs = prefs});
-        EXPECT_EQ(t.holder().playerData()->gold, 1000) << "started over";
+        EXPECT_EQ(t.holder().playerData()->gold(), 1000) << "started over";
     }
     EXPECT_EQ(prefs->get("PlayerData.corrupt")->stringValue, torn[0]);
     EXPECT_EQ(prefs->get("PlayerData.corrupt.2")->stringValue, torn[1]);
@@ -41,15 +41,15 @@ TEST(StoredRecordTest, AMemberThatDoesNotFitIsRepairedLoggedAndTheOriginalKept) 
         std::function<bool(const PlayerData&)> holds;
     };
     const Case cases[] = {
-        {"gold", "2147483648", [](const PlayerData& p) { return p.gold == INT_MAX; }},
-        {"gold", "-99999999999", [](const PlayerData& p) { return p.gold == INT_MIN; }},
-        {"gold", "\"lots\"", [](const PlayerData& p) { return p.gold == 0; }},
-        {"ruby", "1.5", [](const PlayerData& p) { return p.ruby == 0; }},
-        {"name", "[\"a\"]", [](const PlayerData& p) { return p.name.empty(); }},
-        {"clickedRate", "1", [](const PlayerData& p) { return !p.clickedRate; }},
-        {"totalIAPPurchared", "1e39", [](const PlayerData& p) { return p.totalIAPPurchared == FLT_MAX; }},
+        {"gold", "2147483648", [](const PlayerData& p) { return p.gold() == INT_MAX; }},
+        {"gold", "-99999999999", [](const PlayerData& p) { return p.gold() == INT_MIN; }},
+        {"gold", "\"lots\"", [](const PlayerData& p) { return p.gold() == 0; }},
+        {"ruby", "1.5", [](const PlayerData& p) { return p.ruby() == 0; }},
+        {"name", "[\"a\"]", [](const PlayerData& p) { return p.name().empty(); }},
+        {"clickedRate", "1", [](const PlayerData& p) { return !p.clickedRate(); }},
+        {"totalIAPPurchared", "1e39", [](const PlayerData& p) { return p.totalIapPurchased() == FLT_MAX; }},
         {"totalKillMons", "9223372036854775807",
-         [](const PlayerData& p) { return p.totalKillMons == INT_MAX; }},
+         [](const PlayerData& p) { return p.totalKillMons() == INT_MAX; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.member) + " " + c.stored);
@@ -60,7 +60,7 @@ TEST(StoredRecordTest, AMemberThatDoesNotFitIsRepairedLoggedAndTheOriginalKept) 
             TestEngine t(TestEngine::Options{.prefs = prefs});
             const PlayerData& p = *t.holder().playerData();
             EXPECT_TRUE(c.holds(p));
-            EXPECT_EQ(p.exp, 3) << "the other members are read";
+            EXPECT_EQ(p.exp(), 3) << "the other members are read";
             EXPECT_TRUE(
                 logged(t, "stored record PlayerData: member " + std::string(c.member), "PlayerData.corrupt"));
             EXPECT_EQ(prefs->get("PlayerData.corrupt")->stringValue, text);

@@ -24,6 +24,7 @@
 #include "model/progression/SkillData.h"
 #include "model/progression/SkillSave.h"
 #include "support/TestEngine.h"
+#include "support/PlayerSetup.h"
 
 // An empty level-like scene with a floor, the hero panel and a hero built the way the level scene
 // builds it, without the level controller.
@@ -41,9 +42,9 @@ class HeroFixture : public ::testing::Test {
         GameSave::gamePaused = false;
         GameSave::endGame = false;
         AudioSettings::setSound(1.0f);
-        player().hp = 1000;
-        player().atk = 50;
-        player().def = 30;
+        setUpPlayer(player(), {{"hp", 1000}});
+        setUpPlayer(player(), {{"atk", 50}});
+        setUpPlayer(player(), {{"def", 30}});
         GameObject& floor = SceneManager::createObject("Floor");
         floor.setTag("platform");
         floor.transform().setLocalPosition({0.0f, -0.5f, 0.0f});

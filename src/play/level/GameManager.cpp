@@ -127,7 +127,7 @@ void GameManager::start() {
         GameConfig::setAddGoldDropBase(holder->skillData()->getEffectASkill("ADD-GOLD"));
         GameConfig::setAddExpDropBase(holder->skillData()->getEffectASkill("ADD-EXP"));
     }
-    if (holder && holder->playerData()) levelHeroBefore = holder->playerData()->level;
+    if (holder && holder->playerData()) levelHeroBefore = holder->playerData()->level();
 
     if (BonusIconControl* icons = BonusIconControl::current()) {
         if (GameConfig::addGoldDropBase() > 0) show(icons->coin, true);

@@ -78,7 +78,7 @@ void GameManager::continueRuby() {
     const int price = rubies_value[countRuby_playAgain];
     PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData() : nullptr;
     if (!player) return;
-    if (player->ruby < price) {
+    if (player->ruby() < price) {
         Notices::post({TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { openShop(); }});
         return;
     }
