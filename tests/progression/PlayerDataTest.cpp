@@ -152,6 +152,13 @@ TEST_F(PlayerDataTest, CanShowRate) {
     EXPECT_TRUE(player().canShowRate());
 }
 
+TEST_F(PlayerDataTest, MarkRatedIsStored) {
+    EXPECT_FALSE(player().clickedRate());
+    player().markRated();
+    EXPECT_TRUE(player().clickedRate());
+    EXPECT_NE(storedPlayer().find("\"clickedRate\":true"), std::string::npos);
+}
+
 // A slot whose key names no piece keeps its key, counts as empty and breaks nothing.
 TEST_F(PlayerDataTest, SlotNamingNoPieceIsSkipped) {
     flatCurve(1000, 100, 10);
@@ -187,6 +194,19 @@ TEST_F(PlayerDataTest, EquipAndUnequipRecomputeAndSave) {
     EXPECT_EQ(player().ringSlot(), "EMPTY");
     EXPECT_EQ(player().def(), 10);
     EXPECT_NE(storedPlayer().find("\"def\":10"), std::string::npos);
+}
+
+// A repair of a stale key changes the slot alone: stats and the stored copy wait for the caller.
+TEST_F(PlayerDataTest, SetSlotKeyNeitherRecomputesNorSaves) {
+    flatCurve(1000, 100, 10);
+    const std::string key =
+        equipTestPiece(MainItemType::RING, {option(IncreaTarget::DEF, TypeBonus::ADD, 5)});
+    player().unequip(MainItemType::RING);
+    const std::string before = storedPlayer();
+    player().setSlotKey(MainItemType::RING, key);
+    EXPECT_EQ(player().ringSlot(), key);
+    EXPECT_EQ(player().def(), 10);
+    EXPECT_EQ(storedPlayer(), before);
 }
 
 // A cloud restore may bring arrays of any length and a tier index out of range.

@@ -14,6 +14,7 @@
 #include "ui/MenuFixture.h"
 #include "ui/menucontroller/Profile.h"
 #include "ui/menucontroller/UIController.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(MenuControllerTest, FirstVisitOffersAGuestNameThatAnEmptyFieldKeeps) {
     // A named player is not asked again; a typed name replaces the offer.
     reopen();
     EXPECT_FALSE(shown("EnterName"));
-    player().rename("");
+    setUpPlayer(player(), {{"name", ""}});
     reopen();
     nameField().setText("Rin");
     press("EnterName/Panel/OK");

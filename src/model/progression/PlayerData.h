@@ -36,9 +36,9 @@ class PlayerData : public DataModel {
     int gold() const { return gold_; }
     int energy() const { return energy_; }
     int skip() const { return skip_; }
-    int level() const { return level_; }
+    int level() const { return level_; } // 0-based; see shownLevel
     int hp() const { return hp_; }
-    int exp() const { return exp_; }
+    int exp() const { return exp_; } // gathered inside the current level
     int atk() const { return atk_; }
     int def() const { return def_; }
     int speed() const { return speed_; }
@@ -70,8 +70,6 @@ class PlayerData : public DataModel {
     void addEnergy(int value);
     void addSkip(int value);
     void setName(const std::string& nameTxt);
-    // Renames without saving or telling the counters, as a restore or a setup does.
-    void rename(const std::string& nameTxt) { name_ = nameTxt; }
 
     // The level as the player reads it, one more than the stored 0-based one.
     int shownLevel() const { return addClamped(level_, 1); }
@@ -106,7 +104,7 @@ class PlayerData : public DataModel {
     void addTotalPassLevel(int value);
     void setBestCombo(int value);
     bool canShowRate() const;
-    void markRated();
+    void markRated(); // remembers that the player has rated the game
 
     // Daily login gift.
     void unlockNextGiftDay();
@@ -159,7 +157,6 @@ class PlayerData : public DataModel {
     int curVip_ = -1;
     bool clickedRate_ = false;
     int playCount_ = 0;
-
 
     template <size_t N> static constexpr std::array<int, N> filled(int v) {
         std::array<int, N> a{};
