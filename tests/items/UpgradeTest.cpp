@@ -22,8 +22,7 @@ class UpgradeTest : public ::testing::Test {
         row.ruby = std::vector<int>(10, 10);
         row.percent = std::vector<int>(10, 50);
         t.holder().nItemDefine()->costToUpgrade.at(0) = row;
-        setUpPlayer(player(), {{"gold", 1000}});
-        setUpPlayer(player(), {{"ruby", 1000}});
+        setUpPlayer(player(), {{"gold", 1000}, {"ruby", 1000}});
     }
     void TearDown() override { Random::clearForced(); }
 

@@ -51,8 +51,7 @@ TEST_F(HeroStats, PanelShowsLevelAndExperienceShare) {
 
 TEST_F(HeroStats, VideoBonusAddsTenPercentAndPowerUpEndDropsItFromDamagesOnly) {
     DataHolder::setWatchedVideoAddStat(true);
-    setUpPlayer(player(), {{"hp", 1005}});
-    setUpPlayer(player(), {{"def", 35}});
+    setUpPlayer(player(), {{"hp", 1005}, {"def", 35}});
     Hero& h = build();
     const int plainAtt = h.attackDamageNormal();
     EXPECT_EQ(h.HP, 1105);

@@ -42,9 +42,7 @@ class HeroFixture : public ::testing::Test {
         GameSave::gamePaused = false;
         GameSave::endGame = false;
         AudioSettings::setSound(1.0f);
-        setUpPlayer(player(), {{"hp", 1000}});
-        setUpPlayer(player(), {{"atk", 50}});
-        setUpPlayer(player(), {{"def", 30}});
+        setUpPlayer(player(), {{"hp", 1000}, {"atk", 50}, {"def", 30}});
         GameObject& floor = SceneManager::createObject("Floor");
         floor.setTag("platform");
         floor.transform().setLocalPosition({0.0f, -0.5f, 0.0f});

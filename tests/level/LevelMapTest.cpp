@@ -210,8 +210,7 @@ TEST_F(LevelMapTest, ShortEnergyOrTicketsShowTheNoticeAndPayNothing) {
     seed({{"1-1", 2}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        setUpPlayer(player(), {{"energy", c.energy}});
-        setUpPlayer(player(), {{"skip", c.skip}});
+        setUpPlayer(player(), {{"energy", c.energy}, {"skip", c.skip}});
         choose("1-1");
         ASSERT_TRUE(press(std::string("SelectLevel/PrePlay/Panel/") + c.button));
         EXPECT_EQ(notice(), c.notice);

@@ -34,8 +34,7 @@ TEST_F(PlayerExpTest, GainsAcrossThresholds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerData& p = player();
-        setUpPlayer(p, {{"level", c.level}});
-        setUpPlayer(p, {{"exp", c.exp}});
+        setUpPlayer(p, {{"level", c.level}, {"exp", c.exp}});
         const int stepsBefore = reachLevelSteps();
         p.addExp(c.gain);
         EXPECT_EQ(p.level(), c.wantLevel);
@@ -65,8 +64,7 @@ TEST_F(PlayerExpTest, LevelUpSavesAndRecomputesButPlainGainWaitsForTheNextSave) 
 
 TEST_F(PlayerExpTest, ProgressTexts) {
     PlayerData& p = player();
-    setUpPlayer(p, {{"level", 0}});
-    setUpPlayer(p, {{"exp", 29}});
+    setUpPlayer(p, {{"level", 0}, {"exp", 29}});
     EXPECT_EQ(p.getNextLevelExp(), 100);
     EXPECT_FLOAT_EQ(p.getExpFloat(), 0.29f);
     EXPECT_EQ(p.getExpPercent(), 29);
@@ -74,11 +72,9 @@ TEST_F(PlayerExpTest, ProgressTexts) {
     setUpPlayer(p, {{"level", 49}});
     setUpPlayer(p, {{"exp", 12345}}); // next needs 5000: a text still reads compactly
     EXPECT_EQ(p.getExpString(), "12k/5000");
-    setUpPlayer(p, {{"level", 99}});
-    setUpPlayer(p, {{"exp", 0}});
+    setUpPlayer(p, {{"level", 99}, {"exp", 0}});
     EXPECT_EQ(p.getNextLevelExp(), -1);
-    setUpPlayer(p, {{"gold", 25000}});
-    setUpPlayer(p, {{"ruby", 2000000}});
+    setUpPlayer(p, {{"gold", 25000}, {"ruby", 2000000}});
     EXPECT_EQ(p.getGoldString(), "25k");
     EXPECT_EQ(p.getRubyString(), "2m");
 }

@@ -116,8 +116,7 @@ TEST_F(PlayerGiftsTest, NewDayReopensOnlyTheCurrentTier) {
         {"nothing bought", {-1, -1, -1, -1, -1}, 0, {-1, -1, -1, -1, -1}},
     };
     for (const auto& c : cases) {
-        setUpPlayer(player(), {{"rewardIAPStackGift", c.before}});
-        setUpPlayer(player(), {{"totalIAPPurchared", c.total}});
+        setUpPlayer(player(), {{"rewardIAPStackGift", c.before}, {"totalIAPPurchared", c.total}});
         player().refreshIapStackGift();
         EXPECT_EQ(player().rewardIapStackGift(), c.after) << c.name;
     }

@@ -19,9 +19,7 @@ class SkillTreeTest : public ProgressionTest {
         ASSERT_EQ(s.level, 1) << code;
     }
     void richPlayer(int level) {
-        setUpPlayer(player(), {{"level", level}});
-        setUpPlayer(player(), {{"gold", 100000000}});
-        setUpPlayer(player(), {{"ruby", 100000}});
+        setUpPlayer(player(), {{"level", level}, {"gold", 100000000}, {"ruby", 100000}});
     }
     const Skill& def(const std::string& code) { return *holder().skillDefine()->getSkill(code); }
     Skill& editDef(const std::string& code) {
@@ -140,8 +138,7 @@ TEST_F(SkillTreeTest, ShortfallTutorialAndBrokenPricesChangeNothing) {
         const char* refusal;
     } spends[] = {{"gold", 0, "NOT_ENOUGHT_GOLD"}, {"ruby", 1, "NOT_ENOUGHT_RUBY"}};
     for (const auto& c : spends) {
-        setUpPlayer(player(), {{"gold", 0}});
-        setUpPlayer(player(), {{"ruby", 0}});
+        setUpPlayer(player(), {{"gold", 0}, {"ruby", 0}});
         const std::string before = PlayerPrefs::getString("SkillData");
         const Outcome<> upgraded = s.upgrade(c.type);
         ASSERT_FALSE(upgraded.ok()) << c.name << ": no refusal";

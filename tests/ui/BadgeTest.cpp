@@ -30,8 +30,7 @@ void noGifts(MenuTest& m) {
 }
 
 void broke(MenuTest& m) {
-    setUpPlayer(*m.t.holder().playerData(), {{"gold", 0}});
-    setUpPlayer(*m.t.holder().playerData(), {{"ruby", 0}});
+    setUpPlayer(*m.t.holder().playerData(), {{"gold", 0}, {"ruby", 0}});
 }
 
 void noKeys(MenuTest& m) {
@@ -54,8 +53,7 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
         {"SkillsButton/Badge",
          [](MenuTest& m) {
              // Only the basic attack is open and affordable at the start.
-             setUpPlayer(*m.t.holder().playerData(), {{"gold", 320}});
-             setUpPlayer(*m.t.holder().playerData(), {{"ruby", 0}});
+             setUpPlayer(*m.t.holder().playerData(), {{"gold", 320}, {"ruby", 0}});
          },
          1, broke},
         // Rings and amulets are affordable too, yet only the four watched slots count.

@@ -47,9 +47,7 @@ TEST_F(CounterTest, EachNotificationRedrawsOnlyItsOwnCounters) {
 
 TEST_F(CounterTest, StatCountersFollowTheirNotification) {
     open("UpgradeButton");
-    setUpPlayer(player(), {{"hp", 4321}});
-    setUpPlayer(player(), {{"atk", 210}});
-    setUpPlayer(player(), {{"def", 99}});
+    setUpPlayer(player(), {{"hp", 4321}, {"atk", 210}, {"def", 99}});
     EXPECT_NE(text("UpgradeItem/hp"), "4321");
     CounterFather::changePlayerStat();
     EXPECT_EQ(text("UpgradeItem/hp"), "4321");

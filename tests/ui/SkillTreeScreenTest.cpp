@@ -22,8 +22,7 @@ class SkillTreeScreenTest : public MenuTest {
     }
     // The fast punch learned at player level 7: its three lines are open, none chosen yet.
     void atTheFork() {
-        setUpPlayer(player(), {{"level", 7}});
-        setUpPlayer(player(), {{"gold", 5000}});
+        setUpPlayer(player(), {{"level", 7}, {"gold", 5000}});
         SkillSave& punch = skill("FAST-PUNCH");
         punch.level = 1;
         punch.conditions = {1, 1, 1};
@@ -72,8 +71,7 @@ TEST_F(SkillTreeScreenTest, AShortfallShowsWhatIsNeededAndChangesNothing) {
     openTree();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        setUpPlayer(player(), {{"gold", c.gold}});
-        setUpPlayer(player(), {{"ruby", c.ruby}});
+        setUpPlayer(player(), {{"gold", c.gold}, {"ruby", c.ruby}});
         press(detail + c.button);
         EXPECT_EQ(skill("NORMAL-ATK").level, 1);
         EXPECT_EQ(player().gold(), c.gold);

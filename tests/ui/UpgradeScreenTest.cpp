@@ -30,8 +30,7 @@ TEST_F(UpgradeScreenTest, EachPaidAttemptSucceedsOrFailsByTheForcedDraw) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " draw " + std::to_string(c.draw));
         worn(MainItemType::ARMOR).level = 3;
-        setUpPlayer(player(), {{"gold", 1000}});
-        setUpPlayer(player(), {{"ruby", 100}});
+        setUpPlayer(player(), {{"gold", 1000}, {"ruby", 100}});
         open("UpgradeButton");
         EXPECT_EQ(text(armor + "Level"), "+3");
         EXPECT_EQ(text(armor + "OldStat"), "+7");
@@ -67,8 +66,7 @@ TEST_F(UpgradeScreenTest, RowsShowWhatCanBeBought) {
     worn(MainItemType::ARMOR).level = 3;
     worn(MainItemType::GLOVER).level = 10;
     setUpPlayer(player(), {{"pantsSlot", "EMPTY"}});
-    setUpPlayer(player(), {{"gold", 250}});
-    setUpPlayer(player(), {{"ruby", 10}});
+    setUpPlayer(player(), {{"gold", 250}, {"ruby", 10}});
     open("UpgradeButton");
     EXPECT_TRUE(find<Button>(armor + "BuyGold").interactable());
     EXPECT_FLOAT_EQ(find<Image>(armor + "BuyGold").alpha(), 1.0f);
