@@ -15,7 +15,7 @@ std::unique_ptr<MemoryPrefs> FixtureSave::veteran() {
 std::unique_ptr<MemoryPrefs> FixtureSave::developedHero() {
     BenchGame game(veteran());
     PlayerData& player = *DataHolder::current()->playerData();
-    player.level = 90;
+    player.loadFromJson(R"({"level":90})");
     player.reCalStat();
     player.save();
     auto store = std::make_unique<MemoryPrefs>();

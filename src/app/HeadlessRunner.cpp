@@ -100,9 +100,9 @@ int HeadlessRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend
     if (describePlayer) {
         if (DataHolder* holder = DataHolder::current()) {
             const PlayerData& p = *holder->playerData();
-            const std::string who = p.name.empty() ? "Player (no name yet)" : "Player " + p.name;
-            std::printf("%s: level %d, gold %d, ruby %d, energy %d\n", who.c_str(), p.shownLevel(), p.gold, p.ruby,
-                        p.energy);
+            const std::string who = p.name().empty() ? "Player (no name yet)" : "Player " + p.name();
+            std::printf("%s: level %d, gold %d, ruby %d, energy %d\n", who.c_str(), p.shownLevel(), p.gold(), p.ruby(),
+                        p.energy());
         }
     }
     return 0;

@@ -93,10 +93,10 @@ std::vector<std::string> SaveAudit::check(const std::filesystem::path& file) {
     }
 
     Snapshot now;
-    now.gold = player.gold;
-    now.level = player.level;
-    now.exp = player.exp;
-    now.levelsPassed = player.totalLevelPassed;
+    now.gold = player.gold();
+    now.level = player.level();
+    now.exp = player.exp();
+    now.levelsPassed = player.totalLevelPassed();
     now.mainItemIds = number("MAINITEM_ID");
     now.materialIds = number("RESITEM_ID");
     for (const auto& a : achievementData.achievements())
@@ -131,7 +131,7 @@ std::vector<std::string> SaveAudit::check(const std::filesystem::path& file) {
         lastGiftDay_ = giftDay;
         ++giftDays_;
     }
-    const int open = static_cast<int>(std::count_if(player.dailyGift.begin(), player.dailyGift.end(),
+    const int open = static_cast<int>(std::count_if(player.dailyGift().begin(), player.dailyGift().end(),
                                                     [](int s) { return s != PlayerData::giftLocked; }));
     expectEqual("open daily gifts", open, std::min(giftDays_, PlayerData::dailyGiftCount));
 

@@ -43,11 +43,11 @@ TEST(DataHolderTest, FirstRunStoresEveryRecordUnderItsOwnKey) {
     for (const char* key : dailyKeys) EXPECT_EQ(PlayerPrefs::getString(key), "03/10/2026") << key;
     // Stats come from level 0 and the starting equipment.
     const PlayerData& p = *t.holder().playerData();
-    EXPECT_EQ(p.level, 0);
-    EXPECT_GT(p.hp, 0);
-    EXPECT_GT(p.atk, 0);
-    EXPECT_EQ(p.armorSlot, "ARMOR-TITAN-WHITE|1");
-    EXPECT_EQ(p.firstDate, "03/10/2026");
+    EXPECT_EQ(p.level(), 0);
+    EXPECT_GT(p.hp(), 0);
+    EXPECT_GT(p.atk(), 0);
+    EXPECT_EQ(p.armorSlot(), "ARMOR-TITAN-WHITE|1");
+    EXPECT_EQ(p.firstDate(), "03/10/2026");
     // The first-run record text is the saved one.
     EXPECT_EQ(PlayerPrefs::getString("PlayerData"), t.holder().playerData()->toJson());
     // The data holder survives the scene change to the main menu.
@@ -65,7 +65,7 @@ TEST(DataHolderTest, SecondStartSameDayRunsNoDailyActionAndKeepsRecords) {
     const std::string missionsBefore = prefs->get("MissionData")->stringValue;
     const std::string videoBefore = prefs->get("VideoGiftData")->stringValue;
     TestEngine second(TestEngine::Options{.localTime = {2026, 3, 10, 23, 59, 0}, .prefs = prefs});
-    EXPECT_EQ(second.holder().playerData()->gold, 1250);
+    EXPECT_EQ(second.holder().playerData()->gold(), 1250);
     EXPECT_EQ(PlayerPrefs::getString("PlayerData"), playerText); // recomputed stats are the same
     EXPECT_EQ(PlayerPrefs::getString("MissionData"), missionsBefore);
     EXPECT_EQ(PlayerPrefs::getString("VideoGiftData"), videoBefore);
@@ -80,7 +80,7 @@ TEST(DataHolderTest, AnotherDayForwardOrBackRunsEveryDailyActionOnce) {
         const std::string today = day.day == 11 ? "03/11/2026" : "03/09/2026";
         for (const char* key : dailyKeys) EXPECT_EQ(PlayerPrefs::getString(key), today) << key;
         // The next daily login gift opened: day 2 as well as day 1.
-        const auto& gifts = later.holder().playerData()->dailyGift;
+        const auto& gifts = later.holder().playerData()->dailyGift();
         EXPECT_EQ(std::count(gifts.begin(), gifts.end(), -1), 26) << today;
     }
 }
@@ -95,11 +95,11 @@ TEST(DataHolderTest, EmptyOrOlderStoredTextsAndMissingLevelRecords) {
     prefs->remove("LevelData1-1");
     TestEngine t(TestEngine::Options{.prefs = prefs});
     const PlayerData& p = *t.holder().playerData();
-    EXPECT_EQ(p.name, "Old");
-    EXPECT_EQ(p.gold, 77);
-    EXPECT_EQ(p.level, 3);
-    EXPECT_EQ(p.ruby, 0) << "initFirstTime must not run when a stored text exists";
-    EXPECT_EQ(p.armorSlot, "EMPTY");
+    EXPECT_EQ(p.name(), "Old");
+    EXPECT_EQ(p.gold(), 77);
+    EXPECT_EQ(p.level(), 3);
+    EXPECT_EQ(p.ruby(), 0) << "initFirstTime must not run when a stored text exists";
+    EXPECT_EQ(p.armorSlot(), "EMPTY");
     EXPECT_FALSE(PlayerPrefs::getString("Inventory").empty());
     EXPECT_TRUE(PlayerPrefs::hasKey("LevelData1-1"));
     EXPECT_EQ(PlayerPrefs::getString("LevelData1-2"), level2);
@@ -117,7 +117,7 @@ TEST(DataHolderTest, UnreadableRecordIsKeptAsideAndStartedOver) {
         TestEngine t(TestEngine::Options{.prefs = prefs});
         EXPECT_EQ(PlayerPrefs::getString("PlayerData.corrupt"), "an older one");
         EXPECT_EQ(PlayerPrefs::getString("PlayerData.corrupt.2"), text);
-        EXPECT_EQ(t.holder().playerData()->gold, 1000);
+        EXPECT_EQ(t.holder().playerData()->gold(), 1000);
         EXPECT_EQ(PlayerPrefs::getString("PlayerData"), t.holder().playerData()->toJson());
         bool named = false;
         for (const auto& line : t.logLines()) named |= line.find("PlayerData") != std::string::npos;
@@ -145,8 +145,8 @@ TEST(DataHolderTest, ProgressPersistsAcrossTwoEnginesOnOneSqliteFile) {
         h.playerData()->addRuby(-30);
     });
     startOn([](DataHolder& h) {
-        EXPECT_EQ(h.playerData()->name, "Mira");
-        EXPECT_EQ(h.playerData()->ruby, 70);
+        EXPECT_EQ(h.playerData()->name(), "Mira");
+        EXPECT_EQ(h.playerData()->ruby(), 70);
         EXPECT_EQ(h.inventory()->toJson(), PlayerPrefs::getString("Inventory"));
     });
     Clock::useSystem();
@@ -158,11 +158,11 @@ TEST(DataHolderTest, TheExperienceKeyIsADeveloperAidOnly) {
         TestEngine::Options options;
         options.developerAids = aids;
         TestEngine t(options);
-        const int before = t.holder().playerData()->exp + t.holder().playerData()->level;
+        const int before = t.holder().playerData()->exp() + t.holder().playerData()->level();
         Input::press(KeyCode::Space);
         t.engine().stepFixed();
         Input::release(KeyCode::Space);
-        const int after = t.holder().playerData()->exp + t.holder().playerData()->level;
+        const int after = t.holder().playerData()->exp() + t.holder().playerData()->level();
         EXPECT_EQ(after != before, aids) << (aids ? "with --dev" : "without --dev");
     }
 }

@@ -20,17 +20,17 @@ const char* const dailyKeys[] = {"VIDEOGIFT", "MISSIONDAILY", "STACKGIFT", "DAIL
 
 // What every start must leave behind, whatever the clock said.
 void expectSaneRecords(const PlayerData& p, const std::string& startDay) {
-    EXPECT_GE(p.level, 0);
-    EXPECT_LE(p.level, PlayerData::maxLevel);
-    EXPECT_GE(p.exp, 0);
-    EXPECT_GE(p.gold, 0);
-    EXPECT_GE(p.ruby, 0);
-    EXPECT_GE(p.energy, 0);
-    EXPECT_LE(p.energy, CountDownEnergy::threshold);
-    EXPECT_GT(p.hp, 0);
-    for (int state : p.dailyGift)
+    EXPECT_GE(p.level(), 0);
+    EXPECT_LE(p.level(), PlayerData::maxLevel);
+    EXPECT_GE(p.exp(), 0);
+    EXPECT_GE(p.gold(), 0);
+    EXPECT_GE(p.ruby(), 0);
+    EXPECT_GE(p.energy(), 0);
+    EXPECT_LE(p.energy(), CountDownEnergy::threshold);
+    EXPECT_GT(p.hp(), 0);
+    for (int state : p.dailyGift())
         EXPECT_TRUE(state >= -1 && state <= 1);
-    EXPECT_EQ(p.firstDate.size(), 10u) << p.firstDate;
+    EXPECT_EQ(p.firstDate().size(), 10u) << p.firstDate();
     for (const char* key : dailyKeys)
         EXPECT_EQ(PlayerPrefs::getString(key), startDay) << key;
     // The energy reference is readable and not ahead of the clock: the countdown ends within one interval.
@@ -67,7 +67,7 @@ TEST(FarClockTest, TheGameStartsAndRunsAtFarDatesAndAgainAfterTheClockJumps) {
         second.advance(5.0f);
         const PlayerData& p = *second.holder().playerData();
         expectSaneRecords(p, DatePassHelper::format(c.second, Format::ddMMyyyy));
-        EXPECT_EQ(p.energy, c.wantEnergy);
+        EXPECT_EQ(p.energy(), c.wantEnergy);
     }
 }
 

@@ -29,21 +29,21 @@ TEST(SaveConsistencyTest, AnInventoryStartedOverDressesTheWornSlotsInItsNewStart
         int hp = 0;
         {
             TestEngine first(TestEngine::Options{.prefs = prefs});
-            first.holder().playerData()->UnEquippItem(MainItemType::RING);
-            hp = first.holder().playerData()->hp;
+            first.holder().playerData()->unequip(MainItemType::RING);
+            hp = first.holder().playerData()->hp();
         }
         prefs->set("Inventory", PrefValue::ofString(lost));
         TestEngine later(TestEngine::Options{.prefs = prefs});
         const PlayerData& p = *later.holder().playerData();
         const Inventory& inventory = *later.holder().inventory();
         // The new starters took the next keys; the worn slots follow them, the emptied one stays empty.
-        EXPECT_EQ(p.armorSlot, "ARMOR-TITAN-WHITE|7");
-        EXPECT_EQ(p.gloverSlot, "GLOVER-TITAN-WHITE|12");
-        EXPECT_EQ(p.ringSlot, "EMPTY");
+        EXPECT_EQ(p.armorSlot(), "ARMOR-TITAN-WHITE|7");
+        EXPECT_EQ(p.gloverSlot(), "GLOVER-TITAN-WHITE|12");
+        EXPECT_EQ(p.ringSlot(), "EMPTY");
         for (const std::string* slot :
-             {&p.armorSlot, &p.gloverSlot, &p.amuletSlot, &p.pantsSlot, &p.shoeSlot})
+             {&p.armorSlot(), &p.gloverSlot(), &p.amuletSlot(), &p.pantsSlot(), &p.shoeSlot()})
             EXPECT_NE(inventory.getMainItemByKey(*slot), nullptr) << *slot;
-        EXPECT_EQ(p.hp, hp);
+        EXPECT_EQ(p.hp(), hp);
         EXPECT_EQ(nlohmann::json::parse(PlayerPrefs::getString("PlayerData"))["armorSlot"],
                   "ARMOR-TITAN-WHITE|7");
     }
@@ -113,12 +113,12 @@ class FailedActionTest : public ::testing::TestWithParam<std::string> {
 TEST_P(FailedActionTest, ASaleCutShortIsUndoneInTheStoreAndTheRecords) {
     holder_->inventory()->pickUpAItem(ItemFactory::makeAResItem(0, 10));
     const ResourceItemInven stack = holder_->inventory()->resourceItems().back();
-    const int gold = holder_->playerData()->gold;
+    const int gold = holder_->playerData()->gold();
     const std::string before = state();
     store_->failOnSet(2); // the gold is stored, the inventory is not
     EXPECT_THROW((void)holder_->inventory()->sellAItem(ItemFactory::makeASellRes(stack.key, stack.code, 4)),
                  StoreError);
-    EXPECT_EQ(holder_->playerData()->gold, gold);
+    EXPECT_EQ(holder_->playerData()->gold(), gold);
     EXPECT_EQ(holder_->inventory()->resourceItems().back().number, 10);
     EXPECT_EQ(state(), before);
 }
@@ -129,7 +129,7 @@ TEST_P(FailedActionTest, APayoutCutShortIsPaidWholeByTheNextResult) {
     run->setEarnedRuby(3);
     run->addMaterial(1, 5);
     run->setLevelName("1-1");
-    const int gold = holder_->playerData()->gold;
+    const int gold = holder_->playerData()->gold();
     const std::string before = state();
     GameResult& result = SceneManager::createObject("Result").addComponent<GameResult>();
     result.attachRun(run);
@@ -137,9 +137,9 @@ TEST_P(FailedActionTest, APayoutCutShortIsPaidWholeByTheNextResult) {
     EXPECT_THROW(result.show(true), StoreError);
     EXPECT_EQ(state(), before);
     result.show(true);
-    EXPECT_EQ(holder_->playerData()->gold, gold + 40);
+    EXPECT_EQ(holder_->playerData()->gold(), gold + 40);
     EXPECT_EQ(holder_->inventory()->getAllResByCode(holder_->inventory()->resourceItems().back().code), 5);
-    EXPECT_EQ(holder_->playerData()->totalLevelPassed, 1);
+    EXPECT_EQ(holder_->playerData()->totalLevelPassed(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FailedActionTest, ::testing::Values("memory", "sqlite"));

@@ -31,8 +31,8 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     GameConfig::setAddExpDropBase(50);
     run().setEarnedExp(5);
     PlayerData& player = *t.holder().playerData();
-    const int playerExp = player.exp;
-    const int kills = player.totalKillMons;
+    const int playerExp = player.exp();
+    const int kills = player.totalKillMons();
     const int killMons = mission("KILL-MONS");
     const int killMonster = achievement("KILL-MONSTER");
     const int killBoss = mission("KILL-BOSS");
@@ -47,8 +47,8 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     ASSERT_TRUE(e.isDie);
     EXPECT_TRUE(gm->enemiesPlaying.empty()) << "checkGame took it out of play";
     EXPECT_EQ(run().earnedExp(), 5 + 18);
-    EXPECT_EQ(player.exp, playerExp + 18);
-    EXPECT_EQ(player.totalKillMons, kills + 1);
+    EXPECT_EQ(player.exp(), playerExp + 18);
+    EXPECT_EQ(player.totalKillMons(), kills + 1);
     EXPECT_EQ(mission("KILL-MONS"), killMons + 1);
     EXPECT_EQ(achievement("KILL-MONSTER"), killMonster + 1);
     EXPECT_EQ(mission("KILL-BOSS"), killBoss);
@@ -62,7 +62,7 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     gm->enemiesPlaying = {&e};
     e.hit(100);
     EXPECT_EQ(gm->enemiesPlaying.size(), 1u);
-    EXPECT_EQ(player.totalKillMons, kills + 1);
+    EXPECT_EQ(player.totalKillMons(), kills + 1);
 
     t.advance(2.9f);
     EXPECT_TRUE(e.gameObject().activeSelf());
@@ -73,7 +73,7 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
 TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
     placeHero(0.0f);
     PlayerData& player = *t.holder().playerData();
-    const int kills = player.totalKillMons;
+    const int kills = player.totalKillMons();
     const int killMons = mission("KILL-MONS");
     const int killMonster = achievement("KILL-MONSTER");
     const int killBoss = mission("KILL-BOSS");
@@ -82,18 +82,18 @@ TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
     EXPECT_EQ(mission("KILL-BOSS"), killBoss + 1);
     EXPECT_EQ(mission("KILL-MONS"), killMons);
     EXPECT_EQ(achievement("KILL-MONSTER"), killMonster);
-    EXPECT_EQ(player.totalKillMons, kills);
+    EXPECT_EQ(player.totalKillMons(), kills);
 
     ListCoins& coins = ListCoins::build(nullptr, 10);
     gm->tutorialDone = false;
     run().setEarnedExp(0);
-    const int playerExp = player.exp;
+    const int playerExp = player.exp();
     Enemy& e = spawn("BANDIT", 3.0f);
     e.die();
     EXPECT_EQ(run().earnedExp(), 0);
-    EXPECT_EQ(player.exp, playerExp);
+    EXPECT_EQ(player.exp(), playerExp);
     EXPECT_EQ(shownCoins(coins), 0);
-    EXPECT_EQ(player.totalKillMons, kills + 1);
+    EXPECT_EQ(player.totalKillMons(), kills + 1);
 }
 
 TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenItGoes) {

@@ -23,6 +23,7 @@
 #include "platform/ui/UIBuilder.h"
 #include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -85,13 +86,13 @@ TEST_F(GameResultTest, StarsAndTheirBonusFollowTheTimeLeft) {
         SCOPED_TRACE(c.secondsLeft);
         PlayerPrefs::deleteKey("highScore");
         stopClockAt(c.secondsLeft);
-        const int gold = player().gold;
+        const int gold = player().gold();
         result->show(true);
         EXPECT_EQ(result->numStar(), c.stars);
         EXPECT_EQ(result->figures().parts().starAnimator->currentState(), c.state);
         EXPECT_EQ(result->figures().parts().txtBonus->text(), c.bonus);
         // The star bonus is only shown.
-        EXPECT_EQ(player().gold, gold);
+        EXPECT_EQ(player().gold(), gold);
     }
     EXPECT_EQ(ResultFigures::numToTime(125), "2: 5");
     EXPECT_EQ(ResultFigures::numToTime(60), "1: 0");
@@ -142,20 +143,20 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     result->pickUpScroll("ARMOR-TITAN-GREEN-SCROLL");
     seedRecord(50, 2);
     stopClockAt(100);
-    const int gold = player().gold, ruby = player().ruby, passed = player().totalLevelPassed;
+    const int gold = player().gold(), ruby = player().ruby(), passed = player().totalLevelPassed();
     const Inventory& inv = *t.holder().inventory();
     const int vaiTho = inv.getAllResByCode("VAI-THO"), daVuTru = inv.getAllResByCode("DA-VU-TRU");
     const std::size_t scrolls = inv.scrollItems().size();
 
     result->show(false);
-    EXPECT_EQ(player().gold, gold + 120);
-    EXPECT_EQ(player().ruby, ruby + 4);
+    EXPECT_EQ(player().gold(), gold + 120);
+    EXPECT_EQ(player().ruby(), ruby + 4);
     EXPECT_EQ(inv.getAllResByCode("VAI-THO"), vaiTho + 3);
     EXPECT_EQ(inv.getAllResByCode("DA-VU-TRU"), daVuTru + 2);
     ASSERT_EQ(inv.scrollItems().size(), scrolls + 1);
     EXPECT_EQ(inv.scrollItems().back().code, "ARMOR-TITAN-GREEN-SCROLL");
     EXPECT_EQ(result->tiles().parts().scrollParent->transform().childCount(), 3u);
-    EXPECT_EQ(player().totalLevelPassed, passed);
+    EXPECT_EQ(player().totalLevelPassed(), passed);
     EXPECT_EQ(record()["time"], 50);
     EXPECT_EQ(result->numStar(), 0);
     EXPECT_TRUE(result->figures().parts().groupLose->activeSelf());
@@ -166,21 +167,21 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     result->run().setEarnedCoin(150);
     result->run().addMaterial(1, 1); // 4 in all
     result->show(true);
-    EXPECT_EQ(player().gold, gold + 150);
-    EXPECT_EQ(player().ruby, ruby + 4);
+    EXPECT_EQ(player().gold(), gold + 150);
+    EXPECT_EQ(player().ruby(), ruby + 4);
     EXPECT_EQ(inv.getAllResByCode("VAI-THO"), vaiTho + 4);
     EXPECT_EQ(inv.scrollItems().size(), scrolls + 1);
-    EXPECT_EQ(player().totalLevelPassed, passed + 1);
+    EXPECT_EQ(player().totalLevelPassed(), passed + 1);
     EXPECT_EQ(result->figures().parts().txtGold->text(), "+150");
 }
 
 TEST_F(GameResultTest, TheLevelUpRewardIsPaidOnceByTheNewLevel) {
     LevelUpPopup::current()->setCacheOldLevel(3);
-    player().level = 5;
-    const int gold = player().gold, ruby = player().ruby;
+    setUpPlayer(player(), {{"level", 5}});
+    const int gold = player().gold(), ruby = player().ruby();
     result->show(false);
-    EXPECT_EQ(player().gold, gold + 750);
-    EXPECT_EQ(player().ruby, ruby + 50);
+    EXPECT_EQ(player().gold(), gold + 750);
+    EXPECT_EQ(player().ruby(), ruby + 50);
     EXPECT_TRUE(LevelUpPopup::current()->parts().group->activeSelf());
     EXPECT_EQ(LevelUpPopup::current()->parts().levelBefore->text(), "4");
     EXPECT_EQ(LevelUpPopup::current()->parts().levelAfter->text(), "6");
@@ -189,15 +190,15 @@ TEST_F(GameResultTest, TheLevelUpRewardIsPaidOnceByTheNewLevel) {
     // The win after a continue ends its star animation with the same check.
     result->show(true);
     result->figures().parts().starAudio->activeClick();
-    EXPECT_EQ(player().gold, gold + 750);
-    EXPECT_EQ(player().ruby, ruby + 50);
+    EXPECT_EQ(player().gold(), gold + 750);
+    EXPECT_EQ(player().ruby(), ruby + 50);
 }
 
 TEST_F(GameResultTest, NoLevelUpNoReward) {
-    LevelUpPopup::current()->setCacheOldLevel(player().level);
-    const int gold = player().gold;
+    LevelUpPopup::current()->setCacheOldLevel(player().level());
+    const int gold = player().gold();
     result->checklevelUp();
-    EXPECT_EQ(player().gold, gold);
+    EXPECT_EQ(player().gold(), gold);
     EXPECT_FALSE(LevelUpPopup::current()->parts().group->activeSelf());
 }
 

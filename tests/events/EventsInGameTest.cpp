@@ -20,15 +20,15 @@ TEST(EventsInGameTest, ClaimsPayTheirGiftsOnce) {
     const Mission* boss = h.missionDefine()->getMission("KILL-BOSS");
     ASSERT_NE(boss, nullptr);
     ASSERT_EQ(boss->gift.type, Common::ItemTypeUI::RUBY);
-    const int ruby = player.ruby;
+    const int ruby = player.ruby();
     EXPECT_FALSE(h.missionData()->claim("KILL-BOSS"));
-    EXPECT_EQ(player.ruby, ruby);
+    EXPECT_EQ(player.ruby(), ruby);
     for (int i = 0; i < boss->number; ++i)
         h.missionData()->addDone("KILL-BOSS");
     EXPECT_TRUE(h.missionData()->claim("KILL-BOSS"));
-    EXPECT_EQ(player.ruby, ruby + boss->gift.number);
+    EXPECT_EQ(player.ruby(), ruby + boss->gift.number);
     EXPECT_FALSE(h.missionData()->claim("KILL-BOSS"));
-    EXPECT_EQ(player.ruby, ruby + boss->gift.number);
+    EXPECT_EQ(player.ruby(), ruby + boss->gift.number);
 
     // Two steps reached at once: the first claim leaves the next step claimable, the second waits.
     const Achievement* pass = h.achievementDefine()->getAchievement("PASS-LEVEL");
@@ -36,18 +36,18 @@ TEST(EventsInGameTest, ClaimsPayTheirGiftsOnce) {
     ASSERT_EQ(pass->gift.type, Common::ItemTypeUI::RUBY);
     const int twoSteps = pass->number + pass->numberStep;
     h.achievementData()->addDone("PASS-LEVEL", twoSteps);
-    const int before = player.ruby;
+    const int before = player.ruby();
     EXPECT_TRUE(h.achievementData()->reward(pass));
-    EXPECT_EQ(player.ruby, before + pass->gift.number);
+    EXPECT_EQ(player.ruby(), before + pass->gift.number);
     EXPECT_EQ(h.achievementData()->getAchievementSave("PASS-LEVEL")->status, AchievementData::statusReached);
     EXPECT_TRUE(h.achievementData()->reward(pass));
-    EXPECT_EQ(player.ruby, before + 2 * pass->gift.number + pass->giftValueStep);
+    EXPECT_EQ(player.ruby(), before + 2 * pass->gift.number + pass->giftValueStep);
     const auto* save = h.achievementData()->getAchievementSave("PASS-LEVEL");
     EXPECT_EQ(save->curStep, 2);
     EXPECT_EQ(save->done, twoSteps);
     EXPECT_EQ(save->status, AchievementData::statusClaimed);
     EXPECT_FALSE(h.achievementData()->reward(pass));
-    EXPECT_EQ(player.ruby, before + 2 * pass->gift.number + pass->giftValueStep);
+    EXPECT_EQ(player.ruby(), before + 2 * pass->gift.number + pass->giftValueStep);
     // The shipped saves and definitions match: nothing was skipped on the way.
     for (const std::string& line : t.logLines())
         EXPECT_EQ(line.find("no definition"), std::string::npos) << line;

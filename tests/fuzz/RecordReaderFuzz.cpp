@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     player.loadFromPref();
 
     // Read values reaching arithmetic and lookups.
-    check(player.level >= 0 && player.level <= PlayerData::maxLevel);
-    check(player.shownLevel() == player.level + 1);
+    check(player.level() >= 0 && player.level() <= PlayerData::maxLevel);
+    check(player.shownLevel() == player.level() + 1);
     (void)player.getExpPercent();
     (void)player.getExpString();
     (void)player.getGoldString();
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)player.getFirstLockGift();
     (void)player.canShowRate();
     player.addExp(1);
-    check(player.level >= 0 && player.level <= PlayerData::maxLevel);
+    check(player.level() >= 0 && player.level() <= PlayerData::maxLevel);
     (void)player.spendGold(1000);
     player.reCalStat();
 

@@ -1,6 +1,7 @@
 #include "InventoryScreenFixture.h"
 #include "ui/inventory/ExtendPopup.h"
 #include "ui/inventory/OutOfSlotItemPopup.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 class InventoryPopupsTest : public InventoryScreenFixture {};
@@ -30,7 +31,7 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         inv().setOpenSlots(c.grid, c.openBefore);
-        player().ruby = c.ruby;
+        setUpPlayer(player(), {{"ruby", c.ruby}});
         screen->openTab(c.grid);
         InventoryGrid* grid = c.grid == TypeExtend::MAIN       ? screen->parts().mainGrid
                               : c.grid == TypeExtend::MATERIAL ? screen->parts().matGrid
@@ -44,7 +45,7 @@ TEST_F(InventoryPopupsTest, BuyingRoomWithAndWithoutEnoughRuby) {
         ASSERT_TRUE(pop->parts().buyBtns[c.button]->click());
         // A second press while the popup closes buys nothing more.
         pop->parts().buyBtns[c.button]->click();
-        EXPECT_EQ(player().ruby, c.rubyAfter);
+        EXPECT_EQ(player().ruby(), c.rubyAfter);
         EXPECT_EQ(inv().openSlots(c.grid), c.openAfter);
         EXPECT_EQ(message->isShowing(), c.refused);
         if (c.refused) {

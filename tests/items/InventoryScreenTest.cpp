@@ -84,9 +84,9 @@ TEST_F(InventoryScreenTest, GridsShowTheHeldItemsThenOpenThenLockedCells) {
         ASSERT_NE(worn, nullptr);
         EXPECT_EQ(screen->parts().equipSlots[slot]->key(), worn->key);
     }
-    EXPECT_EQ(screen->parts().hpTxt->text(), std::to_string(player().hp));
-    EXPECT_EQ(screen->parts().atkTxt->text(), std::to_string(player().atk));
-    EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def));
+    EXPECT_EQ(screen->parts().hpTxt->text(), std::to_string(player().hp()));
+    EXPECT_EQ(screen->parts().atkTxt->text(), std::to_string(player().atk()));
+    EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def()));
 
     // Materials: scrolls first, then the stacks.
     ASSERT_TRUE(screen->parts().matTabBtn->click());
@@ -171,15 +171,15 @@ TEST_F(InventoryScreenTest, EquipToggleWearsAndRemovesAPieceAndTheStatsFollow) {
     MainItemInfoPanel* pop = manager->parts().mainItemInfoPop;
     ASSERT_EQ(labelOf(pop->parts().equipBtn), "UnEquip");
     ASSERT_TRUE(pop->parts().equipBtn->click());
-    EXPECT_EQ(player().armorSlot, "EMPTY");
+    EXPECT_EQ(player().armorSlot(), "EMPTY");
     EXPECT_EQ(labelOf(pop->parts().equipBtn), "Equip");
     EXPECT_FALSE(screen->parts().mainGrid->slots()[0]->parts().equippedMark->activeSelf());
     EXPECT_EQ(screen->parts().equipSlots[0]->state(), ItemSlotUI::State::Open);
-    EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def));
+    EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def()));
     EXPECT_NE(screen->parts().defTxt->text(), defBefore);
 
     ASSERT_TRUE(pop->parts().equipBtn->click());
-    EXPECT_EQ(player().armorSlot, starterArmor);
+    EXPECT_EQ(player().armorSlot(), starterArmor);
     EXPECT_EQ(labelOf(pop->parts().equipBtn), "UnEquip");
     EXPECT_EQ(screen->parts().defTxt->text(), defBefore);
     pop->close();
@@ -189,10 +189,10 @@ TEST_F(InventoryScreenTest, EquipToggleWearsAndRemovesAPieceAndTheStatsFollow) {
     ASSERT_TRUE(screen->parts().mainGrid->slots()[6]->parts().button->click());
     ASSERT_EQ(labelOf(pop->parts().equipBtn), "Equip");
     ASSERT_TRUE(pop->parts().equipBtn->click());
-    EXPECT_EQ(player().armorSlot, greenArmor);
+    EXPECT_EQ(player().armorSlot(), greenArmor);
     EXPECT_FALSE(screen->parts().mainGrid->slots()[0]->parts().equippedMark->activeSelf());
     EXPECT_TRUE(screen->parts().mainGrid->slots()[6]->parts().equippedMark->activeSelf());
     EXPECT_EQ(screen->parts().equipSlots[0]->key(), greenArmor);
-    EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def));
+    EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def()));
     EXPECT_GT(std::stoi(screen->parts().defTxt->text()), std::stoi(defBefore));
 }

@@ -7,6 +7,7 @@
 #include "ui/inventory/ScrollItemInfoPanel.h"
 #include "ui/inventory/SellPop.h"
 #include "platform/ui/Slider.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 class InventorySellScreenTest : public InventoryScreenFixture {};
@@ -41,7 +42,7 @@ TEST_F(InventorySellScreenTest, SellingPartOfAStackWithTheSlider) {
         InventoryManager::refresh();
         const int unit =
             c.key ? define().getAttrByCode(code)->sellValue : define().getResByCode(code)->sellValue;
-        player().gold = 1000;
+        setUpPlayer(player(), {{"gold", 1000}});
         InventoryGrid* grid = c.key ? screen->parts().attrGrid : screen->parts().matGrid;
         StackInfoPanel* pop = c.key ? static_cast<StackInfoPanel*>(manager->parts().attrItemInfoPop)
                                     : static_cast<StackInfoPanel*>(manager->parts().resItemInfoPop);
@@ -59,13 +60,13 @@ TEST_F(InventorySellScreenTest, SellingPartOfAStackWithTheSlider) {
         SellPop* sellPop = manager->parts().sellPop;
         ASSERT_TRUE(shown(sellPop));
         EXPECT_EQ(sellPop->parts().priceTxt->text(), std::to_string(c.sold * unit));
-        EXPECT_EQ(player().gold, 1000) << "nothing is paid before the confirmation";
+        EXPECT_EQ(player().gold(), 1000) << "nothing is paid before the confirmation";
         ASSERT_TRUE(sellPop->parts().sellBtn->click());
         // A second press while it closes sells nothing more.
         sellPop->parts().sellBtn->click();
         sellPop->sell();
-        EXPECT_EQ(player().gold, 1000 + c.sold * unit);
-        EXPECT_EQ(screen->parts().goldTxt->text(), CustomInt::toString(player().gold));
+        EXPECT_EQ(player().gold(), 1000 + c.sold * unit);
+        EXPECT_EQ(screen->parts().goldTxt->text(), CustomInt::toString(player().gold()));
         const int held = c.key ? inv().getAllAttrByCode(code) : inv().getAllResByCode(code);
         EXPECT_EQ(held, c.left);
         std::vector<ItemSlotUI*> cells = filled(grid);
@@ -103,9 +104,9 @@ TEST_P(SellOwnedTest, SellingFromTheInfoPanel) {
         inv().pickUpAItem(ItemFactory::makeAMainItem(c.code));
     const NItem* d = c.scroll ? static_cast<const NItem*>(define().getScrollByCode(c.code))
                               : static_cast<const NItem*>(define().getMainByCode(c.code));
-    const std::string armorSlot = player().armorSlot;
-    const int def = player().def;
-    const int gold = player().gold;
+    const std::string armorSlot = player().armorSlot();
+    const int def = player().def();
+    const int gold = player().gold();
     openScreen();
     if (c.scroll) screen->openMatTab();
     InventoryGrid* grid = c.scroll ? screen->parts().matGrid : screen->parts().mainGrid;
@@ -122,18 +123,18 @@ TEST_P(SellOwnedTest, SellingFromTheInfoPanel) {
     EXPECT_FALSE(shown(pop));
     EXPECT_FALSE(shown(manager->parts().sellPop));
 
-    EXPECT_EQ(player().gold, gold + d->sellValue);
+    EXPECT_EQ(player().gold(), gold + d->sellValue);
     for (const ItemSlotUI* s : filled(grid))
         EXPECT_NE(s->key(), key);
     // Selling never changes the slots: a worn piece's key stays in its slot, which shows empty.
-    EXPECT_EQ(player().armorSlot, armorSlot);
+    EXPECT_EQ(player().armorSlot(), armorSlot);
     if (c.worn) {
         EXPECT_EQ(player().getItemByType(MainItemType::ARMOR), nullptr);
         EXPECT_EQ(screen->parts().equipSlots[0]->state(), ItemSlotUI::State::Open);
         EXPECT_FALSE(screen->parts().equipSlots[0]->parts().button->click());
         // Its bonus has left the stats.
-        EXPECT_LT(player().def, def);
-        EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def));
+        EXPECT_LT(player().def(), def);
+        EXPECT_EQ(screen->parts().defTxt->text(), std::to_string(player().def()));
         // A panel still holding the sold piece offers nothing to do with it.
         MainItemInven ghost;
         ghost.code = c.code;
@@ -141,9 +142,9 @@ TEST_P(SellOwnedTest, SellingFromTheInfoPanel) {
         manager->showMainItemInfoPop(&ghost);
         EXPECT_FALSE(manager->parts().mainItemInfoPop->parts().equipBtn->click());
         EXPECT_FALSE(manager->parts().mainItemInfoPop->infoParts().sellBtn->click());
-        EXPECT_EQ(player().armorSlot, armorSlot);
+        EXPECT_EQ(player().armorSlot(), armorSlot);
     } else {
-        EXPECT_EQ(player().def, def);
+        EXPECT_EQ(player().def(), def);
         EXPECT_EQ(screen->parts().equipSlots[0]->key(), armorSlot);
     }
 }

@@ -56,15 +56,15 @@ TEST_F(RewardTest, PaysEachType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.reward.type) << " " << c.reward.code);
-        const int gold = player().gold, ruby = player().ruby, skip = player().skip, energy = player().energy;
+        const int gold = player().gold(), ruby = player().ruby(), skip = player().skip(), energy = player().energy();
         const size_t pieces = inv().mainItems().size(), scrolls = inv().scrollItems().size();
         const int res = inv().getAllResByCode("CAT"), keys = inv().getAllAttrByCode("SILVER-KEY");
         Common::Item r = c.reward;
         Reward::give(r, c.multiple);
-        EXPECT_EQ(player().gold - gold, c.gold);
-        EXPECT_EQ(player().ruby - ruby, c.ruby);
-        EXPECT_EQ(player().skip - skip, c.skip);
-        EXPECT_EQ(player().energy - energy, c.energy);
+        EXPECT_EQ(player().gold() - gold, c.gold);
+        EXPECT_EQ(player().ruby() - ruby, c.ruby);
+        EXPECT_EQ(player().skip() - skip, c.skip);
+        EXPECT_EQ(player().energy() - energy, c.energy);
         EXPECT_EQ(inv().mainItems().size() - pieces, static_cast<size_t>(c.pieces));
         EXPECT_EQ(inv().scrollItems().size() - scrolls, static_cast<size_t>(c.scrolls));
         EXPECT_EQ(inv().getAllResByCode("CAT") - res, c.res);

@@ -8,6 +8,7 @@
 #include "platform/store/MemoryPrefs.h"
 #include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ TEST_F(SellAndRoomTest, SellingPartOfAStack) {
         inv().removeAllResourceItems();
         inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", c.stack));
         const std::string key = inv().resourceItems()[0].key;
-        player().gold = 0;
+        setUpPlayer(player(), {{"gold", 0}});
         EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", c.sell))),
                   c.error);
         const int paid = c.error[0] ? 0 : c.sell * sellValueOf("VAI-THO");
-        EXPECT_EQ(player().gold, paid);
+        EXPECT_EQ(player().gold(), paid);
         ResourceItemInven* s = inv().getResbyKey(key);
         if (c.left < 0) {
             EXPECT_EQ(s, nullptr);
@@ -60,40 +61,40 @@ TEST_F(SellAndRoomTest, SellingPartOfAStack) {
 }
 
 TEST_F(SellAndRoomTest, UnknownStackPaysNothing) {
-    player().gold = 10;
+    setUpPlayer(player(), {{"gold", 10}});
     EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellRes("CAT|999", "CAT", 5))), "NOT_EXIST");
     EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellAtt("SILVER-KEY|999", "SILVER-KEY", 1))),
               "NOT_EXIST");
     EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeAMainItem("RING-TITAN-RED"))), "NOT_EXIST");
-    EXPECT_EQ(player().gold, 10);
+    EXPECT_EQ(player().gold(), 10);
 }
 
 TEST_F(SellAndRoomTest, SellingKeysScrollsAndEquipment) {
-    player().gold = 0;
+    setUpPlayer(player(), {{"gold", 0}});
     inv().pickUpAItem(ItemFactory::makeAAttrItem("GOLDEN-KEY", 5));
     const AttritionItemInven keys = inv().attritionItems()[0];
     EXPECT_TRUE(inv().sellAItem(ItemFactory::makeASellAtt(keys.key, keys.code, 5)));
     EXPECT_TRUE(inv().attritionItems().empty());
     const int keyGold = 5 * h().mainItemsDefine()->getAttrByCode("GOLDEN-KEY")->sellValue;
-    EXPECT_EQ(player().gold, keyGold);
+    EXPECT_EQ(player().gold(), keyGold);
 
     inv().pickUpAItem(ItemFactory::makeAScrollItem("RING-TITAN-BLUE-SCROLL"));
     EXPECT_TRUE(inv().sellAItem(inv().scrollItems()[0]));
     EXPECT_TRUE(inv().scrollItems().empty());
-    EXPECT_EQ(player().gold,
+    EXPECT_EQ(player().gold(),
               keyGold + h().mainItemsDefine()->getScrollByCode("RING-TITAN-BLUE-SCROLL")->sellValue);
 
     // A worn ring sold keeps its key in the slot; the slot then names no piece, and the next
     // recalculation stops counting it without failing.
-    const int atkWorn = player().atk;
+    const int atkWorn = player().atk();
     const MainItemInven ring = *inv().getMainItemByKey("RING-TITAN-WHITE|2");
     ASSERT_TRUE(player().isEquipped(MainItemType::RING, ring.key));
     EXPECT_EQ(errorOf(inv().sellAItem(ring)), "");
     EXPECT_EQ(inv().getMainItemByKey(ring.key), nullptr);
-    EXPECT_EQ(player().ringSlot, ring.key);
+    EXPECT_EQ(player().ringSlot(), ring.key);
     EXPECT_EQ(player().getItemByType(MainItemType::RING), nullptr);
     player().reCalStat();
-    EXPECT_LE(player().atk, atkWorn);
+    EXPECT_LE(player().atk(), atkWorn);
 }
 
 TEST_F(SellAndRoomTest, BuyingRoom) {
@@ -115,11 +116,11 @@ TEST_F(SellAndRoomTest, BuyingRoom) {
     for (const Case& c : cases) {
         for (TypeExtend grid : {TypeExtend::MAIN, TypeExtend::MATERIAL, TypeExtend::ATTRITION})
             inv().setOpenSlots(grid, c.open);
-        player().ruby = c.ruby;
+        setUpPlayer(player(), {{"ruby", c.ruby}});
         Extend panel;
         panel.select(c.type);
         EXPECT_EQ(panel.buySlot(c.number), c.bought);
-        EXPECT_EQ(player().ruby, c.rubyAfter);
+        EXPECT_EQ(player().ruby(), c.rubyAfter);
         const int open = c.type == TypeExtend::MAIN       ? inv().currentOpenSlotMainItem()
                          : c.type == TypeExtend::MATERIAL ? inv().currentOpenSlotResource()
                                                           : inv().currentOpenSlotAttrition();

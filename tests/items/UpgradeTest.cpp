@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class UpgradeTest : public ::testing::Test {
         row.ruby = std::vector<int>(10, 10);
         row.percent = std::vector<int>(10, 50);
         t.holder().nItemDefine()->costToUpgrade.at(0) = row;
-        player().gold = 1000;
-        player().ruby = 1000;
+        setUpPlayer(player(), {{"gold", 1000}, {"ruby", 1000}});
     }
     void TearDown() override { Random::clearForced(); }
 
@@ -66,23 +66,23 @@ TEST_F(UpgradeTest, SucceedsWhenTheDrawIsAtMostThePercent) {
         piece(key).level = 0;
         inv().save();
         setPercent(0, c.percent);
-        player().gold = player().ruby = 1000;
+        setUpPlayer(player(), {{"gold", 1000}, {"ruby", 1000}});
         Random::forceNext({static_cast<double>(c.draw)});
         EXPECT_EQ(attempt(piece(key), c.gold), c.success ? "" : "FAIL");
         EXPECT_EQ(piece(key).level, c.success ? 1 : 0);
         EXPECT_EQ(storedLevel(key), c.success ? 1 : 0);
-        EXPECT_EQ(player().gold, c.gold ? 900 : 1000) << "the price is paid whatever the outcome";
-        EXPECT_EQ(player().ruby, c.gold ? 1000 : 990);
+        EXPECT_EQ(player().gold(), c.gold ? 900 : 1000) << "the price is paid whatever the outcome";
+        EXPECT_EQ(player().ruby(), c.gold ? 1000 : 990);
     }
 }
 
 TEST_F(UpgradeTest, SuccessRaisesTheStats) {
     MainItemInven& armor = piece("ARMOR-TITAN-WHITE|1");
-    const int def = player().def;
+    const int def = player().def();
     setPercent(0, 100);
     Random::forceNext({0});
     EXPECT_EQ(armor.upgradeGold().value(), UpgradeOutcome::Upgraded);
-    EXPECT_GT(player().def, def);
+    EXPECT_GT(player().def(), def);
 }
 
 TEST_F(UpgradeTest, LastLevelAndRefusedAttempts) {
@@ -95,19 +95,19 @@ TEST_F(UpgradeTest, LastLevelAndRefusedAttempts) {
     EXPECT_FALSE(armor.canUpgradeWithGold());
     EXPECT_FALSE(armor.canUpgradeWithRuby());
     EXPECT_EQ(armor.getGoldCostUpgradeNextLevel(), -1);
-    player().gold = 1000;
+    setUpPlayer(player(), {{"gold", 1000}});
     // Not allowed: nothing happens, nothing is refused.
     EXPECT_EQ(armor.upgradeGold().value(), UpgradeOutcome::NotAllowed);
     EXPECT_EQ(armor.upgradeRuby().value(), UpgradeOutcome::NotAllowed);
     EXPECT_EQ(armor.level, 10);
-    EXPECT_EQ(player().gold, 1000);
+    EXPECT_EQ(player().gold(), 1000);
 
     // A gold price of -1: only rubies can buy this step.
     armor.level = 5;
     EXPECT_FALSE(armor.canUpgradeWithGold());
     EXPECT_TRUE(armor.canUpgradeWithRuby());
     EXPECT_EQ(armor.upgradeGold().value(), UpgradeOutcome::NotAllowed);
-    EXPECT_EQ(player().gold, 1000);
+    EXPECT_EQ(player().gold(), 1000);
 
     // A save holding a level past the top cannot reach outside the price rows.
     armor.level = 12;
@@ -119,13 +119,13 @@ TEST_F(UpgradeTest, ExactPriceLeavesNothing) {
     MainItemInven& armor = piece("ARMOR-TITAN-WHITE|1");
     for (int draw : {0, 100}) {
         armor.level = 0;
-        player().gold = 100;
+        setUpPlayer(player(), {{"gold", 100}});
         EXPECT_TRUE(armor.canUpgradeWithGold());
         Random::forceNext({static_cast<double>(draw)});
         EXPECT_EQ(attempt(armor, true), draw == 0 ? "" : "FAIL");
-        EXPECT_EQ(player().gold, 0);
+        EXPECT_EQ(player().gold(), 0);
     }
-    player().gold = 99;
+    setUpPlayer(player(), {{"gold", 99}});
     EXPECT_FALSE(armor.canUpgradeWithGold());
 }
 
@@ -177,5 +177,5 @@ TEST_F(UpgradeTest, PieceWithoutDefinitionCannotUpgrade) {
     EXPECT_FALSE(odd.canUpgradeWithRuby());
     EXPECT_EQ(odd.upgradeRuby().value(), UpgradeOutcome::NotAllowed);
     EXPECT_EQ(odd.level, 0);
-    EXPECT_EQ(player().ruby, 1000);
+    EXPECT_EQ(player().ruby(), 1000);
 }

@@ -17,10 +17,10 @@
 namespace {
 void setRuby(int value) {
     PlayerData& p = *DataHolder::current()->playerData();
-    p.addRuby(value - p.ruby);
+    p.addRuby(value - p.ruby());
 }
 int ruby() {
-    return DataHolder::current()->playerData()->ruby;
+    return DataHolder::current()->playerData()->ruby();
 }
 } // namespace
 

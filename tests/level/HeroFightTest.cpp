@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(HeroStats, ReadsRecordSkillTreeAndPublishesDamages) {
     learn("SPIRIT-ORB"); // ENERGY-WAVE skipped: the last learned of the line wins
     learn("ADD-SPEED", 2);
     Hero& h = build();
-    const int atk = player().atk;
+    const int atk = player().atk();
     EXPECT_EQ(h.HP, 1000);
     EXPECT_EQ(h.maxHp(), 1000);
     EXPECT_EQ(h.lowHp(), 150);
@@ -37,21 +38,20 @@ TEST_F(HeroStats, ReadsRecordSkillTreeAndPublishesDamages) {
 }
 
 TEST_F(HeroStats, PanelShowsLevelAndExperienceShare) {
-    player().level = 4;
-    player().exp = player().getNextLevelExp() / 2;
+    setUpPlayer(player(), {{"level", 4}});
+    setUpPlayer(player(), {{"exp", player().getNextLevelExp() / 2}});
     build();
     EXPECT_EQ(panel->parts().txtLevel->text(), "5");
     EXPECT_NEAR(panel->expPercent(), 0.5f, 0.01f);
     EXPECT_NEAR(panel->parts().imgEXP->fillAmount(), 0.5f, 0.01f);
-    player().level = PlayerData::maxLevel; // no next level: a full bar, not a negative one
+    setUpPlayer(player(), {{"level", PlayerData::maxLevel}}); // no next level: a full bar, not a negative one
     panel->updateUIEXP();
     EXPECT_EQ(panel->expPercent(), 1.0f);
 }
 
 TEST_F(HeroStats, VideoBonusAddsTenPercentAndPowerUpEndDropsItFromDamagesOnly) {
     DataHolder::setWatchedVideoAddStat(true);
-    player().hp = 1005;
-    player().def = 35;
+    setUpPlayer(player(), {{"hp", 1005}, {"def", 35}});
     Hero& h = build();
     const int plainAtt = h.attackDamageNormal();
     EXPECT_EQ(h.HP, 1105);

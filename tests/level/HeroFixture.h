@@ -24,6 +24,7 @@
 #include "model/progression/SkillData.h"
 #include "model/progression/SkillSave.h"
 #include "support/TestEngine.h"
+#include "support/PlayerSetup.h"
 
 // An empty level-like scene with a floor, the hero panel and a hero built the way the level scene
 // builds it, without the level controller.
@@ -42,9 +43,7 @@ class HeroFixture : public ::testing::Test {
         Physics2D::install();
         PlayerPrefs::setInt("theFirstGamePlay", 1); // past the tutorial level
         AudioSettings::setSound(1.0f);
-        player().hp = 1000;
-        player().atk = 50;
-        player().def = 30;
+        setUpPlayer(player(), {{"hp", 1000}, {"atk", 50}, {"def", 30}});
         GameObject& floor = SceneManager::createObject("Floor");
         floor.setTag("platform");
         floor.transform().setLocalPosition({0.0f, -0.5f, 0.0f});

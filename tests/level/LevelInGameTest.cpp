@@ -39,19 +39,19 @@ TEST(LevelInGameTest, ANewPlayerCanWinTheFirstLevelButNotTheLast) {
     TestEngine t;
     DataHolder& h = t.holder();
     const PlayerData& p = *h.playerData();
-    const int damage = p.atk + h.skillData()->getDamageAskill("NORMAL-ATK");
+    const int damage = p.atk() + h.skillData()->getDamageAskill("NORMAL-ATK");
     ASSERT_GT(damage, 0);
-    ASSERT_GT(p.hp, 0);
+    ASSERT_GT(p.hp(), 0);
     ASSERT_EQ(h.levelDatas().size(), 40u);
 
     // 1-1 on easy: every enemy may land three hits and the hero still stands; well under a punch a second.
-    const Fight first = fight(*h.levelDatas()[0], *h.enemiesDefine(), damage, p.def, 3);
-    EXPECT_LT(first.taken, p.hp);
+    const Fight first = fight(*h.levelDatas()[0], *h.enemiesDefine(), damage, p.def(), 3);
+    EXPECT_LT(first.taken, p.hp());
     EXPECT_LE(first.punches, 60);
     // The last level of each chapter is out of reach without progress: one hit each already fells the hero.
     for (size_t last : {size_t{19}, size_t{39}}) {
-        const Fight hard = fight(*h.levelDatas()[last], *h.enemiesDefine(), damage, p.def, 1);
-        EXPECT_GT(hard.taken, p.hp) << h.levelDatas()[last]->code;
+        const Fight hard = fight(*h.levelDatas()[last], *h.enemiesDefine(), damage, p.def(), 1);
+        EXPECT_GT(hard.taken, p.hp()) << h.levelDatas()[last]->code;
     }
 }
 

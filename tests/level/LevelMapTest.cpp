@@ -20,6 +20,7 @@
 #include "model/ads/AdsManager.h"
 #include "model/ads/MyAdsManager.h"
 #include "ui/MenuFixture.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ TEST_F(LevelMapTest, HarderModesOpenChapterByChapterAndAreRemembered) {
 }
 
 TEST_F(LevelMapTest, AFreshInstallsFirstPlayPaysTenEnergyAndOpensLevelOneOne) {
-    player().energy = 30;
-    const int plays = player().playCount;
+    setUpPlayer(player(), {{"energy", 30}});
+    const int plays = player().playCount();
     ASSERT_EQ(DataHolder::selectedLevel(), 0);
     // Opening the map already points the selection at the first level, never at "1-0".
     open("PlayButton");
@@ -166,8 +167,8 @@ TEST_F(LevelMapTest, AFreshInstallsFirstPlayPaysTenEnergyAndOpensLevelOneOne) {
     EXPECT_FALSE(find<Button>("SelectLevel/PrePlay/Panel/Skip").interactable());
 
     ASSERT_TRUE(press("SelectLevel/PrePlay/Panel/Play"));
-    EXPECT_EQ(player().energy, 20);
-    EXPECT_EQ(player().playCount, plays + 1);
+    EXPECT_EQ(player().energy(), 20);
+    EXPECT_EQ(player().playCount(), plays + 1);
     EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::difficultKey), 0);
     EXPECT_TRUE(shown("CanvasLoading"));
     loadUntilPlaying();
@@ -179,7 +180,7 @@ TEST_F(LevelMapTest, AFreshInstallsFirstPlayPaysTenEnergyAndOpensLevelOneOne) {
 
 TEST_F(LevelMapTest, AChosenLevelAndDifficultyReachTheLevelThroughTheLoadingScreen) {
     seed({{"1-1", 3}, {"1-20", 2}, {"1-11", 3, 1}});
-    player().energy = 10;
+    setUpPlayer(player(), {{"energy", 10}});
     open("PlayButton");
     press("SelectLevel/DifficultNormal");
     press("SelectLevel/Back");
@@ -187,7 +188,7 @@ TEST_F(LevelMapTest, AChosenLevelAndDifficultyReachTheLevelThroughTheLoadingScre
     EXPECT_EQ(text("SelectLevel/PrePlay/Panel/Name"), "1-12");
     EXPECT_TRUE(shown("SelectLevel/PrePlay/Panel/ModeNORMAL"));
     press("SelectLevel/PrePlay/Panel/Play");
-    EXPECT_EQ(player().energy, 0);
+    EXPECT_EQ(player().energy(), 0);
     EXPECT_EQ(PlayerPrefs::getInt(SelectLevel::difficultKey), 1);
     t.engine().stepFixed();
     const std::string status = text("CanvasLoading/LoadingStatus");
@@ -213,13 +214,12 @@ TEST_F(LevelMapTest, ShortEnergyOrTicketsShowTheNoticeAndPayNothing) {
     seed({{"1-1", 2}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        player().energy = c.energy;
-        player().skip = c.skip;
+        setUpPlayer(player(), {{"energy", c.energy}, {"skip", c.skip}});
         choose("1-1");
         ASSERT_TRUE(press(std::string("SelectLevel/PrePlay/Panel/") + c.button));
         EXPECT_EQ(notice(), c.notice);
-        EXPECT_EQ(player().energy, c.energy);
-        EXPECT_EQ(player().skip, c.skip);
+        EXPECT_EQ(player().energy(), c.energy);
+        EXPECT_EQ(player().skip(), c.skip);
         EXPECT_FALSE(shown("CanvasLoading"));
         dismiss();
         press("SelectLevel/PrePlay/Panel/Close");
@@ -228,32 +228,32 @@ TEST_F(LevelMapTest, ShortEnergyOrTicketsShowTheNoticeAndPayNothing) {
 }
 
 TEST_F(LevelMapTest, AnAlmostFullInventoryWarnsFirstAndIgnoringPlaysWithoutCountingThePlay) {
-    player().energy = 20;
+    setUpPlayer(player(), {{"energy", 20}});
     inventory().setOpenSlots(TypeExtend::MATERIAL,
         static_cast<int>(inventory().resourceItems().size() + inventory().scrollItems().size()) + 2);
-    const int plays = player().playCount;
+    const int plays = player().playCount();
     choose("1-1");
     press("SelectLevel/PrePlay/Panel/Play");
     EXPECT_TRUE(shown("SelectLevel/PrePlay/OutSlotItems"));
-    EXPECT_EQ(player().energy, 20);
+    EXPECT_EQ(player().energy(), 20);
     press("SelectLevel/PrePlay/OutSlotItems/Panel/Ignore");
     EXPECT_FALSE(shown("SelectLevel/PrePlay/OutSlotItems"));
-    EXPECT_EQ(player().energy, 10);
-    EXPECT_EQ(player().playCount, plays);
+    EXPECT_EQ(player().energy(), 10);
+    EXPECT_EQ(player().playCount(), plays);
     loadUntilPlaying();
     EXPECT_EQ(SceneManager::activeScene().name(), "GamePlay");
 }
 
 TEST_F(LevelMapTest, SkippingAWonLevelPaysItsDrawsAndShowsAWin) {
     seed({{"1-1", 3}});
-    player().skip = 1;
-    const int gold = player().gold;
+    setUpPlayer(player(), {{"skip", 1}});
+    const int gold = player().gold();
     choose("1-1");
     ASSERT_TRUE(find<Button>("SelectLevel/PrePlay/Panel/Skip").interactable());
     // Level 1-1 has three triples: a coin draw and a ruby draw each, then the scroll pick.
     Random::forceNext({2, 29, 24, 30, 10, 1, 2});
     press("SelectLevel/PrePlay/Panel/Skip");
-    EXPECT_EQ(player().skip, 0);
+    EXPECT_EQ(player().skip(), 0);
     // The panel keeps its result screen to itself; the screen is found where the panel builds it.
     const LevelRun& paid = find<GameResult>("ResultCanvas/GameResult").run();
     EXPECT_EQ(paid.earnedCoin(), 36);
@@ -263,7 +263,7 @@ TEST_F(LevelMapTest, SkippingAWonLevelPaysItsDrawsAndShowsAWin) {
     EXPECT_EQ(paid.materials()[3], 2);
     EXPECT_EQ(paid.materials()[1], 2);
     EXPECT_EQ(paid.materials()[5], 1);
-    EXPECT_EQ(player().gold, gold + 36);
+    EXPECT_EQ(player().gold(), gold + 36);
     ASSERT_TRUE(shown("ResultCanvas/GameResult/Popup"));
     EXPECT_TRUE(shown("ResultCanvas/GameResult/Popup/Panel/GroupWin"));
     EXPECT_EQ(find<Text>("ResultCanvas/GameResult/Popup/Panel/GroupWin/Title").text(), "VICTORY");

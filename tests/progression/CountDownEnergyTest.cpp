@@ -2,6 +2,7 @@
 #include "model/data/DatePassHelper.h"
 #include "platform/core/Clock.h"
 #include "progression/ProgressionFixture.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ TEST_F(CountDownEnergyTest, SettlesFromTheStoredReference) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::deleteKey(key);
         if (c.referenceAge != -1) storeReference(c.referenceAge);
-        player().energy = c.energy;
+        setUpPlayer(player(), {{"energy", c.energy}});
         CountDownEnergy fresh;
         fresh.start();
-        EXPECT_EQ(player().energy, c.wantEnergy);
+        EXPECT_EQ(player().energy(), c.wantEnergy);
         EXPECT_EQ(fresh.countDownTextShown(), c.shown);
         if (c.shown) {
             EXPECT_EQ(fresh.countDownText(), c.wantText);
@@ -56,7 +57,7 @@ TEST_F(CountDownEnergyTest, SettlesFromTheStoredReference) {
 }
 
 TEST_F(CountDownEnergyTest, FullEnergyStoresNothingAndLeavesTheReference) {
-    player().energy = 100;
+    setUpPlayer(player(), {{"energy", 100}});
     countDown.start();
     EXPECT_FALSE(countDown.countDownTextShown());
     EXPECT_FALSE(countDown.isCounting());
@@ -64,35 +65,35 @@ TEST_F(CountDownEnergyTest, FullEnergyStoresNothingAndLeavesTheReference) {
 
     storeReference(10);
     const std::string stored = PlayerPrefs::getString(key);
-    player().energy = 140;
+    setUpPlayer(player(), {{"energy", 140}});
     second(countDown);
     countDown.start();
     EXPECT_EQ(PlayerPrefs::getString(key), stored);
-    EXPECT_EQ(player().energy, 140);
+    EXPECT_EQ(player().energy(), 140);
 }
 
 TEST_F(CountDownEnergyTest, LastSecondFillsUpAndHides) {
     storeReference(299);
-    player().energy = 90;
+    setUpPlayer(player(), {{"energy", 90}});
     countDown.start();
     EXPECT_EQ(countDown.countDownText(), "00:01");
     second(countDown);
-    EXPECT_EQ(player().energy, 100);
+    EXPECT_EQ(player().energy(), 100);
     EXPECT_FALSE(countDown.countDownTextShown());
     EXPECT_FALSE(countDown.isCounting());
     EXPECT_EQ(DatePassHelper::getSecPassed(key), 0);
 }
 
 TEST_F(CountDownEnergyTest, KeepsCountingWhileTheScreenStaysOpen) {
-    player().energy = 70;
+    setUpPlayer(player(), {{"energy", 70}});
     countDown.start();
     for (int i = 0; i < 150; ++i)
         second(countDown);
     EXPECT_EQ(countDown.countDownText(), "02:30");
-    EXPECT_EQ(player().energy, 70);
+    EXPECT_EQ(player().energy(), 70);
     for (int i = 0; i < 150; ++i)
         second(countDown);
-    EXPECT_EQ(player().energy, 80);
+    EXPECT_EQ(player().energy(), 80);
     EXPECT_EQ(countDown.countDownText(), "05:00");
     // Small frames add up to whole seconds of game time.
     for (int i = 0; i < 61; ++i) {
@@ -105,10 +106,10 @@ TEST_F(CountDownEnergyTest, KeepsCountingWhileTheScreenStaysOpen) {
     countDown.stop();
     Clock::advanceMillis(600 * 1000);
     countDown.update(600.0f);
-    EXPECT_EQ(player().energy, 80);
+    EXPECT_EQ(player().energy(), 80);
     CountDownEnergy next;
     next.start();
-    EXPECT_EQ(player().energy, 90);
+    EXPECT_EQ(player().energy(), 90);
     EXPECT_EQ(next.countDownText(), "05:00");
 }
 

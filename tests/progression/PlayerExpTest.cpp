@@ -2,6 +2,7 @@
 
 #include "model/progression/AchievementData.h"
 #include "progression/ProgressionFixture.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -33,12 +34,11 @@ TEST_F(PlayerExpTest, GainsAcrossThresholds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerData& p = player();
-        p.level = c.level;
-        p.exp = c.exp;
+        setUpPlayer(p, {{"level", c.level}, {"exp", c.exp}});
         const int stepsBefore = reachLevelSteps();
         p.addExp(c.gain);
-        EXPECT_EQ(p.level, c.wantLevel);
-        EXPECT_EQ(p.exp, c.wantExp);
+        EXPECT_EQ(p.level(), c.wantLevel);
+        EXPECT_EQ(p.exp(), c.wantExp);
         EXPECT_EQ(reachLevelSteps() - stepsBefore, c.wantSteps);
     }
 }
@@ -47,7 +47,7 @@ TEST_F(PlayerExpTest, LevelUpSavesAndRecomputesButPlainGainWaitsForTheNextSave) 
     flatCurve(1000, 100, 10);
     define().increHpPerLevel = 10.0;
     player().reCalStat();
-    ASSERT_EQ(player().hp, 1000);
+    ASSERT_EQ(player().hp(), 1000);
 
     player().addExp(40);
     EXPECT_EQ(storedPlayer().find("\"exp\":40"), std::string::npos);
@@ -56,28 +56,25 @@ TEST_F(PlayerExpTest, LevelUpSavesAndRecomputesButPlainGainWaitsForTheNextSave) 
     int stats = 0;
     CounterFather::addListener(CounterFather::Kind::PlayerStat, [&stats] { ++stats; });
     player().addExp(60);
-    EXPECT_EQ(player().level, 1);
-    EXPECT_EQ(player().hp, 1100);
+    EXPECT_EQ(player().level(), 1);
+    EXPECT_EQ(player().hp(), 1100);
     EXPECT_NE(storedPlayer().find("\"level\":1"), std::string::npos);
     EXPECT_GE(stats, 1);
 }
 
 TEST_F(PlayerExpTest, ProgressTexts) {
     PlayerData& p = player();
-    p.level = 0;
-    p.exp = 29;
+    setUpPlayer(p, {{"level", 0}, {"exp", 29}});
     EXPECT_EQ(p.getNextLevelExp(), 100);
     EXPECT_FLOAT_EQ(p.getExpFloat(), 0.29f);
     EXPECT_EQ(p.getExpPercent(), 29);
     EXPECT_EQ(p.getExpString(), "29/100");
-    p.level = 49;
-    p.exp = 12345; // next needs 5000: a text still reads compactly
+    setUpPlayer(p, {{"level", 49}});
+    setUpPlayer(p, {{"exp", 12345}}); // next needs 5000: a text still reads compactly
     EXPECT_EQ(p.getExpString(), "12k/5000");
-    p.level = 99;
-    p.exp = 0;
+    setUpPlayer(p, {{"level", 99}, {"exp", 0}});
     EXPECT_EQ(p.getNextLevelExp(), -1);
-    p.gold = 25000;
-    p.ruby = 2000000;
+    setUpPlayer(p, {{"gold", 25000}, {"ruby", 2000000}});
     EXPECT_EQ(p.getGoldString(), "25k");
     EXPECT_EQ(p.getRubyString(), "2m");
 }
@@ -98,14 +95,14 @@ TEST_F(PlayerExpTest, AStoredLevelOrExperienceOutsideItsRangeIsReadIntoIt) {
         PlayerPrefs::setString("PlayerData", c.stored);
         player().loadFromPref();
         PlayerData& p = player();
-        EXPECT_EQ(p.level, c.wantLevel);
-        EXPECT_EQ(p.exp, c.wantExp);
+        EXPECT_EQ(p.level(), c.wantLevel);
+        EXPECT_EQ(p.exp(), c.wantExp);
         EXPECT_EQ(p.shownLevel(), c.wantLevel + 1);
         EXPECT_EQ(p.getExpPercent(), c.wantPercent);
         p.addExp(1);
-        EXPECT_GE(p.level, c.wantLevel);
-        EXPECT_LE(p.level, PlayerData::maxLevel);
-        EXPECT_GE(p.exp, 0);
+        EXPECT_GE(p.level(), c.wantLevel);
+        EXPECT_LE(p.level(), PlayerData::maxLevel);
+        EXPECT_GE(p.exp(), 0);
     }
 }
 

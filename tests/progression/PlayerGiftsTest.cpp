@@ -3,6 +3,7 @@
 #include "model/events/GrownGiftDefine.h"
 #include "model/events/VideoGiftData.h"
 #include "progression/ProgressionFixture.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -32,30 +33,32 @@ TEST_F(PlayerGiftsTest, DailyCalendarQueries) {
         {"two open after three collected", days({1, 1, 1, 0, 0}, -1), 3, 3},
     };
     for (const auto& c : cases) {
-        player().dailyGift = c.states;
+        setUpPlayer(player(), {{"dailyGift", c.states}});
         EXPECT_EQ(player().getFirstLockGift(), c.firstLock) << c.name;
-        EXPECT_EQ(player().getCanRewarDaily(), c.canReward) << c.name;
+        EXPECT_EQ(player().getCanRewardDaily(), c.canReward) << c.name;
     }
-    player().dailyGift = days({}, 1);
-    player().dailyGift[27] = 0;
+    setUpPlayer(player(), {{"dailyGift", days({}, 1)}});
+    auto lastOpen = player().dailyGift();
+    lastOpen[27] = 0;
+    setUpPlayer(player(), {{"dailyGift", lastOpen}});
     EXPECT_EQ(player().getFirstLockGift(), 27);
-    EXPECT_EQ(player().getCanRewarDaily(), 27);
+    EXPECT_EQ(player().getCanRewardDaily(), 27);
 }
 
 TEST_F(PlayerGiftsTest, DailyCalendarOpensOneDayAtATime) {
     PlayerData& p = player();
-    p.dailyGift = days({}, -1);
+    setUpPlayer(p, {{"dailyGift", days({}, -1)}});
     p.unlockNextGiftDay();
     p.unlockNextGiftDay();
-    EXPECT_EQ(p.dailyGift, days({0, 0}, -1));
+    EXPECT_EQ(p.dailyGift(), days({0, 0}, -1));
     p.rewardDailyGift(0);
-    EXPECT_EQ(p.dailyGift, days({1, 0}, -1));
-    EXPECT_EQ(p.getCanRewarDaily(), 1);
+    EXPECT_EQ(p.dailyGift(), days({1, 0}, -1));
+    EXPECT_EQ(p.getCanRewardDaily(), 1);
     EXPECT_NE(storedPlayer().find("\"dailyGift\":[1,0,-1"), std::string::npos);
 
-    p.dailyGift = days({}, 1);
+    setUpPlayer(p, {{"dailyGift", days({}, 1)}});
     p.unlockNextGiftDay();
-    EXPECT_EQ(p.dailyGift, days({}, 1));
+    EXPECT_EQ(p.dailyGift(), days({}, 1));
 }
 
 TEST_F(PlayerGiftsTest, CurrentVipByTotal) {
@@ -65,36 +68,36 @@ TEST_F(PlayerGiftsTest, CurrentVipByTotal) {
         int vip;
     } cases[] = {{0, -1}, {1.99f, -1}, {2, 0}, {9.99f, 0}, {10, 1}, {25, 2}, {99, 3}, {100, 4}, {5000, 4}};
     for (const auto& c : cases) {
-        player().totalIAPPurchared = c.total;
+        setUpPlayer(player(), {{"totalIAPPurchared", c.total}});
         EXPECT_EQ(player().getCurrentVip(), c.vip) << c.total;
     }
     // A first tier at 0 is everyone's tier.
     define().iapGiftPoint = {0, 10, 25, 50, 100};
-    player().totalIAPPurchared = 0;
+    setUpPlayer(player(), {{"totalIAPPurchared", 0}});
     EXPECT_EQ(player().getCurrentVip(), 0);
 }
 
 TEST_F(PlayerGiftsTest, PurchasesOpenTheCurrentTier) {
     define().iapGiftPoint = {2, 10, 25, 50, 100};
     PlayerData& p = player();
-    p.rewardIAPStackGift.fill(-1);
-    p.totalIAPPurchared = 0;
-    p.addTotalIAPPurchared(1);
-    EXPECT_EQ(p.curVip, -1);
+    setUpPlayer(p, {{"rewardIAPStackGift", {-1, -1, -1, -1, -1}}});
+    setUpPlayer(p, {{"totalIAPPurchared", 0}});
+    p.addTotalIapPurchased(1);
+    EXPECT_EQ(p.curVip(), -1);
     EXPECT_FALSE(p.haveRewardIAPStack());
     EXPECT_EQ(p.getFirstCanRewardIAP(), -1);
 
-    p.addTotalIAPPurchared(9); // 10: tier 1, tier 0 was passed over
-    EXPECT_EQ(p.curVip, 1);
-    EXPECT_EQ(p.rewardIAPStackGift, (Tiers{-1, 0, -1, -1, -1}));
+    p.addTotalIapPurchased(9); // 10: tier 1, tier 0 was passed over
+    EXPECT_EQ(p.curVip(), 1);
+    EXPECT_EQ(p.rewardIapStackGift(), (Tiers{-1, 0, -1, -1, -1}));
     EXPECT_TRUE(p.haveRewardIAPStack());
     EXPECT_EQ(p.getFirstCanRewardIAP(), 1);
     EXPECT_EQ(p.getFirstLockRewardIAP(), 0);
 
     p.setRewardIAPStackGift(1, 1);
     EXPECT_FALSE(p.haveRewardIAPStack());
-    p.addTotalIAPPurchared(0.5f); // same tier, already collected: stays collected
-    EXPECT_EQ(p.rewardIAPStackGift[1], 1);
+    p.addTotalIapPurchased(0.5f); // same tier, already collected: stays collected
+    EXPECT_EQ(p.rewardIapStackGift()[1], 1);
     EXPECT_NE(storedPlayer().find("\"curVip\":1"), std::string::npos);
 }
 
@@ -113,10 +116,9 @@ TEST_F(PlayerGiftsTest, NewDayReopensOnlyTheCurrentTier) {
         {"nothing bought", {-1, -1, -1, -1, -1}, 0, {-1, -1, -1, -1, -1}},
     };
     for (const auto& c : cases) {
-        player().rewardIAPStackGift = c.before;
-        player().totalIAPPurchared = c.total;
+        setUpPlayer(player(), {{"rewardIAPStackGift", c.before}, {"totalIAPPurchared", c.total}});
         player().refreshIapStackGift();
-        EXPECT_EQ(player().rewardIAPStackGift, c.after) << c.name;
+        EXPECT_EQ(player().rewardIapStackGift(), c.after) << c.name;
     }
 }
 
@@ -127,28 +129,28 @@ TEST_F(PlayerGiftsTest, GrowthGiftsOpenWithLevelAndStayCollected) {
     gifts[1].level = 5;
     gifts[2].level = 5;
     PlayerData& p = player();
-    p.rewardGrownGift = {-1, -1, -1};
-    p.level = 1;
+    setUpPlayer(p, {{"rewardGrownGift", {-1, -1, -1}}});
+    setUpPlayer(p, {{"level", 1}});
     p.refreshGrownGift();
-    EXPECT_EQ(p.rewardGrownGift, (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(p.rewardGrownGift(), (std::array<int, 3>{-1, -1, -1}));
 
-    p.level = 2;
+    setUpPlayer(p, {{"level", 2}});
     p.refreshGrownGift();
-    EXPECT_EQ(p.rewardGrownGift, (std::array<int, 3>{0, -1, -1}));
+    EXPECT_EQ(p.rewardGrownGift(), (std::array<int, 3>{0, -1, -1}));
     EXPECT_TRUE(p.canRewardGrownUp(0));
     EXPECT_FALSE(p.canRewardGrownUp(1));
     p.rewardGrownUp(0);
     EXPECT_FALSE(p.canRewardGrownUp(0));
 
-    p.level = 7;
+    setUpPlayer(p, {{"level", 7}});
     p.refreshGrownGift();
-    EXPECT_EQ(p.rewardGrownGift, (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(p.rewardGrownGift(), (std::array<int, 3>{1, 0, 0}));
     EXPECT_NE(storedPlayer().find("\"rewardGrownGift\":[1,0,0]"), std::string::npos);
 
     // A gift required at level 0 opens on the first run.
     gifts[0].level = 0;
     p.initFirstTime();
-    EXPECT_EQ(p.rewardGrownGift, (std::array<int, 3>{0, -1, -1}));
+    EXPECT_EQ(p.rewardGrownGift(), (std::array<int, 3>{0, -1, -1}));
 }
 
 TEST(VideoGiftDataTest, EachCollectedVideoOpensTheNext) {

@@ -1,4 +1,5 @@
 #include "progression/ProgressionFixture.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ TEST(PlayerDefineCurve, SinglePrecisionTruncatedValues) {
 TEST_F(PlayerStatsTest, NoEquipmentNoSkillsGivesTheCurve) {
     flatCurve(1000, 100, 10);
     define().increDamagePerLevel = 10.0;
-    player().level = 3;
+    setUpPlayer(player(), {{"level", 3}});
     player().reCalStat();
-    EXPECT_EQ(player().hp, 1000);
-    EXPECT_EQ(player().atk, 133);
-    EXPECT_EQ(player().def, 10);
+    EXPECT_EQ(player().hp(), 1000);
+    EXPECT_EQ(player().atk(), 133);
+    EXPECT_EQ(player().def(), 10);
 }
 
 TEST_F(PlayerStatsTest, EquipmentOptionsInSlotAndOptionOrder) {
@@ -76,7 +77,7 @@ TEST_F(PlayerStatsTest, EquipmentOptionsInSlotAndOptionOrder) {
         for (const auto& [slot, options] : c.pieces)
             equipTestPiece(slot, options, c.pieceLevel);
         player().reCalStat();
-        EXPECT_EQ(player().hp, c.wantHp);
+        EXPECT_EQ(player().hp(), c.wantHp);
     }
 }
 
@@ -86,18 +87,18 @@ TEST_F(PlayerStatsTest, PassiveSkillAddsAPercentOfTheValueAfterEquipment) {
     SkillSave& addHp = skill("ADD-HP");
     addHp.level = 0;
     player().reCalStat();
-    EXPECT_EQ(player().hp, 1200);
+    EXPECT_EQ(player().hp(), 1200);
 
     addHp.level = 2;
     const int effect = holder().skillDefine()->getPassive("ADD-HP")->effectValue[2];
     player().reCalStat();
-    EXPECT_EQ(player().hp, 1200 + effect * 1200 / 100);
-    EXPECT_EQ(player().atk, 100); // ADD-HP is not an attack skill
+    EXPECT_EQ(player().hp(), 1200 + effect * 1200 / 100);
+    EXPECT_EQ(player().atk(), 100); // ADD-HP is not an attack skill
 
     // Unequipping the last piece goes back to the curve plus the skill, and is stored.
-    player().UnEquippItem(MainItemType::ARMOR);
-    EXPECT_EQ(player().hp, 1000 + effect * 1000 / 100);
-    EXPECT_NE(storedPlayer().find("\"hp\":" + std::to_string(player().hp)), std::string::npos);
+    player().unequip(MainItemType::ARMOR);
+    EXPECT_EQ(player().hp(), 1000 + effect * 1000 / 100);
+    EXPECT_NE(storedPlayer().find("\"hp\":" + std::to_string(player().hp())), std::string::npos);
 }
 
 TEST_F(PlayerStatsTest, DamageBonusCountsPercentOnTheCurveOnly) {
@@ -110,7 +111,7 @@ TEST_F(PlayerStatsTest, DamageBonusCountsPercentOnTheCurveOnly) {
     equipTestPiece(MainItemType::SHOE, {option(IncreaTarget::ATK, TypeBonus::ADD, 7, 1.0f)}, 2);
     EXPECT_EQ(player().getDamageBonus(), 209);
     player().reCalStat();
-    EXPECT_GT(player().atk, 1000 + 209); // compounding and the skill count in the stat itself
+    EXPECT_GT(player().atk(), 1000 + 209); // compounding and the skill count in the stat itself
 }
 
 // A piece whose code the catalogue lacks is logged and skipped.
@@ -120,10 +121,10 @@ TEST_F(PlayerStatsTest, PieceWithoutDefinitionIsSkipped) {
     stray.code = "NO-SUCH-ARMOR";
     stray.key = "NO-SUCH-ARMOR|55";
     holder().inventory()->addEntry(stray);
-    player().armorSlot = stray.key;
+    setUpPlayer(player(), {{"armorSlot", stray.key}});
     const int errorsBefore = errorLines();
     player().reCalStat();
-    EXPECT_EQ(player().hp, 1000);
+    EXPECT_EQ(player().hp(), 1000);
     EXPECT_GT(errorLines(), errorsBefore);
 }
 

@@ -51,7 +51,7 @@ class ProgressionTest : public ::testing::Test {
         PlayerData& p = player();
         for (MainItemType t : {MainItemType::ARMOR, MainItemType::RING, MainItemType::GLOVER,
                                MainItemType::AMULET, MainItemType::PANTS, MainItemType::SHOE})
-            *p.slotOf(t) = "EMPTY";
+            p.setSlotKey(t, "EMPTY");
         define().baseHp = hp;
         define().baseDamage = atk;
         define().baseDef = def;
@@ -79,7 +79,7 @@ class ProgressionTest : public ::testing::Test {
         item.key = def.code + "|" + std::to_string(900 + pieces_);
         item.level = level;
         holder().inventory()->addEntry(item);
-        *player().slotOf(slot) = item.key;
+        player().setSlotKey(slot, item.key);
         return item.key;
     }
 

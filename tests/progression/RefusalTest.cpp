@@ -5,6 +5,7 @@
 #include "model/items/ResourceItem.h"
 #include "model/progression/ItemFactory.h"
 #include "progression/ProgressionFixture.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ class RefusalTest : public ProgressionTest {
     };
     Snapshot snapshot() {
         const PlayerData& p = player();
-        return {p.gold,
-                p.ruby,
-                p.energy,
-                p.skip,
+        return {p.gold(),
+                p.ruby(),
+                p.energy(),
+                p.skip(),
                 storedPlayer(),
                 PlayerPrefs::getString("Inventory"),
                 PlayerPrefs::getString("SkillData")};
@@ -51,7 +52,7 @@ TEST_F(RefusalTest, RefusedOperationsChangeNothing) {
     };
     const auto broke = [](RefusalTest& t) {
         PlayerData& p = t.player();
-        p.gold = p.ruby = p.energy = p.skip = 0;
+        setUpPlayer(p, {{"gold", 0}, {"ruby", 0}, {"energy", 0}, {"skip", 0}});
         p.save();
     };
     const Case cases[] = {
@@ -114,7 +115,7 @@ TEST_F(RefusalTest, RefusedOperationsChangeNothing) {
 // An upgrade the player cannot pay for is not offered: it is no refusal and costs nothing either.
 TEST_F(RefusalTest, AnUpgradeOutOfReachIsNotAttempted) {
     MainItemInven& armor = *holder().inventory()->getMainItemByKey("ARMOR-TITAN-WHITE|1");
-    player().gold = player().ruby = 0;
+    setUpPlayer(player(), {{"gold", 0}, {"ruby", 0}});
     player().save();
     const Snapshot before = snapshot();
     for (auto upgrade : {&MainItemInven::upgradeGold, &MainItemInven::upgradeRuby}) {

@@ -2,6 +2,7 @@
 
 #include "model/progression/MissionData.h"
 #include "progression/ProgressionFixture.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ class SkillTreeTest : public ProgressionTest {
         ASSERT_EQ(s.level, 1) << code;
     }
     void richPlayer(int level) {
-        player().level = level;
-        player().gold = 100000000;
-        player().ruby = 100000;
+        setUpPlayer(player(), {{"level", level}, {"gold", 100000000}, {"ruby", 100000}});
     }
     const Skill& def(const std::string& code) { return *holder().skillDefine()->getSkill(code); }
     Skill& editDef(const std::string& code) {
@@ -48,7 +47,7 @@ TEST_F(SkillTreeTest, FirstRunStates) {
 }
 
 TEST_F(SkillTreeTest, ConditionMessages) {
-    player().level = 0;
+    setUpPlayer(player(), {{"level", 0}});
     skill("NORMAL-ATK").unlockNextSkill();
     const SkillSave& tornado = skill("TORNADO");
     ASSERT_GT(def("TORNADO").levelReq, 0);
@@ -61,13 +60,13 @@ TEST_F(SkillTreeTest, ConditionMessages) {
     SkillSave& target = skill("ADD-DEF");
     editDef("ADD-DEF").levelReq = 4;
     target.conditions[0] = 1;
-    player().level = 3;
+    setUpPlayer(player(), {{"level", 3}});
     target.calCondition();
     EXPECT_EQ(target.getConditionMessage(), "Reach to level 5 to learn!");
-    player().level = 4;
+    setUpPlayer(player(), {{"level", 4}});
     target.calCondition();
     EXPECT_EQ(target.getConditionMessage(), "");
-    player().level = 0; // the level condition is never taken back
+    setUpPlayer(player(), {{"level", 0}}); // the level condition is never taken back
     target.calCondition();
     EXPECT_TRUE(target.canUpgrade());
 }
@@ -86,10 +85,10 @@ TEST_F(SkillTreeTest, BeamForkLocksTheOtherLinesForGood) {
         EXPECT_FALSE(skill(code).canUpgrade()) << code;
         EXPECT_FALSE(skill(code).canUpgradeGold()) << code;
         EXPECT_EQ(skill(code).getConditionMessage(), "You chosen another skill line!") << code;
-        const int goldBefore = player().gold;
+        const int goldBefore = player().gold();
         EXPECT_TRUE(skill(code).upgrade(0).ok());
         EXPECT_EQ(skill(code).level, 0) << code;
-        EXPECT_EQ(player().gold, goldBefore) << code;
+        EXPECT_EQ(player().gold(), goldBefore) << code;
     }
     // The chosen line goes on and opens what follows it.
     EXPECT_TRUE(skill(wave).canUpgrade());
@@ -108,15 +107,15 @@ TEST_F(SkillTreeTest, PricesByLevel) {
     s.level = 9;
     const int price = attack.getGoldNextLevel(9);
     ASSERT_GT(price, 0);
-    player().gold = price;
+    setUpPlayer(player(), {{"gold", price}});
     EXPECT_TRUE(s.upgrade(0).ok());
     EXPECT_EQ(s.level, 10);
-    EXPECT_EQ(player().gold, 0);
+    EXPECT_EQ(player().gold(), 0);
     EXPECT_EQ(s.getLevelString(), "Lv.10/10");
 
     EXPECT_EQ(attack.getGoldNextLevel(10), -1);
     EXPECT_EQ(attack.getRubyNextLevel(10), -1);
-    player().gold = 100000000;
+    setUpPlayer(player(), {{"gold", 100000000}});
     EXPECT_FALSE(s.canUpgradeGold());
     EXPECT_FALSE(s.canUpgradeRuby());
     EXPECT_TRUE(s.upgrade(1).ok());
@@ -124,11 +123,11 @@ TEST_F(SkillTreeTest, PricesByLevel) {
 
     s.level = 3;
     const int ruby = attack.getRubyNextLevel(3);
-    player().ruby = ruby;
+    setUpPlayer(player(), {{"ruby", ruby}});
     EXPECT_TRUE(s.canUpgradeRuby());
     EXPECT_TRUE(s.upgrade(1).ok());
     EXPECT_EQ(s.level, 4);
-    EXPECT_EQ(player().ruby, 0);
+    EXPECT_EQ(player().ruby(), 0);
 }
 
 TEST_F(SkillTreeTest, ShortfallTutorialAndBrokenPricesChangeNothing) {
@@ -139,14 +138,13 @@ TEST_F(SkillTreeTest, ShortfallTutorialAndBrokenPricesChangeNothing) {
         const char* refusal;
     } spends[] = {{"gold", 0, "NOT_ENOUGHT_GOLD"}, {"ruby", 1, "NOT_ENOUGHT_RUBY"}};
     for (const auto& c : spends) {
-        player().gold = 0;
-        player().ruby = 0;
+        setUpPlayer(player(), {{"gold", 0}, {"ruby", 0}});
         const std::string before = PlayerPrefs::getString("SkillData");
         const Outcome<> upgraded = s.upgrade(c.type);
         ASSERT_FALSE(upgraded.ok()) << c.name << ": no refusal";
         EXPECT_EQ(refusalCode(upgraded.error()), c.refusal);
-        EXPECT_EQ(player().gold, 0) << c.name;
-        EXPECT_EQ(player().ruby, 0) << c.name;
+        EXPECT_EQ(player().gold(), 0) << c.name;
+        EXPECT_EQ(player().ruby(), 0) << c.name;
         EXPECT_EQ(s.level, 1) << c.name;
         EXPECT_EQ(PlayerPrefs::getString("SkillData"), before) << c.name;
     }
@@ -159,12 +157,12 @@ TEST_F(SkillTreeTest, ShortfallTutorialAndBrokenPricesChangeNothing) {
 
     // A price list with no usable entry must not turn into a payment to the player.
     editDef("NORMAL-ATK").goldUpgrades = "abc";
-    const int gold = player().gold;
+    const int gold = player().gold();
     EXPECT_EQ(def("NORMAL-ATK").getGoldNextLevel(1), -1);
     EXPECT_FALSE(s.canUpgradeGold());
     EXPECT_TRUE(s.upgrade(0).ok());
     EXPECT_EQ(s.level, 1);
-    EXPECT_EQ(player().gold, gold);
+    EXPECT_EQ(player().gold(), gold);
 }
 
 TEST_F(SkillTreeTest, UpgradeCountsTheMissionAndAppliesPassivesAtOnce) {
@@ -172,12 +170,12 @@ TEST_F(SkillTreeTest, UpgradeCountsTheMissionAndAppliesPassivesAtOnce) {
     const int missionBefore = holder().missionData()->getMission("UP-SKILL")->done;
     skill("NORMAL-ATK").unlockNextSkill();
     player().reCalStat();
-    const int hpBefore = player().hp;
+    const int hpBefore = player().hp();
     learn("ADD-HP");
     EXPECT_EQ(holder().missionData()->getMission("UP-SKILL")->done, missionBefore + 1);
     const int effect = holder().skillDefine()->getPassive("ADD-HP")->effectValue[1];
     ASSERT_GT(effect, 0);
-    EXPECT_EQ(player().hp, hpBefore + effect * hpBefore / 100);
+    EXPECT_EQ(player().hp(), hpBefore + effect * hpBefore / 100);
     EXPECT_EQ(skills().getEffectASkill("ADD-HP"), effect);
 }
 

@@ -19,6 +19,7 @@
 #include "model/progression/PlayerData.h"
 #include "ui/scenes/AutoplaySession.h"
 #include "support/SharedPrefs.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -89,16 +90,16 @@ TEST_F(AutoplayTest, ALevelUpDuringTheRunIsPaidClosedAndCounted) {
     std::unique_ptr<Engine> engine =
         AutoplaySession::openLevel(std::make_unique<SharedPrefs>(store), options);
     PlayerData& player = *DataHolder::current()->playerData();
-    player.exp = player.getNextLevelExp() - 1;
+    setUpPlayer(player, {{"exp", player.getNextLevelExp() - 1}});
     player.save();
-    const int goldBefore = player.gold;
-    const int rubyBefore = player.ruby;
+    const int goldBefore = player.gold();
+    const int rubyBefore = player.ruby();
 
     AutoPilot pilot;
     const AutoPilot::Result result = pilot.play(*engine);
     ASSERT_EQ(result.outcome, "win") << result.line();
     ASSERT_NE(pilot.levelRun(), nullptr);
-    const int reached = player.level;
+    const int reached = player.level();
     ASSERT_GE(reached, 1);
     EXPECT_EQ(result.gold, pilot.levelRun()->earnedCoin() + LevelUpPopup::rewardGold(reached)) << result.line();
     EXPECT_EQ(result.ruby, pilot.levelRun()->earnedRuby() + LevelUpPopup::rewardRuby(reached)) << result.line();

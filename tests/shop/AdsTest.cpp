@@ -226,16 +226,16 @@ TEST_F(AdsRoutingTest, ASecondControllerRemovesItself) {
 
 TEST_F(AdsRoutingTest, TheInterstitialAdPaysItsBonusOnlyWhenOneIsReady) {
     PlayerData& player = *t.holder().playerData();
-    const int ruby = player.ruby;
+    const int ruby = player.ruby();
     controller->showAds();
-    EXPECT_EQ(player.ruby, ruby + 3);
+    EXPECT_EQ(player.ruby(), ruby + 3);
     EXPECT_TRUE(t.holder().willShow3Ruby());
     EXPECT_EQ(service->interShows(), 1);
 
     t.holder().setWillShow3Ruby(false);
     ads->dropInterstitial();
     controller->showAds();
-    EXPECT_EQ(player.ruby, ruby + 3);
+    EXPECT_EQ(player.ruby(), ruby + 3);
     EXPECT_FALSE(t.holder().willShow3Ruby());
 }
 

@@ -16,6 +16,7 @@
 #include "ui/menu/UpgradeNotifier.h"
 #include "ui/menu/VidGiftNotifier.h"
 #include "ui/menu/VipGiftNotifier.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -23,14 +24,13 @@ using Step = std::function<void(MenuTest&)>;
 
 void noGifts(MenuTest& m) {
     PlayerData& p = *m.t.holder().playerData();
-    p.rewardGrownGift = {1, -1, -1};
-    p.dailyGift.fill(PlayerData::giftLocked);
-    p.curVip = -1;
+    setUpPlayer(p, {{"rewardGrownGift", {1, -1, -1}}});
+    setUpPlayer(p, {{"dailyGift", std::vector<int>(PlayerData::dailyGiftCount, PlayerData::giftLocked)}});
+    setUpPlayer(p, {{"curVip", -1}});
 }
 
 void broke(MenuTest& m) {
-    m.t.holder().playerData()->gold = 0;
-    m.t.holder().playerData()->ruby = 0;
+    setUpPlayer(*m.t.holder().playerData(), {{"gold", 0}, {"ruby", 0}});
 }
 
 void noKeys(MenuTest& m) {
@@ -53,12 +53,11 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
         {"SkillsButton/Badge",
          [](MenuTest& m) {
              // Only the basic attack is open and affordable at the start.
-             m.t.holder().playerData()->gold = 320;
-             m.t.holder().playerData()->ruby = 0;
+             setUpPlayer(*m.t.holder().playerData(), {{"gold", 320}, {"ruby", 0}});
          },
          1, broke},
         // Rings and amulets are affordable too, yet only the four watched slots count.
-        {"UpgradeButton/Badge", [](MenuTest& m) { m.t.holder().playerData()->gold = 100; }, 4, broke},
+        {"UpgradeButton/Badge", [](MenuTest& m) { setUpPlayer(*m.t.holder().playerData(), {{"gold", 100}}); }, 4, broke},
         {"InventoryButton/Badge", [](MenuTest& m) { m.t.holder().inventory()->addFreeKey(1, 1); }, 1, noKeys},
         {"TreasureButton/Badge", [](MenuTest& m) { m.t.holder().inventory()->addFreeKey(0, 1); }, 1, noKeys},
         {"MissionsButton/Badge",
@@ -74,20 +73,27 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
          }},
         {"EventsButton/Badge",
          [](MenuTest& m) {
-             m.t.holder().playerData()->rewardGrownGift = {1, 0, -1};
+             setUpPlayer(*m.t.holder().playerData(), {{"rewardGrownGift", {1, 0, -1}}});
          },
          1, noGifts},
-        {"EventPop/DailyGiftTab/Badge", [](MenuTest& m) { m.t.holder().playerData()->dailyGift[3] = 0; }, 1,
+        {"EventPop/DailyGiftTab/Badge", [](MenuTest& m) {
+             PlayerData& p = *m.t.holder().playerData();
+             auto days = p.dailyGift();
+             days[3] = 0;
+             setUpPlayer(p, {{"dailyGift", days}});
+         }, 1,
          noGifts},
         {"EventPop/VipGiftTab/Badge",
          [](MenuTest& m) {
-             m.t.holder().playerData()->curVip = 0;
-             m.t.holder().playerData()->rewardIAPStackGift[0] = 0;
+             setUpPlayer(*m.t.holder().playerData(), {{"curVip", 0}});
+             auto tiers = m.t.holder().playerData()->rewardIapStackGift();
+             tiers[0] = 0;
+             setUpPlayer(*m.t.holder().playerData(), {{"rewardIAPStackGift", tiers}});
          },
          1, noGifts},
         {"EventPop/GrownGiftTab/Badge",
          [](MenuTest& m) {
-             m.t.holder().playerData()->rewardGrownGift = {1, 0, -1};
+             setUpPlayer(*m.t.holder().playerData(), {{"rewardGrownGift", {1, 0, -1}}});
          },
          1, noGifts},
         {"EventPop/VideoGiftTab/Badge",

@@ -5,6 +5,7 @@
 
 #include "model/data/CounterFather.h"
 #include "play/counters/ListCounter.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(CounterTest, EachNotificationRedrawsOnlyItsOwnCounters) {
         {"name", [](PlayerData& p) { p.setName("Ann"); }, {{"nameinbg", "Lv:1 Ann"}}},
         {"stats",
          [](PlayerData& p) {
-             p.level = 4;
+             setUpPlayer(p, {{"level", 4}});
              CounterFather::changePlayerStat();
          },
          {{"nameinbg", "Lv:5 Ann"}, {"Exp", "0%"}}},
@@ -46,9 +47,7 @@ TEST_F(CounterTest, EachNotificationRedrawsOnlyItsOwnCounters) {
 
 TEST_F(CounterTest, StatCountersFollowTheirNotification) {
     open("UpgradeButton");
-    player().hp = 4321;
-    player().atk = 210;
-    player().def = 99;
+    setUpPlayer(player(), {{"hp", 4321}, {"atk", 210}, {"def", 99}});
     EXPECT_NE(text("UpgradeItem/hp"), "4321");
     CounterFather::changePlayerStat();
     EXPECT_EQ(text("UpgradeItem/hp"), "4321");

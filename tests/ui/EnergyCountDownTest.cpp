@@ -3,6 +3,7 @@
 #include "model/data/DatePassHelper.h"
 #include "platform/core/Clock.h"
 #include "platform/store/PlayerPrefs.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class EnergyCountDownTest : public MenuTest {
 };
 
 TEST_F(EnergyCountDownTest, FullEnergyHidesTheCountdown) {
-    EXPECT_EQ(player().energy, 100);
+    EXPECT_EQ(player().energy(), 100);
     EXPECT_FALSE(shown(label));
     EXPECT_FALSE(PlayerPrefs::hasKey("ENERGY-RESTORE"));
 }
@@ -37,7 +38,7 @@ TEST_F(EnergyCountDownTest, SpendingEnergyStartsTheCountdownAndItTicksInGameTime
     t.advance(1.05f);
     EXPECT_EQ(text(label), "04:59");
     t.advance(299.0f);
-    EXPECT_EQ(player().energy, 100);
+    EXPECT_EQ(player().energy(), 100);
     EXPECT_FALSE(shown(label));
 }
 
@@ -55,10 +56,10 @@ TEST_F(EnergyCountDownTest, TheStoredMomentCountsTheTimeAwayFromTheMenu) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        player().energy = c.energy;
+        setUpPlayer(player(), {{"energy", c.energy}});
         storeReference(c.referenceAge);
         reopen();
-        EXPECT_EQ(player().energy, c.wantEnergy);
+        EXPECT_EQ(player().energy(), c.wantEnergy);
         if (c.wantEnergy != c.energy) {
             EXPECT_EQ(text("TopBarCanvas/Energy"), std::to_string(c.wantEnergy));
         }
@@ -66,11 +67,11 @@ TEST_F(EnergyCountDownTest, TheStoredMomentCountsTheTimeAwayFromTheMenu) {
         EXPECT_TRUE(shown(label));
     }
     // The last second of a step: energy back to 100 and the countdown gone.
-    player().energy = 90;
+    setUpPlayer(player(), {{"energy", 90}});
     storeReference(299);
     reopen();
     t.advance(1.05f);
-    EXPECT_EQ(player().energy, 100);
+    EXPECT_EQ(player().energy(), 100);
     EXPECT_FALSE(shown(label));
 }
 

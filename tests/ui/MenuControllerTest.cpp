@@ -14,6 +14,7 @@
 #include "ui/MenuFixture.h"
 #include "ui/menucontroller/Profile.h"
 #include "ui/menucontroller/UIController.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -72,17 +73,17 @@ TEST_F(MenuControllerTest, FirstVisitOffersAGuestNameThatAnEmptyFieldKeeps) {
     EXPECT_EQ(nameField().text(), "Guest30517");
     nameField().setText("");
     press("EnterName/Panel/OK");
-    EXPECT_EQ(player().name, "Guest30517");
+    EXPECT_EQ(player().name(), "Guest30517");
     EXPECT_FALSE(shown("EnterName"));
 
     // A named player is not asked again; a typed name replaces the offer.
     reopen();
     EXPECT_FALSE(shown("EnterName"));
-    player().name.clear();
+    setUpPlayer(player(), {{"name", ""}});
     reopen();
     nameField().setText("Rin");
     press("EnterName/Panel/OK");
-    EXPECT_EQ(player().name, "Rin");
+    EXPECT_EQ(player().name(), "Rin");
 }
 
 TEST_F(MenuControllerTest, NextLevelOpensTheMapOnItsPageWithItSelected) {
@@ -119,30 +120,30 @@ TEST_F(MenuControllerTest, OpeningShowsOneAskedScreenElseTheRatingCheckPaysTheBo
         DataHolder::setShowUpgradeItem(c.item);
         DataHolder::setShowUpgradeSkill(c.skill);
         t.holder().setWillShow3Ruby(true);
-        const int ruby = player().ruby;
+        const int ruby = player().ruby();
         reopen();
         EXPECT_EQ(shown("UpgradeItem"), c.screen == "UpgradeItem");
         EXPECT_EQ(shown("SkillTree"), c.screen == "SkillTree");
         EXPECT_FALSE(DataHolder::showUpgradeItem());
         EXPECT_EQ(DataHolder::showUpgradeSkill(), c.skillAfter);
         EXPECT_EQ(shown("Bonus3Ruby"), c.bonusPaid);
-        EXPECT_EQ(player().ruby, ruby + (c.bonusPaid ? 3 : 0));
+        EXPECT_EQ(player().ruby(), ruby + (c.bonusPaid ? 3 : 0));
         EXPECT_EQ(t.holder().willShow3Ruby(), !c.bonusPaid);
     }
 }
 
 TEST_F(MenuControllerTest, RatingCheckFromATourPaysAPendingBonusOnce) {
     t.holder().setWillShow3Ruby(true);
-    const int ruby = player().ruby;
+    const int ruby = player().ruby();
     ui().checkRate();
     EXPECT_TRUE(shown("Bonus3Ruby"));
-    EXPECT_EQ(player().ruby, ruby + 3);
+    EXPECT_EQ(player().ruby(), ruby + 3);
     press("Bonus3Ruby/Panel/OK");
     t.advance(0.1f);
     EXPECT_FALSE(shown("Bonus3Ruby"));
     ui().checkRate();
     EXPECT_FALSE(shown("Bonus3Ruby"));
-    EXPECT_EQ(player().ruby, ruby + 3);
+    EXPECT_EQ(player().ruby(), ruby + 3);
 }
 
 TEST_F(MenuControllerTest, ProfileFindsTheLastPassedLevelAndStarsUpToTheFirstGap) {

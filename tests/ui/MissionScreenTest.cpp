@@ -28,9 +28,9 @@ TEST_F(MenuTest, ClaimingAMissionPaysOnceAndRetiresItsButton) {
     EXPECT_FALSE(find<Button>(content + "Mission2/Claim").interactable());
     EXPECT_FALSE(press(content + "Mission2/Claim"));
 
-    const int gold = player().gold;
+    const int gold = player().gold();
     EXPECT_TRUE(press(content + "Mission0/Claim"));
-    EXPECT_EQ(player().gold, gold + 500);
+    EXPECT_EQ(player().gold(), gold + 500);
     EXPECT_EQ(missions.getMission("KILL-MONS")->status, MissionData::statusClaimed);
     EXPECT_FALSE(shown(content + "Mission0/Claim"));
     EXPECT_TRUE(shown(content + "Mission0/Claimed"));
@@ -47,18 +47,18 @@ TEST_F(MenuTest, AnAchievementClaimClimbsAStepAndStaysClaimableWhileTheNextGoalI
     EXPECT_EQ(text(slot + "Detail"), "Kill 100 monsters");
     EXPECT_EQ(text(slot + "Process"), "250/100");
     EXPECT_EQ(text(slot + "GiftCount"), "1000");
-    const int gold = player().gold;
+    const int gold = player().gold();
     EXPECT_TRUE(press(slot + "Claim"));
-    EXPECT_EQ(player().gold, gold + 1000);
+    EXPECT_EQ(player().gold(), gold + 1000);
     EXPECT_EQ(text(slot + "Process"), "250/200");
     EXPECT_EQ(text(slot + "GiftCount"), "1500");
     EXPECT_TRUE(find<Button>(slot + "Claim").interactable());
     EXPECT_TRUE(press(slot + "Claim"));
-    EXPECT_EQ(player().gold, gold + 2500);
+    EXPECT_EQ(player().gold(), gold + 2500);
     EXPECT_EQ(text(slot + "Process"), "250/300");
     EXPECT_FALSE(find<Button>(slot + "Claim").interactable());
     EXPECT_FALSE(press(slot + "Claim"));
-    EXPECT_EQ(player().gold, gold + 2500);
+    EXPECT_EQ(player().gold(), gold + 2500);
 }
 
 TEST_F(MenuTest, OneRowShowsAMissionAndAnAchievement) {

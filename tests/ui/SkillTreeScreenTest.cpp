@@ -6,6 +6,7 @@
 
 #include "model/progression/MissionData.h"
 #include "model/progression/SkillData.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class SkillTreeScreenTest : public MenuTest {
     }
     // The fast punch learned at player level 7: its three lines are open, none chosen yet.
     void atTheFork() {
-        player().level = 7;
-        player().gold = 5000;
+        setUpPlayer(player(), {{"level", 7}, {"gold", 5000}});
         SkillSave& punch = skill("FAST-PUNCH");
         punch.level = 1;
         punch.conditions = {1, 1, 1};
@@ -40,7 +40,7 @@ TEST_F(SkillTreeScreenTest, BuyingWithGoldRaisesTheSkillAndRedrawsTheScreen) {
 
     press(detail + "UpGold");
     EXPECT_EQ(skill("NORMAL-ATK").level, 2);
-    EXPECT_EQ(player().gold, 1000 - 320);
+    EXPECT_EQ(player().gold(), 1000 - 320);
     EXPECT_EQ(text(detail + "Level"), "Lv.2/10");
     EXPECT_EQ(text(detail + "UpGold/GoldCost"), "510");
     EXPECT_EQ(text("TopBarCanvas/Gold"), "680");
@@ -48,13 +48,13 @@ TEST_F(SkillTreeScreenTest, BuyingWithGoldRaisesTheSkillAndRedrawsTheScreen) {
     EXPECT_FALSE(popup().isShowing());
 
     // Learning the spin (level requirement 1) lights the line that leads to it.
-    player().level = 1;
+    setUpPlayer(player(), {{"level", 1}});
     press("SkillTree/Back");
     openTree();
     select("TORNADO");
     press(detail + "UpRuby");
     EXPECT_EQ(skill("TORNADO").level, 1);
-    EXPECT_EQ(player().ruby, 100 - 3);
+    EXPECT_EQ(player().ruby(), 100 - 3);
     EXPECT_TRUE(shown("SkillTree/TreeView/Viewport/SkillStrip/Lines/NORMAL-ATK>TORNADO/Light"));
 }
 
@@ -71,12 +71,11 @@ TEST_F(SkillTreeScreenTest, AShortfallShowsWhatIsNeededAndChangesNothing) {
     openTree();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        player().gold = c.gold;
-        player().ruby = c.ruby;
+        setUpPlayer(player(), {{"gold", c.gold}, {"ruby", c.ruby}});
         press(detail + c.button);
         EXPECT_EQ(skill("NORMAL-ATK").level, 1);
-        EXPECT_EQ(player().gold, c.gold);
-        EXPECT_EQ(player().ruby, c.ruby);
+        EXPECT_EQ(player().gold(), c.gold);
+        EXPECT_EQ(player().ruby(), c.ruby);
         ASSERT_TRUE(popup().isShowing());
         EXPECT_EQ(popup().parts().txtContent->text(), "You need");
         EXPECT_EQ(popup().parts().txtValue->text(), c.value);
@@ -98,7 +97,7 @@ TEST_F(SkillTreeScreenTest, LockedSkillsSayWhyAndHideTheBuyButtons) {
     } cases[] = {
         {"closed", {}, "SUMMON", "You must unlock previous skill!", false, nullptr},
         {"level too low", {}, "TORNADO", "Reach to level 2 to learn!", false, nullptr},
-        {"level reached", [](SkillTreeScreenTest& s) { s.player().level = 1; }, "TORNADO", "", true, "400"},
+        {"level reached", [](SkillTreeScreenTest& s) { setUpPlayer(s.player(), {{"level", 1}}); }, "TORNADO", "", true, "400"},
         {"top level", [](SkillTreeScreenTest& s) { s.skill("NORMAL-ATK").level = 10; }, "NORMAL-ATK", "",
          false, "-1"},
         {"another line chosen",
@@ -140,12 +139,12 @@ TEST_F(SkillTreeScreenTest, TakingAForkLineAsksFirstThenLocksTheOthers) {
     press("SkillTree/WaringSkillLine/Box/No");
     EXPECT_FALSE(shown("SkillTree/WaringSkillLine"));
     EXPECT_EQ(skill("FAST-SHOOT").level, 0);
-    EXPECT_EQ(player().gold, 5000);
+    EXPECT_EQ(player().gold(), 5000);
 
     press(detail + "UpGold");
     press("SkillTree/WaringSkillLine/Box/Yes");
     EXPECT_EQ(skill("FAST-SHOOT").level, 1);
-    EXPECT_EQ(player().gold, 5000 - 1200);
+    EXPECT_EQ(player().gold(), 5000 - 1200);
     for (const char* other : {"ENERGY-WAVE", "SPIRIT-ORB"}) {
         SCOPED_TRACE(other);
         EXPECT_EQ(skill(other).conditions[2], 0);
@@ -157,7 +156,7 @@ TEST_F(SkillTreeScreenTest, TakingAForkLineAsksFirstThenLocksTheOthers) {
     }
     // A second level of the chosen line asks nothing.
     select("FAST-SHOOT");
-    player().gold = 100000;
+    setUpPlayer(player(), {{"gold", 100000}});
     press(detail + "UpGold");
     EXPECT_FALSE(shown("SkillTree/WaringSkillLine"));
     EXPECT_EQ(skill("FAST-SHOOT").level, 2);

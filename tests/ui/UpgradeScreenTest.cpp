@@ -3,6 +3,7 @@
 #include "model/progression/AchievementData.h"
 #include "model/progression/MainItemInven.h"
 #include "platform/core/Random.h"
+#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ TEST_F(UpgradeScreenTest, EachPaidAttemptSucceedsOrFailsByTheForcedDraw) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " draw " + std::to_string(c.draw));
         worn(MainItemType::ARMOR).level = 3;
-        player().gold = 1000;
-        player().ruby = 100;
+        setUpPlayer(player(), {{"gold", 1000}, {"ruby", 100}});
         open("UpgradeButton");
         EXPECT_EQ(text(armor + "Level"), "+3");
         EXPECT_EQ(text(armor + "OldStat"), "+7");
@@ -41,8 +41,8 @@ TEST_F(UpgradeScreenTest, EachPaidAttemptSucceedsOrFailsByTheForcedDraw) {
 
         Random::forceNext({static_cast<double>(c.draw)});
         press(armor + c.button);
-        EXPECT_EQ(player().gold, c.gold);
-        EXPECT_EQ(player().ruby, c.ruby);
+        EXPECT_EQ(player().gold(), c.gold);
+        EXPECT_EQ(player().ruby(), c.ruby);
         EXPECT_EQ(worn(MainItemType::ARMOR).level, c.success ? 4 : 3);
         EXPECT_EQ(shown(armor + "SuccessEffect"), c.success);
         EXPECT_EQ(shown(armor + "FailEffect"), !c.success);
@@ -65,9 +65,8 @@ TEST_F(UpgradeScreenTest, RowsShowWhatCanBeBought) {
     // With just the price in hand the attempt is allowed; one short, the button is disabled and dimmed.
     worn(MainItemType::ARMOR).level = 3;
     worn(MainItemType::GLOVER).level = 10;
-    player().pantsSlot = "EMPTY";
-    player().gold = 250;
-    player().ruby = 10;
+    setUpPlayer(player(), {{"pantsSlot", "EMPTY"}});
+    setUpPlayer(player(), {{"gold", 250}, {"ruby", 10}});
     open("UpgradeButton");
     EXPECT_TRUE(find<Button>(armor + "BuyGold").interactable());
     EXPECT_FLOAT_EQ(find<Image>(armor + "BuyGold").alpha(), 1.0f);
@@ -90,7 +89,7 @@ TEST_F(UpgradeScreenTest, RowsShowWhatCanBeBought) {
     // Paying the last gold redraws the other rows: nothing else is affordable now.
     Random::forceNext({0});
     press(armor + "BuyGold");
-    EXPECT_EQ(player().gold, 0);
+    EXPECT_EQ(player().gold(), 0);
     EXPECT_FALSE(find<Button>("UpgradeItem/RowShoes/BuyGold").interactable());
     EXPECT_FALSE(find<Button>(armor + "BuyGold").interactable());
 }

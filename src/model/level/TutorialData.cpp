@@ -27,7 +27,7 @@ bool TutorialData::doneAllTutorial() const {
 
 bool TutorialData::hasTutorial() const {
     const Records::Parts* records = Records::current();
-    const int level = records && records->playerData ? records->playerData->level : 0;
+    const int level = records && records->playerData ? records->playerData->level() : 0;
     return hasTutorial(level);
 }
 

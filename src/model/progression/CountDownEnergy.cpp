@@ -10,7 +10,7 @@ void CountDownEnergy::checkEnergy() {
     PlayerData& player = *records->playerData;
     using Format = DatePassHelper::DateFormat;
     for (;;) {
-        if (player.energy >= threshold) {
+        if (player.energy() >= threshold) {
             countDownTextShown_ = false;
             stop();
             return;

@@ -117,13 +117,13 @@ void Inventory::initFirstTime() {
     PlayerData& p = *records->playerData;
     bool moved = false;
     for (const Starter& s : starterSet) {
-        std::string* slot = p.slotOf(s.slot);
+        const std::string* slot = p.slotOf(s.slot);
         if (!slot || *slot == "EMPTY" || getMainItemByKey(*slot)) continue;
         auto piece = std::find_if(mainItems_.begin(), mainItems_.end(),
                                   [&](const MainItemInven& m) { return m.code == s.code; });
         if (piece == mainItems_.end()) continue;
         Log::warning("Inventory started over: the slot that wore " + *slot + " now wears " + piece->key);
-        *slot = piece->key;
+        p.setSlotKey(s.slot, piece->key);
         moved = true;
     }
     if (moved) p.save();

@@ -72,13 +72,13 @@ int MainItemInven::getPercentSuccess() const {
 bool MainItemInven::canUpgradeWithGold() const {
     if (level >= maxLevel) return false;
     const int price = getGoldCostUpgradeNextLevel();
-    return price >= 0 && price <= Records::current()->playerData->gold;
+    return price >= 0 && price <= Records::current()->playerData->gold();
 }
 
 bool MainItemInven::canUpgradeWithRuby() const {
     if (level >= maxLevel) return false;
     const int price = getRubyCostUpgradeNextLevel();
-    return price >= 0 && price <= Records::current()->playerData->ruby;
+    return price >= 0 && price <= Records::current()->playerData->ruby();
 }
 
 Outcome<UpgradeOutcome> MainItemInven::upgradeGold() {

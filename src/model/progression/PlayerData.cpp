@@ -49,70 +49,70 @@ template <size_t N> int firstIndexOf(const std::array<int, N>& states, int state
 } // namespace
 
 void PlayerData::fields(RecordFields& f) {
-    f("name", name);
-    f("armorSlot", armorSlot);
-    f("gloverSlot", gloverSlot);
-    f("ringSlot", ringSlot);
-    f("amuletSlot", amuletSlot);
-    f("pantsSlot", pantsSlot);
-    f("shoeSlot", shoeSlot);
-    f("ruby", ruby);
-    f("gold", gold);
-    f("energy", energy);
-    f("skip", skip);
-    f("level", level);
-    f("hp", hp);
-    f("exp", exp);
-    f("atk", atk);
-    f("def", def);
-    f("speed", speed);
-    f("dailyGift", dailyGift);
-    f("totalIAPPurchared", totalIAPPurchared);
-    f("rewardIAPStackGift", rewardIAPStackGift);
-    f("rewardGrownGift", rewardGrownGift);
-    f("totalLevelPassed", totalLevelPassed);
-    f("firstDate", firstDate);
-    f("totalKillMons", totalKillMons);
-    f("bestCombo", bestCombo);
-    f("curVip", curVip);
-    f("clickedRate", clickedRate);
-    f("playCount", playCount);
+    f("name", name_);
+    f("armorSlot", armorSlot_);
+    f("gloverSlot", gloverSlot_);
+    f("ringSlot", ringSlot_);
+    f("amuletSlot", amuletSlot_);
+    f("pantsSlot", pantsSlot_);
+    f("shoeSlot", shoeSlot_);
+    f("ruby", ruby_);
+    f("gold", gold_);
+    f("energy", energy_);
+    f("skip", skip_);
+    f("level", level_);
+    f("hp", hp_);
+    f("exp", exp_);
+    f("atk", atk_);
+    f("def", def_);
+    f("speed", speed_);
+    f("dailyGift", dailyGift_);
+    f("totalIAPPurchared", totalIapPurchased_);
+    f("rewardIAPStackGift", rewardIapStackGift_);
+    f("rewardGrownGift", rewardGrownGift_);
+    f("totalLevelPassed", totalLevelPassed_);
+    f("firstDate", firstDate_);
+    f("totalKillMons", totalKillMons_);
+    f("bestCombo", bestCombo_);
+    f("curVip", curVip_);
+    f("clickedRate", clickedRate_);
+    f("playCount", playCount_);
     if (f.reading()) {
         // A stored level outside 0..99 would index past the experience table, and every "level + 1"
         // would overflow at the top of int; negative experience means nothing.
-        level = std::clamp(level, 0, maxLevel);
-        exp = std::max(exp, 0);
+        level_ = std::clamp(level_, 0, maxLevel);
+        exp_ = std::max(exp_, 0);
     }
 }
 
 void PlayerData::initFirstTime() {
     // The order matters: two steps save the record and read other tables.
-    name = "";
-    armorSlot = startArmor;
-    gloverSlot = startGlover;
-    ringSlot = startRing;
-    amuletSlot = startAmulet;
-    pantsSlot = startPants;
-    shoeSlot = startShoe;
-    ruby = 100;
-    gold = 1000;
-    energy = 100;
-    skip = 5;
-    level = 0;
-    rewardGrownGift.fill(giftLocked);
+    name_ = "";
+    armorSlot_ = startArmor;
+    gloverSlot_ = startGlover;
+    ringSlot_ = startRing;
+    amuletSlot_ = startAmulet;
+    pantsSlot_ = startPants;
+    shoeSlot_ = startShoe;
+    ruby_ = 100;
+    gold_ = 1000;
+    energy_ = 100;
+    skip_ = 5;
+    level_ = 0;
+    rewardGrownGift_.fill(giftLocked);
     refreshGrownGift();
-    hp = 0;
-    exp = 0;
-    def = 0;
-    speed = 0;
-    dailyGift.fill(giftLocked);
-    curVip = -1;
-    rewardIAPStackGift.fill(giftLocked);
-    totalIAPPurchared = 0.0f;
-    addTotalIAPPurchared(0.0f);
-    clickedRate = false;
-    playCount = 0;
-    firstDate = DatePassHelper::getNowString(DatePassHelper::DateFormat::ddMMyyyy);
+    hp_ = 0;
+    exp_ = 0;
+    def_ = 0;
+    speed_ = 0;
+    dailyGift_.fill(giftLocked);
+    curVip_ = -1;
+    rewardIapStackGift_.fill(giftLocked);
+    totalIapPurchased_ = 0.0f;
+    addTotalIapPurchased(0.0f);
+    clickedRate_ = false;
+    playCount_ = 0;
+    firstDate_ = DatePassHelper::getNowString(DatePassHelper::DateFormat::ddMMyyyy);
 }
 
 // ---- currencies ----
@@ -120,7 +120,7 @@ void PlayerData::initFirstTime() {
 Outcome<> PlayerData::changeCurrency(Currency currency, int64_t value) {
     static constexpr Refusal refusals[] = {Refusal::NotEnoughGold, Refusal::NotEnoughRuby, Refusal::NotEnoughEnergy,
                                            Refusal::NotEnoughSkip};
-    int* balances[] = {&gold, &ruby, &energy, &skip};
+    int* balances[] = {&gold_, &ruby_, &energy_, &skip_};
     const auto index = static_cast<size_t>(currency);
     int& field = *balances[index];
     if (value < 0 && static_cast<int64_t>(field) < -value) return Outcome<>::refused(refusals[index]);
@@ -172,7 +172,7 @@ void PlayerData::addEnergy(int value) { logUnpaid(changeCurrency(Currency::Energ
 void PlayerData::addSkip(int value) { logUnpaid(changeCurrency(Currency::Skip, value), value); }
 
 void PlayerData::setName(const std::string& nameTxt) {
-    name = nameTxt;
+    name_ = nameTxt;
     save();
     if (hubExists()) CounterFather::changeName();
 }
@@ -180,28 +180,28 @@ void PlayerData::setName(const std::string& nameTxt) {
 // ---- experience ----
 
 int PlayerData::getNextLevelExp() const {
-    if (level >= maxLevel) return -1;
+    if (level_ >= maxLevel) return -1;
     const PlayerDefine* define = playerDefine();
     if (define == nullptr) {
         Log::error("PlayerData: no player definition for the experience table");
         return -1;
     }
-    return define->getEXP(level + 1);
+    return define->getEXP(level_ + 1);
 }
 
 void PlayerData::addExp(int value) {
-    if (level >= maxLevel) return;
-    const int64_t total = static_cast<int64_t>(exp) + value;
+    if (level_ >= maxLevel) return;
+    const int64_t total = static_cast<int64_t>(exp_) + value;
     const int need = getNextLevelExp();
     if (need < 0) return; // no table to measure against
     if (total < need) {
         // Not saved here: it reaches the stored settings with the record's next save.
-        exp = addClamped(exp, value);
+        exp_ = addClamped(exp_, value);
     } else {
         // The new level, its achievement and gifts and the stats are stored together.
         PrefsTransaction levelUp;
-        exp = 0;
-        level += 1;
+        exp_ = 0;
+        level_ += 1;
         if (const Records::Parts* records = Records::current(); records != nullptr && records->achievementData)
             records->achievementData->addDone("REACH-LEVEL", 1);
         refreshGrownGift();
@@ -215,7 +215,7 @@ void PlayerData::addExp(int value) {
 float PlayerData::getExpFloat() const {
     const int next = getNextLevelExp();
     if (next == 0) return 0.0f;
-    return static_cast<float>(exp) / static_cast<float>(next);
+    return static_cast<float>(exp_) / static_cast<float>(next);
 }
 
 int PlayerData::getExpPercent() const {
@@ -225,51 +225,56 @@ int PlayerData::getExpPercent() const {
 }
 
 std::string PlayerData::getExpString() const {
-    return CustomInt::toString(exp) + "/" + CustomInt::toString(getNextLevelExp());
+    return CustomInt::toString(exp_) + "/" + CustomInt::toString(getNextLevelExp());
 }
 
 std::string PlayerData::getGoldString() const {
-    return CustomInt::toString(gold);
+    return CustomInt::toString(gold_);
 }
 
 std::string PlayerData::getRubyString() const {
-    return CustomInt::toString(ruby);
+    return CustomInt::toString(ruby_);
 }
 
 // ---- play statistics ----
 
-void PlayerData::increaPlayCount() {
-    playCount = addClamped(playCount, 1);
+void PlayerData::increasePlayCount() {
+    playCount_ = addClamped(playCount_, 1);
     save();
 }
 
 void PlayerData::addTotalKillMons(int value) {
-    totalKillMons = addClamped(totalKillMons, value);
+    totalKillMons_ = addClamped(totalKillMons_, value);
     save();
 }
 
 void PlayerData::addTotalPassLevel(int value) {
-    totalLevelPassed = addClamped(totalLevelPassed, value);
+    totalLevelPassed_ = addClamped(totalLevelPassed_, value);
     save();
 }
 
 void PlayerData::setBestCombo(int value) {
-    if (value > bestCombo) bestCombo = value;
+    if (value > bestCombo_) bestCombo_ = value;
     save();
 }
 
 bool PlayerData::canShowRate() const {
-    if (playCount == 0) return false;
-    if (playCount == 2) return true;
-    return playCount % 5 == 0;
+    if (playCount_ == 0) return false;
+    if (playCount_ == 2) return true;
+    return playCount_ % 5 == 0;
+}
+
+void PlayerData::markRated() {
+    clickedRate_ = true;
+    save();
 }
 
 // ---- daily login gift ----
 
 void PlayerData::unlockNextGiftDay() {
-    const int next = firstIndexOf(dailyGift, giftLocked);
+    const int next = firstIndexOf(dailyGift_, giftLocked);
     if (next == -1) return;
-    dailyGift[next] = giftCanCollect;
+    dailyGift_[next] = giftCanCollect;
     save();
 }
 
@@ -278,17 +283,17 @@ void PlayerData::rewardDailyGift(int id) {
         Log::error("PlayerData.rewardDailyGift: no day " + std::to_string(id));
         return;
     }
-    dailyGift[id] = giftCollected;
+    dailyGift_[id] = giftCollected;
     save();
 }
 
-int PlayerData::getCanRewarDaily() const {
-    return firstIndexOf(dailyGift, giftCanCollect);
+int PlayerData::getCanRewardDaily() const {
+    return firstIndexOf(dailyGift_, giftCanCollect);
 }
 
 int PlayerData::getFirstLockGift() const {
     for (int i = 0; i < dailyGiftCount; ++i)
-        if (dailyGift[i] == giftCanCollect || dailyGift[i] == giftLocked) return i;
+        if (dailyGift_[i] == giftCanCollect || dailyGift_[i] == giftLocked) return i;
     return 0;
 }
 
@@ -301,23 +306,23 @@ int PlayerData::getCurrentVip() const {
     // Tiers beyond the gift states have no gift to open.
     const int last = std::min<int>(static_cast<int>(points.size()), vipTierCount) - 1;
     for (int i = last; i >= 0; --i)
-        if (points[i] <= totalIAPPurchared) return i;
+        if (points[i] <= totalIapPurchased_) return i;
     return -1;
 }
 
-void PlayerData::addTotalIAPPurchared(float value) {
+void PlayerData::addTotalIapPurchased(float value) {
     Log::info("addTotalIAPPurchared");
-    totalIAPPurchared += value;
-    curVip = getCurrentVip();
-    if (curVip >= 0 && curVip < vipTierCount && rewardIAPStackGift[curVip] == giftLocked) {
-        rewardIAPStackGift[curVip] = giftCanCollect;
+    totalIapPurchased_ += value;
+    curVip_ = getCurrentVip();
+    if (curVip_ >= 0 && curVip_ < vipTierCount && rewardIapStackGift_[curVip_] == giftLocked) {
+        rewardIapStackGift_[curVip_] = giftCanCollect;
         announceVipGiftsChanged();
     }
     save();
 }
 
 bool PlayerData::haveRewardIAPStack() const {
-    return curVip >= 0 && curVip < vipTierCount && rewardIAPStackGift[curVip] == giftCanCollect;
+    return curVip_ >= 0 && curVip_ < vipTierCount && rewardIapStackGift_[curVip_] == giftCanCollect;
 }
 
 void PlayerData::setRewardIAPStackGift(int index, int value) {
@@ -325,32 +330,32 @@ void PlayerData::setRewardIAPStackGift(int index, int value) {
         Log::error("PlayerData.setRewardIAPStackGift: no VIP tier " + std::to_string(index));
         return;
     }
-    rewardIAPStackGift[index] = value;
+    rewardIapStackGift_[index] = value;
     save();
 }
 
 int PlayerData::getFirstLockRewardIAP() const {
-    return firstIndexOf(rewardIAPStackGift, giftLocked);
+    return firstIndexOf(rewardIapStackGift_, giftLocked);
 }
 
 int PlayerData::getFirstCanRewardIAP() const {
-    return firstIndexOf(rewardIAPStackGift, giftCanCollect);
+    return firstIndexOf(rewardIapStackGift_, giftCanCollect);
 }
 
 void PlayerData::refreshIapStackGift() {
     const PlayerDefine* define = playerDefine();
     for (int i = 0; i < vipTierCount; ++i) {
         const bool lastTier = i == vipTierCount - 1;
-        if (rewardIAPStackGift[i] != giftCollected) continue;
+        if (rewardIapStackGift_[i] != giftCollected) continue;
         if (lastTier) {
-            rewardIAPStackGift[i] = giftCanCollect;
+            rewardIapStackGift_[i] = giftCanCollect;
             return; // the start-up load saves right after
         }
         // A tier with no next threshold counts as the player's current one.
         const bool belowNext = define == nullptr || i + 1 >= static_cast<int>(define->iapGiftPoint.size()) ||
-                               totalIAPPurchared < define->iapGiftPoint[i + 1];
+                               totalIapPurchased_ < define->iapGiftPoint[i + 1];
         if (belowNext) {
-            rewardIAPStackGift[i] = giftCanCollect;
+            rewardIapStackGift_[i] = giftCanCollect;
             return;
         }
     }
@@ -365,8 +370,8 @@ void PlayerData::refreshGrownGift() {
         const auto& gifts = records->grownGiftDefine->growGifts;
         const int count = std::min<int>(static_cast<int>(gifts.size()), grownGiftCount);
         for (int i = 0; i < count; ++i) {
-            if (gifts[i].level <= level && rewardGrownGift[i] == giftLocked) {
-                rewardGrownGift[i] = giftCanCollect;
+            if (gifts[i].level <= level_ && rewardGrownGift_[i] == giftLocked) {
+                rewardGrownGift_[i] = giftCanCollect;
                 announceGrowthGiftsChanged();
             }
         }
@@ -375,7 +380,7 @@ void PlayerData::refreshGrownGift() {
 }
 
 bool PlayerData::canRewardGrownUp(int id) const {
-    return id >= 0 && id < grownGiftCount && rewardGrownGift[id] == giftCanCollect;
+    return id >= 0 && id < grownGiftCount && rewardGrownGift_[id] == giftCanCollect;
 }
 
 void PlayerData::rewardGrownUp(int id) {
@@ -383,7 +388,7 @@ void PlayerData::rewardGrownUp(int id) {
         Log::error("PlayerData.rewardGrownUp: no growth gift " + std::to_string(id));
         return;
     }
-    rewardGrownGift[id] = giftCollected;
+    rewardGrownGift_[id] = giftCollected;
     announceGrowthGiftsChanged();
     save();
 }

@@ -24,34 +24,35 @@ class PlayerData : public DataModel {
     static constexpr int giftCanCollect = 0;
     static constexpr int giftCollected = 1;
 
-    std::string name;
-    std::string armorSlot = "EMPTY";
-    std::string gloverSlot = "EMPTY";
-    std::string ringSlot = "EMPTY";
-    std::string amuletSlot = "EMPTY";
-    std::string pantsSlot = "EMPTY";
-    std::string shoeSlot = "EMPTY";
-    int ruby = 0;
-    int gold = 0;
-    int energy = 0;
-    int skip = 0;
-    int level = 0; // 0-based, shown as level + 1; a stored value is read into 0..99
-    int hp = 0;
-    int exp = 0; // gathered inside the current level
-    int atk = 0;
-    int def = 0;
-    int speed = 0;
-    std::array<int, dailyGiftCount> dailyGift = filled<dailyGiftCount>(giftLocked);
-    float totalIAPPurchared = 0.0f;
-    std::array<int, vipTierCount> rewardIAPStackGift = filled<vipTierCount>(giftLocked);
-    std::array<int, grownGiftCount> rewardGrownGift = filled<grownGiftCount>(giftLocked);
-    int totalLevelPassed = 0;
-    std::string firstDate;
-    int totalKillMons = 0;
-    int bestCombo = 0;
-    int curVip = -1;
-    bool clickedRate = false;
-    int playCount = 0;
+    // Stored state, read only; the operations below change it.
+    const std::string& name() const { return name_; }
+    const std::string& armorSlot() const { return armorSlot_; }
+    const std::string& gloverSlot() const { return gloverSlot_; }
+    const std::string& ringSlot() const { return ringSlot_; }
+    const std::string& amuletSlot() const { return amuletSlot_; }
+    const std::string& pantsSlot() const { return pantsSlot_; }
+    const std::string& shoeSlot() const { return shoeSlot_; }
+    int ruby() const { return ruby_; }
+    int gold() const { return gold_; }
+    int energy() const { return energy_; }
+    int skip() const { return skip_; }
+    int level() const { return level_; } // 0-based; see shownLevel
+    int hp() const { return hp_; }
+    int exp() const { return exp_; } // gathered inside the current level
+    int atk() const { return atk_; }
+    int def() const { return def_; }
+    int speed() const { return speed_; }
+    const std::array<int, dailyGiftCount>& dailyGift() const { return dailyGift_; }
+    float totalIapPurchased() const { return totalIapPurchased_; }
+    const std::array<int, vipTierCount>& rewardIapStackGift() const { return rewardIapStackGift_; }
+    const std::array<int, grownGiftCount>& rewardGrownGift() const { return rewardGrownGift_; }
+    int totalLevelPassed() const { return totalLevelPassed_; }
+    const std::string& firstDate() const { return firstDate_; }
+    int totalKillMons() const { return totalKillMons_; }
+    int bestCombo() const { return bestCombo_; }
+    int curVip() const { return curVip_; }
+    bool clickedRate() const { return clickedRate_; }
+    int playCount() const { return playCount_; }
 
     std::string typeName() const override { return "PlayerData"; }
     void fields(RecordFields& f) override;
@@ -71,7 +72,7 @@ class PlayerData : public DataModel {
     void setName(const std::string& nameTxt);
 
     // The level as the player reads it, one more than the stored 0-based one.
-    int shownLevel() const { return addClamped(level, 1); }
+    int shownLevel() const { return addClamped(level_, 1); }
 
     // Experience.
     int getNextLevelExp() const; // -1 at level 99
@@ -85,8 +86,10 @@ class PlayerData : public DataModel {
     // Equipment. A slot whose key names no piece in the inventory keeps its key and counts as no piece.
     MainItemInven* getItemByType(MainItemType type) const;
     bool isEquipped(MainItemType type, const std::string& key) const;
-    void equippItem(MainItemType type, const std::string& key);
-    void UnEquippItem(MainItemType type);
+    void equip(MainItemType type, const std::string& key);
+    void unequip(MainItemType type);
+    // Puts a key into a slot alone: no recalculation and no save, for a repair of stale keys.
+    void setSlotKey(MainItemType type, const std::string& key);
 
     // Stats (curve value, then equipment options compounding in slot and option order, then passive skill).
     void calHP();
@@ -96,21 +99,22 @@ class PlayerData : public DataModel {
     int getDamageBonus() const;
 
     // Play statistics.
-    void increaPlayCount();
+    void increasePlayCount();
     void addTotalKillMons(int value);
     void addTotalPassLevel(int value);
     void setBestCombo(int value);
     bool canShowRate() const;
+    void markRated(); // remembers that the player has rated the game
 
     // Daily login gift.
     void unlockNextGiftDay();
     void rewardDailyGift(int id);
-    int getCanRewarDaily() const;
+    int getCanRewardDaily() const;
     int getFirstLockGift() const;
 
     // VIP tiers from purchases.
     int getCurrentVip() const;
-    void addTotalIAPPurchared(float value);
+    void addTotalIapPurchased(float value);
     bool haveRewardIAPStack() const;
     void setRewardIAPStackGift(int index, int value);
     int getFirstLockRewardIAP() const;
@@ -122,10 +126,38 @@ class PlayerData : public DataModel {
     bool canRewardGrownUp(int id) const;
     void rewardGrownUp(int id);
 
-    std::string* slotOf(MainItemType type);
     const std::string* slotOf(MainItemType type) const;
 
   private:
+    std::string name_;
+    std::string armorSlot_ = "EMPTY";
+    std::string gloverSlot_ = "EMPTY";
+    std::string ringSlot_ = "EMPTY";
+    std::string amuletSlot_ = "EMPTY";
+    std::string pantsSlot_ = "EMPTY";
+    std::string shoeSlot_ = "EMPTY";
+    int ruby_ = 0;
+    int gold_ = 0;
+    int energy_ = 0;
+    int skip_ = 0;
+    int level_ = 0; // 0-based, shown as level + 1; a stored value is read into 0..99
+    int hp_ = 0;
+    int exp_ = 0; // gathered inside the current level
+    int atk_ = 0;
+    int def_ = 0;
+    int speed_ = 0;
+    std::array<int, dailyGiftCount> dailyGift_ = filled<dailyGiftCount>(giftLocked);
+    float totalIapPurchased_ = 0.0f;
+    std::array<int, vipTierCount> rewardIapStackGift_ = filled<vipTierCount>(giftLocked);
+    std::array<int, grownGiftCount> rewardGrownGift_ = filled<grownGiftCount>(giftLocked);
+    int totalLevelPassed_ = 0;
+    std::string firstDate_;
+    int totalKillMons_ = 0;
+    int bestCombo_ = 0;
+    int curVip_ = -1;
+    bool clickedRate_ = false;
+    int playCount_ = 0;
+
     template <size_t N> static constexpr std::array<int, N> filled(int v) {
         std::array<int, N> a{};
         a.fill(v);
@@ -138,6 +170,8 @@ class PlayerData : public DataModel {
     // The curve value raised by the equipped items' options of one target, compounding.
     int withEquipment(int base, IncreaTarget target) const;
     int calStat(int curve, IncreaTarget target, const std::string& skillCode) const;
+
+    std::string* mutableSlotOf(MainItemType type);
 
     static void announceCurrencyChanged();
     static void announceVipGiftsChanged();

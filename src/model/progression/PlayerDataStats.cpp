@@ -40,24 +40,24 @@ int percentOf(int base, int percent) {
 }
 } // namespace
 
-std::string* PlayerData::slotOf(MainItemType type) {
+std::string* PlayerData::mutableSlotOf(MainItemType type) {
     return const_cast<std::string*>(static_cast<const PlayerData*>(this)->slotOf(type));
 }
 
 const std::string* PlayerData::slotOf(MainItemType type) const {
     switch (type) {
     case MainItemType::ARMOR:
-        return &armorSlot;
+        return &armorSlot_;
     case MainItemType::RING:
-        return &ringSlot;
+        return &ringSlot_;
     case MainItemType::GLOVER:
-        return &gloverSlot;
+        return &gloverSlot_;
     case MainItemType::AMULET:
-        return &amuletSlot;
+        return &amuletSlot_;
     case MainItemType::PANTS:
-        return &pantsSlot;
+        return &pantsSlot_;
     case MainItemType::SHOE:
-        return &shoeSlot;
+        return &shoeSlot_;
     }
     return nullptr;
 }
@@ -74,24 +74,28 @@ bool PlayerData::isEquipped(MainItemType type, const std::string& key) const {
     return slot != nullptr && *slot == key;
 }
 
-void PlayerData::equippItem(MainItemType type, const std::string& key) {
-    std::string* slot = slotOf(type);
+void PlayerData::equip(MainItemType type, const std::string& key) {
+    std::string* slot = mutableSlotOf(type);
     if (slot == nullptr) {
-        Log::error("PlayerData.equippItem: no slot " + std::to_string(static_cast<int>(type)));
+        Log::error("PlayerData.equip: no slot " + std::to_string(static_cast<int>(type)));
         return;
     }
     *slot = key;
     reCalStat();
 }
 
-void PlayerData::UnEquippItem(MainItemType type) {
-    std::string* slot = slotOf(type);
+void PlayerData::unequip(MainItemType type) {
+    std::string* slot = mutableSlotOf(type);
     if (slot == nullptr) {
-        Log::error("PlayerData.UnEquippItem: no slot " + std::to_string(static_cast<int>(type)));
+        Log::error("PlayerData.unequip: no slot " + std::to_string(static_cast<int>(type)));
         return;
     }
     *slot = "EMPTY";
     reCalStat();
+}
+
+void PlayerData::setSlotKey(MainItemType type, const std::string& key) {
+    if (std::string* slot = mutableSlotOf(type)) *slot = key;
 }
 
 int PlayerData::withEquipment(int base, IncreaTarget target) const {
@@ -129,19 +133,19 @@ int PlayerData::calStat(int curve, IncreaTarget target, const std::string& skill
 
 void PlayerData::calHP() {
     const PlayerDefine* define = curve();
-    hp = calStat(define ? define->getHP(level) : 0, IncreaTarget::HP, "ADD-HP");
+    hp_ = calStat(define ? define->getHP(level_) : 0, IncreaTarget::HP, "ADD-HP");
     save();
 }
 
 void PlayerData::calAtk() {
     const PlayerDefine* define = curve();
-    atk = calStat(define ? define->getATK(level) : 0, IncreaTarget::ATK, "ADD-ATK");
+    atk_ = calStat(define ? define->getATK(level_) : 0, IncreaTarget::ATK, "ADD-ATK");
     save();
 }
 
 void PlayerData::calDEF() {
     const PlayerDefine* define = curve();
-    def = calStat(define ? define->getDEF(level) : 0, IncreaTarget::DEF, "ADD-DEF");
+    def_ = calStat(define ? define->getDEF(level_) : 0, IncreaTarget::DEF, "ADD-DEF");
     save();
 }
 
@@ -154,7 +158,7 @@ void PlayerData::reCalStat() {
 
 int PlayerData::getDamageBonus() const {
     const PlayerDefine* define = curve();
-    const int base = define ? define->getATK(level) : 0;
+    const int base = define ? define->getATK(level_) : 0;
     int bonus = 0;
     // Percent options count on the curve value alone here: no compounding, no skill.
     for (MainItemType type : statSlotOrder) {

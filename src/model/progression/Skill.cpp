@@ -9,7 +9,7 @@
 bool Skill::isUnlock() const {
     const Records::Parts* records = Records::current();
     if (records == nullptr || !records->playerData) return false;
-    return levelReq <= records->playerData->level;
+    return levelReq <= records->playerData->level();
 }
 
 std::string Skill::detailWith(const std::string& valueText) const {

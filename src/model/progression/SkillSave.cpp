@@ -34,7 +34,7 @@ const Skill* SkillSave::definition() const {
 void SkillSave::calCondition() {
     const Skill* skill = definition();
     const PlayerData* p = player();
-    if (skill != nullptr && p != nullptr && p->level >= skill->levelReq) conditions[1] = 1;
+    if (skill != nullptr && p != nullptr && p->level() >= skill->levelReq) conditions[1] = 1;
 }
 
 bool SkillSave::canUpgrade() const {
@@ -47,7 +47,7 @@ bool SkillSave::canUpgradeGold() const {
     const PlayerData* p = player();
     if (skill == nullptr || p == nullptr) return false;
     const int price = skill->getGoldNextLevel(level);
-    return price >= 0 && price <= p->gold;
+    return price >= 0 && price <= p->gold();
 }
 
 bool SkillSave::canUpgradeRuby() const {
@@ -56,7 +56,7 @@ bool SkillSave::canUpgradeRuby() const {
     const PlayerData* p = player();
     if (skill == nullptr || p == nullptr) return false;
     const int price = skill->getRubyNextLevel(level);
-    return price >= 0 && price <= p->ruby;
+    return price >= 0 && price <= p->ruby();
 }
 
 Outcome<> SkillSave::upgrade(int type) {

@@ -73,12 +73,12 @@ void Counter::onChangeRuby() {
 
 void Counter::onChangeEnergy() {
     const PlayerData* p = player();
-    if (p != nullptr && gameObject().name() == "Energy") show(std::to_string(p->energy));
+    if (p != nullptr && gameObject().name() == "Energy") show(std::to_string(p->energy()));
 }
 
 void Counter::onChangeSkip() {
     const PlayerData* p = player();
-    if (p != nullptr && gameObject().name() == "Skip") show(std::to_string(p->skip));
+    if (p != nullptr && gameObject().name() == "Skip") show(std::to_string(p->skip()));
 }
 
 void Counter::onChangePlayerStat() {
@@ -86,11 +86,11 @@ void Counter::onChangePlayerStat() {
     if (p == nullptr) return;
     const std::string& name = gameObject().name();
     if (name == "hp")
-        show(std::to_string(p->hp));
+        show(std::to_string(p->hp()));
     else if (name == "atk")
-        show(std::to_string(p->atk));
+        show(std::to_string(p->atk()));
     else if (name == "def")
-        show(std::to_string(p->def));
+        show(std::to_string(p->def()));
     else if (name == "Exp")
         show(std::to_string(p->getExpPercent()) + "%");
     else if (name == "ExpSlider") {
@@ -106,5 +106,5 @@ void Counter::onChangePlayerName() {
 void Counter::fillName() {
     const PlayerData* p = player();
     if (p != nullptr && gameObject().name() == "nameinbg")
-        show("Lv:" + std::to_string(p->shownLevel()) + " " + p->name);
+        show("Lv:" + std::to_string(p->shownLevel()) + " " + p->name());
 }

@@ -91,13 +91,13 @@ void Hero::readHeroData() {
     }
     PlayerData& player = *holder->playerData();
     SkillData& skills = *holder->skillData();
-    const int atk = player.atk;
+    const int atk = player.atk();
     auto withAtk = [&](const char* code) { return clampToInt(int64_t{atk} + skills.getDamageAskill(code)); };
 
-    HP = player.hp;
+    HP = player.hp();
     maxHp_ = HP;
-    EXP = player.exp;
-    level = player.level;
+    EXP = player.exp();
+    level = player.level();
     numSkillActive_ = 0;
 
     damage = withAtk("NORMAL-ATK");
@@ -130,7 +130,7 @@ void Hero::readHeroData() {
         showBonusIcons(true, false, false, true);
     }
 
-    defend = player.def;
+    defend = player.def();
     baseDefence_ = defend;
     speed = 10.0f + static_cast<float>((skills.getEffectASkill("ADD-SPEED") * 10) / 100);
 

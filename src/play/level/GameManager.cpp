@@ -125,7 +125,7 @@ void GameManager::start() {
         GameConfig::setAddGoldDropBase(holder->skillData()->getEffectASkill("ADD-GOLD"));
         GameConfig::setAddExpDropBase(holder->skillData()->getEffectASkill("ADD-EXP"));
     }
-    if (holder && holder->playerData()) levelHeroBefore_ = holder->playerData()->level;
+    if (holder && holder->playerData()) levelHeroBefore_ = holder->playerData()->level();
 
     if (BonusIconControl* icons = BonusIconControl::current())
         icons->showDropBonuses(GameConfig::addGoldDropBase() > 0, GameConfig::addExpDropBase() > 0,

@@ -18,7 +18,7 @@ void LevelContinues::continueRuby() {
     const int price = rubies_value[countRuby_playAgain_];
     PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData() : nullptr;
     if (!player) return;
-    if (player->ruby < price) {
+    if (player->ruby() < price) {
         Notices::post({TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { level_.openShop(); }});
         return;
     }

@@ -138,15 +138,15 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
     r.frames = frames_;
     r.exp = run_ ? run_->earnedExp() : 0;
     if (PlayerData* p = player(); p && level_) {
-        r.gold = p->gold - goldAtStart_;
+        r.gold = p->gold() - goldAtStart_;
         // Continues bought with ruby are spending, not winnings: they are added back.
         int spent = 0;
         for (int i = 0;
              i < level_->continues().countRuby_playAgain() && i < static_cast<int>(LevelContinues::rubies_value.size());
              ++i)
             spent += LevelContinues::rubies_value[static_cast<std::size_t>(i)];
-        r.ruby = p->ruby - rubyAtStart_ + spent;
-        if (realLevel_) r.kills = p->totalKillMons - killsAtStart_;
+        r.ruby = p->ruby() - rubyAtStart_ + spent;
+        if (realLevel_) r.kills = p->totalKillMons() - killsAtStart_;
     }
     if (GameResult* result = GameResult::current()) {
         r.stars = result->numStar();
@@ -171,9 +171,9 @@ void AutoPilot::startLevel(GameManager* gm) {
     stepOffFor_ = nullptr;
     floorY_ = std::numeric_limits<float>::max();
     if (PlayerData* p = player()) {
-        killsAtStart_ = p->totalKillMons;
-        goldAtStart_ = p->gold;
-        rubyAtStart_ = p->ruby;
+        killsAtStart_ = p->totalKillMons();
+        goldAtStart_ = p->gold();
+        rubyAtStart_ = p->ruby();
     }
 }
 

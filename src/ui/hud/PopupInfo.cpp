@@ -194,7 +194,7 @@ void PopupInfo::fillHero() {
     if (!holder || !holder->playerData() || !holder->skillData()) return;
     PlayerData& player = *holder->playerData();
     SkillData& skills = *holder->skillData();
-    const int baseAtk = holder->playerDefine() ? holder->playerDefine()->getATK(player.level) : 0;
+    const int baseAtk = holder->playerDefine() ? holder->playerDefine()->getATK(player.level()) : 0;
     const int addAtk = skills.getEffectASkill("ADD-ATK");
     const int normal = skills.getDamageAskill("NORMAL-ATK");
 
@@ -212,9 +212,9 @@ void PopupInfo::fillHero() {
     for (const auto& [code, caption] : beams)
         if (skills.isLearedSkill(code)) lines[damageBeam] = caption + std::to_string(skills.getDamageAskill(code));
     lines[damageSpiritOrb] = "6.Damage spirit orb = " + std::to_string(skills.getDamageAskill("SPIRIT-ORB"));
-    lines[exampleNormal] = "example normal att = 1+2+3+4 = " + std::to_string(player.atk + normal);
-    lines[defense] = "Defense = " + std::to_string(player.def);
-    lines[hp] = "HP = " + std::to_string(player.hp);
+    lines[exampleNormal] = "example normal att = 1+2+3+4 = " + std::to_string(player.atk() + normal);
+    lines[defense] = "Defense = " + std::to_string(player.def());
+    lines[hp] = "HP = " + std::to_string(player.hp());
     for (size_t i = 0; i < lines.size(); ++i)
         if (parts_.txtHero[i]) parts_.txtHero[i]->setText(lines[i]);
 }

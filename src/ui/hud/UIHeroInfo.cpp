@@ -56,7 +56,7 @@ void UIHeroInfo::updateUIEXP() {
     const PlayerData& player = *holder->playerData();
     const int next = player.getNextLevelExp();
     // At the top level there is no next level: the bar stays full.
-    expPercent_ = next > 0 ? static_cast<float>(player.exp) / static_cast<float>(next) : 1.0f;
+    expPercent_ = next > 0 ? static_cast<float>(player.exp()) / static_cast<float>(next) : 1.0f;
     // Stored experience beyond the threshold still shows a full bar, and its percent stays inside int.
     expPercent_ = std::clamp(expPercent_, 0.0f, 1.0f);
     if (parts_.txtEXP) parts_.txtEXP->setText(std::to_string(static_cast<int>(expPercent_ * 100.0f)) + "%");

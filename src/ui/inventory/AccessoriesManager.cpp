@@ -82,9 +82,9 @@ void AccessoriesManager::setUI() {
         else
             cell->setOpen(emptySlotSprite(slot));
     }
-    if (parts_.hpTxt) parts_.hpTxt->setText(std::to_string(player.hp));
-    if (parts_.atkTxt) parts_.atkTxt->setText(std::to_string(player.atk));
-    if (parts_.defTxt) parts_.defTxt->setText(std::to_string(player.def));
-    if (parts_.goldTxt) parts_.goldTxt->setText(CustomInt::toString(player.gold));
-    if (parts_.rubyTxt) parts_.rubyTxt->setText(CustomInt::toString(player.ruby));
+    if (parts_.hpTxt) parts_.hpTxt->setText(std::to_string(player.hp()));
+    if (parts_.atkTxt) parts_.atkTxt->setText(std::to_string(player.atk()));
+    if (parts_.defTxt) parts_.defTxt->setText(std::to_string(player.def()));
+    if (parts_.goldTxt) parts_.goldTxt->setText(CustomInt::toString(player.gold()));
+    if (parts_.rubyTxt) parts_.rubyTxt->setText(CustomInt::toString(player.ruby()));
 }

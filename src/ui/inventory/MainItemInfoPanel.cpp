@@ -79,9 +79,9 @@ void MainItemInfoPanel::onEquip() {
     if (!holder || !holder->playerData() || !d || !held()) return;
     PlayerData& player = *holder->playerData();
     if (player.isEquipped(d->itemType, item_.key))
-        player.UnEquippItem(d->itemType);
+        player.unequip(d->itemType);
     else
-        player.equippItem(d->itemType, item_.key);
+        player.equip(d->itemType, item_.key);
     InventoryManager::refresh();
     if (UpgradeNotifier* badge = UpgradeNotifier::current()) badge->refresh();
 }

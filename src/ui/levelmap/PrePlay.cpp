@@ -165,7 +165,7 @@ void PrePlay::play() {
         return;
     }
     if (!payEnergy()) return;
-    holder->playerData()->increaPlayCount();
+    holder->playerData()->increasePlayCount();
     if (parts_.canvasLoading != nullptr) parts_.canvasLoading->setActive(true);
 }
 
@@ -195,7 +195,7 @@ void PrePlay::onSkipClick(bool checkSlot) {
         return;
     }
     GameResult* shown = result();
-    if (LevelUpPopup::current() != nullptr) LevelUpPopup::current()->setCacheOldLevel(player.level);
+    if (LevelUpPopup::current() != nullptr) LevelUpPopup::current()->setCacheOldLevel(player.level());
 
     // What the level would have paid: each triple once, whatever its count.
     int exp = 0;

@@ -12,7 +12,7 @@ GrownGiftNotifier* GrownGiftNotifier::current() {
 bool GrownGiftNotifier::canCollect() {
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData()) return false;
-    for (int state : holder->playerData()->rewardGrownGift)
+    for (int state : holder->playerData()->rewardGrownGift())
         if (state == PlayerData::giftCanCollect) return true;
     return false;
 }

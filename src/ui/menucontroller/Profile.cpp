@@ -17,13 +17,13 @@ void Profile::setUI() {
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData()) return;
     const PlayerData& p = *holder->playerData();
-    put(parts_.nameTxt, p.name);
-    put(parts_.firstDateTxt, p.firstDate);
+    put(parts_.nameTxt, p.name());
+    put(parts_.firstDateTxt, p.firstDate());
     put(parts_.levelTxt, "Lvl: " + std::to_string(p.shownLevel()));
     put(parts_.expTxt, p.getExpString());
-    put(parts_.totalKillTxt, std::to_string(p.totalKillMons));
-    put(parts_.bestComboTxt, std::to_string(p.bestCombo));
-    put(parts_.totalLevelTxt, std::to_string(p.totalLevelPassed));
+    put(parts_.totalKillTxt, std::to_string(p.totalKillMons()));
+    put(parts_.bestComboTxt, std::to_string(p.bestCombo()));
+    put(parts_.totalLevelTxt, std::to_string(p.totalLevelPassed()));
     put(parts_.highestPassLevelTxt, getLastedLevel());
     put(parts_.totalStarTxt, std::to_string(getTotalStar()));
 }

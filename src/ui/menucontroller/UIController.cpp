@@ -24,7 +24,7 @@ void UIController::start() {
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData()) return;
 
-    if (holder->playerData()->name.empty()) show(parts_.enterName);
+    if (holder->playerData()->name().empty()) show(parts_.enterName);
 
     if (NextLevelRequest::requested() && parts_.selectLevel != nullptr) {
         if (SelectLevel* map = parts_.selectLevel->getComponent<SelectLevel>())

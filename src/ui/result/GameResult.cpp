@@ -152,7 +152,7 @@ void GameResult::showAndPay(bool isWin) {
                          goldBonus);
     if (player) {
         const int next = player->getNextLevelExp();
-        figures_.showHeroLevel(player->shownLevel(), next > 0 ? static_cast<float>(player->exp) / next : 1.0f);
+        figures_.showHeroLevel(player->shownLevel(), next > 0 ? static_cast<float>(player->exp()) / next : 1.0f);
         if (UIHeroInfo::current()) player->setBestCombo(UIHeroInfo::current()->comboMax());
     }
 
@@ -163,14 +163,14 @@ void GameResult::checklevelUp() {
     DataHolder* holder = DataHolder::current();
     if (!holder || !holder->playerData()) return;
     PlayerData& player = *holder->playerData();
-    int old = player.level;
+    int old = player.level();
     if (gameManager_)
         old = gameManager_->levelHeroBefore();
     else if (LevelUpPopup::current())
         old = LevelUpPopup::current()->cacheOldLevel();
     // Shown after a loss and again after the win that follows a continue: the reward is paid once.
     old = payout_.levelUpFrom(old);
-    const int now = player.level;
+    const int now = player.level();
     if (now <= old) return;
     payout_.payLevelUp(player, now);
     if (LevelUpPopup::current()) LevelUpPopup::current()->showLevelUp(old, now);

@@ -29,6 +29,7 @@
 #include "model/progression/SkillDefine.h"
 #include "model/shop/ShopDefine.h"
 #include "support/TestEngine.h"
+#include "support/PlayerSetup.h"
 
 // The streamed text of a record must be the very text its JSON tree dumps: saves stay byte-for-byte as
 // they were, and both read back to the same record.
@@ -173,7 +174,7 @@ TEST(RecordTextTest, EveryRecordOfTheGameStreamsAsTheTreeDumpsIt) {
     TestEngine engine;
     DataHolder& holder = engine.holder();
     // Values a player can put into the stored records, next to the first-run state.
-    holder.playerData()->name = "N\xc3\xa4me \"\\\x01";
+    setUpPlayer(*holder.playerData(), {{"name", "N\xc3\xa4me \"\\\x01"}});
     for (int k = 0; k < 30; ++k) {
         MainItemInven piece;
         piece.code = "ARMOR-TITAN-WHITE";
