@@ -11,7 +11,8 @@ BenchGame::BenchGame(std::unique_ptr<PrefsBackend> store) {
     Log::setSink([](Log::Level, const std::string&) {});
     EngineOptions options;
     options.prefs = std::move(store);
-    // Loading the first scene runs the data holder's start-up; no frame is stepped, so the menu is not opened.
+    // Loading the first scene runs the data holder's start-up; no frame is stepped, so the menu is not
+    // opened.
     engine_ = GameScenes::start(std::move(options));
 }
 
@@ -21,7 +22,8 @@ BenchGame::~BenchGame() {
 }
 
 std::filesystem::path BenchGame::freshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("talvorin-bench-" + name + "-" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("talvorin-bench-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -9,7 +9,7 @@
 // A started game on a given store, for benchmarks: engine, scenes, the data holder's start-up done
 // (the first scene loaded, the main menu not yet opened).
 class BenchGame {
-public:
+  public:
     explicit BenchGame(std::unique_ptr<PrefsBackend> store);
     ~BenchGame();
     Engine& engine() { return *engine_; }
@@ -17,6 +17,6 @@ public:
     // A fresh, empty folder under the system's temporary folder.
     static std::filesystem::path freshDir(const std::string& name);
 
-private:
+  private:
     std::unique_ptr<Engine> engine_;
 };

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "play/pickups/Coin.h"
-#include "play/enemies/Enemy.h"
 #include "model/enemies/EnemiesDefine.h"
-#include "play/enemies/EnemyFactory.h"
-#include "play/pickups/ListCoins.h"
-#include "ui/autopilot/AutoPilot.h"
-#include "play/level/GameManager.h"
-#include "play/hero/Hero.h"
 #include "model/level/LevelData.h"
-#include "play/hero/PetAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/MemoryPrefs.h"
+#include "play/enemies/Enemy.h"
+#include "play/enemies/EnemyFactory.h"
+#include "play/hero/Hero.h"
+#include "play/hero/PetAnimation.h"
+#include "play/level/GameManager.h"
+#include "play/pickups/Coin.h"
+#include "play/pickups/ListCoins.h"
+#include "ui/autopilot/AutoPilot.h"
 #include "ui/scenes/GameScenes.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "BenchGame.h"
 #include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
-#include "model/progression/PlayerData.h"
 
 std::unique_ptr<MemoryPrefs> FixtureSave::veteran() {
     auto store = std::make_unique<MemoryPrefs>();

@@ -4,9 +4,9 @@
 #include "model/holder/DataHolder.h"
 #include "model/progression/AchievementData.h"
 #include "model/progression/MissionData.h"
+#include "model/progression/PlayerData.h"
 #include "platform/store/PrefsTransaction.h"
 #include "platform/store/SqlitePrefs.h"
-#include "model/progression/PlayerData.h"
 
 namespace {
 

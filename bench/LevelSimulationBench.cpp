@@ -9,9 +9,9 @@
 #include "BenchGame.h"
 #include "FixtureSave.h"
 #include "QuietLog.h"
-#include "ui/autopilot/AutoPilot.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SqlitePrefs.h"
+#include "ui/autopilot/AutoPilot.h"
 #include "ui/scenes/AutoplaySession.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 // Where the game's content is, found from the executable's own place so that a copied or installed game
-// never reads the build machine's checkout: $TALVORIN_ASSETS alone when set, else <prefix>/share/talvorin beside an
-// installed bin/, then assets/ beside a built executable.
+// never reads the build machine's checkout: $TALVORIN_ASSETS alone when set, else <prefix>/share/talvorin
+// beside an installed bin/, then assets/ beside a built executable.
 class AssetLocator {
   public:
     // The folders tried, in order, for an executable in exeDir.

@@ -30,17 +30,19 @@ bool levelName(const std::string& text) {
            wholeNumberIn(text.substr(dash + 1), 1, 20);
 }
 
-const char* const exitCodes = "Exit codes:\n"
-                              "  0  success\n"
-                              "  1  no window could be opened (use --headless)\n"
-                              "  2  a bad argument, a data folder in use by another game, an unusable data folder or store, or broken\n"
-                              "     game content\n"
-                              "  3  the pilot could not play its level (result=error reason=...)\n"
-                              "  4  a UI script failed (script:<line>: <why>)\n";
+const char* const exitCodes =
+    "Exit codes:\n"
+    "  0  success\n"
+    "  1  no window could be opened (use --headless)\n"
+    "  2  a bad argument, a data folder in use by another game, an unusable data folder or store, or broken\n"
+    "     game content\n"
+    "  3  the pilot could not play its level (result=error reason=...)\n"
+    "  4  a UI script failed (script:<line>: <why>)\n";
 } // namespace
 
 std::filesystem::path CommandLine::defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "talvorin";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "talvorin";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "talvorin";
     return std::filesystem::path(".talvorin");
@@ -57,26 +59,31 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
                          "whole numbers from 0"));
     app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/talvorin)");
     app.add_flag("--print-save", out.printSave, "Print every stored key as key<TAB>type<TAB>value and exit");
-    auto* autoplay = app.add_flag("--autoplay", out.autoplay, "Let the scripted pilot play one level (with --headless)");
+    auto* autoplay =
+        app.add_flag("--autoplay", out.autoplay, "Let the scripted pilot play one level (with --headless)");
     app.add_option("--level", level, "Level to play, as M-L (1-1 to 2-20)")
         ->check(allowing(levelName, "1-1 to 1-20 and 2-1 to 2-20"))
         ->needs(autoplay);
     app.add_option("--difficulty", difficulty, "0 easy, 1 normal, 2 hard")
-        ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 0, 2); }, "0 (easy), 1 (normal), 2 (hard)"))
+        ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 0, 2); },
+                         "0 (easy), 1 (normal), 2 (hard)"))
         ->needs(autoplay);
     app.add_option("--runs", runs, "Play the level this many times in a row on the same save, then sum up")
-        ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 1, 100'000); }, "whole numbers from 1"))
+        ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 1, 100'000); },
+                         "whole numbers from 1"))
         ->needs(autoplay);
     app.add_option("--continue", out.continueMode, "After a defeat: none, ruby or video")
         ->check(allowing([](const std::string& t) { return t == "none" || t == "ruby" || t == "video"; },
                          "none, ruby, video"))
         ->needs(autoplay);
     auto* scriptOption =
-        app.add_option("--script", script, "Run a UI script against the game (see the README)")->excludes(autoplay);
+        app.add_option("--script", script, "Run a UI script against the game (see the README)")
+            ->excludes(autoplay);
     app.add_option("--seed", seed, "Random seed, for a repeatable run (with --autoplay or --script)")
         ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 0, INT64_MAX); },
                          "whole numbers from 0"));
-    app.add_flag("--dev", out.dev, "Developer aids: Space grants experience, a DEV button opens the developer panel");
+    app.add_flag("--dev", out.dev,
+                 "Developer aids: Space grants experience, a DEV button opens the developer panel");
     try {
         app.parse(argc, argv);
         if (!seed.empty() && !out.autoplay && scriptOption->count() == 0)
@@ -88,7 +95,8 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
     } catch (const CLI::ExtrasError& e) {
         std::string flags;
         for (const CLI::Option* option : app.get_options())
-            if (!option->get_lnames().empty()) flags += (flags.empty() ? "--" : ", --") + option->get_lnames().front();
+            if (!option->get_lnames().empty())
+                flags += (flags.empty() ? "--" : ", --") + option->get_lnames().front();
         std::fprintf(stderr, "talvorin: %s; allowed flags are %s\n", e.what(), flags.c_str());
         return badInput;
     } catch (const CLI::ParseError& e) {

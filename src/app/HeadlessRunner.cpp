@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/SqlitePrefs.h"
-#include "model/progression/PlayerData.h"
 #include "ui/scenes/GameScenes.h"
 
 namespace {
@@ -16,7 +16,8 @@ void makeDataFolder(const std::filesystem::path& dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec || !std::filesystem::is_directory(dataDir))
-        throw StoreError(dataDir.string() + ": cannot use as the data folder" + (ec ? " (" + ec.message() + ")" : ""));
+        throw StoreError(dataDir.string() + ": cannot use as the data folder" +
+                         (ec ? " (" + ec.message() + ")" : ""));
 }
 } // namespace
 
@@ -52,9 +53,12 @@ std::string escaped(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\r') out += "\\r";
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
         else if (u < 0x20 || u == 0x7f) {
             static const char hex[] = "0123456789abcdef";
             out += "\\x";
@@ -92,7 +96,8 @@ int HeadlessRunner::printSave(PrefsBackend& store) {
     return 0;
 }
 
-int HeadlessRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend> store, bool describePlayer) {
+int HeadlessRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend> store,
+                        bool describePlayer) {
     EngineOptions engineOptions;
     engineOptions.prefs = std::move(store);
     engineOptions.developerAids = options.dev;
@@ -101,8 +106,8 @@ int HeadlessRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend
         if (DataHolder* holder = DataHolder::current()) {
             const PlayerData& p = *holder->playerData();
             const std::string who = p.name().empty() ? "Player (no name yet)" : "Player " + p.name();
-            std::printf("%s: level %d, gold %d, ruby %d, energy %d\n", who.c_str(), p.shownLevel(), p.gold(), p.ruby(),
-                        p.energy());
+            std::printf("%s: level %d, gold %d, ruby %d, energy %d\n", who.c_str(), p.shownLevel(), p.gold(),
+                        p.ruby(), p.energy());
         }
     }
     return 0;

@@ -8,7 +8,7 @@ class PrefsBackend;
 
 // Runs the game without a window: the first scene, the data holder's start-up, then the main menu.
 class HeadlessRunner {
-public:
+  public:
     // Takes the data folder for this game (making the folder); the lock is not held when another game
     // uses it. StoreError naming the path when the folder or its lock file cannot be made.
     static std::unique_ptr<DataFolderLock> lockDataFolder(const std::filesystem::path& dataDir);

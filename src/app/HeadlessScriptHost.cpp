@@ -7,8 +7,8 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/store/PrefsBackend.h"
-#include "ui/scenes/GameScenes.h"
 #include "ui/menucontroller/UIController.h"
+#include "ui/scenes/GameScenes.h"
 
 HeadlessScriptHost::HeadlessScriptHost(std::unique_ptr<PrefsBackend> store, uint64_t seed,
                                        bool developerAids) {

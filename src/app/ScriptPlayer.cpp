@@ -8,12 +8,12 @@
 #include "app/ScriptError.h"
 #include "app/ScriptHost.h"
 #include "app/frontend/InputRouter.h"
-#include "ui/autopilot/AutoPilot.h"
-#include "play/level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
+#include "play/level/GameManager.h"
+#include "ui/autopilot/AutoPilot.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ std::string labelsNow() {
 
 std::string whyNotClickable(const Widget& w) {
     if (!w.control())
-        return "it is " + std::string(w.kind() == "Image" ? "an " : "a ") + w.kind() + ", which takes no presses";
+        return "it is " + std::string(w.kind() == "Image" ? "an " : "a ") + w.kind() +
+               ", which takes no presses";
     if (!w.usable()) return "it is not interactable";
     const GameObject* cover = WidgetInspector::pressedAt(w.pressPoint());
     if (!cover) return "no part of it takes presses";

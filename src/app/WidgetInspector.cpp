@@ -4,8 +4,6 @@
 #include <charconv>
 #include <set>
 
-#include "play/level/MoveController.h"
-#include "play/level/TouchHold.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -21,6 +19,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIRaycaster.h"
+#include "play/level/MoveController.h"
+#include "play/level/TouchHold.h"
 
 namespace {
 

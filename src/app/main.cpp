@@ -26,8 +26,8 @@ int autoplay(const CommandLine& options, std::unique_ptr<PrefsBackend> store) {
                         : options.continueMode == "video" ? AutoPilot::Continue::Video
                                                           : AutoPilot::Continue::None;
     bool broken = false;
-    const AutoplaySession::Summary summary =
-        AutoplaySession::runSeries(std::move(store), play, options.runs, [&broken](const AutoPilot::Result& result) {
+    const AutoplaySession::Summary summary = AutoplaySession::runSeries(
+        std::move(store), play, options.runs, [&broken](const AutoPilot::Result& result) {
             std::printf("%s\n", result.line().c_str());
             std::fflush(stdout);
             broken = broken || result.outcome == "error";
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     const auto assets = AssetLocator::find(exeDir);
     if (!assets) {
         std::string tried;
-        for (const auto& dir : AssetLocator::candidates(exeDir)) tried += (tried.empty() ? "" : ", ") + dir.string();
+        for (const auto& dir : AssetLocator::candidates(exeDir))
+            tried += (tried.empty() ? "" : ", ") + dir.string();
         std::fprintf(stderr, "talvorin: the game's content is not in %s\n", tried.c_str());
         return CommandLine::badInput;
     }

@@ -10,10 +10,22 @@ using Kind = FigurePose::Kind;
 
 TEST(FigurePoseTest, TheClipNameChoosesThePose) {
     const std::pair<const char*, Kind> cases[] = {
-        {"idle", Kind::Idle},         {"start", Kind::Idle},      {"move", Kind::Walk},       {"Walk_Left", Kind::Walk},
-        {"attack", Kind::Attack},     {"punch2", Kind::Attack},   {"punchCombo", Kind::Attack}, {"skill3", Kind::Attack},
-        {"powerUp", Kind::Attack},    {"sortRotation", Kind::Spin}, {"longRotation", Kind::Spin}, {"jump", Kind::Jump},
-        {"hit", Kind::Hit},           {"die", Kind::Die},         {"dead", Kind::Die},        {"fly", Kind::Fly},
+        {"idle", Kind::Idle},
+        {"start", Kind::Idle},
+        {"move", Kind::Walk},
+        {"Walk_Left", Kind::Walk},
+        {"attack", Kind::Attack},
+        {"punch2", Kind::Attack},
+        {"punchCombo", Kind::Attack},
+        {"skill3", Kind::Attack},
+        {"powerUp", Kind::Attack},
+        {"sortRotation", Kind::Spin},
+        {"longRotation", Kind::Spin},
+        {"jump", Kind::Jump},
+        {"hit", Kind::Hit},
+        {"die", Kind::Die},
+        {"dead", Kind::Die},
+        {"fly", Kind::Fly},
         {"", Kind::Idle},
     };
     for (const auto& [clip, kind] : cases)

@@ -114,7 +114,8 @@ TEST_F(FrameTest, TheMainMenuShowsItsButtonsLabelsAndCounters) {
     ASSERT_GT(play.width, 0.0f);
     EXPECT_TRUE(bluish(at(play.x + 14, play.yMax() - 16)));
     EXPECT_FALSE(bluish(at(play.x - 20, play.center().y)));
-    const Rect label{play.x + play.width * 0.3f, play.y + play.height * 0.25f, play.width * 0.4f, play.height * 0.5f};
+    const Rect label{play.x + play.width * 0.3f, play.y + play.height * 0.25f, play.width * 0.4f,
+                     play.height * 0.5f};
     EXPECT_GT(count(label, whiteish), 40) << "no label drawn on the Play button";
     EXPECT_EQ(count({play.x + 4, play.yMax() - 24, 30, 16}, whiteish), 0) << "text outside the label's place";
 
@@ -134,7 +135,11 @@ TEST_F(FrameTest, FillAmountShowsPartOfAnImage) {
     const FillCase cases[] = {
         {"horizontal half", Image::FillMethod::Horizontal, 0.5f, {0.25f, 0.5f}, {0.75f, 0.5f}},
         {"vertical from the bottom", Image::FillMethod::Vertical, 0.3f, {0.5f, 0.85f}, {0.5f, 0.4f}},
-        {"radial quarter from 12 o'clock", Image::FillMethod::Radial360, 0.25f, {0.75f, 0.25f}, {0.25f, 0.75f}},
+        {"radial quarter from 12 o'clock",
+         Image::FillMethod::Radial360,
+         0.25f,
+         {0.75f, 0.25f},
+         {0.25f, 0.75f}},
         {"radial three quarters", Image::FillMethod::Radial360, 0.75f, {0.25f, 0.75f}, {0.25f, 0.25f}},
         {"nothing", Image::FillMethod::Horizontal, 0.0f, {-1, -1}, {0.1f, 0.5f}},
     };
@@ -142,7 +147,8 @@ TEST_F(FrameTest, FillAmountShowsPartOfAnImage) {
         SCOPED_TRACE(c.name);
         TestEngine t(TestEngine::Options{.startGame = false});
         Canvas& canvas = UIBuilder::canvas("C");
-        Image& img = UIBuilder::image(canvas, "Bar", RectTransformData::at(100, 100, 200, 200), "", Color::red());
+        Image& img =
+            UIBuilder::image(canvas, "Bar", RectTransformData::at(100, 100, 200, 200), "", Color::red());
         img.setFillMethod(c.method);
         img.setFillAmount(c.amount);
         paint();

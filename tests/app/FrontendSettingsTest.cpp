@@ -15,7 +15,8 @@ class FrontendSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("talvorin-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("talvorin-settings-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         Log::setSink([this](Log::Level, const std::string& line) { lines_.push_back(line); });
@@ -78,7 +79,8 @@ TEST_F(FrontendSettingsTest, ABrokenFileIsNamedKeptAsideAndTheDefaultsUsed) {
 }
 
 TEST_F(FrontendSettingsTest, AMemberOutOfRangeOrOfTheWrongTypeKeepsItsDefaultAlone) {
-    write(R"({"windowWidth": 5, "windowHeight": 1000, "fullscreen": "yes", "masterVolume": 3.5, "extra": 1})");
+    write(
+        R"({"windowWidth": 5, "windowHeight": 1000, "fullscreen": "yes", "masterVolume": 3.5, "extra": 1})");
     const FrontendSettings s = FrontendSettings::load(file());
     EXPECT_EQ(s.windowWidth, 1280);
     EXPECT_EQ(s.windowHeight, 1000);

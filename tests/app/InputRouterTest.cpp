@@ -17,12 +17,15 @@ class InputRouterTest : public ::testing::Test {
   protected:
     void SetUp() override {
         canvas_ = &UIBuilder::canvas("C");
-        button_ = &UIBuilder::button(*canvas_, "Ok", RectTransformData::at(100, 100, 200, 80), "ui/button", "OK");
+        button_ =
+            &UIBuilder::button(*canvas_, "Ok", RectTransformData::at(100, 100, 200, 80), "ui/button", "OK");
         button_->onClick.addListener([this] { ++clicks_; });
         other_ = &UIBuilder::button(*canvas_, "Other", RectTransformData::at(400, 100, 200, 80), "ui/button");
         other_->onClick.addListener([this] { ++otherClicks_; });
-        slider_ = &UIBuilder::slider(*canvas_, "Volume", RectTransformData::at(100, 300, 400, 30), 0.0f, 1.0f, 0.5f);
-        field_ = &UIBuilder::inputField(*canvas_, "Name", RectTransformData::at(100, 400, 400, 50), "Your name", 8);
+        slider_ = &UIBuilder::slider(*canvas_, "Volume", RectTransformData::at(100, 300, 400, 30), 0.0f, 1.0f,
+                                     0.5f);
+        field_ = &UIBuilder::inputField(*canvas_, "Name", RectTransformData::at(100, 400, 400, 50),
+                                        "Your name", 8);
     }
 
     static SDL_Event key(SDL_Keycode sym, bool down) {
@@ -161,14 +164,18 @@ TEST_F(InputRouterTest, KeyboardAndControllerHoldTheSameKeysUntilBothLetGo) {
         {"V attacks", key(SDLK_v, true), key(SDLK_v, false), KeyCode::V},
         {"3 is the third skill", key(SDLK_3, true), key(SDLK_3, false), KeyCode::Alpha3},
         {"escape pauses", key(SDLK_ESCAPE, true), key(SDLK_ESCAPE, false), KeyCode::Escape},
-        {"pad A jumps", pad(SDL_CONTROLLER_BUTTON_A, true), pad(SDL_CONTROLLER_BUTTON_A, false), KeyCode::UpArrow},
-        {"pad X attacks", pad(SDL_CONTROLLER_BUTTON_X, true), pad(SDL_CONTROLLER_BUTTON_X, false), KeyCode::V},
+        {"pad A jumps", pad(SDL_CONTROLLER_BUTTON_A, true), pad(SDL_CONTROLLER_BUTTON_A, false),
+         KeyCode::UpArrow},
+        {"pad X attacks", pad(SDL_CONTROLLER_BUTTON_X, true), pad(SDL_CONTROLLER_BUTTON_X, false),
+         KeyCode::V},
         {"pad left shoulder is the first skill", pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true),
          pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false), KeyCode::Alpha1},
         {"pad start pauses", pad(SDL_CONTROLLER_BUTTON_START, true), pad(SDL_CONTROLLER_BUTTON_START, false),
          KeyCode::Escape},
-        {"stick left", stick(SDL_CONTROLLER_AXIS_LEFTX, -30000), stick(SDL_CONTROLLER_AXIS_LEFTX, 0), KeyCode::LeftArrow},
-        {"stick right", stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), stick(SDL_CONTROLLER_AXIS_LEFTX, 0), KeyCode::RightArrow},
+        {"stick left", stick(SDL_CONTROLLER_AXIS_LEFTX, -30000), stick(SDL_CONTROLLER_AXIS_LEFTX, 0),
+         KeyCode::LeftArrow},
+        {"stick right", stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), stick(SDL_CONTROLLER_AXIS_LEFTX, 0),
+         KeyCode::RightArrow},
         {"right trigger is the fifth skill", stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32000),
          stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0), KeyCode::Alpha5},
     };

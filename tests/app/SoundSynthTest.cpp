@@ -17,11 +17,11 @@ TEST(SoundSynthTest, EveryClipOfTheGameSoundsQuietlyWithinItsLength) {
         Kind kind;
     };
     const Case cases[] = {
-        {"menu/button-click", Kind::Click}, {"ui/click", Kind::Click},     {"pickup/coin", Kind::Coin},
-        {"menu/pay-gold", Kind::Coin},      {"pickup/ruby", Kind::Gem},    {"hero/hit2", Kind::Hit},
-        {"hero/attack", Kind::Swing},       {"hero/jump", Kind::Jump},     {"hero/die", Kind::Fall},
-        {"result/victory", Kind::Fanfare},  {"pet/laser", Kind::Zap},      {"menu/popup-open", Kind::Pop},
-        {"hero/run", Kind::Step},           {"music/menu", Kind::Music},   {"something/else", Kind::Blip},
+        {"menu/button-click", Kind::Click}, {"ui/click", Kind::Click},   {"pickup/coin", Kind::Coin},
+        {"menu/pay-gold", Kind::Coin},      {"pickup/ruby", Kind::Gem},  {"hero/hit2", Kind::Hit},
+        {"hero/attack", Kind::Swing},       {"hero/jump", Kind::Jump},   {"hero/die", Kind::Fall},
+        {"result/victory", Kind::Fanfare},  {"pet/laser", Kind::Zap},    {"menu/popup-open", Kind::Pop},
+        {"hero/run", Kind::Step},           {"music/menu", Kind::Music}, {"something/else", Kind::Blip},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,7 +36,8 @@ TEST(SoundSynthTest, EveryClipOfTheGameSoundsQuietlyWithinItsLength) {
         if (c.kind != Kind::Music) {
             EXPECT_LE(samples.size(), static_cast<std::size_t>(SoundSynth::sampleRate) + 1);
             // A clip defined shorter ends with it.
-            EXPECT_LE(SoundSynth::samples(c.name, 0.05f).size(), static_cast<std::size_t>(0.05f * SoundSynth::sampleRate) + 1);
+            EXPECT_LE(SoundSynth::samples(c.name, 0.05f).size(),
+                      static_cast<std::size_t>(0.05f * SoundSynth::sampleRate) + 1);
         }
     }
 }

@@ -45,8 +45,8 @@ TEST(TextLayoutTest, WordsWrapAtTheWidthAndBreaksAreKept) {
 }
 
 TEST(TextLayoutTest, ColouredRunsKeepTheirColoursAndPlaces) {
-    const TextLayout layout =
-        TextLayout::wrap(RichText::parse("Gold <color=#FFD700>+50</color> now", Color::white()), 0, 20.0f, tenEach);
+    const TextLayout layout = TextLayout::wrap(
+        RichText::parse("Gold <color=#FFD700>+50</color> now", Color::white()), 0, 20.0f, tenEach);
     ASSERT_EQ(layout.lines().size(), 1u);
     const auto& pieces = layout.lines()[0].pieces;
     ASSERT_EQ(pieces.size(), 3u);
@@ -61,7 +61,8 @@ TEST(TextLayoutTest, ColouredRunsKeepTheirColoursAndPlaces) {
 }
 
 TEST(TextLayoutTest, AlignmentPlacesTheLinesInTheBox) {
-    const TextLayout layout = TextLayout::wrap(RichText::parse("ab\nabcd", Color::white()), 0, 20.0f, tenEach);
+    const TextLayout layout =
+        TextLayout::wrap(RichText::parse("ab\nabcd", Color::white()), 0, 20.0f, tenEach);
     const Rect box{100, 100, 200, 100};
     struct Case {
         Text::Alignment alignment;

@@ -12,11 +12,10 @@
 #include "crash/CrashSession.h"
 #include "crash/KillSwitchPrefs.h"
 #include "model/holder/DataHolder.h"
-#include "play/run/LevelRun.h"
-#include "ui/result/GameResult.h"
+#include "model/items/MainItemType.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/ItemFactory.h"
-#include "model/items/MainItemType.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -24,7 +23,8 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/SqlitePrefs.h"
-#include "model/progression/PlayerData.h"
+#include "play/run/LevelRun.h"
+#include "ui/result/GameResult.h"
 #include "ui/scenes/GameScenes.h"
 
 namespace {

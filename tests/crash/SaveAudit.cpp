@@ -4,12 +4,12 @@
 #include <array>
 
 #include "crash/CrashSession.h"
+#include "model/items/MainItemType.h"
 #include "model/progression/AchievementData.h"
 #include "model/progression/Inventory.h"
-#include "model/items/MainItemType.h"
+#include "model/progression/PlayerData.h"
 #include "platform/store/RecordJson.h"
 #include "platform/store/SqlitePrefs.h"
-#include "model/progression/PlayerData.h"
 
 namespace {
 const char* const recordKeys[] = {"PlayerData",

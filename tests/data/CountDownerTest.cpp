@@ -12,7 +12,7 @@ namespace {
 
 // A countdown label on its own object, counting how often it finished.
 class CountDownerTest : public ::testing::Test {
-protected:
+  protected:
     CountDownerTest()
         : obj(SceneManager::createObject("Countdown")), label(obj.addComponent<Text>()),
           countdown(obj.addComponent<CountDowner>()) {

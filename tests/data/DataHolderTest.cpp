@@ -6,25 +6,33 @@
 #include <unistd.h>
 
 #include "model/holder/DataHolder.h"
-#include "model/progression/Inventory.h"
 #include "model/level/LevelData.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
-#include "model/progression/PlayerData.h"
+#include "support/TestEngine.h"
 #include "ui/scenes/GameScenes.h"
 #include "ui/scenes/GameStatics.h"
-#include "support/TestEngine.h"
 
 namespace {
 
-const char* const recordKeys[] = {"PlayerData",           "Inventory",           "SkillData",
-                                  "VideoGiftData",        "MissionData",         "TutorialData",
-                                  "AchievementData",      "Shop.ShopDefine",     "Event.DailyGiftDefine",
-                                  "Event.VipGiftDefine",  "Event.GrownGiftDefine", "PlayerDefine",
+const char* const recordKeys[] = {"PlayerData",
+                                  "Inventory",
+                                  "SkillData",
+                                  "VideoGiftData",
+                                  "MissionData",
+                                  "TutorialData",
+                                  "AchievementData",
+                                  "Shop.ShopDefine",
+                                  "Event.DailyGiftDefine",
+                                  "Event.VipGiftDefine",
+                                  "Event.GrownGiftDefine",
+                                  "PlayerDefine",
                                   "EnemiesDefine"};
 const char* const dailyKeys[] = {"VIDEOGIFT", "MISSIONDAILY", "STACKGIFT", "DAILYGIFT"};
 
@@ -36,11 +44,13 @@ TEST(DataHolderTest, FirstRunStoresEveryRecordUnderItsOwnKey) {
         EXPECT_FALSE(PlayerPrefs::getString(key).empty()) << key;
     }
     ASSERT_EQ(t.holder().levelDatas().size(), 40u);
-    for (const auto& level : t.holder().levelDatas()) EXPECT_TRUE(PlayerPrefs::hasKey("LevelData" + level->code));
+    for (const auto& level : t.holder().levelDatas())
+        EXPECT_TRUE(PlayerPrefs::hasKey("LevelData" + level->code));
     EXPECT_TRUE(PlayerPrefs::hasKey("LevelData1-1"));
     EXPECT_TRUE(PlayerPrefs::hasKey("LevelData2-20"));
     // All four daily actions ran and stored today.
-    for (const char* key : dailyKeys) EXPECT_EQ(PlayerPrefs::getString(key), "03/10/2026") << key;
+    for (const char* key : dailyKeys)
+        EXPECT_EQ(PlayerPrefs::getString(key), "03/10/2026") << key;
     // Stats come from level 0 and the starting equipment.
     const PlayerData& p = *t.holder().playerData();
     EXPECT_EQ(p.level(), 0);
@@ -69,7 +79,8 @@ TEST(DataHolderTest, SecondStartSameDayRunsNoDailyActionAndKeepsRecords) {
     EXPECT_EQ(PlayerPrefs::getString("PlayerData"), playerText); // recomputed stats are the same
     EXPECT_EQ(PlayerPrefs::getString("MissionData"), missionsBefore);
     EXPECT_EQ(PlayerPrefs::getString("VideoGiftData"), videoBefore);
-    for (const char* key : dailyKeys) EXPECT_EQ(PlayerPrefs::getString(key), "03/10/2026") << key;
+    for (const char* key : dailyKeys)
+        EXPECT_EQ(PlayerPrefs::getString(key), "03/10/2026") << key;
 }
 
 TEST(DataHolderTest, AnotherDayForwardOrBackRunsEveryDailyActionOnce) {
@@ -78,7 +89,8 @@ TEST(DataHolderTest, AnotherDayForwardOrBackRunsEveryDailyActionOnce) {
         { TestEngine first(TestEngine::Options{.prefs = prefs}); }
         TestEngine later(TestEngine::Options{.localTime = day, .prefs = prefs});
         const std::string today = day.day == 11 ? "03/11/2026" : "03/09/2026";
-        for (const char* key : dailyKeys) EXPECT_EQ(PlayerPrefs::getString(key), today) << key;
+        for (const char* key : dailyKeys)
+            EXPECT_EQ(PlayerPrefs::getString(key), today) << key;
         // The next daily login gift opened: day 2 as well as day 1.
         const auto& gifts = later.holder().playerData()->dailyGift();
         EXPECT_EQ(std::count(gifts.begin(), gifts.end(), -1), 26) << today;
@@ -107,7 +119,10 @@ TEST(DataHolderTest, EmptyOrOlderStoredTextsAndMissingLevelRecords) {
 
 TEST(DataHolderTest, UnreadableRecordIsKeptAsideAndStartedOver) {
     const std::vector<std::string> broken = {
-        "garbage", R"({"gold":12)", "[1,2,3]", std::string(80, '[') + std::string(80, ']'),
+        "garbage",
+        R"({"gold":12)",
+        "[1,2,3]",
+        std::string(80, '[') + std::string(80, ']'),
         "{\"name\":\"" + std::string((1 << 20) + 1, 'x') + "\"}",
     };
     for (const std::string& text : broken) {
@@ -120,7 +135,8 @@ TEST(DataHolderTest, UnreadableRecordIsKeptAsideAndStartedOver) {
         EXPECT_EQ(t.holder().playerData()->gold(), 1000);
         EXPECT_EQ(PlayerPrefs::getString("PlayerData"), t.holder().playerData()->toJson());
         bool named = false;
-        for (const auto& line : t.logLines()) named |= line.find("PlayerData") != std::string::npos;
+        for (const auto& line : t.logLines())
+            named |= line.find("PlayerData") != std::string::npos;
         EXPECT_TRUE(named) << text.substr(0, 20);
     }
 }

@@ -10,7 +10,7 @@ namespace {
 using Format = DatePassHelper::DateFormat;
 
 class DatePassHelperTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         PlayerPrefs::setBackend(std::make_unique<MemoryPrefs>());
         Clock::setFixedLocal({2026, 3, 10, 12, 0, 5});
@@ -76,11 +76,12 @@ TEST_F(DatePassHelperTest, ProcessIfNewDay) {
 
 TEST(SplitSecondToStringTest, Table) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "00:00"},     {9, "00:09"},       {59, "00:59"},       {60, "01:00"},          {600, "10:00"},
-        {3599, "59:59"},  {3600, "01:00:00"}, {3661, "01:01:01"},  {35999, "09:59:59"},   {36000, "10:00:00"},
-        {86399, "23:59:59"}, {360000, "100:00:00"},
+        {0, "00:00"},        {9, "00:09"},        {59, "00:59"},       {60, "01:00"},
+        {600, "10:00"},      {3599, "59:59"},     {3600, "01:00:00"},  {3661, "01:01:01"},
+        {35999, "09:59:59"}, {36000, "10:00:00"}, {86399, "23:59:59"}, {360000, "100:00:00"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(DatePassHelper::splitSecondToString(value), text) << value;
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(DatePassHelper::splitSecondToString(value), text) << value;
 }
 
 TEST(GlobalCountDownTest, MillisecondsSinceTheEpochInUtc) {

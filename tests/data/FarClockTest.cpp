@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "model/holder/DataHolder.h"
 #include "model/data/DatePassHelper.h"
-#include "platform/store/MemoryPrefs.h"
-#include "platform/store/PlayerPrefs.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/CountDownEnergy.h"
 #include "model/progression/PlayerData.h"
+#include "platform/store/MemoryPrefs.h"
+#include "platform/store/PlayerPrefs.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -61,7 +61,8 @@ TEST(FarClockTest, TheGameStartsAndRunsAtFarDatesAndAgainAfterTheClockJumps) {
             first.holder().playerData()->addEnergy(-50); // the menu starts counting the energy back
             first.advance(5.0f);
             // The daily resets ran for the day the game started on, even when the run crossed midnight.
-            expectSaneRecords(*first.holder().playerData(), DatePassHelper::format(c.first, Format::ddMMyyyy));
+            expectSaneRecords(*first.holder().playerData(),
+                              DatePassHelper::format(c.first, Format::ddMMyyyy));
         }
         TestEngine second(TestEngine::Options{.localTime = c.second, .prefs = prefs});
         second.advance(5.0f);

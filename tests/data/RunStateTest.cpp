@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "play/run/LevelRun.h"
 #include "model/data/PrefsX.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
+#include "play/run/LevelRun.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include "model/holder/DataHolder.h"
-#include "play/run/LevelRun.h"
-#include "ui/result/GameResult.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/ItemFactory.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
-#include "model/progression/PlayerData.h"
-#include "ui/scenes/GameScenes.h"
+#include "play/run/LevelRun.h"
 #include "support/TestEngine.h"
+#include "ui/result/GameResult.h"
+#include "ui/scenes/GameScenes.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/RecordJson.h"
-#include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include "EnemiesFixture.h"
 #include "model/settings/AudioSettings.h"
-#include "play/enemies/MutantShot.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "play/enemies/Mutant.h"
-#include "play/enemies/ShieldManBox.h"
+#include "play/enemies/MutantShot.h"
 #include "play/enemies/ShieldManBoss.h"
+#include "play/enemies/ShieldManBox.h"
 #include "play/enemies/SpearKnight.h"
 #include "play/enemies/Tyrant.h"
 #include "play/enemies/Warlord.h"
-#include "platform/physics/BoxCollider2D.h"
 
 namespace {
 
@@ -36,29 +36,46 @@ TEST_F(BossDecisionTest, EachClassDecidesByDistanceBandAndRoll) {
     };
     const std::vector<Case> cases = {
         // Tyrant 1.0..2.6: dash or attack in range, blasts from anywhere else (also too close).
-        {"TYRANT", 2.0f, {1, 0, 1.5}, "move"}, {"TYRANT", 2.0f, {0}, "attack"},
-        {"TYRANT", 5.0f, {1}, "skill"},        {"TYRANT", 5.0f, {2, 2.0}, "move"},
+        {"TYRANT", 2.0f, {1, 0, 1.5}, "move"},
+        {"TYRANT", 2.0f, {0}, "attack"},
+        {"TYRANT", 5.0f, {1}, "skill"},
+        {"TYRANT", 5.0f, {2, 2.0}, "move"},
         {"TYRANT", 0.5f, {0}, "skill"},
         // Warlord 1.0..2.6: laser / explosion / circle up to 4, circle or move up to 7, then only moves.
-        {"WARLORD", 2.0f, {}, "attack"},       {"WARLORD", 2.6f, {1}, "skill2"},
-        {"WARLORD", 3.0f, {2}, "skill"},       {"WARLORD", 3.0f, {3}, "skill3"},
-        {"WARLORD", 4.0f, {1}, "skill3"},      {"WARLORD", 4.0f, {2, 2.0}, "move"},
+        {"WARLORD", 2.0f, {}, "attack"},
+        {"WARLORD", 2.6f, {1}, "skill2"},
+        {"WARLORD", 3.0f, {2}, "skill"},
+        {"WARLORD", 3.0f, {3}, "skill3"},
+        {"WARLORD", 4.0f, {1}, "skill3"},
+        {"WARLORD", 4.0f, {2, 2.0}, "move"},
         {"WARLORD", 7.0f, {2.0}, "move"},
         // Spear knight 1.2..3.0: three moves in range; its skill from exactly distanceMax up to 8.
-        {"SPEAR-KNIGHT", 2.0f, {0}, "attack"}, {"SPEAR-KNIGHT", 2.0f, {1}, "skill"},
-        {"SPEAR-KNIGHT", 2.0f, {2}, "skill2"}, {"SPEAR-KNIGHT", 3.0f, {3}, "skill3"},
-        {"SPEAR-KNIGHT", 3.0f, {4, 2.0}, "move"}, {"SPEAR-KNIGHT", 8.0f, {2.0}, "move"},
-        // Shield boss 1.0..2.4: charges up to 8; chaos boss 1.0..2.6 casts up to 7; swamp beast spits up to 6.
-        {"SHIELDMAN-BOSS", 2.0f, {1}, "skill"}, {"SHIELDMAN-BOSS", 2.0f, {0}, "attack"},
-        {"SHIELDMAN-BOSS", 7.9f, {}, "skill"}, {"SHIELDMAN-BOSS", 8.0f, {2.0}, "move"},
-        {"CHAOS-BOSS", 2.0f, {1}, "skill"},    {"CHAOS-BOSS", 2.0f, {0}, "attack"},
-        {"CHAOS-BOSS", 6.9f, {}, "skill"},     {"CHAOS-BOSS", 7.0f, {2.0}, "move"},
-        {"SWAMP-BEAST", 2.0f, {}, "attack"},   {"SWAMP-BEAST", 5.9f, {}, "skill"},
+        {"SPEAR-KNIGHT", 2.0f, {0}, "attack"},
+        {"SPEAR-KNIGHT", 2.0f, {1}, "skill"},
+        {"SPEAR-KNIGHT", 2.0f, {2}, "skill2"},
+        {"SPEAR-KNIGHT", 3.0f, {3}, "skill3"},
+        {"SPEAR-KNIGHT", 3.0f, {4, 2.0}, "move"},
+        {"SPEAR-KNIGHT", 8.0f, {2.0}, "move"},
+        // Shield boss 1.0..2.4: charges up to 8; chaos boss 1.0..2.6 casts up to 7; swamp beast spits up
+        // to 6.
+        {"SHIELDMAN-BOSS", 2.0f, {1}, "skill"},
+        {"SHIELDMAN-BOSS", 2.0f, {0}, "attack"},
+        {"SHIELDMAN-BOSS", 7.9f, {}, "skill"},
+        {"SHIELDMAN-BOSS", 8.0f, {2.0}, "move"},
+        {"CHAOS-BOSS", 2.0f, {1}, "skill"},
+        {"CHAOS-BOSS", 2.0f, {0}, "attack"},
+        {"CHAOS-BOSS", 6.9f, {}, "skill"},
+        {"CHAOS-BOSS", 7.0f, {2.0}, "move"},
+        {"SWAMP-BEAST", 2.0f, {}, "attack"},
+        {"SWAMP-BEAST", 5.9f, {}, "skill"},
         {"SWAMP-BEAST", 6.0f, {2.0}, "move"},
         // The common decision of the other classes; the automaton picks one of two attacks.
-        {"BRUTE", 2.0f, {}, "attack"},         {"BRUTE", 5.0f, {2.0}, "move"},
-        {"AUTOMATON", 2.0f, {0}, "attack"},    {"AUTOMATON", 2.0f, {1}, "skill"},
-        {"MUTANT", 2.0f, {}, "attack"},        {"SHIELDMAN", 1.5f, {}, "attack"},
+        {"BRUTE", 2.0f, {}, "attack"},
+        {"BRUTE", 5.0f, {2.0}, "move"},
+        {"AUTOMATON", 2.0f, {0}, "attack"},
+        {"AUTOMATON", 2.0f, {1}, "skill"},
+        {"MUTANT", 2.0f, {}, "attack"},
+        {"SHIELDMAN", 1.5f, {}, "attack"},
         {"SHIELDMAN", 5.0f, {1.2}, "move"},
     };
     for (const Case& c : cases) {

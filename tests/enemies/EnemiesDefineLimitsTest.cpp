@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "model/holder/DataHolder.h"
 #include "model/enemies/EnemiesDefine.h"
+#include "model/holder/DataHolder.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/TestEngine.h"

@@ -3,20 +3,20 @@
 
 #include <string>
 
-#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "play/run/LevelRun.h"
-#include "play/enemies/Enemy.h"
-#include "play/enemies/EnemiesAnimation.h"
 #include "model/enemies/EnemiesDefine.h"
-#include "play/enemies/EnemiesPooling.h"
-#include "play/enemies/EnemyFactory.h"
-#include "play/level/GameManager.h"
-#include "play/hero/Hero.h"
+#include "model/holder/DataHolder.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/EnemiesPooling.h"
+#include "play/enemies/Enemy.h"
+#include "play/enemies/EnemyFactory.h"
+#include "play/hero/Hero.h"
+#include "play/level/GameManager.h"
+#include "play/run/LevelRun.h"
 #include "support/TestEngine.h"
 
 // A level without the level scene: a hero that only stands there (its object stays inactive, so none of

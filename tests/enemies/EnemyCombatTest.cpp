@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "EnemiesFixture.h"
-#include "play/enemies/BossInfo.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "play/enemies/BossInfo.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ TEST_F(EnemyCombatTest, EachHeroAttackTagTakesItsDamageAfterDefenceWithForcedCri
         bool pushed;
     };
     const std::vector<Case> cases = {
-        {"heroAtt", 5, 50, 45, false},     {"heroAtt", 5, 14, 70, false},   // 1.5 x 50 - 5
-        {"heroAtt", 60, 50, 1, false},     {"heroAtt", 80, 0, 1, false},    // never below 1
-        {"mutilSkill", 5, 99, 65, true},   {"circle", 20, 0, 115, true},    // 1.5 x 90 - 20
-        {"Pet", 5, 15, 35, false},         {"tornado", 5, 30, 55, false},
+        {"heroAtt", 5, 50, 45, false},   {"heroAtt", 5, 14, 70, false}, // 1.5 x 50 - 5
+        {"heroAtt", 60, 50, 1, false},   {"heroAtt", 80, 0, 1, false},  // never below 1
+        {"mutilSkill", 5, 99, 65, true}, {"circle", 20, 0, 115, true},  // 1.5 x 90 - 20
+        {"Pet", 5, 15, 35, false},       {"tornado", 5, 30, 55, false},
     };
     placeHero(0.0f);
     for (const Case& c : cases) {
@@ -126,10 +126,10 @@ TEST_F(EnemyCombatTest, EntryWalksToTheFarDoorSideAndDecisionsPickStandOffPoints
     // BANDIT: distanceMin 0.8, distanceMax 1.8; doors at -10 and 10.
     const std::vector<Case> cases = {
         {1.5f, 0.0f, {}, true, 0.0f},
-        {0.8f, 0.0f, {1.2}, false, 1.2f},            // exactly distanceMin: no attack
-        {-1.8f, 0.0f, {1.0}, false, -1.0f},          // exactly distanceMax on the left
-        {9.5f, 7.0f, {1.5, 1.1}, false, 5.9f},       // 8.5 is within 2 of the right door: other side
-        {-8.0f, -7.5f, {1.6, 1.2}, false, -6.3f},    // -9.1 is beyond the left limit
+        {0.8f, 0.0f, {1.2}, false, 1.2f},         // exactly distanceMin: no attack
+        {-1.8f, 0.0f, {1.0}, false, -1.0f},       // exactly distanceMax on the left
+        {9.5f, 7.0f, {1.5, 1.1}, false, 5.9f},    // 8.5 is within 2 of the right door: other side
+        {-8.0f, -7.5f, {1.6, 1.2}, false, -6.3f}, // -9.1 is beyond the left limit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("enemy " + std::to_string(c.enemyX) + " hero " + std::to_string(c.heroX));

@@ -47,15 +47,25 @@ TEST(EnemyContentTest, ABrokenKindResourceNamesTheFileAndTheMember) {
         std::string json;
         const char* member;
     };
-    const char* good = R"("figure":"bandit","distanceMin":1,"distanceMax":2,"posYBefore":0,"boxes":{"boxFake":{}})";
+    const char* good =
+        R"("figure":"bandit","distanceMin":1,"distanceMax":2,"posYBefore":0,"boxes":{"boxFake":{}})";
     const std::vector<Case> cases = {
         {"NOCLASS", R"({"figure":"bandit","distanceMin":1,"distanceMax":2,"posYBefore":0})", "member class"},
         {"ODDCLASS", std::string(R"({"class":"Dragon",)") + good + "}", "member class"},
-        {"NOFIGURE", R"({"class":"Enemies","figure":"nobody","distanceMin":1,"distanceMax":2,"posYBefore":0})", "member figure"},
-        {"BADDIST", R"({"class":"Enemies","figure":"bandit","distanceMin":"near","distanceMax":2,"posYBefore":0})", "member distanceMin"},
-        {"BADCLIP", R"({"class":"Enemies","figure":"bandit","clips":{"attack":"kick"},"distanceMin":1,"distanceMax":2,"posYBefore":0})", "member clips.attack"},
-        {"STALL", R"({"class":"Enemies","figure":"stall","distanceMin":1,"distanceMax":2,"posYBefore":0,"boxes":{"boxFake":{}}})", "member clips.attack"},
-        {"NOBOX", R"({"class":"Enemies","figure":"bandit","distanceMin":1,"distanceMax":2,"posYBefore":0})", "member boxes.boxFake"},
+        {"NOFIGURE",
+         R"({"class":"Enemies","figure":"nobody","distanceMin":1,"distanceMax":2,"posYBefore":0})",
+         "member figure"},
+        {"BADDIST",
+         R"({"class":"Enemies","figure":"bandit","distanceMin":"near","distanceMax":2,"posYBefore":0})",
+         "member distanceMin"},
+        {"BADCLIP",
+         R"({"class":"Enemies","figure":"bandit","clips":{"attack":"kick"},"distanceMin":1,"distanceMax":2,"posYBefore":0})",
+         "member clips.attack"},
+        {"STALL",
+         R"({"class":"Enemies","figure":"stall","distanceMin":1,"distanceMax":2,"posYBefore":0,"boxes":{"boxFake":{}}})",
+         "member clips.attack"},
+        {"NOBOX", R"({"class":"Enemies","figure":"bandit","distanceMin":1,"distanceMax":2,"posYBefore":0})",
+         "member boxes.boxFake"},
         {"NOSOUND", std::string(R"({"class":"Tyrant",)") + good + "}", "member sounds.hit1"},
     };
     for (const Case& c : cases) {

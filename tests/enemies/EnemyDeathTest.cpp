@@ -1,9 +1,9 @@
 #include "EnemiesFixture.h"
-#include "play/pickups/Coin.h"
-#include "play/pickups/ListCoins.h"
 #include "model/progression/AchievementData.h"
 #include "model/progression/MissionData.h"
 #include "model/progression/PlayerData.h"
+#include "play/pickups/Coin.h"
+#include "play/pickups/ListCoins.h"
 
 namespace {
 

@@ -5,30 +5,30 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/holder/DataHolder.h"
 #include "model/data/NextLevelRequest.h"
-#include "play/run/LevelRun.h"
-#include "ui/result/GameResult.h"
-#include "ui/result/LevelUpPopup.h"
-#include "ui/result/StarAudio.h"
-#include "model/progression/AchievementData.h"
-#include "model/progression/MissionData.h"
-#include "model/progression/Inventory.h"
-#include "play/level/Timer.h"
+#include "model/holder/DataHolder.h"
 #include "model/level/TutorialData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/MissionData.h"
+#include "model/progression/PlayerData.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
-#include "model/progression/PlayerData.h"
-#include "support/TestEngine.h"
+#include "play/level/Timer.h"
+#include "play/run/LevelRun.h"
 #include "support/PlayerSetup.h"
+#include "support/TestEngine.h"
+#include "ui/result/GameResult.h"
+#include "ui/result/LevelUpPopup.h"
+#include "ui/result/StarAudio.h"
 
 namespace {
 
 class GameResultTest : public ::testing::Test {
-protected:
+  protected:
     TestEngine t;
     GameResult* result = nullptr;
     Timer* timer = nullptr;
@@ -55,7 +55,8 @@ protected:
         result->run().setLevelName("1-3");
         DataHolder::setDifficulty(0);
         // No menu tour pending, so the win shows "Next".
-        for (auto& tour : t.holder().tutorialData()->tutorials) tour.status = 1;
+        for (auto& tour : t.holder().tutorialData()->tutorials)
+            tour.status = 1;
     }
     PlayerData& player() { return *t.holder().playerData(); }
     void seedRecord(int time, int stars) {
@@ -206,7 +207,8 @@ TEST_F(GameResultTest, NextLevelSelection) {
     struct Case {
         int map, level, nextMap, nextLevel;
     };
-    const std::vector<Case> cases = {{2, 20, 3, 1}, {2, 7, 2, 8}, {1, 20, 2, 1}, {1, 19, 1, 20}, {1, 1, 1, 2}};
+    const std::vector<Case> cases = {
+        {2, 20, 3, 1}, {2, 7, 2, 8}, {1, 20, 2, 1}, {1, 19, 1, 20}, {1, 1, 1, 2}};
     for (const Case& c : cases) {
         DataHolder::setSelectedMap(c.map);
         DataHolder::setSelectedLevel(c.level);
@@ -246,7 +248,8 @@ TEST_F(GameResultTest, UpgradeShortcutsSetTheMenuFlagsWithoutWaiting) {
 TEST_F(GameResultTest, WinButtonsAndUpgradePanelFollowThePendingMenuTour) {
     for (bool pending : {false, true}) {
         SCOPED_TRACE(pending);
-        for (auto& tour : t.holder().tutorialData()->tutorials) tour.status = 1;
+        for (auto& tour : t.holder().tutorialData()->tutorials)
+            tour.status = 1;
         if (pending) t.holder().tutorialData()->tutorials[0].status = 0;
         stopClockAt(40);
         result->show(true);

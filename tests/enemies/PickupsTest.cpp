@@ -1,15 +1,15 @@
 #include "EnemiesFixture.h"
+#include "model/items/MainItemsDefine.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "play/pickups/Coin.h"
-#include "ui/result/GameResult.h"
 #include "play/pickups/ItemsDrop.h"
 #include "play/pickups/ListCoins.h"
 #include "play/pickups/MaterialItems.h"
 #include "play/pickups/RubyEat.h"
 #include "play/world/NumberDisplay.h"
 #include "play/world/WorldSprite.h"
-#include "model/items/MainItemsDefine.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "ui/result/GameResult.h"
 
 namespace {
 
@@ -199,8 +199,8 @@ TEST(NumberDisplayTest, DrawsDigitsMostSignificantFirstAndStopsAt99999) {
         int value;
         const char* text;
     };
-    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{130, "130"}, Case{99999, "99999"}, Case{123456, "99999"},
-                          Case{-5, "0"}}) {
+    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{130, "130"}, Case{99999, "99999"},
+                          Case{123456, "99999"}, Case{-5, "0"}}) {
         n.setNumberRed(c.value);
         EXPECT_EQ(n.shownText(), c.text) << c.value;
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
+#include "model/progression/AchievementData.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"

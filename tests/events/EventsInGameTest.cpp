@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "model/holder/DataHolder.h"
-#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
-#include "model/progression/MissionData.h"
 #include "model/events/MissionDefine.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/MainItemsDefine.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/MissionData.h"
 #include "model/progression/PlayerData.h"
 #include "model/shop/ShopDefine.h"
 #include "support/TestEngine.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/events/MissionBadge.h"
-#include "model/progression/MissionData.h"
 #include "model/events/MissionDefine.h"
+#include "model/progression/MissionData.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "model/shop/ShopDefine.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
-#include "model/shop/ShopDefine.h"
 
 namespace {
 

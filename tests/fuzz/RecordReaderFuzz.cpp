@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,7 +15,6 @@
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/RecordJson.h"
-#include "model/progression/PlayerData.h"
 #include "ui/scenes/GameScenes.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "model/items/CommonItemDefine.h"
 #include "model/items/GetItemById.h"
 #include "model/items/GetScrollItemById.h"
-#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
+#include "model/progression/ItemFactory.h"
 #include "platform/core/Random.h"
 
 namespace {

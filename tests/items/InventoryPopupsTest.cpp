@@ -1,7 +1,7 @@
 #include "InventoryScreenFixture.h"
+#include "support/PlayerSetup.h"
 #include "ui/inventory/ExtendPopup.h"
 #include "ui/inventory/OutOfSlotItemPopup.h"
-#include "support/PlayerSetup.h"
 
 namespace {
 class InventoryPopupsTest : public InventoryScreenFixture {};

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "model/holder/DataHolder.h"
-#include "ui/inventory/AccessoriesManager.h"
+#include "model/items/MainItemsDefine.h"
 #include "model/progression/Inventory.h"
+#include "model/progression/PlayerData.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIBuilder.h"
+#include "support/TestEngine.h"
+#include "ui/builders/InventoryScreenBuilder.h"
+#include "ui/inventory/AccessoriesManager.h"
 #include "ui/inventory/InventoryGrid.h"
 #include "ui/inventory/InventoryManager.h"
 #include "ui/inventory/ItemSlotUI.h"
-#include "model/items/MainItemsDefine.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/UIBuilder.h"
-#include "model/progression/PlayerData.h"
-#include "ui/builders/InventoryScreenBuilder.h"
-#include "support/TestEngine.h"
 #include "ui/popups/NotificationPopup.h"
 
 // A started game with a menu canvas holding the shared message popup and the inventory screen.

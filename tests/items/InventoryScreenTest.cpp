@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "InventoryScreenFixture.h"
-#include "ui/inventory/AttrItemInfoPanel.h"
 #include "model/progression/ItemFactory.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/inventory/AttrItemInfoPanel.h"
 #include "ui/inventory/MainItemInfoPanel.h"
 #include "ui/inventory/ResItemInfoPanel.h"
 #include "ui/inventory/ScrollItemInfoPanel.h"
-#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -135,7 +135,8 @@ TEST_F(InventoryScreenTest, TappingACellOpensItsInfoPanel) {
     ASSERT_TRUE(screen->parts().matGrid->slots()[0]->parts().button->click());
     ScrollItemInfoPanel* scrollPop = manager->parts().scrollItemInfoPop;
     ASSERT_TRUE(shown(scrollPop));
-    EXPECT_EQ(scrollPop->infoParts().nameTxt->text(), define().getScrollByCode("ARMOR-TITAN-GREEN-SCROLL")->name);
+    EXPECT_EQ(scrollPop->infoParts().nameTxt->text(),
+              define().getScrollByCode("ARMOR-TITAN-GREEN-SCROLL")->name);
     // The recipe's first material is held (12 of the 10 needed): its line says so.
     EXPECT_EQ(scrollPop->parts().costTxts[0]->plainText(), "Cloth 12/10");
     scrollPop->close();

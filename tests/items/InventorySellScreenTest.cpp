@@ -1,13 +1,13 @@
 #include "InventoryScreenFixture.h"
-#include "ui/inventory/AttrItemInfoPanel.h"
 #include "model/items/CustomInt.h"
 #include "model/progression/ItemFactory.h"
+#include "platform/ui/Slider.h"
+#include "support/PlayerSetup.h"
+#include "ui/inventory/AttrItemInfoPanel.h"
 #include "ui/inventory/MainItemInfoPanel.h"
 #include "ui/inventory/ResItemInfoPanel.h"
 #include "ui/inventory/ScrollItemInfoPanel.h"
 #include "ui/inventory/SellPop.h"
-#include "platform/ui/Slider.h"
-#include "support/PlayerSetup.h"
 
 namespace {
 class InventorySellScreenTest : public InventoryScreenFixture {};
@@ -53,7 +53,8 @@ TEST_F(InventorySellScreenTest, SellingPartOfAStackWithTheSlider) {
         EXPECT_EQ(pop->stackParts().slider->maxValue(), static_cast<float>(c.stack));
         EXPECT_EQ(pop->stackParts().slider->value(), 1.0f);
         pop->stackParts().slider->setValue(c.slide);
-        EXPECT_EQ(pop->stackParts().numberTxt->text(), std::to_string(c.sold) + "/" + std::to_string(c.stack));
+        EXPECT_EQ(pop->stackParts().numberTxt->text(),
+                  std::to_string(c.sold) + "/" + std::to_string(c.stack));
         EXPECT_EQ(pop->infoParts().sellValueTxt->text(), "Sell for :" + std::to_string(c.sold * unit));
 
         ASSERT_TRUE(pop->infoParts().sellBtn->click());

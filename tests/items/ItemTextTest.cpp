@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "model/items/CustomInt.h"
-#include "model/progression/MainItemInven.h"
 #include "model/items/NItem.h"
 #include "model/items/OptionItem.h"
 #include "model/items/OutOfSlotItem.h"
+#include "model/progression/MainItemInven.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
+#include "model/progression/ItemFactory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/store/MemoryPrefs.h"

@@ -3,12 +3,12 @@
 #include "model/holder/DataHolder.h"
 #include "model/items/BlackMarketData.h"
 #include "model/items/CommonItem.h"
-#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
-#include "platform/core/Random.h"
-#include "platform/store/PlayerPrefs.h"
+#include "model/progression/Inventory.h"
 #include "model/progression/PlayerData.h"
 #include "model/progression/Reward.h"
+#include "platform/core/Random.h"
+#include "platform/store/PlayerPrefs.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -56,7 +56,8 @@ TEST_F(RewardTest, PaysEachType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.reward.type) << " " << c.reward.code);
-        const int gold = player().gold(), ruby = player().ruby(), skip = player().skip(), energy = player().energy();
+        const int gold = player().gold(), ruby = player().ruby(), skip = player().skip(),
+                  energy = player().energy();
         const size_t pieces = inv().mainItems().size(), scrolls = inv().scrollItems().size();
         const int res = inv().getAllResByCode("CAT"), keys = inv().getAllAttrByCode("SILVER-KEY");
         Common::Item r = c.reward;

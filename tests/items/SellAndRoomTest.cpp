@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "model/holder/DataHolder.h"
+#include "model/items/MainItemsDefine.h"
 #include "model/progression/Extend.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/ItemFactory.h"
-#include "model/items/MainItemsDefine.h"
-#include "platform/store/MemoryPrefs.h"
 #include "model/progression/PlayerData.h"
-#include "support/TestEngine.h"
+#include "platform/store/MemoryPrefs.h"
 #include "support/PlayerSetup.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ class SellAndRoomTest : public ::testing::Test {
     TestEngine t;
 };
 
-std::string errorOf(const Outcome<>& r) { return r ? "" : std::string(refusalCode(r.error())); }
+std::string errorOf(const Outcome<>& r) {
+    return r ? "" : std::string(refusalCode(r.error()));
+}
 
 } // namespace
 
@@ -46,8 +48,7 @@ TEST_F(SellAndRoomTest, SellingPartOfAStack) {
         inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", c.stack));
         const std::string key = inv().resourceItems()[0].key;
         setUpPlayer(player(), {{"gold", 0}});
-        EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", c.sell))),
-                  c.error);
+        EXPECT_EQ(errorOf(inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", c.sell))), c.error);
         const int paid = c.error[0] ? 0 : c.sell * sellValueOf("VAI-THO");
         EXPECT_EQ(player().gold(), paid);
         ResourceItemInven* s = inv().getResbyKey(key);

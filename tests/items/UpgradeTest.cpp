@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "model/holder/DataHolder.h"
+#include "model/items/NItemDefine.h"
 #include "model/progression/AchievementData.h"
-#include "model/progression/MissionData.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/ItemFactory.h"
-#include "model/items/NItemDefine.h"
-#include "platform/core/Random.h"
+#include "model/progression/MissionData.h"
 #include "model/progression/PlayerData.h"
-#include "support/TestEngine.h"
+#include "platform/core/Random.h"
 #include "support/PlayerSetup.h"
+#include "support/TestEngine.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "model/holder/DataHolder.h"
-#include "play/run/LevelRun.h"
-#include "play/enemies/Enemy.h"
-#include "play/enemies/EnemiesPooling.h"
-#include "play/level/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
+#include "play/enemies/EnemiesPooling.h"
+#include "play/enemies/Enemy.h"
+#include "play/level/GameManager.h"
+#include "play/run/LevelRun.h"
 #include "support/TestEngine.h"
 
 // A started game whose content root also holds the test's own level resources (map 9), so each test

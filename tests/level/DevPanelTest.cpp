@@ -4,21 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/SkillData.h"
 #include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
-#include "play/enemies/Enemy.h"
-#include "ui/devpanel/EnemyInfo.h"
-#include "play/level/GameManager.h"
-#include "ui/hud/PopupInfo.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
-#include "model/progression/PlayerData.h"
-#include "model/progression/SkillData.h"
+#include "play/enemies/Enemy.h"
+#include "play/level/GameManager.h"
+#include "play/run/LevelRun.h"
 #include "support/TestEngine.h"
+#include "ui/devpanel/EnemyInfo.h"
+#include "ui/hud/PopupInfo.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ TEST_F(DevPanelTest, EachTabShowsItsGroupOnlyAndEverythingFitsTheScreen) {
 
     const PopupInfo::Parts& p = info->parts();
     const std::vector<std::pair<Button*, GameObject*>> tabs = {
-        {p.btnHeroTab, p.groupHero},         {p.btnEnemiesTab, p.groupEnemies},
-        {p.btnBgMusic, p.groupBgMusic},      {p.btnBossMusic, p.groupBossMusic},
+        {p.btnHeroTab, p.groupHero},          {p.btnEnemiesTab, p.groupEnemies},
+        {p.btnBgMusic, p.groupBgMusic},       {p.btnBossMusic, p.groupBossMusic},
         {p.btnAllEnemies, p.groupAllEnemies}, {p.btnLevel, p.groupLevel}};
     // Level last, then back to the first, so a group left on by an earlier tab shows up.
     for (int pass = 0; pass < 2; ++pass) {
@@ -90,9 +90,9 @@ TEST_F(DevPanelTest, HeroLinesShowTheRecordAndTheSkillTree) {
         // Two beams learned: the later one in the list is the one shown. 3 % of 60 is not a whole number.
         {"punch, shoot and attack bonus learned",
          {{"FAST-PUNCH", 2}, {"FAST-SHOOT", 1}, {"ADD-ATK", 1}, {"SPIRIT-ORB", 1}},
-         {"Hero lv: 1", "1.Damage Base = 60", "2.Damage Item = 18", "3.Damage Skill Upgrade = (1+2) * 3% = 1.8",
-          "4.Damage Normal Att =20", "5.Damage fast shoot = 160", "6.Damage spirit orb = 260",
-          "example normal att = 1+2+3+4 = 100", "Defense = 16", "HP = 1180"}},
+         {"Hero lv: 1", "1.Damage Base = 60", "2.Damage Item = 18",
+          "3.Damage Skill Upgrade = (1+2) * 3% = 1.8", "4.Damage Normal Att =20", "5.Damage fast shoot = 160",
+          "6.Damage spirit orb = 260", "example normal att = 1+2+3+4 = 100", "Defense = 16", "HP = 1180"}},
     };
     DataHolder& holder = t.holder();
     for (const Case& c : cases) {
@@ -156,7 +156,8 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     const Enemy& first = *gm->enemiesPlaying.front();
     info->onShow();
     ASSERT_EQ(info->enemyInfos().size(), 2u);
-    EXPECT_EQ(info->enemyInfos()[0]->parts().txtName->text(), first._name + " :lv " + std::to_string(first.level + 1));
+    EXPECT_EQ(info->enemyInfos()[0]->parts().txtName->text(),
+              first._name + " :lv " + std::to_string(first.level + 1));
     EXPECT_EQ(info->enemyInfos()[0]->parts().txtAtt->text(), "Att = " + std::to_string(first.damage));
     EXPECT_EQ(info->enemyInfos()[0]->parts().txtDef->text(), "Def = " + std::to_string(first.defend));
     EXPECT_EQ(info->enemyInfos()[0]->parts().txtHP->text(), "HP = " + std::to_string(first.HP));

@@ -1,18 +1,18 @@
-#include "model/holder/DataHolder.h"
-#include "ui/result/GameResult.h"
 #include "level/ControllerFixture.h"
-#include "ui/hud/GamePausePopup.h"
-#include "ui/widgets/VolumeSliders.h"
-#include "play/hero/Hero.h"
-#include "play/level/Timer.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
+#include "play/hero/Hero.h"
+#include "play/level/Timer.h"
+#include "ui/hud/GamePausePopup.h"
 #include "ui/popups/NotificationPopup.h"
+#include "ui/result/GameResult.h"
+#include "ui/widgets/VolumeSliders.h"
 
 namespace {
 void setRuby(int value) {
@@ -105,7 +105,8 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
             break;
         }
         EXPECT_FALSE(run().endGame());
-        EXPECT_EQ(gm.parts().hero->HP, gm.parts().hero->maxHp() / 2) << "half of full health, not of what was left";
+        EXPECT_EQ(gm.parts().hero->HP, gm.parts().hero->maxHp() / 2)
+            << "half of full health, not of what was left";
         EXPECT_EQ(Timer::current()->getTimeRemaining(), GameManager::continueTime);
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
         t->advance(7.0f);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "play/world/CameraFollow.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "play/world/CameraFollow.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ using HeroCombo = HeroFixture;
 TEST_F(HeroCombo, ChainOfPressesWithinTheTimeOutRunsTheWholeCombo) {
     Hero& h = build();
     const HeroAnimationsControl::Clips& a = h.animations()->clips();
-    const std::vector<std::string> expected = {a.punch1, a.punch2, a.punch1, a.punch3, a.punchCombo, a.punch1};
+    const std::vector<std::string> expected = {a.punch1, a.punch2,     a.punch1,
+                                               a.punch3, a.punchCombo, a.punch1};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         h.attack();
         EXPECT_EQ(clip(), expected[i]) << "press " << i;
@@ -188,17 +189,20 @@ TEST_F(HeroMoves, ANewHeroStartsCleanWhateverTheLastOneWasLeftDoing) {
         void (*leave)(Hero&);
     };
     const std::vector<Case> cases = {
-        {"in the air, jump held", [](Hero& h) {
+        {"in the air, jump held",
+         [](Hero& h) {
              h.holdJump(true);
              h.jump();
          }},
-        {"walking into a held combo", [](Hero& h) {
+        {"walking into a held combo",
+         [](Hero& h) {
              h.moveRight();
              h.holdAttack(true);
              h.attack();
          }},
         {"in the long spin", [](Hero& h) { h.skillRotation(); }},
-        {"dead", [](Hero& h) {
+        {"dead",
+         [](Hero& h) {
              Random::forceNext({50});
              h.hit(100000);
          }},

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "play/world/ScoreEffect.h"
-#include "play/world/NumberDisplay.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/ScoreEffect.h"
 #include "support/PlayerSetup.h"
 
 namespace {
@@ -93,9 +93,8 @@ TEST_F(HeroHit, DamageAfterDefenceWithHeavyHits) {
         bool heavy;
     };
     const std::vector<Case> cases = {
-        {100, 30, 50, 70, false}, {100, 30, 5, 120, true},  {10, 30, 50, 1, false},
-        {10, 30, 0, 1, true},     {100, 30, 10, 70, false}, {100, 30, 9, 120, true},
-        {0, 0, 50, 1, false},
+        {100, 30, 50, 70, false}, {100, 30, 5, 120, true}, {10, 30, 50, 1, false}, {10, 30, 0, 1, true},
+        {100, 30, 10, 70, false}, {100, 30, 9, 120, true}, {0, 0, 50, 1, false},
     };
     Hero& h = build();
     for (const Case& c : cases) {

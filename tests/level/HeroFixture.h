@@ -3,14 +3,12 @@
 
 #include <string>
 
-#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/SkillData.h"
+#include "model/progression/SkillSave.h"
 #include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
-#include "play/hero/Hero.h"
-#include "play/hero/HeroAnimationsControl.h"
-#include "play/hero/HeroBuilder.h"
-#include "ui/hud/UIHeroInfo.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -20,11 +18,13 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
-#include "model/progression/PlayerData.h"
-#include "model/progression/SkillData.h"
-#include "model/progression/SkillSave.h"
-#include "support/TestEngine.h"
+#include "play/hero/Hero.h"
+#include "play/hero/HeroAnimationsControl.h"
+#include "play/hero/HeroBuilder.h"
+#include "play/run/LevelRun.h"
 #include "support/PlayerSetup.h"
+#include "support/TestEngine.h"
+#include "ui/hud/UIHeroInfo.h"
 
 // An empty level-like scene with a floor, the hero panel and a hero built the way the level scene
 // builds it, without the level controller.

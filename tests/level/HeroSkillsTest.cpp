@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "play/level/BonusIconControl.h"
-#include "play/enemies/Enemy.h"
-#include "play/hero/ButtonTimeCountDown.h"
-#include "play/hero/FlyingBlast.h"
-#include "play/level/GameManager.h"
-#include "play/hero/PetAnimation.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "play/enemies/Enemy.h"
+#include "play/hero/ButtonTimeCountDown.h"
+#include "play/hero/FlyingBlast.h"
+#include "play/hero/PetAnimation.h"
+#include "play/level/BonusIconControl.h"
+#include "play/level/GameManager.h"
 
 namespace {
 
@@ -60,8 +60,10 @@ TEST_F(HeroSkills, PunchFlurryAndBeamVariantsShowTheirAttackObjectForTheirClip) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
         h.setNumSkillActive(c.variant);
-        if (c.variant == 0) h.skill2();
-        else h.skill3();
+        if (c.variant == 0)
+            h.skill2();
+        else
+            h.skill3();
         EXPECT_EQ(clip(), c.clip);
         EXPECT_TRUE(h.skillPlaying());
         EXPECT_FALSE(h.animationDone());
@@ -172,7 +174,8 @@ class HeroSkillButtons : public HeroFixture {
         Canvas& canvas = UIBuilder::canvas("Buttons");
         SkillBar::Parts parts;
         for (int i = 0; i < 5; ++i) {
-            Button& b = UIBuilder::button(canvas, "skill" + std::to_string(i), RectTransformData::at(0, 0, 80, 80), "");
+            Button& b = UIBuilder::button(canvas, "skill" + std::to_string(i),
+                                          RectTransformData::at(0, 0, 80, 80), "");
             buttons[i] = &HeroBuilder::addCoolDown(b, HeroBuilder::skillCoolDowns[i]);
             buttons[i]->setUsable(true);
             parts.btnTimeCountDowns[i] = buttons[i];
@@ -290,8 +293,10 @@ TEST_F(HeroSkills, FlyingBlastLeavesTheHeroTheWayItFacesAndComesBack) {
     const Vec3 local = blastT.localPosition();
     for (int facing : {1, -1}) {
         SCOPED_TRACE(facing);
-        if (facing > 0) h.moveRight();
-        else h.moveLeft();
+        if (facing > 0)
+            h.moveRight();
+        else
+            h.moveLeft();
         h.idle();
         const float heroX = h.transform().position().x;
         h.setNumSkillActive(1);

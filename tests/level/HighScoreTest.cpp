@@ -36,8 +36,9 @@ TEST_F(HighScoreTest, SetRecordOverwritesOrAppendsAndStoresTheWholeList) {
 TEST_F(HighScoreTest, FollowsTheStoredTextAndSurvivesATornOne) {
     scores.setRecord("1-5", 40, 2, 0);
     // Replaced underneath, as a restored backup does: the new text wins.
-    PlayerPrefs::setString(HighScore::key,
-                           "{\"listHighScore\":[{\"levelName\":\"2-3\",\"time\":9,\"numStar\":1,\"difficult\":1}]}");
+    PlayerPrefs::setString(
+        HighScore::key,
+        "{\"listHighScore\":[{\"levelName\":\"2-3\",\"time\":9,\"numStar\":1,\"difficult\":1}]}");
     EXPECT_FALSE(scores.getRecord("1-5", 0).has_value());
     EXPECT_EQ(scores.getRecord("2-3", 1)->time, 9);
 
@@ -63,12 +64,14 @@ TEST_F(HighScoreTest, EveryUnusableListIsKeptAsideUnderItsOwnNumber) {
     EXPECT_EQ(PlayerPrefs::getString("highScore.corrupt.3"), torn[2]);
 
     // A time no int holds is clamped, named in the log, the original kept and the list stored again.
-    const std::string big = "{\"listHighScore\":[{\"levelName\":\"1-4\",\"time\":1e12,\"numStar\":2,\"difficult\":0}]}";
+    const std::string big =
+        "{\"listHighScore\":[{\"levelName\":\"1-4\",\"time\":1e12,\"numStar\":2,\"difficult\":0}]}";
     PlayerPrefs::setString(HighScore::key, big);
     EXPECT_EQ(scores.getRecord("1-4", 0)->time, 2147483647);
     EXPECT_EQ(PlayerPrefs::getString("highScore.corrupt.4"), big);
-    EXPECT_EQ(PlayerPrefs::getString(HighScore::key),
-              "{\"listHighScore\":[{\"levelName\":\"1-4\",\"time\":2147483647,\"numStar\":2,\"difficult\":0}]}");
+    EXPECT_EQ(
+        PlayerPrefs::getString(HighScore::key),
+        "{\"listHighScore\":[{\"levelName\":\"1-4\",\"time\":2147483647,\"numStar\":2,\"difficult\":0}]}");
     const auto& lines = t.logLines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("highScore: member listHighScore[0].time") != std::string::npos;

@@ -1,15 +1,15 @@
 #include <vector>
 
-#include "platform/input/Input.h"
-#include "play/run/LevelRun.h"
-#include "play/hero/ButtonTimeCountDown.h"
 #include "level/ControllerFixture.h"
-#include "play/hero/Hero.h"
-#include "play/level/MoveController.h"
-#include "play/hero/PetAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "play/hero/ButtonTimeCountDown.h"
+#include "play/hero/Hero.h"
+#include "play/hero/PetAnimation.h"
+#include "play/level/MoveController.h"
+#include "play/run/LevelRun.h"
 
 TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     writeLevel(1, turns(2, 2, 2));
@@ -88,7 +88,8 @@ TEST_F(ControllerFixture, TouchControlsWalkAndHold) {
     // Far past the area's edge, the knob stops at half the area's width from its rest.
     Input::setPointer(r.xMax() - 1.0f, r.center().y, true);
     t->advance(1.0f / 60.0f);
-    auto* knob = gm.parts().btnControl->transform().find("circle")->gameObject().getComponent<RectTransform>();
+    auto* knob =
+        gm.parts().btnControl->transform().find("circle")->gameObject().getComponent<RectTransform>();
     EXPECT_LE(knob->anchoredPosition().x, MoveController::btnCircleDistance * r.width + 0.01f);
     EXPECT_GT(knob->anchoredPosition().x, 0.0f);
     Input::setPointer(r.xMax() - 1.0f, r.center().y, false);
@@ -112,7 +113,12 @@ TEST_F(ControllerFixture, AHeldFingerSlidingAcrossThePadTurnsTheHeroAndAnyReleas
     writeLevel(1, turns(2, 2, 2));
     GameManager& gm = play(1, 6);
     auto rectOf = [&gm](const char* name) {
-        return gm.parts().btnControl->transform().find(name)->gameObject().getComponent<RectTransform>()->rect();
+        return gm.parts()
+            .btnControl->transform()
+            .find(name)
+            ->gameObject()
+            .getComponent<RectTransform>()
+            ->rect();
     };
     const Vec2 left = rectOf("moveLeft").center();
     const Vec2 right = rectOf("moveRight").center();

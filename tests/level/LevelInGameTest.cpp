@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/holder/DataHolder.h"
 #include "model/enemies/EnemiesDefine.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/GetScrollItemById.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/level/LevelData.h"

@@ -1,9 +1,9 @@
-#include "model/enemies/EnemiesDefine.h"
-#include "play/hero/Hero.h"
-#include "play/pickups/RubyEat.h"
 #include "level/ControllerFixture.h"
+#include "model/enemies/EnemiesDefine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "play/hero/Hero.h"
+#include "play/pickups/RubyEat.h"
 #include "ui/popups/NotificationPopup.h"
 
 // A level that cannot be played says so and offers the way home, without a crash or a half-made level.

@@ -1,26 +1,26 @@
 #include <string>
 #include <vector>
 
+#include "model/ads/AdsController.h"
+#include "model/ads/AdsManager.h"
+#include "model/ads/MyAdsManager.h"
 #include "model/data/GameConfig.h"
 #include "model/data/NextLevelRequest.h"
-#include "play/run/LevelRun.h"
-#include "play/enemies/Enemy.h"
-#include "play/level/GameManager.h"
-#include "play/hero/Hero.h"
 #include "model/level/HighScore.h"
-#include "ui/levelmap/PrePlay.h"
-#include "ui/result/GameResult.h"
-#include "ui/levelmap/SelectLevel.h"
+#include "model/progression/SkillData.h"
 #include "platform/core/Random.h"
 #include "platform/services/AdServices.h"
 #include "platform/services/Reachability.h"
 #include "platform/store/PlayerPrefs.h"
-#include "model/progression/SkillData.h"
-#include "model/ads/AdsController.h"
-#include "model/ads/AdsManager.h"
-#include "model/ads/MyAdsManager.h"
-#include "ui/MenuFixture.h"
+#include "play/enemies/Enemy.h"
+#include "play/hero/Hero.h"
+#include "play/level/GameManager.h"
+#include "play/run/LevelRun.h"
 #include "support/PlayerSetup.h"
+#include "ui/MenuFixture.h"
+#include "ui/levelmap/PrePlay.h"
+#include "ui/levelmap/SelectLevel.h"
+#include "ui/result/GameResult.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ class LevelMapTest : public MenuTest {
     void seed(const std::vector<Best>& records) {
         std::string text = "{\"listHighScore\":[";
         for (size_t i = 0; i < records.size(); ++i)
-            text += std::string(i ? "," : "") + "{\"levelName\":\"" + records[i].level + "\",\"time\":50,\"numStar\":" +
-                    std::to_string(records[i].stars) + ",\"difficult\":" + std::to_string(records[i].difficult) + "}";
+            text += std::string(i ? "," : "") + "{\"levelName\":\"" + records[i].level +
+                    "\",\"time\":50,\"numStar\":" + std::to_string(records[i].stars) +
+                    ",\"difficult\":" + std::to_string(records[i].difficult) + "}";
         PlayerPrefs::setString(HighScore::key, text + "]}");
     }
     SelectLevel& map() { return find<SelectLevel>("SelectLevel"); }
@@ -50,7 +51,8 @@ class LevelMapTest : public MenuTest {
     void choose(const std::string& name) {
         open("PlayButton");
         const int page = ((name[0] - '0') - 1) * 2 + (std::stoi(name.substr(2)) - 1) / 10;
-        while (map().curLevelStack() != page) press("SelectLevel/NextMap");
+        while (map().curLevelStack() != page)
+            press("SelectLevel/NextMap");
         ASSERT_TRUE(press("SelectLevel/Stack" + std::to_string(page) + "/Level" + name)) << name;
     }
     void loadUntilPlaying() {
@@ -91,15 +93,22 @@ TEST_F(LevelMapTest, OnlyOpenLevelsArePressableAndShowTheirStars) {
             EXPECT_TRUE(level(name).interactable()) << name;
         for (const std::string& name : c.closed) {
             EXPECT_FALSE(level(name).interactable()) << name;
-            EXPECT_TRUE(find<Image>("SelectLevel/Stack" + std::to_string(name[0] == '2' ? 2 : (std::stoi(name.substr(2)) - 1) / 10) +
-                                    "/Level" + name + "/Locked")
-                            .gameObject()
-                            .activeSelf())
+            EXPECT_TRUE(
+                find<Image>("SelectLevel/Stack" +
+                            std::to_string(name[0] == '2' ? 2 : (std::stoi(name.substr(2)) - 1) / 10) +
+                            "/Level" + name + "/Locked")
+                    .gameObject()
+                    .activeSelf())
                 << name;
         }
         int lit = 0;
         for (int s = 1; s <= 3; ++s)
-            lit += level(c.starred).gameObject().transform().find("Star" + std::to_string(s))->gameObject().activeSelf();
+            lit += level(c.starred)
+                       .gameObject()
+                       .transform()
+                       .find("Star" + std::to_string(s))
+                       ->gameObject()
+                       .activeSelf();
         EXPECT_EQ(lit, c.stars);
         press("SelectLevel/Back");
     }
@@ -229,7 +238,8 @@ TEST_F(LevelMapTest, ShortEnergyOrTicketsShowTheNoticeAndPayNothing) {
 
 TEST_F(LevelMapTest, AnAlmostFullInventoryWarnsFirstAndIgnoringPlaysWithoutCountingThePlay) {
     setUpPlayer(player(), {{"energy", 20}});
-    inventory().setOpenSlots(TypeExtend::MATERIAL,
+    inventory().setOpenSlots(
+        TypeExtend::MATERIAL,
         static_cast<int>(inventory().resourceItems().size() + inventory().scrollItems().size()) + 2);
     const int plays = player().playCount();
     choose("1-1");
@@ -369,7 +379,8 @@ TEST_F(LevelMapTest, BackForTheNextLevelOpensItsPageAndPanel) {
         EXPECT_TRUE(shown("SelectLevel/Stack" + std::to_string(c.page)));
         EXPECT_EQ(shown("SelectLevel/PrePlay"), c.panel);
         if (c.panel) {
-            EXPECT_EQ(text("SelectLevel/PrePlay/Panel/Name"), std::to_string(c.map) + "-" + std::to_string(c.level));
+            EXPECT_EQ(text("SelectLevel/PrePlay/Panel/Name"),
+                      std::to_string(c.map) + "-" + std::to_string(c.level));
         }
         press("SelectLevel/PrePlay/Panel/Close");
         press("SelectLevel/Back");

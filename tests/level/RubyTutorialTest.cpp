@@ -1,25 +1,25 @@
 #include <algorithm>
 #include <vector>
 
-#include "play/run/LevelRun.h"
-#include "play/pickups/RubyEat.h"
-#include "play/hero/ButtonTimeCountDown.h"
 #include "level/ControllerFixture.h"
-#include "play/hero/Hero.h"
-#include "play/level/Timer.h"
-#include "play/tutorial/TutorialGamePlay.h"
-#include "play/tutorial/TutorialHand.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/hero/ButtonTimeCountDown.h"
+#include "play/hero/Hero.h"
+#include "play/level/Timer.h"
+#include "play/pickups/RubyEat.h"
+#include "play/run/LevelRun.h"
+#include "play/tutorial/TutorialGamePlay.h"
+#include "play/tutorial/TutorialHand.h"
 #include "ui/popups/NotificationPopup.h"
 
 namespace {
 int rubiesShown(const GameManager& gm) {
-    return static_cast<int>(
-        std::count_if(gm.parts()._rubies.begin(), gm.parts()._rubies.end(), [](RubyEat* r) { return r->canEat(); }));
+    return static_cast<int>(std::count_if(gm.parts()._rubies.begin(), gm.parts()._rubies.end(),
+                                          [](RubyEat* r) { return r->canEat(); }));
 }
 } // namespace
 

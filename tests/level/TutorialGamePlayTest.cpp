@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "play/level/Timer.h"
-#include "play/tutorial/TutorialGamePlay.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
+#include "play/level/Timer.h"
+#include "play/tutorial/TutorialGamePlay.h"
 #include "support/TestEngine.h"
 #include "ui/popups/NotificationPopup.h"
 
 namespace {
 
 class TutorialGamePlayTest : public ::testing::Test {
-protected:
+  protected:
     TestEngine t;
     TutorialGamePlay* tut = nullptr;
     GameObject* overlay = nullptr;
@@ -27,12 +27,14 @@ protected:
         NotificationPopup::build(canvas.transform());
         overlay = &TutorialGamePlay::build(canvas.transform());
         tut = overlay->getComponent<TutorialGamePlay>();
-        for (const char* name : {"Joystick", "Att", "Jump", "Skill1", "Skill2", "Skill3", "Dragon", "PowerUp"})
+        for (const char* name :
+             {"Joystick", "Att", "Jump", "Skill1", "Skill2", "Skill3", "Dragon", "PowerUp"})
             layers.push_back(&UIBuilder::canvas(name, 0, &canvas.gameObject()));
         TutorialGamePlay::Parts parts = tut->parts();
-        Canvas** fields[] = {&parts.joystick, &parts.btnAtt,    &parts.btnJump,   &parts.btnSkill1,
+        Canvas** fields[] = {&parts.joystick,  &parts.btnAtt,    &parts.btnJump,   &parts.btnSkill1,
                              &parts.btnSkill2, &parts.btnSkill3, &parts.btnDragon, &parts.btnPowerUp};
-        for (std::size_t i = 0; i < layers.size(); ++i) *fields[i] = layers[i];
+        for (std::size_t i = 0; i < layers.size(); ++i)
+            *fields[i] = layers[i];
         hand = &SceneManager::createObject("HandGamePlay");
         parts.handGamePlay = hand;
         tut->wire(parts);
@@ -43,7 +45,8 @@ protected:
     }
     std::vector<int> orders() const {
         std::vector<int> o;
-        for (Canvas* c : layers) o.push_back(c->sortingOrder());
+        for (Canvas* c : layers)
+            o.push_back(c->sortingOrder());
         return o;
     }
 };
@@ -61,7 +64,8 @@ TEST_F(TutorialGamePlayTest, EachTapShowsTheNextPageAndLiftsItsControls) {
         {"ttgp3", "The jump button to attack the enemy on air.", {0, 0, 10, 0, 0, 0, 0, 0}},
         {"ttgp4", "These skills buttons with powerful attacks.", {0, 0, 0, 10, 10, 10, 0, 0}},
         {"ttgp5", "You can summon the dragon to support.", {0, 0, 0, 0, 0, 0, 10, 0}},
-        {"ttgp6", "The special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
+        {"ttgp6",
+         "The special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
          {0, 0, 0, 0, 0, 0, 0, 10}},
         {"ttgp7", "Let's go ahead to defeat all enemy.", {0, 0, 0, 0, 0, 0, 0, 0}},
     };
@@ -78,7 +82,8 @@ TEST_F(TutorialGamePlayTest, EachTapShowsTheNextPageAndLiftsItsControls) {
 }
 
 TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsTheFight) {
-    for (int i = 0; i < 8; ++i) tut->touchToContinue();
+    for (int i = 0; i < 8; ++i)
+        tut->touchToContinue();
     NotificationPopup& popup = *NotificationPopup::current();
     ASSERT_TRUE(popup.isShowing());
     EXPECT_EQ(popup.parts().txtContent->text(), "Are you ready?");

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "play/world/CameraFollow.h"
 #include "level/ControllerFixture.h"
-#include "play/hero/Hero.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "play/hero/Hero.h"
+#include "play/world/CameraFollow.h"
 
 namespace {
 int levelOf(const Enemy* e) {
@@ -139,7 +139,8 @@ TEST_F(ControllerFixture, AFieldClearedFasterThanTheReplacementsCanComeStillEnds
         gm.startGame();
         for (int guard = 0; guard < 200 && !gm.parts().boxGameStart->activeSelf(); ++guard) {
             t->advance(0.25f);
-            while (!gm.enemiesPlaying.empty()) gm.enemiesPlaying.front()->die();
+            while (!gm.enemiesPlaying.empty())
+                gm.enemiesPlaying.front()->die();
         }
         EXPECT_TRUE(gm.enemiesTurn1.empty()) << gm.enemiesTurn1.size() << " never came";
         EXPECT_TRUE(gm.parts().boxGameStart->activeSelf()) << "the way on did not open";

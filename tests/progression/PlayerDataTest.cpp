@@ -45,13 +45,16 @@ const CurrencyCase currencies[] = {
      &PlayerData::gold, "NOT_ENOUGHT_GOLD", CounterFather::Kind::Gold},
     {"ruby", [](PlayerData& p, int v) { p.addRuby(v); }, [](PlayerData& p, int v) { return p.spendRuby(v); },
      &PlayerData::ruby, "NOT_ENOUGHT_RUBY", CounterFather::Kind::Ruby},
-    {"energy", [](PlayerData& p, int v) { p.addEnergy(v); }, [](PlayerData& p, int v) { return p.spendEnergy(v); },
-     &PlayerData::energy, "NOT_ENOUGHT_ENERGY", CounterFather::Kind::Energy},
+    {"energy", [](PlayerData& p, int v) { p.addEnergy(v); },
+     [](PlayerData& p, int v) { return p.spendEnergy(v); }, &PlayerData::energy, "NOT_ENOUGHT_ENERGY",
+     CounterFather::Kind::Energy},
     {"skip", [](PlayerData& p, int v) { p.addSkip(v); }, [](PlayerData& p, int v) { return p.spendSkip(v); },
      &PlayerData::skip, "NOT_ENOUGHT_SKIP", CounterFather::Kind::Skip},
 };
 
-std::string refusalOf(const Outcome<>& r) { return r ? "" : std::string(refusalCode(r.error())); }
+std::string refusalOf(const Outcome<>& r) {
+    return r ? "" : std::string(refusalCode(r.error()));
+}
 
 TEST_F(PlayerDataTest, CurrencySpendsAndRefusals) {
     for (const CurrencyCase& c : currencies) {

@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "model/holder/DataHolder.h"
-#include "model/progression/Inventory.h"
-#include "model/items/MainItemsDefine.h"
 #include "model/data/CounterFather.h"
 #include "model/data/TutorialManager.h"
-#include "platform/core/Log.h"
-#include "platform/store/PlayerPrefs.h"
+#include "model/holder/DataHolder.h"
+#include "model/items/MainItemsDefine.h"
+#include "model/progression/Inventory.h"
 #include "model/progression/PlayerData.h"
 #include "model/progression/PlayerDefine.h"
 #include "model/progression/SkillData.h"
 #include "model/progression/SkillDefine.h"
+#include "platform/core/Log.h"
+#include "platform/store/PlayerPrefs.h"
 #include "support/TestEngine.h"
 
 // A started game (first run on 2026-03-10 12:00) with direct access to the records.

@@ -37,7 +37,8 @@ class RefusalTest : public ProgressionTest {
     std::string heldStack(int units) {
         Inventory& inv = *holder().inventory();
         inv.removeAllResourceItems();
-        inv.pickUpAItem(ItemFactory::makeAResItem(holder().mainItemsDefine()->resourceItem.at(0).code, units));
+        inv.pickUpAItem(
+            ItemFactory::makeAResItem(holder().mainItemsDefine()->resourceItem.at(0).code, units));
         return inv.resourceItems().at(0).key;
     }
 };
@@ -83,7 +84,8 @@ TEST_F(RefusalTest, RefusedOperationsChangeNothing) {
          Refusal::NoSuchItem, "NOT_EXIST"},
         {"selling a key not held", [](RefusalTest&) {},
          [](RefusalTest& t) {
-             return t.holder().inventory()->sellAItem(ItemFactory::makeASellAtt("GOLDEN-KEY|999", "GOLDEN-KEY", 1));
+             return t.holder().inventory()->sellAItem(
+                 ItemFactory::makeASellAtt("GOLDEN-KEY|999", "GOLDEN-KEY", 1));
          },
          Refusal::NoSuchItem, "NOT_EXIST"},
         {"selling a piece not held", [](RefusalTest&) {},

@@ -4,22 +4,22 @@
 #include <regex>
 
 #include "model/holder/DataHolder.h"
-#include "play/run/LevelRun.h"
-#include "ui/result/LevelUpPopup.h"
-#include "play/pickups/RubyEat.h"
-#include "play/level/GameManager.h"
-#include "play/hero/Hero.h"
 #include "model/level/LevelData.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/store/MemoryPrefs.h"
-#include "model/progression/PlayerData.h"
-#include "ui/scenes/AutoplaySession.h"
-#include "support/SharedPrefs.h"
+#include "play/hero/Hero.h"
+#include "play/level/GameManager.h"
+#include "play/pickups/RubyEat.h"
+#include "play/run/LevelRun.h"
 #include "support/PlayerSetup.h"
+#include "support/SharedPrefs.h"
+#include "ui/result/LevelUpPopup.h"
+#include "ui/scenes/AutoplaySession.h"
 
 namespace {
 
@@ -101,8 +101,10 @@ TEST_F(AutoplayTest, ALevelUpDuringTheRunIsPaidClosedAndCounted) {
     ASSERT_NE(pilot.levelRun(), nullptr);
     const int reached = player.level();
     ASSERT_GE(reached, 1);
-    EXPECT_EQ(result.gold, pilot.levelRun()->earnedCoin() + LevelUpPopup::rewardGold(reached)) << result.line();
-    EXPECT_EQ(result.ruby, pilot.levelRun()->earnedRuby() + LevelUpPopup::rewardRuby(reached)) << result.line();
+    EXPECT_EQ(result.gold, pilot.levelRun()->earnedCoin() + LevelUpPopup::rewardGold(reached))
+        << result.line();
+    EXPECT_EQ(result.ruby, pilot.levelRun()->earnedRuby() + LevelUpPopup::rewardRuby(reached))
+        << result.line();
     EXPECT_FALSE(LevelUpPopup::current()->parts().group->activeSelf()) << "the popup was left open";
     const nlohmann::json saved = storedPlayer(*store);
     EXPECT_EQ(saved["gold"].get<int>(), goldBefore + result.gold);

@@ -14,7 +14,8 @@ namespace {
 
 std::string pathOf(const GameObject& obj) {
     std::string path = obj.name();
-    for (const Transform* t = obj.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    for (const Transform* t = obj.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
     return path;
 }
 
@@ -31,7 +32,8 @@ std::vector<std::string> widgetsOffCanvas() {
     for (GameObject* obj : SceneManager::activeScene().objects()) {
         if (!obj->getComponent<RectTransform>() || insideScrollContent(*obj)) continue;
         const Rect r = RectTransform::rectOf(*obj);
-        if (r.x < -0.5f || r.y < -0.5f || r.x + r.width > 1280.5f || r.y + r.height > 720.5f) off.push_back(pathOf(*obj));
+        if (r.x < -0.5f || r.y < -0.5f || r.x + r.width > 1280.5f || r.y + r.height > 720.5f)
+            off.push_back(pathOf(*obj));
     }
     return off;
 }

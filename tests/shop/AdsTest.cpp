@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "model/holder/DataHolder.h"
+#include "model/ads/AdsController.h"
+#include "model/ads/AdsManager.h"
+#include "model/ads/MyAdsManager.h"
 #include "model/data/PrefsX.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/AdServices.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/SimulatedAdProvider.h"
-#include "model/progression/PlayerData.h"
-#include "model/ads/AdsController.h"
-#include "model/ads/AdsManager.h"
-#include "model/ads/MyAdsManager.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -25,7 +25,7 @@ namespace {
 using Outcome = SimulatedAdProvider::Outcome;
 
 class AdsTest : public ::testing::Test {
-protected:
+  protected:
     TestEngine t;
     MyAdsManager* ads = nullptr;
     SimulatedAdProvider* service = nullptr;
@@ -172,7 +172,7 @@ TEST_F(AdsTest, BannerOnlyWhenSwitchedOn) {
 }
 
 class AdsRoutingTest : public AdsTest {
-protected:
+  protected:
     AdsController* controller = nullptr;
     void SetUp() override {
         AdsTest::SetUp();

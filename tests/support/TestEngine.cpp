@@ -7,12 +7,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/MemoryPrefs.h"
+#include "support/SharedPrefs.h"
 #include "ui/scenes/GameScenes.h"
 #include "ui/scenes/GameStatics.h"
-#include "support/SharedPrefs.h"
 
-
-TestEngine::TestEngine() : TestEngine(Options{}) {}
+TestEngine::TestEngine() : TestEngine(Options{}) {
+}
 
 TestEngine::TestEngine(Options options)
     : prefs_(options.prefs ? options.prefs : std::make_shared<MemoryPrefs>()),
@@ -40,7 +40,9 @@ TestEngine::~TestEngine() {
     Clock::useSystem();
 }
 
-Engine& TestEngine::engine() { return *engine_; }
+Engine& TestEngine::engine() {
+    return *engine_;
+}
 
 DataHolder& TestEngine::holder() {
     DataHolder* holder = DataHolder::current();
@@ -48,4 +50,6 @@ DataHolder& TestEngine::holder() {
     return *holder;
 }
 
-void TestEngine::advance(float seconds) { engine_->advance(seconds); }
+void TestEngine::advance(float seconds) {
+    engine_->advance(seconds);
+}

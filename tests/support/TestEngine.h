@@ -14,7 +14,7 @@ class MemoryPrefs;
 // An engine for tests: in-memory stored settings, a fixed clock, seeded random numbers, fixed 1/60 s steps.
 // With startGame it loads the first scene, so the data holder has run its start-up.
 class TestEngine {
-public:
+  public:
     struct Options {
         bool startGame = true;
         DateTime localTime{2026, 3, 10, 12, 0, 0};
@@ -39,7 +39,7 @@ public:
     // Log lines seen since the engine started.
     const std::vector<std::string>& logLines() const { return *logLines_; }
 
-private:
+  private:
     std::shared_ptr<MemoryPrefs> prefs_;
     std::shared_ptr<std::vector<std::string>> logLines_;
     std::unique_ptr<Engine> engine_;

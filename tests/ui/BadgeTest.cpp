@@ -2,10 +2,11 @@
 
 #include <functional>
 
+#include "model/events/VideoGiftData.h"
 #include "model/progression/AchievementData.h"
 #include "model/progression/MissionData.h"
-#include "model/events/VideoGiftData.h"
 #include "model/progression/SkillData.h"
+#include "support/PlayerSetup.h"
 #include "ui/menu/AccessoriesNotifier.h"
 #include "ui/menu/DailyGiftNotifier.h"
 #include "ui/menu/EventNotifier.h"
@@ -16,7 +17,6 @@
 #include "ui/menu/UpgradeNotifier.h"
 #include "ui/menu/VidGiftNotifier.h"
 #include "ui/menu/VipGiftNotifier.h"
-#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -57,7 +57,11 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
          },
          1, broke},
         // Rings and amulets are affordable too, yet only the four watched slots count.
-        {"UpgradeButton/Badge", [](MenuTest& m) { setUpPlayer(*m.t.holder().playerData(), {{"gold", 100}}); }, 4, broke},
+        {"UpgradeButton/Badge",
+         [](MenuTest& m) {
+             setUpPlayer(*m.t.holder().playerData(), {{"gold", 100}});
+         },
+         4, broke},
         {"InventoryButton/Badge", [](MenuTest& m) { m.t.holder().inventory()->addFreeKey(1, 1); }, 1, noKeys},
         {"TreasureButton/Badge", [](MenuTest& m) { m.t.holder().inventory()->addFreeKey(0, 1); }, 1, noKeys},
         {"MissionsButton/Badge",
@@ -76,13 +80,14 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
              setUpPlayer(*m.t.holder().playerData(), {{"rewardGrownGift", {1, 0, -1}}});
          },
          1, noGifts},
-        {"EventPop/DailyGiftTab/Badge", [](MenuTest& m) {
+        {"EventPop/DailyGiftTab/Badge",
+         [](MenuTest& m) {
              PlayerData& p = *m.t.holder().playerData();
              auto days = p.dailyGift();
              days[3] = 0;
              setUpPlayer(p, {{"dailyGift", days}});
-         }, 1,
-         noGifts},
+         },
+         1, noGifts},
         {"EventPop/VipGiftTab/Badge",
          [](MenuTest& m) {
              setUpPlayer(*m.t.holder().playerData(), {{"curVip", 0}});
@@ -97,8 +102,10 @@ TEST_F(BadgeTest, EachBadgeLightsWithItsReasonsAndClearsWithoutThem) {
          },
          1, noGifts},
         {"EventPop/VideoGiftTab/Badge",
-         [](MenuTest& m) { m.t.holder().videoGiftData()->loadFromJson(R"({"status":[1,0,-1,-1,-1,-1,-1]})"); }, 1,
-         [](MenuTest& m) { m.t.holder().videoGiftData()->loadFromJson(R"({"status":[1,1,1,1,1,1,1]})"); }},
+         [](MenuTest& m) {
+             m.t.holder().videoGiftData()->loadFromJson(R"({"status":[1,0,-1,-1,-1,-1,-1]})");
+         },
+         1, [](MenuTest& m) { m.t.holder().videoGiftData()->loadFromJson(R"({"status":[1,1,1,1,1,1,1]})"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.badge);

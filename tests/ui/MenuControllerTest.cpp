@@ -2,19 +2,19 @@
 #include <vector>
 
 #include "model/data/NextLevelRequest.h"
-#include "ui/inventory/AccessoriesManager.h"
 #include "model/level/HighScore.h"
-#include "ui/levelmap/SelectLevel.h"
 #include "model/level/TutorialData.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/InputField.h"
-#include "ui/menucontroller/EnterYourName.h"
+#include "support/PlayerSetup.h"
 #include "ui/MenuFixture.h"
+#include "ui/inventory/AccessoriesManager.h"
+#include "ui/levelmap/SelectLevel.h"
+#include "ui/menucontroller/EnterYourName.h"
 #include "ui/menucontroller/Profile.h"
 #include "ui/menucontroller/UIController.h"
-#include "support/PlayerSetup.h"
 
 namespace {
 
@@ -210,7 +210,8 @@ TEST_F(MenuControllerTest, PanelsWaitForTheScreenBeforeThem) {
     // Panels hidden for the inventory come back 0.2 s after it closes.
     ui().onExtendClickFromPrePlay();
     ASSERT_TRUE(menu().parts().accessories->activeInHierarchy());
-    EXPECT_EQ(menu().parts().accessories->getComponent<AccessoriesManager>()->currentTab(), TypeExtend::MATERIAL);
+    EXPECT_EQ(menu().parts().accessories->getComponent<AccessoriesManager>()->currentTab(),
+              TypeExtend::MATERIAL);
     GameObject* panel = ui().parts().starterPack;
     panel->setActive(false);
     ui().waitToCloseAccessoriCor({panel});

@@ -5,6 +5,7 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/progression/Inventory.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
 #include "support/TestEngine.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/popups/NotificationPopup.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/data/TextContent.h"
 #include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/UIBuilder.h"
 #include "support/TestEngine.h"
 #include "ui/popups/NotificationPopup.h"
-#include "model/data/TextContent.h"
 
 namespace {
 

@@ -97,7 +97,11 @@ TEST_F(SkillTreeScreenTest, LockedSkillsSayWhyAndHideTheBuyButtons) {
     } cases[] = {
         {"closed", {}, "SUMMON", "You must unlock previous skill!", false, nullptr},
         {"level too low", {}, "TORNADO", "Reach to level 2 to learn!", false, nullptr},
-        {"level reached", [](SkillTreeScreenTest& s) { setUpPlayer(s.player(), {{"level", 1}}); }, "TORNADO", "", true, "400"},
+        {"level reached",
+         [](SkillTreeScreenTest& s) {
+             setUpPlayer(s.player(), {{"level", 1}});
+         },
+         "TORNADO", "", true, "400"},
         {"top level", [](SkillTreeScreenTest& s) { s.skill("NORMAL-ATK").level = 10; }, "NORMAL-ATK", "",
          false, "-1"},
         {"another line chosen",

@@ -8,12 +8,12 @@ struct FigurePose {
     enum class Kind { Idle, Walk, Attack, Spin, Jump, Hit, Die, Fly };
 
     Kind kind = Kind::Idle;
-    float bob = 0.0f;       // whole body up, in figure heights
-    float lean = 0.0f;      // body tilt forward, degrees
-    float shift = 0.0f;     // whole body forward, in figure heights (negative: knocked back)
-    float fall = 0.0f;      // the figure tipped backwards about its feet, degrees (90: lying)
-    float spin = 0.0f;      // turn about the body's middle, degrees
-    float frontArm = 0.0f;  // degrees
+    float bob = 0.0f;      // whole body up, in figure heights
+    float lean = 0.0f;     // body tilt forward, degrees
+    float shift = 0.0f;    // whole body forward, in figure heights (negative: knocked back)
+    float fall = 0.0f;     // the figure tipped backwards about its feet, degrees (90: lying)
+    float spin = 0.0f;     // turn about the body's middle, degrees
+    float frontArm = 0.0f; // degrees
     float backArm = 0.0f;
     float frontElbow = 0.0f; // bend of the forearm from the upper arm, degrees
     float frontLeg = 0.0f;

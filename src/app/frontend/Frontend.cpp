@@ -15,9 +15,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "ui/menucontroller/UIController.h"
 #include "ui/scenes/GameScenes.h"
 #include "ui/scenes/GameStatics.h"
-#include "ui/menucontroller/UIController.h"
 
 namespace {
 // A long stall (a drag of the window, a breakpoint) must not throw the game a huge step.
@@ -46,16 +46,18 @@ bool Frontend::openWindow() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Talvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings_.windowWidth,
-                               settings_.windowHeight, flags);
+    window_ = SDL_CreateWindow("Talvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings_.windowWidth, settings_.windowHeight, flags);
     if (!window_) {
-        Log::error(std::string("window: could not be opened (") + SDL_GetError() + "); use --headless to run without a window");
+        Log::error(std::string("window: could not be opened (") + SDL_GetError() +
+                   "); use --headless to run without a window");
         return false;
     }
     SDL_SetWindowMinimumSize(window_, FrontendSettings::minWidth, FrontendSettings::minHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
-        Log::info(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        Log::info(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                  "); drawing in software");
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
     }
     if (!renderer_) {
@@ -64,7 +66,8 @@ bool Frontend::openWindow() {
     }
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Canvas::referenceWidth), static_cast<int>(Canvas::referenceHeight));
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Canvas::referenceWidth),
+                             static_cast<int>(Canvas::referenceHeight));
     return true;
 }
 
@@ -138,8 +141,9 @@ bool Frontend::start(std::unique_ptr<PrefsBackend> store) {
     s.painter->loadFont();
     s.painter->setPixelScale(pixelScale());
     FramePainter* painter = s.painter.get();
-    Input::setPointerToWorld(
-        [painter](const Vec3& canvas) { return painter->view().toWorld({canvas.x, canvas.y}); });
+    Input::setPointerToWorld([painter](const Vec3& canvas) {
+        return painter->view().toWorld({canvas.x, canvas.y});
+    });
 
     GameScenes::registerAll();
     SceneManager::loadScene(GameScenes::startScene);

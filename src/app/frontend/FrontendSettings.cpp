@@ -29,8 +29,8 @@ void readInt(const Json& j, const char* member, int lo, int hi, int& out, const 
 void setAside(const std::filesystem::path& file, const std::string& why) {
     std::error_code ec;
     const std::filesystem::path aside = KeptCopy::moveAside(file, ec);
-    Log::error(file.string() + ": " + why + "; kept as " + aside.string() + (ec ? " (could not move: " + ec.message() + ")" : "") +
-               ", using the default settings");
+    Log::error(file.string() + ": " + why + "; kept as " + aside.string() +
+               (ec ? " (could not move: " + ec.message() + ")" : "") + ", using the default settings");
 }
 
 } // namespace
@@ -73,14 +73,18 @@ FrontendSettings FrontendSettings::load(const std::filesystem::path& file) {
     readInt(j, "windowWidth", minWidth, maxSide, s.windowWidth, name);
     readInt(j, "windowHeight", minHeight, maxSide, s.windowHeight, name);
     if (auto it = j.find("fullscreen"); it != j.end()) {
-        if (it->is_boolean()) s.fullscreen = it->get<bool>();
-        else Log::warning(name + ": fullscreen is not true or false; using false");
+        if (it->is_boolean())
+            s.fullscreen = it->get<bool>();
+        else
+            Log::warning(name + ": fullscreen is not true or false; using false");
     }
     if (auto it = j.find("masterVolume"); it != j.end()) {
         const bool fits = it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() >= 0.0 &&
                           it->get<double>() <= 1.0;
-        if (fits) s.masterVolume = it->get<float>();
-        else Log::warning(name + ": masterVolume is not a number in 0..1; using 1");
+        if (fits)
+            s.masterVolume = it->get<float>();
+        else
+            Log::warning(name + ": masterVolume is not a number in 0..1; using 1");
     }
     return s;
 }

@@ -16,7 +16,9 @@ struct FrontendSettings {
     static constexpr int maxSide = 16384;
     static constexpr std::uintmax_t maxFileBytes = 64 * 1024;
 
-    static std::filesystem::path fileIn(const std::filesystem::path& dataDir) { return dataDir / "settings.json"; }
+    static std::filesystem::path fileIn(const std::filesystem::path& dataDir) {
+        return dataDir / "settings.json";
+    }
     static FrontendSettings load(const std::filesystem::path& file);
     // Atomic: written beside and renamed over. False (logged) when it could not be written.
     bool save(const std::filesystem::path& file) const;

@@ -90,16 +90,20 @@ void SdlMixer::setVolume(uint64_t voiceId, float volume) {
     auto it = voices_.find(voiceId);
     if (it == voices_.end()) return;
     it->second.volume = volume;
-    if (channelVoice_[static_cast<std::size_t>(it->second.channel)] == voiceId) applyVolume(it->second.channel, volume);
+    if (channelVoice_[static_cast<std::size_t>(it->second.channel)] == voiceId)
+        applyVolume(it->second.channel, volume);
 }
 
 void SdlMixer::setMasterVolume(float volume) {
     master_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
     for (const auto& [id, playing] : voices_)
-        if (channelVoice_[static_cast<std::size_t>(playing.channel)] == id) applyVolume(playing.channel, playing.volume);
+        if (channelVoice_[static_cast<std::size_t>(playing.channel)] == id)
+            applyVolume(playing.channel, playing.volume);
 }
 
 void SdlMixer::pause(bool paused) {
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }

@@ -60,8 +60,8 @@ void Shapes::verticalGradient(SDL_Renderer* r, const Rect& box, Color top, Color
     if (box.width <= 0 || box.height <= 0) return;
     const SDL_Color t = toSdl(top), b = toSdl(bottom);
     if (t.a == 0 && b.a == 0) return;
-    SDL_Vertex v[4] = {vertex({box.x, box.y}, t), vertex({box.xMax(), box.y}, t), vertex({box.xMax(), box.yMax()}, b),
-                       vertex({box.x, box.yMax()}, b)};
+    SDL_Vertex v[4] = {vertex({box.x, box.y}, t), vertex({box.xMax(), box.y}, t),
+                       vertex({box.xMax(), box.yMax()}, b), vertex({box.x, box.yMax()}, b)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
 }
@@ -115,7 +115,8 @@ void Shapes::ring(SDL_Renderer* r, Vec2 centre, float radius, float thickness, C
     const SDL_Color col = toSdl(c);
     std::vector<SDL_Vertex> v;
     for (int i = 0; i < n; ++i) {
-        const float a0 = 2 * std::numbers::pi_v<float> * i / n, a1 = 2 * std::numbers::pi_v<float> * (i + 1) / n;
+        const float a0 = 2 * std::numbers::pi_v<float> * i / n,
+                    a1 = 2 * std::numbers::pi_v<float> * (i + 1) / n;
         const Vec2 o0{centre.x + std::cos(a0) * radius, centre.y + std::sin(a0) * radius};
         const Vec2 o1{centre.x + std::cos(a1) * radius, centre.y + std::sin(a1) * radius};
         const Vec2 i0{centre.x + std::cos(a0) * inner, centre.y + std::sin(a0) * inner};
@@ -159,7 +160,8 @@ void Shapes::line(SDL_Renderer* r, Vec2 a, Vec2 b, float width, Color c) {
     circle(r, b, half, c);
 }
 
-void Shapes::skyline(SDL_Renderer* r, const std::vector<Vec2>& top, float bottom, Color topColor, Color bottomColor) {
+void Shapes::skyline(SDL_Renderer* r, const std::vector<Vec2>& top, float bottom, Color topColor,
+                     Color bottomColor) {
     if (top.size() < 2) return;
     const SDL_Color tc = toSdl(topColor), bc = toSdl(bottomColor);
     std::vector<SDL_Vertex> v;

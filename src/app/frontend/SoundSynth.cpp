@@ -35,9 +35,11 @@ float noteHz(int semitonesFromA4) {
 
 struct Writer {
     std::vector<float> buf;
-    explicit Writer(float seconds) : buf(static_cast<std::size_t>(std::max(0.01f, seconds) * SoundSynth::sampleRate), 0.0f) {}
+    explicit Writer(float seconds)
+        : buf(static_cast<std::size_t>(std::max(0.01f, seconds) * SoundSynth::sampleRate), 0.0f) {}
 
-    // A tone from `start` for `dur` seconds, gliding from f0 to f1, with a quick attack and an exponential tail.
+    // A tone from `start` for `dur` seconds, gliding from f0 to f1, with a quick attack and an exponential
+    // tail.
     void tone(float start, float dur, float f0, float f1, float amp, float decay, bool soft = false) {
         const int s0 = static_cast<int>(start * SoundSynth::sampleRate);
         const int n = static_cast<int>(dur * SoundSynth::sampleRate);
@@ -54,8 +56,10 @@ struct Writer {
             const float env = attack * release * std::exp(-t * decay);
             // Soft tones are sine with a touch of the octave; others a brighter triangle.
             float wave;
-            if (soft) wave = std::sin(phase) * 0.85f + std::sin(phase * 2.0f) * 0.15f;
-            else wave = 2.0f / std::numbers::pi_v<float> * std::asin(std::sin(phase));
+            if (soft)
+                wave = std::sin(phase) * 0.85f + std::sin(phase * 2.0f) * 0.15f;
+            else
+                wave = 2.0f / std::numbers::pi_v<float> * std::asin(std::sin(phase));
             buf[at] += wave * amp * env;
         }
     }
@@ -96,16 +100,18 @@ SoundSynth::Kind SoundSynth::kindOf(const std::string& clip) {
     if (has(n, "music") || has(n, "bgm")) return Kind::Music;
     if (has(n, "click") || has(n, "button") || has(n, "back") || has(n, "tab")) return Kind::Click;
     if (has(n, "coin") || has(n, "gold")) return Kind::Coin;
-    if (has(n, "ruby") || has(n, "gem") || has(n, "purchas") || has(n, "item") || has(n, "material")) return Kind::Gem;
+    if (has(n, "ruby") || has(n, "gem") || has(n, "purchas") || has(n, "item") || has(n, "material"))
+        return Kind::Gem;
     if (has(n, "victory") || has(n, "star") || has(n, "level-up") || has(n, "unlock") || has(n, "power") ||
         has(n, "start"))
         return Kind::Fanfare;
     if (has(n, "die") || has(n, "defeat") || has(n, "dying") || has(n, "lose")) return Kind::Fall;
     if (has(n, "hit") || has(n, "impact") || has(n, "punch") || has(n, "damage")) return Kind::Hit;
-    if (has(n, "attack") || has(n, "att") || has(n, "combo") || has(n, "rotation") || has(n, "swing")) return Kind::Swing;
+    if (has(n, "attack") || has(n, "att") || has(n, "combo") || has(n, "rotation") || has(n, "swing"))
+        return Kind::Swing;
     if (has(n, "jump")) return Kind::Jump;
-    if (has(n, "laser") || has(n, "beam") || has(n, "wave") || has(n, "orb") || has(n, "blast") || has(n, "shot") ||
-        has(n, "skill"))
+    if (has(n, "laser") || has(n, "beam") || has(n, "wave") || has(n, "orb") || has(n, "blast") ||
+        has(n, "shot") || has(n, "skill"))
         return Kind::Zap;
     if (has(n, "popup") || has(n, "open") || has(n, "call")) return Kind::Pop;
     if (has(n, "run") || has(n, "step")) return Kind::Step;
@@ -124,14 +130,15 @@ std::vector<int16_t> SoundSynth::samples(const std::string& name, float length) 
     }
     case Kind::Coin: {
         Writer w(fit(0.35f));
-        w.tone(0.0f, 0.09f, noteHz(14), noteHz(14), 0.8f, 12.0f, true);  // B5
+        w.tone(0.0f, 0.09f, noteHz(14), noteHz(14), 0.8f, 12.0f, true); // B5
         w.tone(0.07f, 0.28f, noteHz(19), noteHz(19), 1.0f, 9.0f, true); // E6
         return w.finish();
     }
     case Kind::Gem: {
         Writer w(fit(0.45f));
         for (int i = 0; i < 3; ++i)
-            w.tone(0.06f * static_cast<float>(i), 0.3f, noteHz(19 + 4 * i), noteHz(19 + 4 * i), 0.8f, 10.0f, true);
+            w.tone(0.06f * static_cast<float>(i), 0.3f, noteHz(19 + 4 * i), noteHz(19 + 4 * i), 0.8f, 10.0f,
+                   true);
         return w.finish();
     }
     case Kind::Hit: {
@@ -159,8 +166,8 @@ std::vector<int16_t> SoundSynth::samples(const std::string& name, float length) 
         Writer w(fit(0.7f));
         const int steps[] = {0, 4, 7, 12};
         for (int i = 0; i < 4; ++i)
-            w.tone(0.1f * static_cast<float>(i), i == 3 ? 0.4f : 0.14f, noteHz(3 + steps[i]), noteHz(3 + steps[i]),
-                   0.8f, i == 3 ? 4.0f : 8.0f, false);
+            w.tone(0.1f * static_cast<float>(i), i == 3 ? 0.4f : 0.14f, noteHz(3 + steps[i]),
+                   noteHz(3 + steps[i]), 0.8f, i == 3 ? 4.0f : 8.0f, false);
         return w.finish();
     }
     case Kind::Zap: {
@@ -198,8 +205,8 @@ std::vector<int16_t> SoundSynth::samples(const std::string& name, float length) 
                 const float t = beat * static_cast<float>(bar * perBar + i);
                 w.tone(t, beat * 1.8f, noteHz(c + pattern[i]), noteHz(c + pattern[i]), 0.5f, 3.5f, true);
             }
-            w.tone(beat * static_cast<float>(bar * perBar), beat * perBar, noteHz(c - 12), noteHz(c - 12), 0.35f, 0.6f,
-                   true);
+            w.tone(beat * static_cast<float>(bar * perBar), beat * perBar, noteHz(c - 12), noteHz(c - 12),
+                   0.35f, 0.6f, true);
         }
         return w.finish();
     }

@@ -71,11 +71,11 @@ void coin(const Ctx& x, const Rect& b) {
 }
 
 void gem(const Ctx& x, const Rect& b, Color base) {
-    const std::vector<Vec2> outline = {in(b, 0.3f, 0.12f), in(b, 0.7f, 0.12f), in(b, 0.92f, 0.38f), in(b, 0.5f, 0.92f),
-                                       in(b, 0.08f, 0.38f)};
+    const std::vector<Vec2> outline = {in(b, 0.3f, 0.12f), in(b, 0.7f, 0.12f), in(b, 0.92f, 0.38f),
+                                       in(b, 0.5f, 0.92f), in(b, 0.08f, 0.38f)};
     S::polygon(x.r, outline, x.c(S::shade(base, 0.6f)));
-    const std::vector<Vec2> inner = {in(b, 0.34f, 0.18f), in(b, 0.66f, 0.18f), in(b, 0.84f, 0.39f), in(b, 0.5f, 0.84f),
-                                     in(b, 0.16f, 0.39f)};
+    const std::vector<Vec2> inner = {in(b, 0.34f, 0.18f), in(b, 0.66f, 0.18f), in(b, 0.84f, 0.39f),
+                                     in(b, 0.5f, 0.84f), in(b, 0.16f, 0.39f)};
     S::polygon(x.r, inner, x.c(base));
     S::polygon(x.r, {in(b, 0.34f, 0.18f), in(b, 0.66f, 0.18f), in(b, 0.84f, 0.39f), in(b, 0.16f, 0.39f)},
                x.c(S::shade(base, 1.35f)));
@@ -98,11 +98,11 @@ void heart(const Ctx& x, const Rect& b, Color base) {
 }
 
 void shield(const Ctx& x, const Rect& b, Color base) {
-    const std::vector<Vec2> p = {in(b, 0.15f, 0.12f), in(b, 0.5f, 0.05f), in(b, 0.85f, 0.12f), in(b, 0.82f, 0.55f),
-                                 in(b, 0.5f, 0.95f), in(b, 0.18f, 0.55f)};
+    const std::vector<Vec2> p = {in(b, 0.15f, 0.12f), in(b, 0.5f, 0.05f), in(b, 0.85f, 0.12f),
+                                 in(b, 0.82f, 0.55f), in(b, 0.5f, 0.95f), in(b, 0.18f, 0.55f)};
     S::polygon(x.r, p, x.c(S::shade(base, 0.6f)));
-    const std::vector<Vec2> q = {in(b, 0.23f, 0.18f), in(b, 0.5f, 0.12f), in(b, 0.77f, 0.18f), in(b, 0.75f, 0.53f),
-                                 in(b, 0.5f, 0.86f), in(b, 0.25f, 0.53f)};
+    const std::vector<Vec2> q = {in(b, 0.23f, 0.18f), in(b, 0.5f, 0.12f), in(b, 0.77f, 0.18f),
+                                 in(b, 0.75f, 0.53f), in(b, 0.5f, 0.86f), in(b, 0.25f, 0.53f)};
     S::polygon(x.r, q, x.c(base));
 }
 
@@ -126,7 +126,8 @@ void trophy(const Ctx& x, const Rect& b) {
     const Color gold{1.0f, 0.78f, 0.2f, 1};
     S::ring(x.r, in(b, 0.22f, 0.32f), b.width * 0.14f, b.width * 0.05f, x.c(gold));
     S::ring(x.r, in(b, 0.78f, 0.32f), b.width * 0.14f, b.width * 0.05f, x.c(gold));
-    S::polygon(x.r, {in(b, 0.22f, 0.12f), in(b, 0.78f, 0.12f), in(b, 0.66f, 0.55f), in(b, 0.34f, 0.55f)}, x.c(gold));
+    S::polygon(x.r, {in(b, 0.22f, 0.12f), in(b, 0.78f, 0.12f), in(b, 0.66f, 0.55f), in(b, 0.34f, 0.55f)},
+               x.c(gold));
     S::rect(x.r, {in(b, 0.45f, 0.55f).x, in(b, 0.45f, 0.55f).y, b.width * 0.1f, b.height * 0.2f}, x.c(gold));
     S::rect(x.r, {in(b, 0.28f, 0.75f).x, in(b, 0.28f, 0.75f).y, b.width * 0.44f, b.height * 0.12f},
             x.c({0.55f, 0.35f, 0.15f, 1}));
@@ -150,8 +151,10 @@ void expStar(const Ctx& x, const Rect& b) {
 void itemGlyph(const Ctx& x, const Rect& b, const std::string& word, Color tone) {
     const Color c = x.c(tone);
     if (has(word, "ARMOR")) {
-        S::polygon(x.r, {in(b, 0.2f, 0.2f), in(b, 0.4f, 0.12f), in(b, 0.6f, 0.12f), in(b, 0.8f, 0.2f), in(b, 0.86f, 0.42f),
-                         in(b, 0.72f, 0.45f), in(b, 0.7f, 0.88f), in(b, 0.3f, 0.88f), in(b, 0.28f, 0.45f), in(b, 0.14f, 0.42f)},
+        S::polygon(x.r,
+                   {in(b, 0.2f, 0.2f), in(b, 0.4f, 0.12f), in(b, 0.6f, 0.12f), in(b, 0.8f, 0.2f),
+                    in(b, 0.86f, 0.42f), in(b, 0.72f, 0.45f), in(b, 0.7f, 0.88f), in(b, 0.3f, 0.88f),
+                    in(b, 0.28f, 0.45f), in(b, 0.14f, 0.42f)},
                    c);
     } else if (has(word, "SHOE")) {
         S::rect(x.r, {in(b, 0.3f, 0.15f).x, in(b, 0.3f, 0.15f).y, b.width * 0.28f, b.height * 0.55f}, c);
@@ -167,10 +170,13 @@ void itemGlyph(const Ctx& x, const Rect& b, const std::string& word, Color tone)
         S::circle(x.r, in(b, 0.5f, 0.66f), b.width * 0.09f, x.c({1, 1, 1, 0.6f}));
     } else if (has(word, "PANTS")) {
         S::rect(x.r, {in(b, 0.25f, 0.15f).x, in(b, 0.25f, 0.15f).y, b.width * 0.5f, b.height * 0.18f}, c);
-        S::polygon(x.r, {in(b, 0.25f, 0.3f), in(b, 0.49f, 0.3f), in(b, 0.45f, 0.88f), in(b, 0.25f, 0.88f)}, c);
-        S::polygon(x.r, {in(b, 0.51f, 0.3f), in(b, 0.75f, 0.3f), in(b, 0.75f, 0.88f), in(b, 0.55f, 0.88f)}, c);
+        S::polygon(x.r, {in(b, 0.25f, 0.3f), in(b, 0.49f, 0.3f), in(b, 0.45f, 0.88f), in(b, 0.25f, 0.88f)},
+                   c);
+        S::polygon(x.r, {in(b, 0.51f, 0.3f), in(b, 0.75f, 0.3f), in(b, 0.75f, 0.88f), in(b, 0.55f, 0.88f)},
+                   c);
     } else if (has(word, "GLOVE")) {
-        S::roundedRect(x.r, {in(b, 0.3f, 0.2f).x, in(b, 0.3f, 0.2f).y, b.width * 0.4f, b.height * 0.55f}, b.width * 0.12f, c);
+        S::roundedRect(x.r, {in(b, 0.3f, 0.2f).x, in(b, 0.3f, 0.2f).y, b.width * 0.4f, b.height * 0.55f},
+                       b.width * 0.12f, c);
         S::circle(x.r, in(b, 0.26f, 0.52f), b.width * 0.1f, c);
         S::rect(x.r, {in(b, 0.32f, 0.74f).x, in(b, 0.32f, 0.74f).y, b.width * 0.36f, b.height * 0.12f},
                 S::shade(c, 0.7f));
@@ -193,8 +199,8 @@ void itemSlot(const Ctx& x) {
     S::roundedRect(x.r, b, b.width * 0.12f, x.c(S::shade(rarity, 0.75f)));
     const Rect inner{b.x + b.width * 0.07f, b.y + b.height * 0.07f, b.width * 0.86f, b.height * 0.86f};
     S::roundedRect(x.r, inner, b.width * 0.08f, x.c({0.12f, 0.12f, 0.16f, 1}));
-    S::verticalGradient(x.r, {inner.x, inner.y, inner.width, inner.height * 0.5f}, x.c(rarity.withAlpha(0.35f)),
-                        x.c(rarity.withAlpha(0.0f)));
+    S::verticalGradient(x.r, {inner.x, inner.y, inner.width, inner.height * 0.5f},
+                        x.c(rarity.withAlpha(0.35f)), x.c(rarity.withAlpha(0.0f)));
     const Rect glyph{inner.x + inner.width * 0.15f, inner.y + inner.height * 0.15f, inner.width * 0.7f,
                      inner.height * 0.7f};
     itemGlyph(x, glyph, upper(x.name), S::shade(rarity, 1.15f));
@@ -205,21 +211,26 @@ void skillIcon(const Ctx& x) {
     const Vec2 c = b.center();
     const float rad = b.width * 0.48f;
     Color tone{0.4f, 0.7f, 1.0f, 1};
-    if (has(x.name, "tornado")) tone = {0.5f, 0.9f, 0.8f, 1};
-    else if (has(x.name, "punch")) tone = {1.0f, 0.6f, 0.3f, 1};
-    else if (has(x.name, "shoot")) tone = {0.5f, 0.7f, 1.0f, 1};
-    else if (has(x.name, "summon")) tone = {0.8f, 0.55f, 1.0f, 1};
-    else if (has(x.name, "power")) tone = {1.0f, 0.85f, 0.3f, 1};
+    if (has(x.name, "tornado"))
+        tone = {0.5f, 0.9f, 0.8f, 1};
+    else if (has(x.name, "punch"))
+        tone = {1.0f, 0.6f, 0.3f, 1};
+    else if (has(x.name, "shoot"))
+        tone = {0.5f, 0.7f, 1.0f, 1};
+    else if (has(x.name, "summon"))
+        tone = {0.8f, 0.55f, 1.0f, 1};
+    else if (has(x.name, "power"))
+        tone = {1.0f, 0.85f, 0.3f, 1};
     S::circle(x.r, c, rad, x.c({0.08f, 0.1f, 0.16f, 1}));
     S::ring(x.r, c, rad, rad * 0.1f, x.c(tone));
     const Rect g{c.x - rad * 0.6f, c.y - rad * 0.6f, rad * 1.2f, rad * 1.2f};
     if (has(x.name, "tornado")) {
         for (int i = 0; i < 4; ++i)
-            S::ring(x.r, {c.x + (i - 1.5f) * rad * 0.08f, g.y + g.height * (0.2f + 0.2f * i)}, rad * (0.6f - 0.1f * i),
-                    rad * 0.08f, x.c(tone));
+            S::ring(x.r, {c.x + (i - 1.5f) * rad * 0.08f, g.y + g.height * (0.2f + 0.2f * i)},
+                    rad * (0.6f - 0.1f * i), rad * 0.08f, x.c(tone));
     } else if (has(x.name, "punch")) {
-        S::roundedRect(x.r, {g.x + g.width * 0.2f, g.y + g.height * 0.25f, g.width * 0.6f, g.height * 0.5f}, g.width * 0.12f,
-                       x.c(tone));
+        S::roundedRect(x.r, {g.x + g.width * 0.2f, g.y + g.height * 0.25f, g.width * 0.6f, g.height * 0.5f},
+                       g.width * 0.12f, x.c(tone));
         for (int i = 0; i < 3; ++i)
             S::line(x.r, {g.x - g.width * 0.1f, g.y + g.height * (0.3f + 0.2f * i)},
                     {g.x + g.width * 0.12f, g.y + g.height * (0.3f + 0.2f * i)}, rad * 0.06f, x.c(tone));
@@ -230,8 +241,9 @@ void skillIcon(const Ctx& x) {
         S::polygon(x.r, {in(g, 0.5f, 0.45f), in(g, 1.0f, 0.15f), in(g, 0.8f, 0.7f)}, x.c(tone));
         S::circle(x.r, in(g, 0.5f, 0.55f), g.width * 0.16f, x.c(tone));
     } else {
-        S::polygon(x.r, {in(g, 0.5f, 0.0f), in(g, 0.95f, 0.5f), in(g, 0.65f, 0.5f), in(g, 0.65f, 1.0f), in(g, 0.35f, 1.0f),
-                         in(g, 0.35f, 0.5f), in(g, 0.05f, 0.5f)},
+        S::polygon(x.r,
+                   {in(g, 0.5f, 0.0f), in(g, 0.95f, 0.5f), in(g, 0.65f, 0.5f), in(g, 0.65f, 1.0f),
+                    in(g, 0.35f, 1.0f), in(g, 0.35f, 0.5f), in(g, 0.05f, 0.5f)},
                    x.c(tone));
     }
 }
@@ -243,12 +255,12 @@ Color buttonBase(const std::string& name) {
         const char* word;
         Color color;
     };
-    static const Word words[] = {{"green", {0.28f, 0.68f, 0.32f, 1}}, {"red", {0.8f, 0.26f, 0.24f, 1}},
-                                 {"gold", {0.92f, 0.7f, 0.2f, 1}},    {"ruby", {0.76f, 0.16f, 0.36f, 1}},
-                                 {"grey", {0.45f, 0.46f, 0.5f, 1}},   {"back", {0.34f, 0.4f, 0.55f, 1}},
-                                 {"video", {0.55f, 0.32f, 0.8f, 1}},  {"gift", {0.92f, 0.46f, 0.2f, 1}},
-                                 {"home", {0.3f, 0.5f, 0.8f, 1}},     {"skill", {0.3f, 0.36f, 0.62f, 1}},
-                                 {"item", {0.4f, 0.42f, 0.56f, 1}},   {"tab-on", {0.3f, 0.55f, 0.85f, 1}},
+    static const Word words[] = {{"green", {0.28f, 0.68f, 0.32f, 1}},  {"red", {0.8f, 0.26f, 0.24f, 1}},
+                                 {"gold", {0.92f, 0.7f, 0.2f, 1}},     {"ruby", {0.76f, 0.16f, 0.36f, 1}},
+                                 {"grey", {0.45f, 0.46f, 0.5f, 1}},    {"back", {0.34f, 0.4f, 0.55f, 1}},
+                                 {"video", {0.55f, 0.32f, 0.8f, 1}},   {"gift", {0.92f, 0.46f, 0.2f, 1}},
+                                 {"home", {0.3f, 0.5f, 0.8f, 1}},      {"skill", {0.3f, 0.36f, 0.62f, 1}},
+                                 {"item", {0.4f, 0.42f, 0.56f, 1}},    {"tab-on", {0.3f, 0.55f, 0.85f, 1}},
                                  {"tab-off", {0.22f, 0.25f, 0.33f, 1}}};
     for (const Word& w : words)
         if (has(name, w.word)) return w.color;
@@ -286,20 +298,26 @@ void roundControl(const Ctx& x) {
     const Color g = x.c({1, 1, 1, 0.9f});
     const Rect in2{c.x - rad * 0.5f, c.y - rad * 0.5f, rad, rad};
     if (has(x.name, "pause")) {
-        S::rect(x.r, {in(in2, 0.2f, 0.1f).x, in2.y + in2.height * 0.1f, in2.width * 0.2f, in2.height * 0.8f}, g);
-        S::rect(x.r, {in(in2, 0.6f, 0.1f).x, in2.y + in2.height * 0.1f, in2.width * 0.2f, in2.height * 0.8f}, g);
+        S::rect(x.r, {in(in2, 0.2f, 0.1f).x, in2.y + in2.height * 0.1f, in2.width * 0.2f, in2.height * 0.8f},
+                g);
+        S::rect(x.r, {in(in2, 0.6f, 0.1f).x, in2.y + in2.height * 0.1f, in2.width * 0.2f, in2.height * 0.8f},
+                g);
     } else if (has(x.name, "jump")) {
         S::polygon(x.r, {in(in2, 0.5f, 0.0f), in(in2, 1.0f, 0.6f), in(in2, 0.0f, 0.6f)}, g);
-        S::rect(x.r, {in(in2, 0.35f, 0.6f).x, in(in2, 0.35f, 0.6f).y, in2.width * 0.3f, in2.height * 0.4f}, g);
+        S::rect(x.r, {in(in2, 0.35f, 0.6f).x, in(in2, 0.35f, 0.6f).y, in2.width * 0.3f, in2.height * 0.4f},
+                g);
     } else if (has(x.name, "attack")) {
         sword(x, {in2.x - in2.width * 0.15f, in2.y - in2.height * 0.15f, in2.width * 1.3f, in2.height * 1.3f},
               {1, 1, 1, 0.9f});
     } else if (has(x.name, "info")) {
         S::circle(x.r, in(in2, 0.5f, 0.12f), in2.width * 0.12f, g);
-        S::rect(x.r, {in(in2, 0.4f, 0.35f).x, in(in2, 0.4f, 0.35f).y, in2.width * 0.2f, in2.height * 0.62f}, g);
+        S::rect(x.r, {in(in2, 0.4f, 0.35f).x, in(in2, 0.4f, 0.35f).y, in2.width * 0.2f, in2.height * 0.62f},
+                g);
     } else if (has(x.name, "gift")) {
-        S::rect(x.r, {in2.x, in2.y + in2.height * 0.3f, in2.width, in2.height * 0.7f}, x.c({0.9f, 0.35f, 0.3f, 1}));
-        S::rect(x.r, {in(in2, 0.42f, 0.3f).x, in2.y + in2.height * 0.3f, in2.width * 0.16f, in2.height * 0.7f},
+        S::rect(x.r, {in2.x, in2.y + in2.height * 0.3f, in2.width, in2.height * 0.7f},
+                x.c({0.9f, 0.35f, 0.3f, 1}));
+        S::rect(x.r,
+                {in(in2, 0.42f, 0.3f).x, in2.y + in2.height * 0.3f, in2.width * 0.16f, in2.height * 0.7f},
                 x.c({1, 0.85f, 0.3f, 1}));
         S::circle(x.r, in(in2, 0.38f, 0.2f), in2.width * 0.14f, x.c({1, 0.85f, 0.3f, 1}));
         S::circle(x.r, in(in2, 0.62f, 0.2f), in2.width * 0.14f, x.c({1, 0.85f, 0.3f, 1}));
@@ -340,8 +358,10 @@ void backdrop(const Ctx& x) {
     for (int i = 0; i <= 48; ++i) {
         const float fx = static_cast<float>(i) / 48.0f;
         const float px = b.x + b.width * fx;
-        far.push_back({px, b.y + b.height * (0.72f - 0.07f * std::sin(fx * 7.0f + 0.6f) - 0.04f * std::sin(fx * 17.0f))});
-        near.push_back({px, b.y + b.height * (0.84f - 0.05f * std::sin(fx * 5.0f + 2.0f) - 0.02f * std::sin(fx * 23.0f))});
+        far.push_back({px, b.y + b.height * (0.72f - 0.07f * std::sin(fx * 7.0f + 0.6f) -
+                                             0.04f * std::sin(fx * 17.0f))});
+        near.push_back({px, b.y + b.height * (0.84f - 0.05f * std::sin(fx * 5.0f + 2.0f) -
+                                              0.02f * std::sin(fx * 23.0f))});
     }
     S::skyline(x.r, far, b.yMax(), S::shade(base, 0.8f), S::shade(base, 0.6f));
     S::skyline(x.r, near, b.yMax(), S::shade(base, 0.6f), S::shade(base, 0.45f));
@@ -350,8 +370,10 @@ void backdrop(const Ctx& x) {
 void bar(const Ctx& x) {
     // Bars are mostly fills the screen colours; their own colours only when left white.
     Color base{0.3f, 0.3f, 0.34f, 1};
-    if (has(x.name, "hp")) base = {0.85f, 0.2f, 0.2f, 1};
-    else if (has(x.name, "exp")) base = {0.3f, 0.6f, 1.0f, 1};
+    if (has(x.name, "hp"))
+        base = {0.85f, 0.2f, 0.2f, 1};
+    else if (has(x.name, "exp"))
+        base = {0.3f, 0.6f, 1.0f, 1};
     const Color c = chromeTone(x.tint, base);
     S::roundedRect(x.r, x.box, x.box.height * 0.4f, c);
     S::verticalGradient(x.r, {x.box.x + 3, x.box.y + 1, x.box.width - 6, x.box.height * 0.4f},
@@ -369,19 +391,24 @@ void lock(const Ctx& x, const Rect& b) {
 void slot(const Ctx& x) {
     const Rect b = x.square(0.96f);
     S::roundedRect(x.r, b, b.width * 0.12f, x.c({0.35f, 0.37f, 0.45f, 1}));
-    S::roundedRect(x.r, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, b.width * 0.1f, x.c({0.13f, 0.14f, 0.19f, 1}));
-    if (has(x.name, "locked")) lock(x, {b.x + b.width * 0.25f, b.y + b.height * 0.2f, b.width * 0.5f, b.height * 0.55f});
-    else if (has(x.name, "open")) S::ring(x.r, b.center(), b.width * 0.2f, 3, x.c({0.5f, 0.9f, 0.5f, 0.8f}));
+    S::roundedRect(x.r, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, b.width * 0.1f,
+                   x.c({0.13f, 0.14f, 0.19f, 1}));
+    if (has(x.name, "locked"))
+        lock(x, {b.x + b.width * 0.25f, b.y + b.height * 0.2f, b.width * 0.5f, b.height * 0.55f});
+    else if (has(x.name, "open"))
+        S::ring(x.r, b.center(), b.width * 0.2f, 3, x.c({0.5f, 0.9f, 0.5f, 0.8f}));
 }
 
 void portrait(const Ctx& x) {
     const Rect b = x.square(0.96f);
     const bool boss = has(x.name, "boss");
     const Color back = boss ? Color{0.35f, 0.08f, 0.1f, 1} : Color{0.22f, 0.25f, 0.32f, 1};
-    const Color figure = has(x.name, "hero") ? Color{0.35f, 0.55f, 0.95f, 1}
-                                             : (boss ? Color{0.6f, 0.12f, 0.12f, 1} : Color{0.85f, 0.3f, 0.28f, 1});
+    const Color figure = has(x.name, "hero")
+                             ? Color{0.35f, 0.55f, 0.95f, 1}
+                             : (boss ? Color{0.6f, 0.12f, 0.12f, 1} : Color{0.85f, 0.3f, 0.28f, 1});
     S::roundedRect(x.r, b, b.width * 0.15f, x.c(back));
-    S::polygon(x.r, {in(b, 0.15f, 0.98f), in(b, 0.25f, 0.68f), in(b, 0.75f, 0.68f), in(b, 0.85f, 0.98f)}, x.c(figure));
+    S::polygon(x.r, {in(b, 0.15f, 0.98f), in(b, 0.25f, 0.68f), in(b, 0.75f, 0.68f), in(b, 0.85f, 0.98f)},
+               x.c(figure));
     S::circle(x.r, in(b, 0.5f, 0.42f), b.width * 0.2f, x.c(S::shade(figure, 1.3f)));
 }
 
@@ -413,20 +440,42 @@ const std::vector<Entry>& registry() {
     using M = Entry::Match;
     static const std::vector<Entry> entries = {
         {M::Exact, "icon/gold", [](const Ctx& x) { coin(x, x.square()); }, {1.0f, 0.8f, 0.2f, 1}},
-        {M::Exact, "icon/ruby", [](const Ctx& x) { gem(x, x.square(), {0.9f, 0.12f, 0.22f, 1}); }, {0.9f, 0.12f, 0.22f, 1}},
-        {M::Exact, "icon/energy",
-         [](const Ctx& x) { bolt(x, x.square(), {1.0f, 0.9f, 0.25f, 1}); },
+        {M::Exact,
+         "icon/ruby",
+         [](const Ctx& x) {
+             gem(x, x.square(), {0.9f, 0.12f, 0.22f, 1});
+         },
+         {0.9f, 0.12f, 0.22f, 1}},
+        {M::Exact,
+         "icon/energy",
+         [](const Ctx& x) {
+             bolt(x, x.square(), {1.0f, 0.9f, 0.25f, 1});
+         },
          {1.0f, 0.9f, 0.25f, 1}},
         {M::Exact, "icon/skip", [](const Ctx& x) { skipTicket(x, x.square()); }, {0.3f, 0.75f, 0.9f, 1}},
-        {M::Exact, "icon/hp", [](const Ctx& x) { heart(x, x.square(), {0.9f, 0.2f, 0.25f, 1}); }, {0.9f, 0.2f, 0.25f, 1}},
-        {M::Exact, "icon/def",
-         [](const Ctx& x) { shield(x, x.square(), {0.5f, 0.65f, 0.85f, 1}); },
+        {M::Exact,
+         "icon/hp",
+         [](const Ctx& x) {
+             heart(x, x.square(), {0.9f, 0.2f, 0.25f, 1});
+         },
+         {0.9f, 0.2f, 0.25f, 1}},
+        {M::Exact,
+         "icon/def",
+         [](const Ctx& x) {
+             shield(x, x.square(), {0.5f, 0.65f, 0.85f, 1});
+         },
          {0.5f, 0.65f, 0.85f, 1}},
-        {M::Exact, "icon/atk", [](const Ctx& x) { sword(x, x.square(), {0.85f, 0.88f, 0.95f, 1}); }, {0.85f, 0.88f, 0.95f, 1}},
+        {M::Exact,
+         "icon/atk",
+         [](const Ctx& x) {
+             sword(x, x.square(), {0.85f, 0.88f, 0.95f, 1});
+         },
+         {0.85f, 0.88f, 0.95f, 1}},
         {M::Exact, "icon/exp", [](const Ctx& x) { expStar(x, x.square()); }, {0.4f, 0.75f, 1.0f, 1}},
         {M::Exact, "icon/clock", [](const Ctx& x) { clock(x, x.square()); }, {0.95f, 0.95f, 0.9f, 1}},
         {M::Exact, "icon/trophy", [](const Ctx& x) { trophy(x, x.square()); }, {1.0f, 0.78f, 0.2f, 1}},
-        {M::Exact, "ui/red-note",
+        {M::Exact,
+         "ui/red-note",
          [](const Ctx& x) {
              const Rect b = x.square();
              S::circle(x.r, b.center(), b.width * 0.45f, x.c({1, 1, 1, 1}));
@@ -434,7 +483,8 @@ const std::vector<Entry>& registry() {
          },
          {0.9f, 0.12f, 0.12f, 1}},
         {M::Exact, "ui/lock", [](const Ctx& x) { lock(x, x.square()); }, {0.85f, 0.65f, 0.2f, 1}},
-        {M::Exact, "ui/equipped-mark",
+        {M::Exact,
+         "ui/equipped-mark",
          [](const Ctx& x) {
              const Rect b = x.square();
              S::circle(x.r, b.center(), b.width * 0.45f, x.c({0.2f, 0.7f, 0.3f, 1}));
@@ -442,26 +492,32 @@ const std::vector<Entry>& registry() {
              S::line(x.r, in(b, 0.44f, 0.68f), in(b, 0.74f, 0.34f), b.width * 0.1f, x.c({1, 1, 1, 1}));
          },
          {0.2f, 0.7f, 0.3f, 1}},
-        {M::Exact, "ui/arrow-left",
+        {M::Exact,
+         "ui/arrow-left",
          [](const Ctx& x) {
              const Rect b = x.square(0.8f);
-             S::polygon(x.r, {in(b, 0.8f, 0.1f), in(b, 0.8f, 0.9f), in(b, 0.15f, 0.5f)}, x.c({1, 1, 1, 0.9f}));
+             S::polygon(x.r, {in(b, 0.8f, 0.1f), in(b, 0.8f, 0.9f), in(b, 0.15f, 0.5f)},
+                        x.c({1, 1, 1, 0.9f}));
          },
          {1, 1, 1, 1}},
-        {M::Exact, "ui/arrow-right",
+        {M::Exact,
+         "ui/arrow-right",
          [](const Ctx& x) {
              const Rect b = x.square(0.8f);
-             S::polygon(x.r, {in(b, 0.2f, 0.1f), in(b, 0.85f, 0.5f), in(b, 0.2f, 0.9f)}, x.c({1, 1, 1, 0.9f}));
+             S::polygon(x.r, {in(b, 0.2f, 0.1f), in(b, 0.85f, 0.5f), in(b, 0.2f, 0.9f)},
+                        x.c({1, 1, 1, 0.9f}));
          },
          {1, 1, 1, 1}},
-        {M::Exact, "ui/joystick-base",
+        {M::Exact,
+         "ui/joystick-base",
          [](const Ctx& x) {
              const Rect b = x.square();
              S::circle(x.r, b.center(), b.width * 0.5f, x.c({0.05f, 0.06f, 0.1f, 0.35f}));
              S::ring(x.r, b.center(), b.width * 0.5f, 3, x.c({1, 1, 1, 0.5f}));
          },
          {0.05f, 0.06f, 0.1f, 0.35f}},
-        {M::Exact, "ui/joystick-knob",
+        {M::Exact,
+         "ui/joystick-knob",
          [](const Ctx& x) {
              const Rect b = x.square();
              S::circle(x.r, b.center(), b.width * 0.5f, x.c({0.85f, 0.88f, 0.95f, 0.8f}));
@@ -518,8 +574,8 @@ Color SpritePainter::rarityColor(const std::string& sprite) {
         Color color;
     };
     // Longest words first is not needed: none of these holds another.
-    static const Word words[] = {{"WHITE", {0.78f, 0.78f, 0.8f, 1}}, {"GREEN", {0.3f, 0.78f, 0.35f, 1}},
-                                 {"BLUE", {0.3f, 0.55f, 0.95f, 1}},  {"PINK", {0.85f, 0.4f, 0.85f, 1}},
+    static const Word words[] = {{"WHITE", {0.78f, 0.78f, 0.8f, 1}},  {"GREEN", {0.3f, 0.78f, 0.35f, 1}},
+                                 {"BLUE", {0.3f, 0.55f, 0.95f, 1}},   {"PINK", {0.85f, 0.4f, 0.85f, 1}},
                                  {"YELLOW", {0.95f, 0.78f, 0.2f, 1}}, {"RED", {0.9f, 0.25f, 0.22f, 1}}};
     for (const Word& w : words)
         if (name.find(w.word) != std::string::npos) return w.color;
@@ -540,6 +596,8 @@ void SpritePainter::draw(const std::string& sprite, const Rect& box, Color tint)
         return;
     }
     const Ctx ctx{r_, box, tint, sprite, text_};
-    if (const Entry* e = find(sprite)) e->draw(ctx);
-    else placeholder(ctx);
+    if (const Entry* e = find(sprite))
+        e->draw(ctx);
+    else
+        placeholder(ctx);
 }

@@ -13,7 +13,8 @@ constexpr std::size_t maxTextures = 3000;
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (!TTF_WasInit() && TTF_Init() != 0) Log::error(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        Log::error(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -60,7 +61,9 @@ TTF_Font* TextCache::font(int px) {
     auto it = fonts_.find(px);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), px);
-    if (!f) Log::error("text: " + fontPath_ + " did not open at size " + std::to_string(px) + ": " + TTF_GetError());
+    if (!f)
+        Log::error("text: " + fontPath_ + " did not open at size " + std::to_string(px) + ": " +
+                   TTF_GetError());
     fonts_[px] = f;
     return f;
 }
@@ -71,8 +74,10 @@ float TextCache::width(const std::string& text, int size) {
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     int w = 0, h = 0;
     TTF_Font* f = font(key.second);
-    if (f) TTF_SizeUTF8(f, text.c_str(), &w, &h);
-    else w = static_cast<int>(text.size()) * key.second / 2;
+    if (f)
+        TTF_SizeUTF8(f, text.c_str(), &w, &h);
+    else
+        w = static_cast<int>(text.size()) * key.second / 2;
     const float canvasWidth = static_cast<float>(w) / scale_;
     if (widths_.size() > maxTextures * 4) widths_.clear();
     widths_[key] = canvasWidth;

@@ -1,6 +1,5 @@
 #include "app/frontend/TextLayout.h"
 
-
 namespace {
 
 struct Word {
@@ -24,8 +23,10 @@ std::vector<std::vector<Word>> splitWords(const std::vector<RichText::Run>& runs
             if (c == ' ' || c == '\n') {
                 flushPart();
                 if (words.back().empty()) words.back().push_back({"", run.color});
-                if (c == ' ') words.back().back().spaceAfter = true;
-                else words.back().back().breakAfter = true;
+                if (c == ' ')
+                    words.back().back().spaceAfter = true;
+                else
+                    words.back().back().breakAfter = true;
                 words.emplace_back();
             } else {
                 part += c;
@@ -78,8 +79,10 @@ TextLayout TextLayout::wrap(const std::vector<RichText::Run>& runs, float maxWid
         Line line;
         // Neighbours of one colour become one piece: fewer textures, and kerning across them.
         for (const Fragment& f : row) {
-            if (!line.pieces.empty() && line.pieces.back().color == f.color) line.pieces.back().text += f.text;
-            else line.pieces.push_back({f.text, f.color, {0.0f, 0.0f}, 0.0f});
+            if (!line.pieces.empty() && line.pieces.back().color == f.color)
+                line.pieces.back().text += f.text;
+            else
+                line.pieces.push_back({f.text, f.color, {0.0f, 0.0f}, 0.0f});
         }
         float x = 0.0f;
         for (Piece& p : line.pieces) {

@@ -22,8 +22,10 @@ void UiPainter::paint() {
     ++frame_;
     for (Canvas* canvas : Canvas::drawOrder()) {
         for (const UIDrawItem& item : canvas->drawList()) {
-            if (const auto* img = dynamic_cast<const Image*>(item.graphic())) image(*img, item);
-            else if (const auto* txt = dynamic_cast<const Text*>(item.graphic())) text(*txt, item);
+            if (const auto* img = dynamic_cast<const Image*>(item.graphic()))
+                image(*img, item);
+            else if (const auto* txt = dynamic_cast<const Text*>(item.graphic()))
+                text(*txt, item);
         }
     }
     unclip();
@@ -107,7 +109,8 @@ void UiPainter::text(const Text& label, const UIDrawItem& item) {
 
     if (!clipTo(item.clip())) return;
     for (const TextLayout::Piece& piece : layout.placed(box, label.alignment()))
-        text_->draw(piece.text, size, piece.color, {std::round(piece.position.x), std::round(piece.position.y)});
+        text_->draw(piece.text, size, piece.color,
+                    {std::round(piece.position.x), std::round(piece.position.y)});
 
     const InputField* focused = InputField::focusedField();
     if (focused && focused->textComponent() == &label && std::fmod(Time::unscaledTime(), 1.0f) < 0.6f) {

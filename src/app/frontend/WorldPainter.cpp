@@ -64,8 +64,9 @@ void ellipse(SDL_Renderer* r, Vec2 c, float rx, float ry, Color color) {
 // Height of the hills at a canvas x, seen with the given parallax factor.
 float hill(float canvasX, float cameraX, float factor, float base, float amplitude, float phase) {
     const float wx = (canvasX - Canvas::referenceWidth * 0.5f) / WorldView::pixelsPerUnit + cameraX * factor;
-    return base - amplitude * (0.6f * std::sin(wx * 0.33f + phase) + 0.3f * std::sin(wx * 0.87f + phase * 2.1f) +
-                               0.1f * std::sin(wx * 2.3f + phase * 0.7f));
+    return base -
+           amplitude * (0.6f * std::sin(wx * 0.33f + phase) + 0.3f * std::sin(wx * 0.87f + phase * 2.1f) +
+                        0.1f * std::sin(wx * 2.3f + phase * 0.7f));
 }
 
 Rect boxOf(const WorldView& view, const Collider2D::Shape& s) {
@@ -75,7 +76,8 @@ Rect boxOf(const WorldView& view, const Collider2D::Shape& s) {
 }
 
 bool offCanvas(const Rect& b) {
-    return b.xMax() < -50 || b.x > Canvas::referenceWidth + 50 || b.yMax() < -50 || b.y > Canvas::referenceHeight + 50;
+    return b.xMax() < -50 || b.x > Canvas::referenceWidth + 50 || b.yMax() < -50 ||
+           b.y > Canvas::referenceHeight + 50;
 }
 
 } // namespace
@@ -109,7 +111,8 @@ void WorldPainter::background(const WorldView& view) {
     S::verticalGradient(r_, {0, 0, w, h * 0.62f}, {0.16f, 0.2f, 0.4f, 1}, {0.86f, 0.62f, 0.52f, 1});
     S::rect(r_, {0, h * 0.62f, w, h * 0.38f}, {0.2f, 0.26f, 0.27f, 1});
     const float camX = view.camera().x;
-    S::circle(r_, {930.0f - camX * 0.02f * WorldView::pixelsPerUnit, 210.0f}, 58.0f, {1.0f, 0.88f, 0.62f, 0.85f});
+    S::circle(r_, {930.0f - camX * 0.02f * WorldView::pixelsPerUnit, 210.0f}, 58.0f,
+              {1.0f, 0.88f, 0.62f, 0.85f});
     std::vector<Vec2> far, mid, near;
     for (float x = -16.0f; x <= w + 16.0f; x += 16.0f) {
         far.push_back({x, hill(x, camX, 0.12f, 360.0f, 80.0f, 0.4f)});
@@ -130,10 +133,13 @@ void WorldPainter::colliders(const WorldView& view) {
         if (offCanvas(b)) continue;
         if (tag == "platform") {
             // A floor wider than the view is the ground itself: it goes down to the bottom edge.
-            const Rect body = b.width > Canvas::referenceWidth ? Rect{b.x, b.y, b.width, std::max(b.height, Canvas::referenceHeight - b.y)} : b;
+            const Rect body = b.width > Canvas::referenceWidth
+                                  ? Rect{b.x, b.y, b.width, std::max(b.height, Canvas::referenceHeight - b.y)}
+                                  : b;
             S::verticalGradient(r_, body, {0.3f, 0.22f, 0.16f, 1}, {0.16f, 0.12f, 0.09f, 1});
             S::rect(r_, {b.x, b.y, b.width, std::min(10.0f, b.height)}, {0.3f, 0.55f, 0.25f, 1});
-            S::rect(r_, {b.x, b.y + std::min(10.0f, b.height), b.width, std::min(4.0f, b.height)}, {0.2f, 0.38f, 0.17f, 1});
+            S::rect(r_, {b.x, b.y + std::min(10.0f, b.height), b.width, std::min(4.0f, b.height)},
+                    {0.2f, 0.38f, 0.17f, 1});
             // Stones every world unit, fixed to the world so they scroll with it.
             const float step = WorldView::pixelsPerUnit;
             const float first = b.x + std::fmod(step - std::fmod(b.x - view.toCanvas(0, 0).x, step), step);
@@ -148,9 +154,11 @@ void WorldPainter::colliders(const WorldView& view) {
         } else if (tag == "material") {
             const Vec2 c0 = b.center();
             const float s = std::min(b.width, b.height) * 0.5f;
-            S::polygon(r_, {{c0.x, c0.y - s}, {c0.x + s * 0.6f, c0.y}, {c0.x, c0.y + s}, {c0.x - s * 0.6f, c0.y}},
+            S::polygon(r_,
+                       {{c0.x, c0.y - s}, {c0.x + s * 0.6f, c0.y}, {c0.x, c0.y + s}, {c0.x - s * 0.6f, c0.y}},
                        {0.3f, 0.85f, 0.75f, 1});
-            S::polygon(r_, {{c0.x, c0.y - s}, {c0.x + s * 0.6f, c0.y}, {c0.x, c0.y}}, {0.7f, 1.0f, 0.95f, 0.8f});
+            S::polygon(r_, {{c0.x, c0.y - s}, {c0.x + s * 0.6f, c0.y}, {c0.x, c0.y}},
+                       {0.7f, 1.0f, 0.95f, 0.8f});
         } else if (tag == "circle" || tag == "tornado" || tag == "mutilSkill" || tag == "Pet") {
             effects.push_back({b, tag});
         }
@@ -167,7 +175,8 @@ void WorldPainter::effects() {
                 const float k = static_cast<float>(i) / 4.0f;
                 const float wobble = std::sin(t * 14.0f + static_cast<float>(i)) * b.width * 0.08f;
                 S::ring(r_, {c.x + wobble, b.y + b.height * (0.2f + 0.2f * static_cast<float>(i))},
-                        b.width * (0.5f - 0.08f * static_cast<float>(i)), 5.0f, {0.75f, 0.95f, 1.0f, 0.55f - 0.1f * k});
+                        b.width * (0.5f - 0.08f * static_cast<float>(i)), 5.0f,
+                        {0.75f, 0.95f, 1.0f, 0.55f - 0.1f * k});
             }
         } else if (tag == "mutilSkill") {
             for (int i = 0; i < 3; ++i) {
@@ -202,7 +211,8 @@ void WorldPainter::figures(const WorldView& view) {
         const std::string tag = tagOf(obj);
         const std::string rootName = lower(obj.transform().root().gameObject().name());
         const std::string figureName = s->data() ? lower(s->data()->source()) : std::string();
-        const bool boss = rootName.find("boss") != std::string::npos || figureName.find("boss") != std::string::npos;
+        const bool boss =
+            rootName.find("boss") != std::string::npos || figureName.find("boss") != std::string::npos;
         if (boss) height *= 1.15f;
 
         float yaw = 0.0f;
@@ -232,7 +242,8 @@ void WorldPainter::figures(const WorldView& view) {
         const float order = -pos.z * 10.0f + (lower(tag) == "hero" ? 1.0f : 0.0f);
         list.push_back({order, f});
     }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, f] : list)
         drawFigure(f);
 }
@@ -277,7 +288,8 @@ void WorldPainter::drawHumanoid(const Figure& f) {
     const float limbW = std::max(3.0f, f.height * 0.085f);
     const float bodyW = std::max(5.0f, f.height * 0.14f);
     const float headR = std::max(3.0f, f.height * 0.1f);
-    const Color back = S::shade(f.tint, 0.62f), front = S::shade(f.tint, 0.88f), skin = S::shade(f.tint, 1.4f);
+    const Color back = S::shade(f.tint, 0.62f), front = S::shade(f.tint, 0.88f),
+                skin = S::shade(f.tint, 1.4f);
 
     auto seg = [&](Vec2 a, Vec2 b, float w, Color c) {
         S::line(r_, map(a), map(b), w + 3.0f, outlineColor);
@@ -290,7 +302,8 @@ void WorldPainter::drawHumanoid(const Figure& f) {
     {
         const Vec2 side{up.y, -up.x};
         const std::vector<Vec2> torso = {map(hip - side * 0.07f), map(hip + side * 0.07f),
-                                         map(shoulder + side * 0.1f + up * 0.02f), map(shoulder - side * 0.1f + up * 0.02f)};
+                                         map(shoulder + side * 0.1f + up * 0.02f),
+                                         map(shoulder - side * 0.1f + up * 0.02f)};
         std::vector<Vec2> rim;
         const Vec2 c = (torso[0] + torso[2]) * 0.5f;
         for (Vec2 p2 : torso) {
@@ -311,7 +324,8 @@ void WorldPainter::drawHumanoid(const Figure& f) {
     seg(frontElbow, frontHand, limbW, front);
     if (p.reach > 0.5f) {
         const float k = (p.reach - 0.5f) * 2.0f;
-        S::circle(r_, map(frontHand + Vec2{0.06f, 0.0f}), f.height * 0.1f * k, {1.0f, 0.96f, 0.8f, 0.45f * k});
+        S::circle(r_, map(frontHand + Vec2{0.06f, 0.0f}), f.height * 0.1f * k,
+                  {1.0f, 0.96f, 0.8f, 0.45f * k});
     }
 }
 
@@ -322,15 +336,17 @@ void WorldPainter::drawWinged(const Figure& f) {
     const Vec2 body{p.shift, 0.55f + p.bob};
     const Color back = S::shade(f.tint, 0.6f), skin = S::shade(f.tint, 1.35f);
     const float bodyR = f.height * 0.18f;
-    S::polygon(r_, {map(body + Vec2{0.05f, 0.03f}), map(body + Vec2{-0.12f, -0.02f}),
-                    map(body + Vec2{-0.3f, 0.3f * flap + 0.12f})},
+    S::polygon(r_,
+               {map(body + Vec2{0.05f, 0.03f}), map(body + Vec2{-0.12f, -0.02f}),
+                map(body + Vec2{-0.3f, 0.3f * flap + 0.12f})},
                back);
     S::circle(r_, map(body), bodyR + 1.5f, outlineColor);
     S::circle(r_, map(body), bodyR, f.tint);
     S::circle(r_, map(body + Vec2{0.2f, 0.08f}), f.height * 0.1f, skin);
     S::circle(r_, map(body + Vec2{0.25f, 0.1f}), std::max(1.5f, f.height * 0.02f), outlineColor);
-    S::polygon(r_, {map(body + Vec2{0.08f, 0.05f}), map(body + Vec2{-0.08f, 0.0f}),
-                    map(body + Vec2{-0.18f, 0.34f * std::sin(f.time * 2 * pi / 0.35f + 0.5f) + 0.18f})},
+    S::polygon(r_,
+               {map(body + Vec2{0.08f, 0.05f}), map(body + Vec2{-0.08f, 0.0f}),
+                map(body + Vec2{-0.18f, 0.34f * std::sin(f.time * 2 * pi / 0.35f + 0.5f) + 0.18f})},
                S::shade(f.tint, 0.85f));
     if (p.reach > 0.5f)
         S::circle(r_, map(body + Vec2{0.35f, 0.05f}), f.height * 0.08f, {1.0f, 0.95f, 0.8f, 0.5f});

@@ -31,11 +31,11 @@ class WorldPainter {
   private:
     enum class Build { Humanoid, Winged, Beast };
     struct Figure {
-        Vec2 feet;      // canvas pixels
-        float height;   // canvas pixels
-        float facing;   // +1 right, -1 left
+        Vec2 feet;    // canvas pixels
+        float height; // canvas pixels
+        float facing; // +1 right, -1 left
         Color tint;
-        float time;     // seconds into the clip
+        float time; // seconds into the clip
         FigurePose pose;
         Build build;
     };

@@ -2,17 +2,18 @@
 
 #include <cmath>
 
-#include "play/world/CameraFollow.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
+#include "play/world/CameraFollow.h"
 
 WorldView WorldView::find() {
     WorldView view;
     GameObject* cam = SceneManager::findByName("Main Camera");
-    if (!cam && CameraFollow::current() && CameraFollow::current()->isActiveAndEnabled()) cam = &CameraFollow::current()->gameObject();
+    if (!cam && CameraFollow::current() && CameraFollow::current()->isActiveAndEnabled())
+        cam = &CameraFollow::current()->gameObject();
     if (!cam) return view;
     view.hasCamera_ = true;
     view.camera_ = cam->transform().position();

@@ -1,11 +1,11 @@
 #include "model/ads/AdsController.h"
 
-#include "model/holder/DataHolder.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
-#include "model/progression/PlayerData.h"
 #include "model/ads/AdsManager.h"
 #include "model/ads/MyAdsManager.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 
 AdsController* AdsController::current_ = nullptr;
 

@@ -8,7 +8,7 @@ class AdsManager;
 
 // The persistent entry point for ads from the screens.
 class AdsController : public Behaviour {
-public:
+  public:
     static constexpr int interBonusRuby = 3;
 
     static AdsController* current() { return current_; }
@@ -26,7 +26,7 @@ public:
     // The persistent object "AdsController" (once), holding the current scene's companion when found.
     static AdsController& build();
 
-private:
+  private:
     AdsManager* companion();
 
     // The current scene's companion; a handle because this object outlives the scene.

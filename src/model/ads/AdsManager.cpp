@@ -1,16 +1,18 @@
 #include "model/ads/AdsManager.h"
 
+#include "model/ads/MyAdsManager.h"
 #include "model/data/Announcements.h"
-#include "platform/core/Handle.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "model/ads/MyAdsManager.h"
 
 AdsManager* AdsManager::current_ = nullptr;
 int AdsManager::adNumbers_ = 0;
 
-AdsManager::AdsManager() { current_ = this; }
+AdsManager::AdsManager() {
+    current_ = this;
+}
 
 AdsManager::~AdsManager() {
     if (current_ == this) current_ = nullptr;

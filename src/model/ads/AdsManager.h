@@ -8,7 +8,7 @@ class GameObject;
 
 // The scene's ad companion: routes a completed rewarded video by the manager's typeAds.
 class AdsManager : public Behaviour {
-public:
+  public:
     static AdsManager* current() { return current_; }
     // Which ad the level asked for last (the level's continue sets 2).
     static int adNumbers() { return adNumbers_; }

@@ -1,5 +1,6 @@
 #include "model/ads/MyAdsManager.h"
 
+#include "model/ads/AdsManager.h"
 #include "model/data/PrefsX.h"
 #include "model/data/SafeMath.h"
 #include "platform/core/Clock.h"
@@ -11,10 +12,11 @@
 #include "platform/services/AdServices.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/UrlOpener.h"
-#include "model/ads/AdsManager.h"
 
 namespace {
-const char* boolText(bool b) { return b ? "True" : "False"; }
+const char* boolText(bool b) {
+    return b ? "True" : "False";
+}
 } // namespace
 
 bool MyAdsManager::isDestroy_ = false;
@@ -56,7 +58,9 @@ void MyAdsManager::resetStatics() {
     UrlOpener::resetStatics();
 }
 
-AdProvider& MyAdsManager::service() const { return AdServices::mediation(); }
+AdProvider& MyAdsManager::service() const {
+    return AdServices::mediation();
+}
 
 void MyAdsManager::awake() {
     beginRun();
@@ -87,7 +91,7 @@ void MyAdsManager::OnInit() {
     isInited_ = true;
     service().setListener(this);
     service().init(parts_.appKeyAndroid, {AdProvider::AdUnit::RewardedVideo, AdProvider::AdUnit::Interstitial,
-                                             AdProvider::AdUnit::Banner});
+                                          AdProvider::AdUnit::Banner});
     service().validateIntegration();
     invoke(
         [this] {
@@ -139,7 +143,9 @@ void MyAdsManager::HideBanner() {
     if (isInited_) service().hideBanner();
 }
 
-void MyAdsManager::DestroyAds() { HideBanner(); }
+void MyAdsManager::DestroyAds() {
+    HideBanner();
+}
 
 bool MyAdsManager::HaveReward() const {
     return isRewardLoaded_ && Reachability::isReachable() && parts_.enableReward;
@@ -201,7 +207,9 @@ void MyAdsManager::onRewardedVideoAvailabilityChanged(bool available) {
     isRewardLoaded_ = available;
 }
 
-void MyAdsManager::onRewardedVideoAdRewarded() { isWatched_ = true; }
+void MyAdsManager::onRewardedVideoAdRewarded() {
+    isWatched_ = true;
+}
 
 void MyAdsManager::onRewardedVideoAdClosed() {
     // Cleared first: the callback may start the next video.

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "model/shop/TypeAds.h"
 #include "platform/core/Behaviour.h"
 #include "platform/services/AdListener.h"
-#include "model/shop/TypeAds.h"
 
 class AdProvider;
 
@@ -15,7 +15,7 @@ class AdProvider;
 // what is loaded, applies the switches and the interstitial pacing, and hands each ad's outcome to the one
 // callback registered for it.
 class MyAdsManager : public Behaviour, private AdListener {
-public:
+  public:
     static constexpr const char* defaultAppKey = "5fa2e94c6";
     // Stored moment (UTC ms) the last interstitial was shown; the remote key of the same name is the
     // minimum interval.
@@ -77,7 +77,7 @@ public:
     void DismissReward();
     void onApplicationPause(bool paused);
 
-private:
+  private:
     // Statics belong to one engine run; the first use in a new run clears what the last one left.
     static void beginRun();
     static std::weak_ptr<int> run_;

@@ -7,7 +7,7 @@ class Text;
 
 // A label that counts whole seconds down on screen, then raises onFinish.
 class CountDowner : public Behaviour {
-public:
+  public:
     struct Parts {
         Text* labelTime = nullptr;
     };

@@ -5,9 +5,13 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/StoredRecord.h"
 
-std::string DataModel::toJson() { return RecordJson::write(*this); }
+std::string DataModel::toJson() {
+    return RecordJson::write(*this);
+}
 
-void DataModel::save() { PlayerPrefs::setString(prefKey(), toJson()); }
+void DataModel::save() {
+    PlayerPrefs::setString(prefKey(), toJson());
+}
 
 void DataModel::loadFromPref() {
     const std::string key = prefKey();
@@ -38,4 +42,6 @@ bool DataModel::loadFromJson(const std::string& jsonData) {
     return true;
 }
 
-void DataModel::loadAuthored() { loadContent(*this, "data/" + typeName()); }
+void DataModel::loadAuthored() {
+    loadContent(*this, "data/" + typeName());
+}

@@ -6,7 +6,7 @@
 // Base of every persistent record: one compact JSON object per record in the stored settings, under the
 // record's type name.
 class DataModel {
-public:
+  public:
     virtual ~DataModel() = default;
 
     // Storage key and authored-content name, namespace included ("Shop.ShopDefine").
@@ -31,7 +31,7 @@ public:
 
     std::string toJson();
 
-protected:
+  protected:
     // The key the record is stored under; LevelData stores one entry per level.
     virtual std::string prefKey() const { return typeName(); }
 };

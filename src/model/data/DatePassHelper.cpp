@@ -35,8 +35,8 @@ std::string DatePassHelper::format(const DateTime& time, DateFormat format) {
         std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", t.month, t.day, t.year);
         break;
     case DateFormat::ddMMyyyyhhmmss:
-        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute,
-                      t.second);
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour,
+                      t.minute, t.second);
         break;
     case DateFormat::hhmmss:
         std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
@@ -55,16 +55,20 @@ std::optional<DateTime> DatePassHelper::parseDateTime(const std::string& text) {
     }
     auto num = [&](size_t at, size_t len) {
         int v = 0;
-        for (size_t i = at; i < at + len; ++i) v = v * 10 + (text[i] - '0');
+        for (size_t i = at; i < at + len; ++i)
+            v = v * 10 + (text[i] - '0');
         return v;
     };
     DateTime t{num(6, 4), num(0, 2), num(3, 2), num(11, 2), num(14, 2), num(17, 2)};
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 59)
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
+        t.second > 59)
         return std::nullopt;
     return t;
 }
 
-std::string DatePassHelper::getNowString(DateFormat f) { return format(Clock::nowLocal(), f); }
+std::string DatePassHelper::getNowString(DateFormat f) {
+    return format(Clock::nowLocal(), f);
+}
 
 void DatePassHelper::saveNowToPref(const std::string& code, DateFormat f) {
     PlayerPrefs::setString(code, getNowString(f));
@@ -85,7 +89,8 @@ int DatePassHelper::getSecPassed(const std::string& code) {
     return static_cast<int>(seconds);
 }
 
-void DatePassHelper::processIfNewDay(const std::string& code, DateFormat f, const std::function<void()>& onTrue,
+void DatePassHelper::processIfNewDay(const std::string& code, DateFormat f,
+                                     const std::function<void()>& onTrue,
                                      const std::function<void()>& onFalse, bool overWriteDate) {
     const std::string stored = PlayerPrefs::getString(code, "");
     if (!stored.empty() && stored == getNowString(f)) {

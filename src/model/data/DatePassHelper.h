@@ -7,7 +7,7 @@
 
 // Timers that run while the game is closed: a local date or date-time stored as text, compared later.
 class DatePassHelper {
-public:
+  public:
     // The member names do not match the order of their texts; the texts are what is stored.
     enum class DateFormat { ddMMyyyy = 0, ddMMyyyyhhmmss = 1, hhmmss = 2 };
 
@@ -21,8 +21,9 @@ public:
     static void saveNowToPref(const std::string& code, DateFormat format);
     // Seconds from the stored moment to now; -1 when nothing (or nothing readable) is stored.
     static int getSecPassed(const std::string& code);
-    static void processIfNewDay(const std::string& code, DateFormat format, const std::function<void()>& onTrue,
-                                const std::function<void()>& onFalse, bool overWriteDate);
+    static void processIfNewDay(const std::string& code, DateFormat format,
+                                const std::function<void()>& onTrue, const std::function<void()>& onFalse,
+                                bool overWriteDate);
     // 59 -> "00:59", 3600 -> "01:00:00".
     static std::string splitSecondToString(int value);
 };

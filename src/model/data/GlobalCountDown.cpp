@@ -2,4 +2,6 @@
 
 #include "platform/core/Clock.h"
 
-int64_t GlobalCountDown::currentTimeMillis() { return Clock::utcMillis(); }
+int64_t GlobalCountDown::currentTimeMillis() {
+    return Clock::utcMillis();
+}

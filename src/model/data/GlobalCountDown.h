@@ -3,6 +3,6 @@
 
 // Milliseconds of UTC time, for spacing interstitial ads.
 class GlobalCountDown {
-public:
+  public:
     static int64_t currentTimeMillis();
 };

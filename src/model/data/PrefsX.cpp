@@ -8,7 +8,9 @@ void PrefsX::SetLong(const std::string& key, int64_t value) {
     PlayerPrefs::setInt(key + "_highBits", static_cast<int32_t>(static_cast<uint32_t>(bits >> 32)));
 }
 
-int64_t PrefsX::GetLong(const std::string& key) { return GetLong(key, 0, 0); }
+int64_t PrefsX::GetLong(const std::string& key) {
+    return GetLong(key, 0, 0);
+}
 
 int64_t PrefsX::GetLong(const std::string& key, int defaultLowBits, int defaultHighBits) {
     const auto low = static_cast<uint32_t>(PlayerPrefs::getInt(key + "_lowBits", defaultLowBits));

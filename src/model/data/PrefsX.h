@@ -4,7 +4,7 @@
 
 // 64-bit integers in the stored settings, as two 32-bit integer entries.
 class PrefsX {
-public:
+  public:
     static void SetLong(const std::string& key, int64_t value);
     static int64_t GetLong(const std::string& key);
     static int64_t GetLong(const std::string& key, int defaultLowBits, int defaultHighBits);

@@ -5,21 +5,26 @@
 
 #include "model/data/DatePassHelper.h"
 #include "model/enemies/EnemiesDefine.h"
-#include "model/progression/AchievementData.h"
 #include "model/events/AchievementDefine.h"
 #include "model/events/DailyGiftDefine.h"
 #include "model/events/GrownGiftDefine.h"
-#include "model/progression/MissionData.h"
 #include "model/events/MissionDefine.h"
 #include "model/events/VideoGiftData.h"
 #include "model/events/VipGiftDefine.h"
 #include "model/items/CommonItemDefine.h"
-#include "model/progression/Inventory.h"
-#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
 #include "model/level/LevelData.h"
 #include "model/level/TutorialData.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
+#include "model/progression/MissionData.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/PlayerDefine.h"
+#include "model/progression/SkillData.h"
+#include "model/progression/SkillDefine.h"
+#include "model/shop/ShopDefine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -27,11 +32,6 @@
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsTransaction.h"
-#include "model/progression/PlayerData.h"
-#include "model/progression/PlayerDefine.h"
-#include "model/progression/SkillData.h"
-#include "model/progression/SkillDefine.h"
-#include "model/shop/ShopDefine.h"
 
 DataHolder* DataHolder::current_ = nullptr;
 int DataHolder::selectedMap_ = 0;
@@ -53,19 +53,21 @@ DataHolder::DataHolder()
     : inventory_(std::make_unique<Inventory>()), playerData_(std::make_unique<PlayerData>()),
       nItemDefine_(std::make_unique<NItemDefine>()), mainItemsDefine_(std::make_unique<MainItemsDefine>()),
       missionDefine_(std::make_unique<MissionDefine>()), missionData_(std::make_unique<MissionData>()),
-      achievementDefine_(std::make_unique<AchievementDefine>()), achievementData_(std::make_unique<AchievementData>()),
-      skillData_(std::make_unique<SkillData>()), skillDefine_(std::make_unique<SkillDefine>()),
-      videoGiftData_(std::make_unique<VideoGiftData>()), playerDefine_(std::make_unique<PlayerDefine>()),
-      shopDefine_(std::make_unique<Shop::ShopDefine>()), shopItemDefine_(std::make_unique<Common::ItemDefine>()),
+      achievementDefine_(std::make_unique<AchievementDefine>()),
+      achievementData_(std::make_unique<AchievementData>()), skillData_(std::make_unique<SkillData>()),
+      skillDefine_(std::make_unique<SkillDefine>()), videoGiftData_(std::make_unique<VideoGiftData>()),
+      playerDefine_(std::make_unique<PlayerDefine>()), shopDefine_(std::make_unique<Shop::ShopDefine>()),
+      shopItemDefine_(std::make_unique<Common::ItemDefine>()),
       dailyGiftDefine_(std::make_unique<Event::DailyGiftDefine>()),
       vipGiftDefine_(std::make_unique<Event::VipGiftDefine>()),
       grownGiftDefine_(std::make_unique<Event::GrownGiftDefine>()),
       enemiesDefine_(std::make_unique<EnemiesDefine>()), tutorialData_(std::make_unique<TutorialData>()) {
-    records_ = {inventory_.get(),     playerData_.get(),      nItemDefine_.get(),     mainItemsDefine_.get(),
-                missionDefine_.get(), missionData_.get(),     achievementDefine_.get(), achievementData_.get(),
-                skillData_.get(),     skillDefine_.get(),     videoGiftData_.get(),   playerDefine_.get(),
-                shopDefine_.get(),    shopItemDefine_.get(),  dailyGiftDefine_.get(), vipGiftDefine_.get(),
-                grownGiftDefine_.get(), enemiesDefine_.get(), tutorialData_.get()};
+    records_ = {
+        inventory_.get(),       playerData_.get(),     nItemDefine_.get(),       mainItemsDefine_.get(),
+        missionDefine_.get(),   missionData_.get(),    achievementDefine_.get(), achievementData_.get(),
+        skillData_.get(),       skillDefine_.get(),    videoGiftData_.get(),     playerDefine_.get(),
+        shopDefine_.get(),      shopItemDefine_.get(), dailyGiftDefine_.get(),   vipGiftDefine_.get(),
+        grownGiftDefine_.get(), enemiesDefine_.get(),  tutorialData_.get()};
     Records::setFinder([]() -> const Records::Parts* {
         DataHolder* holder = DataHolder::current();
         return holder != nullptr ? &holder->records() : nullptr;
@@ -133,9 +135,13 @@ void DataHolder::reloadRecords(const std::vector<std::string>& keys) {
     }
 }
 
-void DataHolder::start() { init(); }
+void DataHolder::start() {
+    init();
+}
 
-void DataHolder::init() { ItemFactory::setCatalogue(mainItemsDefine_.get()); }
+void DataHolder::init() {
+    ItemFactory::setCatalogue(mainItemsDefine_.get());
+}
 
 void DataHolder::initPref() {
     Log::info("===============initPref");
@@ -149,14 +155,17 @@ void DataHolder::initPref() {
     skillDefine_->load();
     levelDatas_ = LevelData::loadAuthoredList();
     const std::vector<DataModel*> records = startUpRecords();
-    for (DataModel* record : records) withAuthoredDefault(*record);
+    for (DataModel* record : records)
+        withAuthoredDefault(*record);
 
     // One transaction for the whole start-up: a first start, a restarted record or a new day is stored
     // whole or not at all, and a start cut short runs again in full next time.
     PrefsTransaction startUp;
 
-    for (DataModel* record : records) record->loadFromPref();
-    for (auto& level : levelDatas_) level->loadFromPref();
+    for (DataModel* record : records)
+        record->loadFromPref();
+    for (auto& level : levelDatas_)
+        level->loadFromPref();
 
     // Each reset goes with its date: a gift is never granted twice for one day, nor a day lost.
     auto daily = [](const char* key, const std::function<void()>& action) {

@@ -38,7 +38,7 @@ class GrownGiftDefine;
 
 // Owner of every record and design table for the whole run; survives scene changes.
 class DataHolder : public Behaviour {
-public:
+  public:
     DataHolder();
     ~DataHolder() override;
 
@@ -104,7 +104,7 @@ public:
     // The same records as the rules below the holder reach them.
     const Records::Parts& records() const { return records_; }
 
-private:
+  private:
     std::unique_ptr<Inventory> inventory_;
     std::unique_ptr<PlayerData> playerData_;
     std::unique_ptr<NItemDefine> nItemDefine_;
@@ -140,7 +140,6 @@ private:
     std::vector<DataModel*> startUpRecords();
     // Every stored record with its key, level records included.
     std::vector<std::pair<std::string, DataModel*>> storedRecords();
-
 
   private:
     static DataHolder* current_;

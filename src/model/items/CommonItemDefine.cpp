@@ -43,8 +43,8 @@ const ItemDefine::Item* ItemDefine::getItem(ItemTypeUI type) const {
 // What getIcon and getName read: the item the catalogue holds for a material, key or piece, the
 // rarity's entry for a random scroll, and the table's own entry for currencies.
 template <class Field>
-std::string ItemDefine::describe(ItemTypeUI type, const std::string& code, const std::vector<std::string>& byRarity,
-                                 Field field) const {
+std::string ItemDefine::describe(ItemTypeUI type, const std::string& code,
+                                 const std::vector<std::string>& byRarity, Field field) const {
     const MainItemsDefine* define = ItemCatalogue::current();
     const NItem* item = nullptr;
     switch (type) {

@@ -56,7 +56,7 @@ class ItemDefine {
     // The entry's scale, (1, 1) when there is no entry.
     Vector2 getScale(ItemTypeUI type) const;
 
-private:
+  private:
     template <class Field>
     std::string describe(ItemTypeUI type, const std::string& code, const std::vector<std::string>& byRarity,
                          Field field) const;

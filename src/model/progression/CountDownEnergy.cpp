@@ -1,7 +1,7 @@
 #include "model/progression/CountDownEnergy.h"
 
-#include "model/data/Records.h"
 #include "model/data/DatePassHelper.h"
+#include "model/data/Records.h"
 #include "model/progression/PlayerData.h"
 
 void CountDownEnergy::checkEnergy() {

@@ -2,8 +2,8 @@
 
 #include "model/data/Records.h"
 #include "model/progression/Inventory.h"
-#include "platform/store/PrefsTransaction.h"
 #include "model/progression/PlayerData.h"
+#include "platform/store/PrefsTransaction.h"
 
 bool Extend::buySlot(int number) {
     const Records::Parts* records = Records::current();

@@ -6,12 +6,12 @@
 
 #include "model/data/Records.h"
 #include "model/data/SafeMath.h"
-#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
+#include "model/progression/ItemFactory.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefsTransaction.h"
-#include "model/progression/PlayerData.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "model/data/DataModel.h"
 #include "model/data/Refusal.h"
 #include "model/items/AttritionItemInven.h"
-#include "model/progression/MainItemInven.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
 #include "model/items/TypeExtend.h"
+#include "model/progression/MainItemInven.h"
 
 // Everything the player owns apart from currencies (record "Inventory"). Every item argument is an owned
 // instance or a sell request from the item factory.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/items/ItemCatalogue.h"
 #include "model/data/SafeMath.h"
+#include "model/items/ItemCatalogue.h"
 #include "model/items/MainItemsDefine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

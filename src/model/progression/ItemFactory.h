@@ -2,9 +2,9 @@
 #include <string>
 
 #include "model/items/AttritionItemInven.h"
-#include "model/progression/MainItemInven.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
+#include "model/progression/MainItemInven.h"
 
 class MainItemsDefine;
 

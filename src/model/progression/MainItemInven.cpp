@@ -2,16 +2,16 @@
 
 #include "model/data/Announcements.h"
 #include "model/data/Records.h"
-#include "model/progression/AchievementData.h"
-#include "model/progression/MissionData.h"
-#include "model/progression/Inventory.h"
-#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/NItemDefine.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
+#include "model/progression/MissionData.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/store/PrefsTransaction.h"
-#include "model/progression/PlayerData.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "model/data/Records.h"
 #include "model/data/SafeMath.h"
-#include "model/progression/Reward.h"
 #include "model/events/MissionBadge.h"
 #include "model/events/MissionDefine.h"
+#include "model/progression/Reward.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefsTransaction.h"
 

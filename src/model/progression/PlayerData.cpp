@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "model/data/Records.h"
+#include "model/data/Announcements.h"
+#include "model/data/CounterFather.h"
 #include "model/data/DatePassHelper.h"
+#include "model/data/Records.h"
 #include "model/data/SafeMath.h"
-#include "model/progression/AchievementData.h"
 #include "model/events/GrownGiftDefine.h"
 #include "model/items/CustomInt.h"
-#include "model/data/CounterFather.h"
+#include "model/progression/AchievementData.h"
+#include "model/progression/PlayerDefine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefsTransaction.h"
-#include "model/progression/PlayerDefine.h"
-#include "model/data/Announcements.h"
 
 void PlayerData::announceCurrencyChanged() {
     Announcements::get().currencyChanged.emit();
@@ -118,8 +118,8 @@ void PlayerData::initFirstTime() {
 // ---- currencies ----
 
 Outcome<> PlayerData::changeCurrency(Currency currency, int64_t value) {
-    static constexpr Refusal refusals[] = {Refusal::NotEnoughGold, Refusal::NotEnoughRuby, Refusal::NotEnoughEnergy,
-                                           Refusal::NotEnoughSkip};
+    static constexpr Refusal refusals[] = {Refusal::NotEnoughGold, Refusal::NotEnoughRuby,
+                                           Refusal::NotEnoughEnergy, Refusal::NotEnoughSkip};
     int* balances[] = {&gold_, &ruby_, &energy_, &skip_};
     const auto index = static_cast<size_t>(currency);
     int& field = *balances[index];
@@ -145,15 +145,21 @@ Outcome<> PlayerData::changeCurrency(Currency currency, int64_t value) {
     return {};
 }
 
-Outcome<> PlayerData::spendGold(int price) { return changeCurrency(Currency::Gold, -static_cast<int64_t>(price)); }
+Outcome<> PlayerData::spendGold(int price) {
+    return changeCurrency(Currency::Gold, -static_cast<int64_t>(price));
+}
 
-Outcome<> PlayerData::spendRuby(int price) { return changeCurrency(Currency::Ruby, -static_cast<int64_t>(price)); }
+Outcome<> PlayerData::spendRuby(int price) {
+    return changeCurrency(Currency::Ruby, -static_cast<int64_t>(price));
+}
 
 Outcome<> PlayerData::spendEnergy(int price) {
     return changeCurrency(Currency::Energy, -static_cast<int64_t>(price));
 }
 
-Outcome<> PlayerData::spendSkip(int price) { return changeCurrency(Currency::Skip, -static_cast<int64_t>(price)); }
+Outcome<> PlayerData::spendSkip(int price) {
+    return changeCurrency(Currency::Skip, -static_cast<int64_t>(price));
+}
 
 namespace {
 void logUnpaid(const Outcome<>& done, int value) {
@@ -163,13 +169,21 @@ void logUnpaid(const Outcome<>& done, int value) {
 }
 } // namespace
 
-void PlayerData::addGold(int value) { logUnpaid(changeCurrency(Currency::Gold, value), value); }
+void PlayerData::addGold(int value) {
+    logUnpaid(changeCurrency(Currency::Gold, value), value);
+}
 
-void PlayerData::addRuby(int value) { logUnpaid(changeCurrency(Currency::Ruby, value), value); }
+void PlayerData::addRuby(int value) {
+    logUnpaid(changeCurrency(Currency::Ruby, value), value);
+}
 
-void PlayerData::addEnergy(int value) { logUnpaid(changeCurrency(Currency::Energy, value), value); }
+void PlayerData::addEnergy(int value) {
+    logUnpaid(changeCurrency(Currency::Energy, value), value);
+}
 
-void PlayerData::addSkip(int value) { logUnpaid(changeCurrency(Currency::Skip, value), value); }
+void PlayerData::addSkip(int value) {
+    logUnpaid(changeCurrency(Currency::Skip, value), value);
+}
 
 void PlayerData::setName(const std::string& nameTxt) {
     name_ = nameTxt;
@@ -202,7 +216,8 @@ void PlayerData::addExp(int value) {
         PrefsTransaction levelUp;
         exp_ = 0;
         level_ += 1;
-        if (const Records::Parts* records = Records::current(); records != nullptr && records->achievementData)
+        if (const Records::Parts* records = Records::current();
+            records != nullptr && records->achievementData)
             records->achievementData->addDone("REACH-LEVEL", 1);
         refreshGrownGift();
         // A large gain can raise several levels; what is left on reaching the top is dropped.

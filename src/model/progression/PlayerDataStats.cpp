@@ -1,18 +1,18 @@
 // Equipment slots and the stat computation of the player record.
 #include <cstdint>
 
+#include "model/data/CounterFather.h"
 #include "model/data/Records.h"
 #include "model/data/SafeMath.h"
-#include "model/progression/Inventory.h"
 #include "model/items/MainItem.h"
-#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemsDefine.h"
-#include "model/data/CounterFather.h"
-#include "platform/core/Log.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/MainItemInven.h"
 #include "model/progression/PlayerData.h"
 #include "model/progression/PlayerDefine.h"
 #include "model/progression/SkillData.h"
 #include "model/progression/SkillDefine.h"
+#include "platform/core/Log.h"
 
 namespace {
 // The order in which equipment options are applied; percent options compound, so it matters.

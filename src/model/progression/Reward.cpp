@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "model/data/Records.h"
-#include "model/progression/Inventory.h"
-#include "model/progression/ItemFactory.h"
 #include "model/items/CommonItem.h"
 #include "model/items/MainItemsDefine.h"
-#include "platform/core/Log.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
 #include "model/progression/PlayerData.h"
+#include "platform/core/Log.h"
 
 using Common::ItemTypeUI;
 

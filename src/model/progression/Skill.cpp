@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "model/data/Records.h"
-#include "platform/core/Log.h"
 #include "model/progression/PlayerData.h"
+#include "platform/core/Log.h"
 
 bool Skill::isUnlock() const {
     const Records::Parts* records = Records::current();

@@ -1,8 +1,8 @@
 #include "model/progression/SkillData.h"
 
 #include "model/data/Records.h"
-#include "platform/core/Log.h"
 #include "model/progression/SkillDefine.h"
+#include "platform/core/Log.h"
 
 void SkillData::initFirstTime() {
     for (SkillSave& save : skillSaves) {
@@ -41,7 +41,8 @@ namespace {
 // A learned skill's value at its level, read from its definition; 0 (and a log line) when the save
 // or the definition is missing.
 template <class Lookup, class Value>
-int learnedValue(const SkillSave* save, const std::string& code, const char* kind, Lookup lookup, Value value) {
+int learnedValue(const SkillSave* save, const std::string& code, const char* kind, Lookup lookup,
+                 Value value) {
     if (save == nullptr) {
         Log::error("SkillData: no entry for skill " + code);
         return 0;

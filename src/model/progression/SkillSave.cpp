@@ -2,12 +2,12 @@
 
 #include "model/data/Announcements.h"
 #include "model/data/Records.h"
-#include "model/progression/MissionData.h"
 #include "model/data/TutorialManager.h"
-#include "platform/core/Log.h"
+#include "model/progression/MissionData.h"
 #include "model/progression/PlayerData.h"
 #include "model/progression/SkillData.h"
 #include "model/progression/SkillDefine.h"
+#include "platform/core/Log.h"
 
 namespace {
 void announcePayment(Announcements::Payment payment) {

@@ -9,7 +9,8 @@ namespace {
 constexpr const char* soundKey = "SOUND_VOLUME";
 constexpr const char* musicKey = "MUSIC_VOLUME";
 
-// A volume from outside 0..1 (a hand-edited store, a stray slider) is pulled to the nearest end; NaN means none.
+// A volume from outside 0..1 (a hand-edited store, a stray slider) is pulled to the nearest end; NaN means
+// none.
 float clamped(float volume) {
     return std::isnan(volume) ? AudioSettings::defaultVolume : std::clamp(volume, 0.0f, 1.0f);
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/core/Signal.h"
 
-// The player's two volumes, kept in the store under SOUND_VOLUME and MUSIC_VOLUME. A volume never stored reads
-// as full, so a first start is not silent; every read and write stays within 0..1.
+// The player's two volumes, kept in the store under SOUND_VOLUME and MUSIC_VOLUME. A volume never stored
+// reads as full, so a first start is not silent; every read and write stays within 0..1.
 class AudioSettings {
   public:
     static constexpr float defaultVolume = 1.0f;

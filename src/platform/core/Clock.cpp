@@ -76,7 +76,9 @@ void Clock::setFixedLocal(const DateTime& local, int localOffsetSeconds) {
     setFixed((local.toEpochSeconds() - localOffsetSeconds) * 1000, localOffsetSeconds);
 }
 
-void Clock::useSystem() { fixed_ = false; }
+void Clock::useSystem() {
+    fixed_ = false;
+}
 
 void Clock::advanceMillis(int64_t millis) {
     if (fixed_) fixedUtcMillis_ += millis;

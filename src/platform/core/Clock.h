@@ -18,7 +18,7 @@ struct DateTime {
 
 // The device clock: local date-time and UTC milliseconds. Tests and tools fix it and move it.
 class Clock {
-public:
+  public:
     static DateTime nowLocal();
     static int64_t utcMillis();
 
@@ -31,7 +31,7 @@ public:
     // Moves a fixed clock forward (or back with a negative value); no effect on the system clock.
     static void advanceMillis(int64_t millis);
 
-private:
+  private:
     static bool fixed_;
     static int64_t fixedUtcMillis_;
     static int offsetSeconds_;

@@ -79,7 +79,7 @@ class Engine {
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
-    std::vector<GameObject*> live_;    // walked by the frame, in join order
+    std::vector<GameObject*> live_;       // walked by the frame, in join order
     std::vector<GameObject*> activeLive_; // the active ones of live_, in the same order
     bool activeDirty_ = true;
     std::vector<GameObject*> joining_; // made during the frame; join at its safe point

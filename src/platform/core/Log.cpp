@@ -15,5 +15,9 @@ void Log::write(Level level, const std::string& line) {
     std::fprintf(stderr, "[%s] %s\n", tag, line.c_str());
 }
 
-void Log::setSink(Sink sink) { sink_ = std::move(sink); }
-void Log::setVerbose(bool verbose) { verbose_ = verbose; }
+void Log::setSink(Sink sink) {
+    sink_ = std::move(sink);
+}
+void Log::setVerbose(bool verbose) {
+    verbose_ = verbose;
+}

@@ -4,7 +4,7 @@
 
 // Plain text lines to stderr; tests may install a sink to read them.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
     using Sink = std::function<void(Level, const std::string&)>;
 
@@ -18,7 +18,7 @@ public:
     // Info lines are dropped unless verbose; warnings and errors always pass.
     static void setVerbose(bool verbose);
 
-private:
+  private:
     static Sink sink_;
     static bool verbose_;
 };

@@ -32,5 +32,6 @@ void Random::seed(uint64_t seed) {
 }
 
 void Random::forceNext(std::initializer_list<double> values) {
-    for (double v : values) forced_.push_back(v);
+    for (double v : values)
+        forced_.push_back(v);
 }

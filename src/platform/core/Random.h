@@ -5,7 +5,7 @@
 
 // The game's only source of random numbers: seedable, and tests can force the next draws.
 class Random {
-public:
+  public:
     // Uniform integer in [lo, hi); lo when the range is empty.
     static int range(int lo, int hi);
     // Uniform float in [lo, hi].
@@ -18,7 +18,7 @@ public:
     static void forceNext(std::initializer_list<double> values);
     static void clearForced() { forced_.clear(); }
 
-private:
+  private:
     static std::mt19937_64 engine_;
     static std::deque<double> forced_;
 };

@@ -11,11 +11,17 @@
 
 std::filesystem::path Resources::root_ = TALVORIN_ASSETS_DIR;
 
-void Resources::setRoot(std::filesystem::path root) { root_ = std::move(root); }
+void Resources::setRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+}
 
-const std::filesystem::path& Resources::root() { return root_; }
+const std::filesystem::path& Resources::root() {
+    return root_;
+}
 
-std::filesystem::path Resources::pathOf(const std::string& name) { return root_ / (name + ".json"); }
+std::filesystem::path Resources::pathOf(const std::string& name) {
+    return root_ / (name + ".json");
+}
 
 bool Resources::exists(const std::string& name) {
     std::error_code ec;

@@ -7,13 +7,13 @@
 
 // A broken or missing authored content file: the message names the file and, where known, the member.
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Authored content by path under assets/: "GameData/LevelData/1-3" is assets/GameData/LevelData/1-3.json.
 class Resources {
-public:
+  public:
     static void setRoot(std::filesystem::path root);
     static const std::filesystem::path& root();
     static std::filesystem::path pathOf(const std::string& name);
@@ -23,6 +23,6 @@ public:
     // The parsed file; ContentError naming the file when missing or not valid JSON.
     static nlohmann::ordered_json loadJson(const std::string& name);
 
-private:
+  private:
     static std::filesystem::path root_;
 };

@@ -25,7 +25,8 @@ template <class T, class E> class [[nodiscard]] Result {
     }
 
   private:
-    template <std::size_t I, class V> Result(std::in_place_index_t<I> i, V&& v) : state_(i, std::forward<V>(v)) {}
+    template <std::size_t I, class V>
+    Result(std::in_place_index_t<I> i, V&& v) : state_(i, std::forward<V>(v)) {}
     std::variant<T, E> state_;
 };
 

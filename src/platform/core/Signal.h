@@ -84,8 +84,9 @@ template <class... Args> class Signal {
     [[nodiscard]] Connection connect(Listener fn) {
         const ListenerId id = addListener(std::move(fn));
         if (id == 0) return {};
-        return Connection(std::weak_ptr<void>(state_),
-                          [](void* state, uint64_t listener) { remove(*static_cast<State*>(state), listener); }, id);
+        return Connection(
+            std::weak_ptr<void>(state_),
+            [](void* state, uint64_t listener) { remove(*static_cast<State*>(state), listener); }, id);
     }
 
     void removeListener(ListenerId id) { remove(*state_, id); }

@@ -6,7 +6,9 @@
 class BoxCollider2D : public Collider2D {
   public:
     BoxCollider2D() = default;
-    explicit BoxCollider2D(const Vec3& boxSize, bool trigger = false) : size_(boxSize) { setIsTrigger(trigger); }
+    explicit BoxCollider2D(const Vec3& boxSize, bool trigger = false) : size_(boxSize) {
+        setIsTrigger(trigger);
+    }
 
     Vec3 size() const { return size_; }
     void setSize(const Vec3& size) { size_ = size; }

@@ -2,7 +2,7 @@
 
 // Events of the ad-mediation service, delivered on the main thread.
 class AdListener {
-public:
+  public:
     virtual ~AdListener() = default;
 
     virtual void onInterstitialAdReady() {}

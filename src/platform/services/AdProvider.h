@@ -7,7 +7,7 @@ class AdListener;
 // The ad-mediation service as the game uses it: rewarded video, interstitial and a bottom banner.
 // Results come back as AdListener events on the main thread, usually some frames later.
 class AdProvider {
-public:
+  public:
     enum class AdUnit { RewardedVideo, Interstitial, Banner };
 
     virtual ~AdProvider() = default;

@@ -8,7 +8,7 @@ class SimulatedAdProvider;
 // It belongs to the running engine: a new engine starts with a fresh service, and the service's pending
 // work (an ad playing) is stepped every frame in real time.
 class AdServices {
-public:
+  public:
     static AdProvider& mediation();
     // The simulated service when it is the one in use (tests script it), else null.
     static SimulatedAdProvider* simulated();
@@ -16,7 +16,7 @@ public:
     // A fresh simulated service.
     static void resetStatics();
 
-private:
+  private:
     struct Run;
     static Run& run();
     static std::weak_ptr<Run> run_;

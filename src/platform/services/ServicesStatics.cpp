@@ -43,9 +43,13 @@ AdProvider& AdServices::mediation() {
     return *r.provider;
 }
 
-SimulatedAdProvider* AdServices::simulated() { return dynamic_cast<SimulatedAdProvider*>(&mediation()); }
+SimulatedAdProvider* AdServices::simulated() {
+    return dynamic_cast<SimulatedAdProvider*>(&mediation());
+}
 
-void AdServices::install(std::unique_ptr<AdProvider> provider) { run().provider = std::move(provider); }
+void AdServices::install(std::unique_ptr<AdProvider> provider) {
+    run().provider = std::move(provider);
+}
 
 void AdServices::resetStatics() {
     detached_.reset();

@@ -42,7 +42,8 @@ void SimulatedAdProvider::showInterstitial() {
     const Outcome o = next(interOutcomes_);
     if (!interReady_ || o == Outcome::Fail || o == Outcome::Throttle) {
         interReady_ = false;
-        if (listener_) listener_->onInterstitialAdShowFailed(o == Outcome::Throttle ? errorCapped : errorShowFailed);
+        if (listener_)
+            listener_->onInterstitialAdShowFailed(o == Outcome::Throttle ? errorCapped : errorShowFailed);
         return;
     }
     interReady_ = false;
@@ -108,11 +109,15 @@ std::string SimulatedAdProvider::overlayText() const {
     return "Test ad \xE2\x80\x94 " + std::to_string(static_cast<int>(std::ceil(left_))) + " s";
 }
 
-void SimulatedAdProvider::loadBanner() { bannerLoaded_ = true; }
+void SimulatedAdProvider::loadBanner() {
+    bannerLoaded_ = true;
+}
 void SimulatedAdProvider::displayBanner() {
     if (bannerLoaded_) bannerShown_ = true;
 }
-void SimulatedAdProvider::hideBanner() { bannerShown_ = false; }
+void SimulatedAdProvider::hideBanner() {
+    bannerShown_ = false;
+}
 void SimulatedAdProvider::destroyBanner() {
     bannerShown_ = false;
     bannerLoaded_ = false;

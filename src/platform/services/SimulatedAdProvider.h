@@ -8,7 +8,7 @@
 // Stands in for the ad-mediation service. An ad "plays" for adLength seconds of real time (the desktop
 // shows overlayText() meanwhile); how it ends is scripted: tests queue outcomes, the default completes.
 class SimulatedAdProvider : public AdProvider {
-public:
+  public:
     enum class Outcome {
         Complete, // watched to the end: rewarded, then closed
         Fail,     // the show fails at once
@@ -61,7 +61,7 @@ public:
     void onApplicationPause(bool paused) override { paused_ = paused; }
     void update(float unscaledDelta) override;
 
-private:
+  private:
     enum class Showing { None, Reward, Inter };
     Outcome next(std::deque<Outcome>& queue);
     void end();

@@ -6,9 +6,13 @@ std::optional<PrefValue> MemoryPrefs::get(const std::string& key) {
     return it->second;
 }
 
-void MemoryPrefs::set(const std::string& key, const PrefValue& value) { values_[key] = value; }
+void MemoryPrefs::set(const std::string& key, const PrefValue& value) {
+    values_[key] = value;
+}
 
-void MemoryPrefs::remove(const std::string& key) { values_.erase(key); }
+void MemoryPrefs::remove(const std::string& key) {
+    values_.erase(key);
+}
 
 std::vector<std::pair<std::string, PrefValue>> MemoryPrefs::all() {
     return {values_.begin(), values_.end()};

@@ -45,11 +45,15 @@ std::string PlayerPrefs::getString(const std::string& key, const std::string& de
     return v && v->type == PrefValue::Type::String ? v->stringValue : defaultValue;
 }
 
-bool PlayerPrefs::hasKey(const std::string& key) { return backend().get(key).has_value(); }
+bool PlayerPrefs::hasKey(const std::string& key) {
+    return backend().get(key).has_value();
+}
 
 void PlayerPrefs::deleteKey(const std::string& key) {
     PrefsTransaction::noteWrite(key);
     backend().remove(key);
 }
 
-std::vector<std::pair<std::string, PrefValue>> PlayerPrefs::entries() { return backend().all(); }
+std::vector<std::pair<std::string, PrefValue>> PlayerPrefs::entries() {
+    return backend().all();
+}

@@ -9,7 +9,7 @@
 // The stored settings: a typed value per key. Reading a key of another type gives the default. Sets inside
 // a PrefsTransaction are kept or lost together.
 class PlayerPrefs {
-public:
+  public:
     static void setInt(const std::string& key, int value);
     static int getInt(const std::string& key, int defaultValue = 0);
     static void setFloat(const std::string& key, float value);
@@ -25,6 +25,6 @@ public:
     static void setBackend(std::unique_ptr<PrefsBackend> backend);
     static PrefsBackend& backend();
 
-private:
+  private:
     static std::unique_ptr<PrefsBackend> backend_;
 };

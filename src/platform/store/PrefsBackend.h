@@ -20,7 +20,7 @@ struct PrefValue {
 // Where the stored settings live. A set that returned outside a transaction scope is kept, whole, even if
 // the game dies right after; inside a scope, it is kept once the outer scope has ended.
 class PrefsBackend {
-public:
+  public:
     virtual ~PrefsBackend() = default;
     virtual std::optional<PrefValue> get(const std::string& key) = 0;
     virtual void set(const std::string& key, const PrefValue& value) = 0;

@@ -18,7 +18,9 @@ class RecordFields;
 
 // A plain record lists its persistent fields once: void fields (RecordFields& f) { f ("a", a); f ("b", b); }
 template <class T>
-concept HasFields = requires(T& t, RecordFields& f) { t.fields(f); };
+concept HasFields = requires(T& t, RecordFields& f) {
+    t.fields(f);
+};
 
 // The one visitor that both writes a record as ordered JSON and reads it back.
 // Reading has overwrite semantics: a member present with a fitting type replaces the field, unknown members
@@ -28,7 +30,7 @@ concept HasFields = requires(T& t, RecordFields& f) { t.fields(f); };
 // Writing never stores a non-finite number: NaN is written as 0, an infinity as the largest finite value.
 // Writing streams the text straight out; toJson builds the same value as a JSON tree.
 class RecordFields {
-public:
+  public:
     enum class Mode { Write, Tree, Read };
 
     // A stored member that could not be used as it was.
@@ -44,7 +46,8 @@ public:
 
     // Appends the record's members to text; close() ends the object.
     static RecordFields writer(std::string& text) { return RecordFields(&text); }
-    static RecordFields reader(const nlohmann::ordered_json& in, bool strict = false, std::string where = {}) {
+    static RecordFields reader(const nlohmann::ordered_json& in, bool strict = false,
+                               std::string where = {}) {
         return RecordFields(Mode::Read, &in, strict, std::move(where));
     }
 
@@ -124,12 +127,13 @@ public:
             return std::move(w.tree_);
         } else {
             auto arr = nlohmann::ordered_json::array();
-            for (const auto& e : value) arr.push_back(toJson(e));
+            for (const auto& e : value)
+                arr.push_back(toJson(e));
             return arr;
         }
     }
 
-private:
+  private:
     enum class Fit { Fits, Clamped, Wrong };
 
     template <class T> struct isStdArray : std::false_type {};
@@ -188,7 +192,8 @@ private:
             if (!j.is_object()) return Fit::Wrong;
             RecordFields r(Mode::Read, &j, strict_, where);
             value.fields(r);
-            for (Problem& p : r.problems_) problems_.push_back(std::move(p));
+            for (Problem& p : r.problems_)
+                problems_.push_back(std::move(p));
         } else if constexpr (isStdArray<T>::value) {
             if (!j.is_array()) return Fit::Wrong;
             for (size_t i = 0; i < value.size() && i < j.size(); ++i)
@@ -238,13 +243,20 @@ private:
     }
 
     template <class T> static const char* expectedOf() {
-        if constexpr (std::is_same_v<T, bool>) return "true or false";
-        else if constexpr (std::is_integral_v<T>) return "a whole number";
-        else if constexpr (std::is_floating_point_v<T>) return "a number";
-        else if constexpr (std::is_enum_v<T>) return "a known code";
-        else if constexpr (std::is_same_v<T, std::string>) return "a text";
-        else if constexpr (HasFields<T>) return "an object";
-        else return "a list";
+        if constexpr (std::is_same_v<T, bool>)
+            return "true or false";
+        else if constexpr (std::is_integral_v<T>)
+            return "a whole number";
+        else if constexpr (std::is_floating_point_v<T>)
+            return "a number";
+        else if constexpr (std::is_enum_v<T>)
+            return "a known code";
+        else if constexpr (std::is_same_v<T, std::string>)
+            return "a text";
+        else if constexpr (HasFields<T>)
+            return "an object";
+        else
+            return "a list";
     }
 
     void note(const std::string& where, const nlohmann::ordered_json& stored, const char* expected,
@@ -263,7 +275,7 @@ private:
 
 // Bounded parsing of stored or authored JSON text.
 class RecordJson {
-public:
+  public:
     static constexpr size_t maxTextBytes = 1 << 20;
     static constexpr int maxDepth = 64;
 
@@ -285,8 +297,8 @@ public:
     // Overwrites record from in; returns what could not be used as stored (never anything in strict mode,
     // which throws instead).
     template <HasFields T>
-    static std::vector<RecordFields::Problem> read(T& record, const nlohmann::ordered_json& in, bool strict = false,
-                                                   std::string where = {}) {
+    static std::vector<RecordFields::Problem> read(T& record, const nlohmann::ordered_json& in,
+                                                   bool strict = false, std::string where = {}) {
         RecordFields r = RecordFields::reader(in, strict, std::move(where));
         record.fields(r);
         return r.problems();

@@ -161,7 +161,8 @@ PrefValue SqlitePrefs::readRow(sqlite3_stmt* stmt, int typeColumn, int valueColu
     default: {
         const unsigned char* text = sqlite3_column_text(stmt, valueColumn);
         int len = sqlite3_column_bytes(stmt, valueColumn);
-        return PrefValue::ofString(text ? std::string(reinterpret_cast<const char*>(text), len) : std::string());
+        return PrefValue::ofString(text ? std::string(reinterpret_cast<const char*>(text), len)
+                                        : std::string());
     }
     }
 }

@@ -9,7 +9,7 @@ struct sqlite3_stmt;
 
 // The store could not be opened or used; the message names the path.
 class StoreError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -17,7 +17,7 @@ public:
 // PrefsTransaction makes one transaction of the sets inside it (inner scopes are savepoints). What was
 // committed survives a crash of the game, what was not is gone as a whole, and the file is never torn.
 class SqlitePrefs : public PrefsBackend {
-public:
+  public:
     // ReadOnly creates and writes nothing, not even SQLite's journal files, and every set fails; it reads
     // a game that is running on the file too.
     enum class Access { ReadWrite, ReadOnly };
@@ -37,7 +37,7 @@ public:
     void beginScope(int depth) override;
     void endScope(int depth, bool keep) override;
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& what) const;
     void exec(const std::string& sql);
     // Steps a statement that returns no rows, then resets it.

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/Selectable.h"
 #include "platform/core/Signal.h"
+#include "platform/ui/Selectable.h"
 
 // Pressing it runs its click listeners. Screens, tests and the pilot press it with click(); the
 // front-end does the same for the button that UIRaycaster finds under the pointer.

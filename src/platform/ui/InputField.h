@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Signal.h"
 
 // One line of text the player types. Its text is always valid UTF-8 without control characters and at
 // most characterLimit characters (code points; 0 means no limit), however it was set, since it ends up

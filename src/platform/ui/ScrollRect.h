@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Signal.h"
 #include "platform/ui/Vec2.h"
 
 // A scroll view: moves its content (by the content's anchoredPosition) behind its viewport (its own rect

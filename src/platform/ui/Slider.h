@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/core/Handle.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
-#include "platform/core/Signal.h"
 #include "platform/ui/Vec2.h"
 
 // A value between minValue and maxValue, left to right. It always holds a value inside the range

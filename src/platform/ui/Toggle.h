@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/core/Handle.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "platform/core/Signal.h"
 
 // An on/off switch; its graphic (a check mark) is shown while it is on.
 class Toggle : public Selectable {

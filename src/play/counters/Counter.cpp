@@ -3,10 +3,10 @@
 #include <string>
 
 #include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
 
 namespace {
 const PlayerData* player() {

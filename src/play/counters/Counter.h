@@ -14,7 +14,6 @@ class Text;
 // on the hub's notifications while enabled.
 class Counter : public Behaviour {
   public:
-
     // Gold, ruby, skip and energy by the object's name (after a currency changed behind the hub's back).
     void UpdateData();
 

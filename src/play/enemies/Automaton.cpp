@@ -1,9 +1,9 @@
 #include "play/enemies/Automaton.h"
 
-#include "play/run/LevelRun.h"
+#include "platform/core/Random.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
-#include "platform/core/Random.h"
+#include "play/run/LevelRun.h"
 
 void Automaton::configure(EnemyParts& parts) {
     audioSkill_ = parts.sound("audioSkill");
@@ -13,8 +13,10 @@ void Automaton::configure(EnemyParts& parts) {
 void Automaton::attack() {
     canGetHit_ = false;
     rdAction_ = Random::range(0, 2);
-    if (rdAction_ == 0) att1();
-    else att2();
+    if (rdAction_ == 0)
+        att1();
+    else
+        att2();
 }
 
 void Automaton::att1() {

@@ -1,10 +1,10 @@
 #include "play/enemies/Brute.h"
 
-#include "play/run/LevelRun.h"
+#include "platform/core/GameObject.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
+#include "play/run/LevelRun.h"
 #include "play/world/WorldSprite.h"
-#include "platform/core/GameObject.h"
 
 void Brute::configure(EnemyParts& parts) {
     mesh_ = parts.figure()->getComponent<WorldSprite>();

@@ -1,8 +1,8 @@
 #include "play/enemies/EnemiesAnimation.h"
 
-#include "play/enemies/Enemy.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
+#include "play/enemies/Enemy.h"
 
 void EnemiesAnimation::awake() {
     hook();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "play/enemies/Enemy.h"
-#include "play/enemies/EnemiesAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/Enemy.h"
 
 Current<EnemiesPooling> EnemiesPooling::current_;
 

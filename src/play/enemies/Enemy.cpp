@@ -4,23 +4,13 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
-#include "play/enemies/BossInfo.h"
-#include "play/enemies/EnemiesAnimation.h"
-#include "play/enemies/EnemiesPooling.h"
-#include "play/pickups/ListCoins.h"
-#include "play/world/ScoreEffect.h"
-#include "play/world/WorldSprite.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/AchievementData.h"
 #include "model/progression/MissionData.h"
-#include "play/world/CameraFollow.h"
-#include "play/run/LevelHost.h"
-#include "play/hero/Hero.h"
-#include "play/run/LevelSignals.h"
+#include "model/progression/PlayerData.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
@@ -28,7 +18,17 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/store/PrefsTransaction.h"
-#include "model/progression/PlayerData.h"
+#include "play/enemies/BossInfo.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/EnemiesPooling.h"
+#include "play/hero/Hero.h"
+#include "play/pickups/ListCoins.h"
+#include "play/run/LevelHost.h"
+#include "play/run/LevelRun.h"
+#include "play/run/LevelSignals.h"
+#include "play/world/CameraFollow.h"
+#include "play/world/ScoreEffect.h"
+#include "play/world/WorldSprite.h"
 
 // ---- start and restart
 
@@ -78,8 +78,10 @@ void Enemy::resetObjStart() {
         if (LevelHost* host = run().host()) host->bossArrived();
     }
 
-    if (hero_ && heroX() <= x()) posFollow_ = doorRightX() - 2.0f;
-    else posFollow_ = doorLeftX() + 2.0f;
+    if (hero_ && heroX() <= x())
+        posFollow_ = doorRightX() - 2.0f;
+    else
+        posFollow_ = doorLeftX() + 2.0f;
     updatePosition();
 }
 
@@ -201,7 +203,8 @@ void Enemy::idle() {
     canGetHit_ = true;
 }
 
-void Enemy::configure(EnemyParts&) {}
+void Enemy::configure(EnemyParts&) {
+}
 
 // ---- facing and helpers
 
@@ -231,7 +234,8 @@ bool Enemy::facingLeft() const {
 
 void Enemy::setRenderOrder(int order) {
     if (!parts_.animations) return;
-    if (WorldSprite* s = parts_.animations->gameObject().getComponent<WorldSprite>()) s->setSortingOrder(order);
+    if (WorldSprite* s = parts_.animations->gameObject().getComponent<WorldSprite>())
+        s->setSortingOrder(order);
 }
 
 void Enemy::playClip(std::string EnemiesAnimation::Parts::*slot, bool loop) {
@@ -355,7 +359,8 @@ void Enemy::triggerHero(int _damage) {
     if (!hero_) return;
     Hero& h = *hero_;
     h.hit(_damage);
-    if (h.returnDamage()) hit(defend + static_cast<int>(h.percentReturnDamage() * static_cast<float>(_damage)));
+    if (h.returnDamage())
+        hit(defend + static_cast<int>(h.percentReturnDamage() * static_cast<float>(_damage)));
 }
 
 void Enemy::superSkillHero(float posX) {

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "model/enemies/EnemyDefine.h"
-#include "play/enemies/EnemiesAnimation.h"
-#include "play/enemies/ListSkill.h"
-#include "play/world/Person.h"
-#include "platform/core/Handle.h"
 #include "platform/anim/Tween.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RoutineHandle.h"
 #include "platform/core/Vec3.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/ListSkill.h"
 #include "play/run/LevelRun.h"
+#include "play/world/Person.h"
 
 class Animator;
 class AudioClip;
@@ -37,7 +37,7 @@ class Enemy : public Person {
         std::string avatar;
         float distanceMax = 2.0f;
         float distanceMin = 1.0f;
-        float groundY = 0.0f; // the height it stands at
+        float groundY = 0.0f;     // the height it stands at
         bool fallWhenDie = false; // drops to the floor as it dies
         ListSkill listSkill;
         EnemiesAnimation* animations = nullptr;
@@ -135,6 +135,7 @@ class Enemy : public Person {
     void setRenderOrder(int order);
     // Plays the kind's clip in that slot of the animation; nothing without an animation.
     void playClip(std::string EnemiesAnimation::Parts::*slot, bool loop);
+
   public:
     int renderOrder() const;
 

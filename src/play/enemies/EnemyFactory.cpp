@@ -4,24 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "play/enemies/Automaton.h"
-#include "play/enemies/BoxTriggerEvent.h"
-#include "play/enemies/Brute.h"
-#include "play/enemies/ChaosBoss.h"
-#include "play/enemies/Enemy.h"
-#include "play/enemies/EnemiesAnimation.h"
-#include "play/enemies/EnemyParts.h"
-#include "play/enemies/Mutant.h"
-#include "play/world/ScoreEffect.h"
-#include "play/world/NumberDisplay.h"
-#include "play/enemies/ShieldMan.h"
-#include "play/enemies/ShieldManBoss.h"
-#include "play/enemies/ShieldManBox.h"
-#include "play/enemies/SpearKnight.h"
-#include "play/enemies/SwampBeast.h"
-#include "play/enemies/Tyrant.h"
-#include "play/enemies/Warlord.h"
-#include "play/world/WorldSprite.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/audio/AudioClips.h"
@@ -30,6 +12,24 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "play/enemies/Automaton.h"
+#include "play/enemies/BoxTriggerEvent.h"
+#include "play/enemies/Brute.h"
+#include "play/enemies/ChaosBoss.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/Enemy.h"
+#include "play/enemies/EnemyParts.h"
+#include "play/enemies/Mutant.h"
+#include "play/enemies/ShieldMan.h"
+#include "play/enemies/ShieldManBoss.h"
+#include "play/enemies/ShieldManBox.h"
+#include "play/enemies/SpearKnight.h"
+#include "play/enemies/SwampBeast.h"
+#include "play/enemies/Tyrant.h"
+#include "play/enemies/Warlord.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/ScoreEffect.h"
+#include "play/world/WorldSprite.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -99,7 +99,8 @@ class KindReader {
 };
 
 struct ClipNames {
-    std::string idle = "idle", move = "move", attack = "attack", die = "die", skill, skill2, skill3, hit = "hit";
+    std::string idle = "idle", move = "move", attack = "attack", die = "die", skill, skill2, skill3,
+                hit = "hit";
 };
 
 // An action clip hands the decision back: "done", then "control", so the fight never stalls.
@@ -113,7 +114,8 @@ void checkActionClip(const KindReader& r, const SkeletonData& data, const std::s
         if (e.name == EnemiesAnimation::eventControl && done) control = true;
     }
     if (!control)
-        r.fail(member, "names clip '" + clip + "' of " + data.source() + ", which must send \"done\" and then \"control\"");
+        r.fail(member, "names clip '" + clip + "' of " + data.source() +
+                           ", which must send \"done\" and then \"control\"");
 }
 
 ClipNames readClips(const KindReader& r, const SkeletonData& data) {
@@ -210,7 +212,8 @@ Enemy& build(const std::string& code, bool keep) {
     const ClipNames clips = readClips(r, *data);
     const float distanceMin = r.number("distanceMin", true);
     const float distanceMax = r.number("distanceMax", true);
-    if (!(distanceMin >= 0.0f && distanceMin < distanceMax)) r.fail("distanceMin", "must lie in [0, distanceMax)");
+    if (!(distanceMin >= 0.0f && distanceMin < distanceMax))
+        r.fail("distanceMin", "must lie in [0, distanceMax)");
 
     GameObject& root = SceneManager::createObject(code);
     // Configured while inactive; the level controller activates it when it enters.
@@ -236,7 +239,8 @@ Enemy& build(const std::string& code, bool keep) {
         const Json* bodyJson = r.object("body");
         const Json emptyBody = Json::object();
         const Json& body = bodyJson ? *bodyJson : emptyBody;
-        BoxCollider2D& hurt = root.addComponent<BoxCollider2D>(r.pair(body, "size", "body.size", {1.0f, 2.0f, 1.0f}), true);
+        BoxCollider2D& hurt =
+            root.addComponent<BoxCollider2D>(r.pair(body, "size", "body.size", {1.0f, 2.0f, 1.0f}), true);
         hurt.setOffset(r.pair(body, "offset", "body.offset()", {0.0f, 1.0f, 0.0f}));
         wiring.audio = &root.addComponent<AudioSource>();
 
@@ -265,7 +269,8 @@ Enemy& build(const std::string& code, bool keep) {
         enemy.oneHitEffect = &numbers(root, "oneHitEffect", 2.8f);
         wiring.hitEffectParticle = &child("hitEffectParticle", root, {0.0f, 1.0f, 0.0f}, false);
         if (const Json* eff = r.object("attEffect")) {
-            GameObject& effect = child("attEffect", fig, r.pair(*eff, "offset", "attEffect.offset()", Vec3::zero()), false);
+            GameObject& effect =
+                child("attEffect", fig, r.pair(*eff, "offset", "attEffect.offset()", Vec3::zero()), false);
             anim.mirror(&effect);
             wiring.attEffect = &effect;
             wiring.timeDelayEffect = r.number(*eff, "delay", "attEffect.delay", true);
@@ -288,11 +293,16 @@ Enemy& build(const std::string& code, bool keep) {
 
 const std::map<std::string, EnemyFactory::ClassBuilder>& EnemyFactory::classes() {
     static const std::map<std::string, ClassBuilder> table = {
-        {"Enemies", builderOf<Enemy>()},       {"Tyrant", builderOf<Tyrant>()},
-        {"Warlord", builderOf<Warlord>()},       {"SpearKnight", builderOf<SpearKnight>()},
-        {"ShieldManBoss", builderOf<ShieldManBoss>()}, {"ShieldMan", builderOf<ShieldMan>()},
-        {"ChaosBoss", builderOf<ChaosBoss>()},   {"SwampBeast", builderOf<SwampBeast>()},
-        {"Brute", builderOf<Brute>()},           {"Automaton", builderOf<Automaton>()},
+        {"Enemies", builderOf<Enemy>()},
+        {"Tyrant", builderOf<Tyrant>()},
+        {"Warlord", builderOf<Warlord>()},
+        {"SpearKnight", builderOf<SpearKnight>()},
+        {"ShieldManBoss", builderOf<ShieldManBoss>()},
+        {"ShieldMan", builderOf<ShieldMan>()},
+        {"ChaosBoss", builderOf<ChaosBoss>()},
+        {"SwampBeast", builderOf<SwampBeast>()},
+        {"Brute", builderOf<Brute>()},
+        {"Automaton", builderOf<Automaton>()},
         {"Mutant", builderOf<Mutant>()},
     };
     return table;

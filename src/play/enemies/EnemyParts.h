@@ -14,7 +14,8 @@ class GameObject;
 // the resource does not have is a ContentError naming the file and the member.
 class EnemyParts {
   public:
-    EnemyParts(std::string source, const nlohmann::ordered_json& content, GameObject& root, GameObject& figure);
+    EnemyParts(std::string source, const nlohmann::ordered_json& content, GameObject& root,
+               GameObject& figure);
 
     const std::string& source() const { return source_; }
     // A hit box made from "boxes".<name>.

@@ -1,11 +1,11 @@
 #include "play/enemies/Mutant.h"
 
-#include "play/enemies/EnemyParts.h"
-#include "play/enemies/MutantShot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "play/enemies/EnemyParts.h"
+#include "play/enemies/MutantShot.h"
 
 void Mutant::configure(EnemyParts& parts) {
     GameObject& shot = SceneManager::createObject("objSkill", parts.root());

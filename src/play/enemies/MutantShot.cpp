@@ -1,13 +1,13 @@
 #include "play/enemies/MutantShot.h"
 
 #include "model/settings/AudioSettings.h"
-#include "play/enemies/Enemy.h"
-#include "play/enemies/EnemiesAnimation.h"
-#include "play/hero/Hero.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/Enemy.h"
+#include "play/hero/Hero.h"
 
 namespace {
 // A shot that misses everything is not left flying out of the arena.
@@ -67,7 +67,8 @@ void MutantShot::onTriggerEnter2D(Collider2D& other) {
     if (parts_.audio) {
         parts_.audio->setLoop(false);
         parts_.audio->stop();
-        if (parts_.audioImpact && AudioSettings::sound() > 0.0f) parts_.audio->playOneShot(parts_.audioImpact);
+        if (parts_.audioImpact && AudioSettings::sound() > 0.0f)
+            parts_.audio->playOneShot(parts_.audioImpact);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "play/enemies/ShieldMan.h"
 
-#include "play/enemies/EnemyParts.h"
 #include "platform/core/GameObject.h"
+#include "play/enemies/EnemyParts.h"
 
 void ShieldMan::configure(EnemyParts& parts) {
     if (parts.hasBox("boxSkill")) boxSkill_ = parts.box("boxSkill");

@@ -1,9 +1,9 @@
 #include "play/enemies/ShieldManBoss.h"
 
-#include "play/enemies/EnemiesAnimation.h"
-#include "play/enemies/EnemyParts.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/GameObject.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/EnemyParts.h"
 
 void ShieldManBoss::configure(EnemyParts& parts) {
     boxSkill_ = parts.box("boxSkill");

@@ -1,8 +1,8 @@
 #include "play/enemies/ShieldManBox.h"
 
-#include "play/enemies/Enemy.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "play/enemies/Enemy.h"
 
 void ShieldManBox::onTriggerEnter2D(Collider2D& other) {
     Enemy* parent = parts_.parent;

@@ -1,10 +1,10 @@
 #include "play/enemies/SpearKnight.h"
 
-#include "play/enemies/EnemiesAnimation.h"
-#include "play/enemies/EnemyParts.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/EnemyParts.h"
 
 void SpearKnight::configure(EnemyParts& parts) {
     boxNormal_ = parts.box("boxFake");
@@ -19,13 +19,18 @@ void SpearKnight::control() {
     const float d = distanceWithHero_;
     if (inAttackRange()) {
         rdA_ = Random::range(0, 3);
-        if (rdA_ == 0) thrust();
-        else if (rdA_ == 1) spinDash();
-        else lightning();
+        if (rdA_ == 0)
+            thrust();
+        else if (rdA_ == 1)
+            spinDash();
+        else
+            lightning();
     } else if (parts().distanceMax <= d && d < 8.0f) {
         rdA_ = Random::range(0, 6);
-        if (rdA_ < 4) skill();
-        else standOffMove();
+        if (rdA_ < 4)
+            skill();
+        else
+            standOffMove();
     } else {
         standOffMove();
     }

@@ -10,9 +10,12 @@ void SwampBeast::configure(EnemyParts& parts) {
 void SwampBeast::control() {
     if (!beginControl()) return;
     const float d = distanceWithHero_;
-    if (inAttackRange()) attack();
-    else if (parts().distanceMax <= d && d < skillReach) skill();
-    else standOffMove();
+    if (inAttackRange())
+        attack();
+    else if (parts().distanceMax <= d && d < skillReach)
+        skill();
+    else
+        standOffMove();
 }
 
 void SwampBeast::skill() {

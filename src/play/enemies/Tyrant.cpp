@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "play/run/LevelRun.h"
-#include "play/enemies/EnemiesAnimation.h"
-#include "play/enemies/EnemyParts.h"
-#include "play/world/WorldSprite.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/EnemyParts.h"
+#include "play/run/LevelRun.h"
+#include "play/world/WorldSprite.h"
 
 void Tyrant::configure(EnemyParts& parts) {
     meshRenderer_ = parts.figure()->getComponent<WorldSprite>();
@@ -23,14 +23,18 @@ void Tyrant::control() {
     if (!beginControl()) return;
     if (inAttackRange()) {
         rdSkill_ = Random::range(0, 2);
-        if (rdSkill_ == 1) dashStrike();
-        else attack();
+        if (rdSkill_ == 1)
+            dashStrike();
+        else
+            attack();
         return;
     }
     // Too close or too far: blasts reach from anywhere.
     rdSkill_ = Random::range(0, 3);
-    if (rdSkill_ < 2) rangedBlast();
-    else standOffMove();
+    if (rdSkill_ < 2)
+        rangedBlast();
+    else
+        standOffMove();
 }
 
 void Tyrant::attack() {

@@ -1,13 +1,13 @@
 #include "play/enemies/Warlord.h"
 
 #include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
-#include "play/enemies/EnemiesAnimation.h"
-#include "play/enemies/EnemyParts.h"
-#include "play/world/WorldSprite.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "play/enemies/EnemiesAnimation.h"
+#include "play/enemies/EnemyParts.h"
+#include "play/run/LevelRun.h"
+#include "play/world/WorldSprite.h"
 
 void Warlord::configure(EnemyParts& parts) {
     // Its own base damage is the authored one: its blows do not follow level or difficulty.
@@ -30,13 +30,18 @@ void Warlord::control() {
         attack();
     } else if (parts().distanceMax <= d && d < 4.0f) {
         rdAction_ = Random::range(0, 4);
-        if (rdAction_ < 2) laser();
-        else if (rdAction_ == 2) explosivePunch();
-        else energyCircle();
+        if (rdAction_ < 2)
+            laser();
+        else if (rdAction_ == 2)
+            explosivePunch();
+        else
+            energyCircle();
     } else if (4.0f <= d && d < 7.0f) {
         rdAction_ = Random::range(0, 3);
-        if (rdAction_ < 2) energyCircle();
-        else standOffMove();
+        if (rdAction_ < 2)
+            energyCircle();
+        else
+            standOffMove();
     } else {
         standOffMove();
     }
@@ -47,8 +52,10 @@ void Warlord::attack() {
     ++count_;
     if (count_ > 2) {
         rdAction_ = Random::range(0, 3);
-        if (rdAction_ < 2) explosivePunch();
-        else laser();
+        if (rdAction_ < 2)
+            explosivePunch();
+        else
+            laser();
         count_ = 0;
         return;
     }

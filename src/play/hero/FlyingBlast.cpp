@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "play/hero/Hero.h"
-#include "play/hero/HeroAnimationsControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "play/hero/Hero.h"
+#include "play/hero/HeroAnimationsControl.h"
 
 namespace {
 bool facesLeft(const Transform& t) {

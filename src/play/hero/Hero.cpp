@@ -4,15 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/SkillData.h"
 #include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
-#include "play/world/ScoreEffect.h"
-#include "play/world/CameraFollow.h"
-#include "play/run/LevelHost.h"
-#include "play/hero/HeroAnimationsControl.h"
-#include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
@@ -24,8 +20,12 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/store/PlayerPrefs.h"
-#include "model/progression/PlayerData.h"
-#include "model/progression/SkillData.h"
+#include "play/hero/HeroAnimationsControl.h"
+#include "play/run/LevelHost.h"
+#include "play/run/LevelRun.h"
+#include "play/run/LevelSignals.h"
+#include "play/world/CameraFollow.h"
+#include "play/world/ScoreEffect.h"
 
 namespace {
 constexpr float lungeDistance = 0.3f;
@@ -63,7 +63,8 @@ void Hero::awake() {
     // Read here, before any start: the level controller's start reads the beam variant and the damages.
     if (!parts_.hitAnimator) parts_.hitAnimator = gameObject().getComponent<Animator>();
     if (!parts_.audio) parts_.audio = gameObject().getComponent<AudioSource>();
-    if (!parts_.animations) parts_.animations = gameObject().getComponentInChildren<HeroAnimationsControl>(true);
+    if (!parts_.animations)
+        parts_.animations = gameObject().getComponentInChildren<HeroAnimationsControl>(true);
     body_ = gameObject().getComponent<Rigidbody2D>();
     // The body falls as fast as the jump needs: up jumpHeight and down again in jumpTime.
     if (body_) body_->setGravityScale(8.0f * jumpHeight / (jumpTime * jumpTime) / worldGravity());
@@ -118,7 +119,8 @@ void Hero::readHeroData() {
     }
 
     returnDamage_ = skills.isLearedSkill("RETURN-DAMAGE");
-    if (returnDamage_) percentReturnDamage_ = static_cast<float>(skills.getEffectASkill("RETURN-DAMAGE")) / 100.0f;
+    if (returnDamage_)
+        percentReturnDamage_ = static_cast<float>(skills.getEffectASkill("RETURN-DAMAGE")) / 100.0f;
 
     if (skills.isLearedSkill("RESTORE-HP")) {
         numHpRestore_ = skills.getEffectASkill("RESTORE-HP");
@@ -230,8 +232,10 @@ void Hero::idle() {
 void Hero::setRotationHero() {
     HeroAnimationsControl* animations = parts_.animations;
     if (!animations) return;
-    if (arrow_ == 1) animations->setRotation(Vec3::zero());
-    else if (arrow_ == -1) animations->setRotation(vectorMoveRotion);
+    if (arrow_ == 1)
+        animations->setRotation(Vec3::zero());
+    else if (arrow_ == -1)
+        animations->setRotation(vectorMoveRotion);
 }
 
 bool Hero::onGround() const {
@@ -290,16 +294,28 @@ void Hero::attack() {
     if (animations) {
         const HeroAnimationsControl::Clips& clips = animations->clips();
         switch (countCombo_) {
-        case 1: clip = clips.punch2; break;
-        case 2: clip = clips.punch1; break;
-        case 3: clip = clips.punch3; break;
-        case 4: clip = clips.punchCombo; break;
-        default: clip = clips.punch1; break;
+        case 1:
+            clip = clips.punch2;
+            break;
+        case 2:
+            clip = clips.punch1;
+            break;
+        case 3:
+            clip = clips.punch3;
+            break;
+        case 4:
+            clip = clips.punchCombo;
+            break;
+        default:
+            clip = clips.punch1;
+            break;
         }
         animations->play(clip, false);
     }
-    if (countCombo_ == maxCombo) playAudio(parts_.audioGame.combo(), 0.3f);
-    else playAudio(parts_.audioGame.attack());
+    if (countCombo_ == maxCombo)
+        playAudio(parts_.audioGame.combo(), 0.3f);
+    else
+        playAudio(parts_.audioGame.attack());
 
     timeOutAttack_ = 0.0f;
     action_ = Action::Punching;

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "play/hero/AudioGame.h"
-#include "play/world/Person.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Routine.h"
+#include "play/hero/AudioGame.h"
 #include "play/run/LevelRun.h"
+#include "play/world/Person.h"
 
 class Animator;
 class AudioSource;
@@ -28,13 +28,13 @@ class Hero : public Person {
     // What the hero is doing; one action at a time, and the gate of every new one is Ready.
     enum class Action {
         Ready,
-        Punching,           // a ground punch of the combo
-        UsingSkill,         // the punch flurry or a beam
+        Punching,   // a ground punch of the combo
+        UsingSkill, // the punch flurry or a beam
         PoweringUp,
         LongRotation,       // the long spin until its blow ends
         LongRotationEnding, // the long spin's blow is over, its clip is not
         Jumping,
-        AirSpin,            // the spin of an attack in the air, until touchdown
+        AirSpin, // the spin of an attack in the air, until touchdown
         Dead,
     };
 
@@ -141,7 +141,7 @@ class Hero : public Person {
     bool poweredUp() const { return poweredUp_; }
     int32_t maxHp() const { return maxHp_; } // full health of this level
     void setMaxHp(int32_t hp) { maxHp_ = hp; }
-    int32_t lowHp() const { return lowHp_; } // below it the dying-out music plays
+    int32_t lowHp() const { return lowHp_; }             // below it the dying-out music plays
     int32_t baseDefence() const { return baseDefence_; } // restored when the power-up ends
     void setBaseDefence(int32_t defence) { baseDefence_ = defence; }
     int32_t attackDamageNormal() const { return dameAttackNormal; }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "play/run/LevelHost.h"
-#include "play/hero/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "play/hero/Hero.h"
+#include "play/run/LevelHost.h"
 
 void HeroAnimationsControl::awake() {
     if (!parts_.state) parts_.state = gameObject().getComponent<SkeletonAnimation>();
@@ -44,8 +44,10 @@ void HeroAnimationsControl::onAnimationEvent(const std::string& event) {
     if (event == animationDone) {
         hero->onClipDone();
         if (hero->moveHeld()) {
-            if (hero->arrow() < 0) hero->moveLeft();
-            else hero->moveRight();
+            if (hero->arrow() < 0)
+                hero->moveLeft();
+            else
+                hero->moveRight();
         } else {
             play(clips_.idle, true);
         }

@@ -1,14 +1,5 @@
 #include "play/hero/HeroBuilder.h"
 
-#include "play/world/ScoreEffect.h"
-#include "play/world/NumberDisplay.h"
-#include "play/world/WorldSprite.h"
-#include "play/hero/ButtonTimeCountDown.h"
-#include "play/hero/FlyingBlast.h"
-#include "play/hero/Hero.h"
-#include "play/hero/HeroAnimationsControl.h"
-#include "play/hero/HeroSkillEffect.h"
-#include "play/hero/PetAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClips.h"
@@ -18,6 +9,15 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/UIBuilder.h"
+#include "play/hero/ButtonTimeCountDown.h"
+#include "play/hero/FlyingBlast.h"
+#include "play/hero/Hero.h"
+#include "play/hero/HeroAnimationsControl.h"
+#include "play/hero/HeroSkillEffect.h"
+#include "play/hero/PetAnimation.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/ScoreEffect.h"
+#include "play/world/WorldSprite.h"
 
 namespace {
 GameObject& child(GameObject& parent, const std::string& name, const Vec3& local = {0.0f, 0.0f, 0.0f}) {
@@ -27,8 +27,8 @@ GameObject& child(GameObject& parent, const std::string& name, const Vec3& local
 }
 
 // A child drawn with a sprite, in a drawing order against the hero (higher is in front).
-GameObject& spriteChild(GameObject& parent, const std::string& name, const Vec3& local, const std::string& sprite,
-                        int order) {
+GameObject& spriteChild(GameObject& parent, const std::string& name, const Vec3& local,
+                        const std::string& sprite, int order) {
     GameObject& obj = child(parent, name, local);
     auto& s = obj.addComponent<WorldSprite>();
     s.setSprite(sprite);
@@ -103,7 +103,8 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, std::shar
     auto& bodyBox = root.addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 0.0f});
     bodyBox.setOffset({0.0f, 1.1f, 0.0f});
     auto& voice = root.addComponent<AudioSource>();
-    root.addComponent<Animator>(std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
+    root.addComponent<Animator>(
+        std::vector<Animator::State>{{"heroIdle", 0.1f, true}, {"heroHit", 0.3f, false}});
     Hero& hero = root.addComponent<Hero>();
     if (run) hero.attachRun(run);
     Hero::Parts parts;

@@ -1,6 +1,6 @@
 #pragma once
-#include <memory>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/core/Vec3.h"

@@ -1,7 +1,7 @@
 #include "play/hero/HeroSkillEffect.h"
 
-#include "play/hero/FlyingBlast.h"
 #include "platform/core/GameObject.h"
+#include "play/hero/FlyingBlast.h"
 
 void HeroSkillEffect::onEnable() {
     if (showTime_ > 0.0f) invoke([this] { gameObject().setActive(false); }, showTime_);

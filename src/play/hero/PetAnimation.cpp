@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "model/holder/DataHolder.h"
+#include "model/progression/SkillData.h"
 #include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
-#include "play/run/LevelHost.h"
-#include "play/hero/Hero.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "model/progression/SkillData.h"
+#include "play/hero/Hero.h"
+#include "play/run/LevelHost.h"
+#include "play/run/LevelRun.h"
 
 namespace {
 constexpr float sweepHeight = 1.08f;

@@ -28,7 +28,7 @@ class PetAnimation : public Behaviour {
     struct Parts {
         SkeletonAnimation* skeletonAnimation = nullptr;
         GameObject* effect = nullptr;
-        GameObject* boxFake = nullptr; // tag "Pet"
+        GameObject* boxFake = nullptr;   // tag "Pet"
         GameObject* beamRight = nullptr; // drawn while flying right
         GameObject* beamLeft = nullptr;  // drawn while flying left
         AudioSource* audioPet = nullptr;
@@ -57,7 +57,7 @@ class PetAnimation : public Behaviour {
     void playSound(AudioSource* source);
 
     Parts parts_;
-    Vec3 left_;  // the sweep's ends
+    Vec3 left_; // the sweep's ends
     Vec3 right_;
     std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
 };

@@ -1,8 +1,8 @@
 #include "play/level/BonusIconControl.h"
 
 #include "model/holder/DataHolder.h"
-#include "play/run/LevelSignals.h"
 #include "platform/core/GameObject.h"
+#include "play/run/LevelSignals.h"
 
 BonusIconControl* BonusIconControl::current_ = nullptr;
 

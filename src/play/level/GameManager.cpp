@@ -3,25 +3,17 @@
 #include <algorithm>
 #include <exception>
 
-#include "model/holder/DataHolder.h"
-#include "model/data/GameConfig.h"
-#include "model/settings/AudioSettings.h"
-#include "model/data/NextLevelRequest.h"
-#include "play/enemies/Enemy.h"
-#include "model/enemies/EnemiesDefine.h"
-#include "play/enemies/EnemiesPooling.h"
-#include "play/enemies/EnemyFactory.h"
-#include "play/pickups/ItemsDrop.h"
-#include "play/pickups/MaterialItems.h"
-#include "play/pickups/RubyEat.h"
-#include "model/items/GetScrollItemById.h"
-#include "play/level/BonusIconControl.h"
-#include "play/world/CameraFollow.h"
-#include "play/hero/Hero.h"
-#include "model/level/LevelData.h"
 #include "model/data/Announcements.h"
-#include "play/run/LevelSignals.h"
-#include "play/level/Timer.h"
+#include "model/data/GameConfig.h"
+#include "model/data/NextLevelRequest.h"
+#include "model/data/Notices.h"
+#include "model/enemies/EnemiesDefine.h"
+#include "model/holder/DataHolder.h"
+#include "model/items/GetScrollItemById.h"
+#include "model/level/LevelData.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/SkillData.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -33,9 +25,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
-#include "model/progression/SkillData.h"
-#include "model/data/Notices.h"
+#include "play/enemies/EnemiesPooling.h"
+#include "play/enemies/Enemy.h"
+#include "play/enemies/EnemyFactory.h"
+#include "play/hero/Hero.h"
+#include "play/level/BonusIconControl.h"
+#include "play/level/Timer.h"
+#include "play/pickups/ItemsDrop.h"
+#include "play/pickups/MaterialItems.h"
+#include "play/pickups/RubyEat.h"
+#include "play/run/LevelSignals.h"
+#include "play/world/CameraFollow.h"
 
 GameManager* GameManager::current_ = nullptr;
 
@@ -240,8 +240,7 @@ void GameManager::readLevelDataPooling() {
     chooseCarriers(*data);
 }
 
-void GameManager::prepareTriples(const std::vector<std::string>& list, std::vector<Enemy*>& into,
-                                 bool boss) {
+void GameManager::prepareTriples(const std::vector<std::string>& list, std::vector<Enemy*>& into, bool boss) {
     for (const LevelData::EnemyTriple& t : LevelData::triples(list)) {
         for (int i = 0; i < t.count; ++i) {
             if (Enemy* e = prepareEnemy(t.code, t.level, boss)) into.push_back(e);

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Signal.h"
 #include "platform/core/Routine.h"
-#include "play/run/LevelHost.h"
+#include "platform/core/Signal.h"
 #include "play/level/HeroControls.h"
 #include "play/level/LevelContinues.h"
 #include "play/level/SkillBar.h"
+#include "play/run/LevelHost.h"
 #include "play/run/LevelRun.h"
 
 class Animator;

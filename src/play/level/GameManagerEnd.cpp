@@ -1,16 +1,15 @@
 // The end of a level: victory, defeat, continues, pause, music, leaving the scene.
 #include <exception>
 
-#include "model/holder/DataHolder.h"
+#include "model/ads/AdsController.h"
+#include "model/ads/AdsManager.h"
+#include "model/ads/MyAdsManager.h"
 #include "model/data/GameConfig.h"
+#include "model/data/Notices.h"
+#include "model/data/TextContent.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
-#include "play/enemies/Enemy.h"
-#include "play/enemies/EnemiesPooling.h"
-#include "play/run/LevelSignals.h"
-#include "play/level/GameManager.h"
-#include "play/hero/Hero.h"
-#include "play/level/Timer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -19,12 +18,13 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
-#include "model/ads/AdsController.h"
-#include "model/ads/AdsManager.h"
-#include "model/ads/MyAdsManager.h"
-#include "model/data/Notices.h"
-#include "model/data/TextContent.h"
+#include "play/enemies/EnemiesPooling.h"
+#include "play/enemies/Enemy.h"
+#include "play/hero/Hero.h"
+#include "play/level/GameManager.h"
+#include "play/level/Timer.h"
+#include "play/run/LevelRun.h"
+#include "play/run/LevelSignals.h"
 
 void GameManager::gameVictory() {
     // The last kill can be reported twice in one frame (a boss and its turn); the level is won once.
@@ -153,6 +153,7 @@ void GameManager::delayAudioBg() {
 
 void GameManager::playAudioClick() {
     if (AudioSettings::sound() <= 0.0f || !parts_._audioClick) return;
-    if (parts_._audioClick->volume() != AudioSettings::sound()) parts_._audioClick->setVolume(AudioSettings::sound());
+    if (parts_._audioClick->volume() != AudioSettings::sound())
+        parts_._audioClick->setVolume(AudioSettings::sound());
     parts_._audioClick->play();
 }

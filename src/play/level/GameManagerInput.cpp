@@ -1,10 +1,10 @@
 // The keyboard's pause key and the camera shakes; the hero's controls are HeroControls.
-#include "play/level/GameManager.h"
-#include "play/run/LevelRun.h"
-#include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "play/level/GameManager.h"
+#include "play/run/LevelRun.h"
+#include "play/run/LevelSignals.h"
 
 void GameManager::update() {
     // The pause window covers the on-screen controls; the keys are held back the same way.

@@ -1,10 +1,10 @@
 #include "play/level/HeroControls.h"
 
+#include "platform/input/Input.h"
 #include "play/hero/Hero.h"
 #include "play/level/GameManager.h"
 #include "play/level/SkillBar.h"
 #include "play/run/LevelRun.h"
-#include "platform/input/Input.h"
 
 bool HeroControls::levelRunning() const {
     return !level_.run().gamePaused() && !level_.run().endGame();

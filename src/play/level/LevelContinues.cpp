@@ -4,13 +4,13 @@
 
 #include "model/ads/AdsManager.h"
 #include "model/ads/MyAdsManager.h"
-#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/Notices.h"
 #include "model/data/TextContent.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
-#include "play/level/GameManager.h"
 #include "platform/core/Log.h"
+#include "play/level/GameManager.h"
 
 void LevelContinues::continueRuby() {
     level_.playAudioClick();
@@ -19,7 +19,8 @@ void LevelContinues::continueRuby() {
     PlayerData* player = DataHolder::current() ? DataHolder::current()->playerData() : nullptr;
     if (!player) return;
     if (player->ruby() < price) {
-        Notices::post({TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { level_.openShop(); }});
+        Notices::post(
+            {TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { level_.openShop(); }});
         return;
     }
     if (Outcome<> paid = player->spendRuby(price); !paid) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "play/level/HeroControls.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRaycaster.h"
+#include "play/level/HeroControls.h"
 
 bool MoveController::isBtnLeftClick_ = false;
 
@@ -86,5 +86,6 @@ void MoveController::onPointerUp() {
 
 void MoveController::onUp() {
     if (!parts_.circleSprite) return;
-    if (auto* knob = parts_.circleSprite->getComponent<RectTransform>()) knob->setAnchoredPosition({0.0f, 0.0f});
+    if (auto* knob = parts_.circleSprite->getComponent<RectTransform>())
+        knob->setAnchoredPosition({0.0f, 0.0f});
 }

@@ -1,14 +1,14 @@
 #include "play/level/SkillBar.h"
 
 #include "model/progression/SkillData.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "play/hero/ButtonTimeCountDown.h"
 #include "play/hero/Hero.h"
 #include "play/hero/PetAnimation.h"
 #include "play/level/GameManager.h"
 #include "play/run/LevelRun.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 
 void SkillBar::setupSkillButton(int index, bool usable, int sprite) {
     ButtonTimeCountDown* btn = parts_.btnTimeCountDowns[index];

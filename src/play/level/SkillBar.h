@@ -20,7 +20,7 @@ class SkillBar {
     };
 
     // 0 punch skill, 1-3 the beam skill by its variant, 4 spin skill, 5 pet summon.
-    static constexpr std::array<const char*, 6> spr_button{"skill/fast-punch", "skill/fast-shoot",
+    static constexpr std::array<const char*, 6> spr_button{"skill/fast-punch",  "skill/fast-shoot",
                                                            "skill/energy-wave", "skill/spirit-orb",
                                                            "skill/tornado",     "skill/summon"};
 

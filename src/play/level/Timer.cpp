@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "play/enemies/Enemy.h"
-#include "play/level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "play/enemies/Enemy.h"
+#include "play/level/GameManager.h"
 
 Timer* Timer::current_ = nullptr;
 

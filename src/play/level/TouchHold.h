@@ -16,7 +16,6 @@ class TouchHold : public Behaviour {
     void wire(const Parts& parts) { parts_ = parts; }
     const Parts& parts() const { return parts_; }
 
-
     void update() override;
     void onDisable() override;
     bool held() const { return held_; }

@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "model/data/GameConfig.h"
-#include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
-#include "play/world/NumberDisplay.h"
-#include "play/world/WorldSprite.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "play/run/LevelRun.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 
 void Coin::showCoin(const Vec3& pos) {
     gameObject().setActive(true);

@@ -1,11 +1,8 @@
 #include "play/pickups/ItemsDrop.h"
 
 #include "model/holder/DataHolder.h"
-#include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
-#include "play/run/LevelSignals.h"
-#include "play/world/WorldSprite.h"
 #include "model/items/MainItemsDefine.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +10,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "play/run/LevelRun.h"
+#include "play/run/LevelSignals.h"
+#include "play/world/WorldSprite.h"
 
 namespace {
 void show(GameObject* obj, bool on) {

@@ -1,8 +1,5 @@
 #include "play/pickups/ListCoins.h"
 
-#include "play/pickups/Coin.h"
-#include "play/world/NumberDisplay.h"
-#include "play/world/WorldSprite.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -11,6 +8,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "play/pickups/Coin.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 
 Current<ListCoins> ListCoins::current_;
 
@@ -52,7 +52,8 @@ ListCoins& ListCoins::build(GameObject* parent, int count) {
         parts.box = &obj.addComponent<CircleCollider2D>(0.25f, true);
         parts.sprite = &obj.addComponent<WorldSprite>();
         parts.sprite->setSprite("icon/gold");
-        parts.animator = &obj.addComponent<Animator>(std::vector<Animator::State>{{"coinAnimation", 0.6f, true}});
+        parts.animator =
+            &obj.addComponent<Animator>(std::vector<Animator::State>{{"coinAnimation", 0.6f, true}});
         parts.audio = &obj.addComponent<AudioSource>();
         parts.audio->setClip(AudioClips::get("pickup/coin"));
         GameObject& eff = SceneManager::createObject("eff", &obj);

@@ -1,14 +1,11 @@
 #include "play/pickups/MaterialItems.h"
 
-#include "model/holder/DataHolder.h"
-#include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
-#include "play/world/NumberDisplay.h"
-#include "play/world/WorldSprite.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/GetItemById.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/ResourceItem.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +13,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "play/run/LevelRun.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 
 namespace {
 void show(GameObject* obj, bool on) {
@@ -27,8 +27,9 @@ void MaterialItems::onShow(int materialCode, int count, float x) {
     const auto& ids = GetItemById::table();
     auto key = ids.find(materialCode);
     const DataHolder* holder = DataHolder::current();
-    res_ = key != ids.end() && holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getResByCode(key->second)
-                                                                : nullptr;
+    res_ = key != ids.end() && holder && holder->mainItemsDefine()
+               ? holder->mainItemsDefine()->getResByCode(key->second)
+               : nullptr;
     if (!res_) {
         // A code outside the material table would index past the tallies; the drop is lost instead.
         Log::error("MaterialItems: no material definition for code " + std::to_string(materialCode));

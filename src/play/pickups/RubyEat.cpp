@@ -1,16 +1,16 @@
 #include "play/pickups/RubyEat.h"
 
-#include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
-#include "play/world/NumberDisplay.h"
-#include "play/world/WorldSprite.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "play/run/LevelRun.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/WorldSprite.h"
 
 namespace {
 void show(GameObject* obj, bool on) {

@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
 #include "platform/core/Behaviour.h"
 #include "play/run/LevelRun.h"
+#include <memory>
 
 class AudioSource;
 class GameObject;

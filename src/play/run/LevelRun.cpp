@@ -2,9 +2,15 @@
 
 #include "model/data/SafeMath.h"
 
-void LevelRun::addCoin(int value) { earnedCoin_ = addClamped(earnedCoin_, value); }
-void LevelRun::addExp(int value) { earnedExp_ = addClamped(earnedExp_, value); }
-void LevelRun::addRuby(int value) { earnedRuby_ = addClamped(earnedRuby_, value); }
+void LevelRun::addCoin(int value) {
+    earnedCoin_ = addClamped(earnedCoin_, value);
+}
+void LevelRun::addExp(int value) {
+    earnedExp_ = addClamped(earnedExp_, value);
+}
+void LevelRun::addRuby(int value) {
+    earnedRuby_ = addClamped(earnedRuby_, value);
+}
 
 void LevelRun::addMaterial(int code, int count) {
     if (code < 1 || code > materialKinds) return;

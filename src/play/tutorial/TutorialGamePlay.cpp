@@ -1,12 +1,12 @@
 #include "play/tutorial/TutorialGamePlay.h"
 
-#include "play/level/Timer.h"
-#include "play/tutorial/TutorialHand.h"
+#include "model/data/Notices.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/UIBuilder.h"
-#include "model/data/Notices.h"
+#include "play/level/Timer.h"
+#include "play/tutorial/TutorialHand.h"
 
 const std::array<std::string, TutorialGamePlay::lastPage + 1>& TutorialGamePlay::pageTexts() {
     static const std::array<std::string, lastPage + 1> texts{
@@ -28,7 +28,9 @@ const std::array<std::string, TutorialGamePlay::lastPage + 1>& TutorialGamePlay:
     return states;
 }
 
-void TutorialGamePlay::start() { tutorial(); }
+void TutorialGamePlay::start() {
+    tutorial();
+}
 
 void TutorialGamePlay::tutorial() {
     count_ = 0;
@@ -57,10 +59,12 @@ void TutorialGamePlay::showPage(int page) {
         break;
     case 4:
         setOrder(parts_.btnJump, restingOrder);
-        for (Canvas* c : {parts_.btnSkill1, parts_.btnSkill2, parts_.btnSkill3}) setOrder(c, liftedOrder);
+        for (Canvas* c : {parts_.btnSkill1, parts_.btnSkill2, parts_.btnSkill3})
+            setOrder(c, liftedOrder);
         break;
     case 5:
-        for (Canvas* c : {parts_.btnSkill1, parts_.btnSkill2, parts_.btnSkill3}) setOrder(c, restingOrder);
+        for (Canvas* c : {parts_.btnSkill1, parts_.btnSkill2, parts_.btnSkill3})
+            setOrder(c, restingOrder);
         setOrder(parts_.btnDragon, liftedOrder);
         break;
     case 6:
@@ -100,25 +104,35 @@ void TutorialGamePlay::ready() {
 }
 
 GameObject& TutorialGamePlay::build(Transform& canvas) {
-    RectTransform& root = UIBuilder::panel(canvas.gameObject(), "TutorialGroup", RectTransformData::stretch());
+    RectTransform& root =
+        UIBuilder::panel(canvas.gameObject(), "TutorialGroup", RectTransformData::stretch());
     TutorialGamePlay& t = root.gameObject().addComponent<TutorialGamePlay>();
     TutorialGamePlay::Parts parts;
-    parts._animator = &root.gameObject().addComponent<Animator>(std::vector<Animator::State>{
-        {"tutorialGP", 0.5f, true}, {"ttgp1", 0.5f, true}, {"ttgp2", 0.5f, true}, {"ttgp3", 0.5f, true},
-        {"ttgp4", 0.5f, true}, {"ttgp5", 0.5f, true}, {"ttgp6", 0.5f, true}, {"ttgp7", 0.5f, true}});
+    parts._animator =
+        &root.gameObject().addComponent<Animator>(std::vector<Animator::State>{{"tutorialGP", 0.5f, true},
+                                                                               {"ttgp1", 0.5f, true},
+                                                                               {"ttgp2", 0.5f, true},
+                                                                               {"ttgp3", 0.5f, true},
+                                                                               {"ttgp4", 0.5f, true},
+                                                                               {"ttgp5", 0.5f, true},
+                                                                               {"ttgp6", 0.5f, true},
+                                                                               {"ttgp7", 0.5f, true}});
     // The whole overlay is the tap that turns the page.
     Button& tap = UIBuilder::button(root, "Tap", RectTransformData::stretch(), "");
     tap.gameObject().getComponent<Image>()->setColor(Color{0, 0, 0, 0.55f});
     tap.onClick.addListener([h = Handle<TutorialGamePlay>(&t)] {
         if (TutorialGamePlay* g = h.get()) g->touchToContinue();
     });
-    RectTransform& bubble = UIBuilder::panel(root, "Bubble", RectTransformData::anchored({0.5f, 0}, {900, 140}, {0, 60}));
+    RectTransform& bubble =
+        UIBuilder::panel(root, "Bubble", RectTransformData::anchored({0.5f, 0}, {900, 140}, {0, 60}));
     UIBuilder::image(bubble, "Frame", RectTransformData::stretch(), "ui/bubble").setRaycastTarget(false);
-    UIBuilder::image(bubble, "Guide", RectTransformData::anchored({0, 0.5f}, {120, 120}, {10, 0}), "tutorial/guide")
+    UIBuilder::image(bubble, "Guide", RectTransformData::anchored({0, 0.5f}, {120, 120}, {10, 0}),
+                     "tutorial/guide")
         .setRaycastTarget(false);
-    parts.txtContent = &UIBuilder::text(bubble, "TxtContent", RectTransformData::stretch(140, 10, 20, 10), "", 28);
-    UIBuilder::text(root, "TapHint", RectTransformData::anchored({0.5f, 0}, {400, 30}, {0, 205}), "Tap to continue", 20,
-                    Color::grey());
+    parts.txtContent =
+        &UIBuilder::text(bubble, "TxtContent", RectTransformData::stretch(140, 10, 20, 10), "", 28);
+    UIBuilder::text(root, "TapHint", RectTransformData::anchored({0.5f, 0}, {400, 30}, {0, 205}),
+                    "Tap to continue", 20, Color::grey());
     root.gameObject().setActive(false);
     // Beside the overlay, not under it: it shows when the overlay goes.
     parts.handGamePlay = &TutorialHand::build(canvas.gameObject()).gameObject();

@@ -12,7 +12,7 @@ class Transform;
 
 // The tutorial level's overlay: explains the controls one tap at a time, lifting each control above it.
 class TutorialGamePlay : public Behaviour {
-public:
+  public:
     static constexpr int lastPage = 7;
     static constexpr int liftedOrder = 10;
     static constexpr int restingOrder = 0;
@@ -56,7 +56,7 @@ public:
     // controller's; set them after it made them.
     static GameObject& build(Transform& canvas);
 
-private:
+  private:
     Parts parts_;
     int count_ = 0;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "play/world/ResourceImage.h"
 #include "platform/core/Behaviour.h"
+#include "play/world/ResourceImage.h"
 
 // A non-negative number drawn with one sprite per digit (damage numbers, pickup values). Shown numbers
 // hide themselves after showTime so reused displays do not pile up on screen.

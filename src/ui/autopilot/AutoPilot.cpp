@@ -4,30 +4,30 @@
 #include <cmath>
 #include <limits>
 
-#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "play/run/LevelRun.h"
-#include "play/pickups/Coin.h"
-#include "play/enemies/Enemy.h"
-#include "ui/result/GameResult.h"
-#include "play/pickups/ItemsDrop.h"
-#include "ui/result/LevelUpPopup.h"
-#include "play/pickups/ListCoins.h"
-#include "play/pickups/MaterialItems.h"
-#include "play/pickups/RubyEat.h"
-#include "play/hero/ButtonTimeCountDown.h"
-#include "play/world/CameraFollow.h"
-#include "play/level/GameManager.h"
-#include "play/hero/Hero.h"
-#include "play/hero/HeroAnimationsControl.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
+#include "play/enemies/Enemy.h"
+#include "play/hero/ButtonTimeCountDown.h"
+#include "play/hero/Hero.h"
+#include "play/hero/HeroAnimationsControl.h"
+#include "play/level/GameManager.h"
+#include "play/pickups/Coin.h"
+#include "play/pickups/ItemsDrop.h"
+#include "play/pickups/ListCoins.h"
+#include "play/pickups/MaterialItems.h"
+#include "play/pickups/RubyEat.h"
+#include "play/run/LevelRun.h"
+#include "play/world/CameraFollow.h"
 #include "ui/popups/NotificationPopup.h"
+#include "ui/result/GameResult.h"
+#include "ui/result/LevelUpPopup.h"
 
 namespace {
 // Punches reach about this far in front of the hero.
@@ -141,8 +141,8 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
         r.gold = p->gold() - goldAtStart_;
         // Continues bought with ruby are spending, not winnings: they are added back.
         int spent = 0;
-        for (int i = 0;
-             i < level_->continues().countRuby_playAgain() && i < static_cast<int>(LevelContinues::rubies_value.size());
+        for (int i = 0; i < level_->continues().countRuby_playAgain() &&
+                        i < static_cast<int>(LevelContinues::rubies_value.size());
              ++i)
             spent += LevelContinues::rubies_value[static_cast<std::size_t>(i)];
         r.ruby = p->ruby() - rubyAtStart_ + spent;
@@ -245,8 +245,7 @@ bool AutoPilot::handleResult(std::optional<Result>& out) {
         if (!result->navigation().canClick()) return true;
         // The star rule is explained once, a tap a page.
         if (GameObject* tutorial = result->tutorial().parts().panelTutorial; shown(tutorial)) {
-            if (frames_ >= lastPress_ + pressPause && pressButtonOn(tutorial))
-                lastPress_ = frames_;
+            if (frames_ >= lastPress_ + pressPause && pressButtonOn(tutorial)) lastPress_ = frames_;
             return true;
         }
         out = finish("win");

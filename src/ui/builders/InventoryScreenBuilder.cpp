@@ -4,6 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/UIBuilder.h"
 #include "ui/inventory/AccessoriesManager.h"
 #include "ui/inventory/AttrItemInfoPanel.h"
 #include "ui/inventory/ExtendPopup.h"
@@ -15,12 +21,6 @@
 #include "ui/inventory/ResItemInfoPanel.h"
 #include "ui/inventory/ScrollItemInfoPanel.h"
 #include "ui/inventory/SellPop.h"
-#include "platform/anim/Animator.h"
-#include "platform/audio/AudioClips.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
-#include "platform/ui/UIBuilder.h"
 
 namespace {
 
@@ -101,8 +101,8 @@ MainItemInfoPanel& buildMainInfo(GameObject& canvas) {
                                      Text::Alignment::MiddleLeft);
     for (int i = 0; i < 5; ++i)
         parts.optionTxts.push_back(&UIBuilder::text(*panel, "Option" + std::to_string(i),
-                                                    box(470, 185 + 36.0f * i, 520, 32), "", 20, Color::white(),
-                                                    Text::Alignment::MiddleLeft));
+                                                    box(470, 185 + 36.0f * i, 520, 32), "", 20,
+                                                    Color::white(), Text::Alignment::MiddleLeft));
     parts.equipBtn = &UIBuilder::button(*panel, "Equip", box(440, 450, 170, 56), "ui/button-green",
                                         MainItemInfoPanel::equipText, 26);
     parts.equipTxt = UIBuilder::labelOf(*parts.equipBtn);

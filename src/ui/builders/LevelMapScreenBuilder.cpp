@@ -3,17 +3,17 @@
 #include <string>
 #include <utility>
 
-#include "ui/inventory/AccessoriesManager.h"
 #include "model/items/OutOfSlotItem.h"
-#include "ui/levelmap/Chapter.h"
 #include "model/level/LevelData.h"
-#include "ui/levelmap/LoadingHelper.h"
-#include "ui/levelmap/PrePlay.h"
-#include "ui/levelmap/SelectLevel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/UIBuilder.h"
 #include "ui/builders/MenuControllerBuilder.h"
+#include "ui/inventory/AccessoriesManager.h"
+#include "ui/levelmap/Chapter.h"
+#include "ui/levelmap/LoadingHelper.h"
+#include "ui/levelmap/PrePlay.h"
+#include "ui/levelmap/SelectLevel.h"
 #include "ui/menu/MainMenu.h"
 
 namespace {
@@ -78,17 +78,22 @@ void buildStack(RectTransform& root, SelectLevel::Parts& parts, SelectLevel& map
         level.name = chapter.chapterName() + "-" + std::to_string(index + 1);
         if (k > 0) {
             // The path from the previous button: along the row, or down at the turn.
-            const TD line = k == 5 ? box(cx, 250, 12, 120) : box(cx + (row == 0 ? -108.0f : 108.0f), cy, 96, 12);
-            level.prevLine = &passive(UIBuilder::image(stack, "Line" + level.name, line, chapter.darkLineSprite()));
+            const TD line =
+                k == 5 ? box(cx, 250, 12, 120) : box(cx + (row == 0 ? -108.0f : 108.0f), cy, 96, 12);
+            level.prevLine =
+                &passive(UIBuilder::image(stack, "Line" + level.name, line, chapter.darkLineSprite()));
         }
-        Button& btn = UIBuilder::button(stack, "Level" + level.name, box(cx, cy, 120, 120), "ui/level-button");
+        Button& btn =
+            UIBuilder::button(stack, "Level" + level.name, box(cx, cy, 120, 120), "ui/level-button");
         level.btn = &btn;
-        Image& selected = passive(UIBuilder::image(btn, "Selected", TD::stretch(-8, -8, -8, -8), "ui/level-selected",
-                                                   Color::yellow().withAlpha(0.6f)));
+        Image& selected = passive(UIBuilder::image(btn, "Selected", TD::stretch(-8, -8, -8, -8),
+                                                   "ui/level-selected", Color::yellow().withAlpha(0.6f)));
         level.selected = &selected.gameObject();
-        level.textLevel = &UIBuilder::text(btn, "TextLevel", TD::stretch(), std::to_string(index + 1), 40).gameObject();
+        level.textLevel =
+            &UIBuilder::text(btn, "TextLevel", TD::stretch(), std::to_string(index + 1), 40).gameObject();
         level.locked =
-            &passive(UIBuilder::image(btn, "Locked", TD::centered(60, 60), "ui/lock", Color::grey())).gameObject();
+            &passive(UIBuilder::image(btn, "Locked", TD::centered(60, 60), "ui/lock", Color::grey()))
+                 .gameObject();
         for (int s = 0; s < 3; ++s)
             level.stars[static_cast<size_t>(s)] =
                 &passive(UIBuilder::image(btn, "Star" + std::to_string(s + 1),
@@ -106,8 +111,8 @@ void buildOutOfSlot(GameObject& prePlayRoot, PrePlay::Parts& parts, PrePlay& pre
     UIBuilder::image(warning, "Dimmer", TD::stretch(), "", dimmer);
     RectTransform& panel = UIBuilder::panel(warning, "Panel", TD::centered(640, 300));
     UIBuilder::image(panel, "Frame", TD::stretch(), "ui/popup-frame");
-    UIBuilder::text(panel, "Content", box(320, 100, 560, 130), OutOfSlotItem::contentTemplate().at(OutOfSlotItem::TypeOut::PLAY),
-                    24);
+    UIBuilder::text(panel, "Content", box(320, 100, 560, 130),
+                    OutOfSlotItem::contentTemplate().at(OutOfSlotItem::TypeOut::PLAY), 24);
     UIBuilder::button(panel, "Ignore", box(180, 240, 200, 64), "ui/button", "Ignore", 26)
         .onClick.addListener(call(pre, [](PrePlay& p) { p.onIgnore(); }));
     // Making room: the inventory on its material tab, over the map.
@@ -118,7 +123,8 @@ void buildOutOfSlot(GameObject& prePlayRoot, PrePlay::Parts& parts, PrePlay& pre
             if (menu == nullptr) return;
             menu->open(menu->parts().accessories);
             if (menu->parts().accessories != nullptr)
-                if (auto* screen = menu->parts().accessories->getComponent<AccessoriesManager>()) screen->openMatTab();
+                if (auto* screen = menu->parts().accessories->getComponent<AccessoriesManager>())
+                    screen->openMatTab();
         }));
     warning.gameObject().setActive(false);
 }
@@ -135,17 +141,20 @@ PrePlay& buildPrePlay(GameObject& mapRoot, PrePlay::Parts& parts) {
     const char* modes[] = {"EASY", "NORMAL", "HARD"};
     const Color modeColors[] = {Color::green(), Color::yellow(), Color::red()};
     for (int d = 0; d < 3; ++d)
-        parts.modeTitles.push_back(
-            &UIBuilder::text(panel, std::string("Mode") + modes[d], box(450, 36, 300, 40), modes[d], 28, modeColors[d])
-                 .gameObject());
+        parts.modeTitles.push_back(&UIBuilder::text(panel, std::string("Mode") + modes[d],
+                                                    box(450, 36, 300, 40), modes[d], 28, modeColors[d])
+                                        .gameObject());
     parts.name = &UIBuilder::text(panel, "Name", box(450, 84, 400, 44), "", 36);
     parts.des = &UIBuilder::text(panel, "Des", box(450, 140, 800, 56), "", 22, Color{0.85f, 0.85f, 0.85f, 1});
 
-    UIBuilder::text(panel, "Rewards", box(300, 196, 400, 32), "Rewards", 24, Color::white(), Text::Alignment::MiddleLeft);
+    UIBuilder::text(panel, "Rewards", box(300, 196, 400, 32), "Rewards", 24, Color::white(),
+                    Text::Alignment::MiddleLeft);
     for (int i = 0; i < scrollSlots; ++i) {
         const float x = 150.0f + 150.0f * static_cast<float>(i);
-        parts.scrollIcons.push_back(&UIBuilder::image(panel, "ScrollIcon" + std::to_string(i), box(x, 262, 84, 84), ""));
-        parts.scrollNames.push_back(&UIBuilder::text(panel, "ScrollName" + std::to_string(i), box(x, 320, 144, 28), "", 16));
+        parts.scrollIcons.push_back(
+            &UIBuilder::image(panel, "ScrollIcon" + std::to_string(i), box(x, 262, 84, 84), ""));
+        parts.scrollNames.push_back(
+            &UIBuilder::text(panel, "ScrollName" + std::to_string(i), box(x, 320, 144, 28), "", 16));
     }
     for (int i = 0; i < materialSlots; ++i) {
         const float x = 90.0f + 120.0f * static_cast<float>(i);
@@ -156,16 +165,18 @@ PrePlay& buildPrePlay(GameObject& mapRoot, PrePlay::Parts& parts) {
     }
     UIBuilder::image(panel, "GoldIcon", box(640, 262, 40, 40), "icon/gold");
     parts.goldBonus = &UIBuilder::text(panel, "GoldBonus", box(740, 262, 140, 40), "", 26, Color::yellow(),
-                                     Text::Alignment::MiddleLeft);
+                                       Text::Alignment::MiddleLeft);
     UIBuilder::image(panel, "ExpIcon", box(640, 318, 40, 40), "icon/exp");
     parts.expBonus = &UIBuilder::text(panel, "ExpBonus", box(740, 318, 140, 40), "", 26, Color::cyan(),
-                                    Text::Alignment::MiddleLeft);
+                                      Text::Alignment::MiddleLeft);
 
-    parts.watchVideoBtn = &UIBuilder::button(panel, "WatchVideo", box(180, 496, 220, 64), "ui/button-video", "Video bonus", 24);
+    parts.watchVideoBtn =
+        &UIBuilder::button(panel, "WatchVideo", box(180, 496, 220, 64), "ui/button-video", "Video bonus", 24);
     parts.watchVideoBtn->onClick.addListener(call(pre, [](PrePlay& p) { p.watchVideo(); }));
     parts.skipButton = &UIBuilder::button(panel, "Skip", box(450, 496, 180, 64), "ui/button", "Skip", 26);
     parts.skipButton->onClick.addListener(call(pre, [](PrePlay& p) { p.onSkipClick(true); }));
-    parts.playButton = &UIBuilder::button(panel, "Play", box(720, 496, 220, 64), "ui/button-play", "Play", 30);
+    parts.playButton =
+        &UIBuilder::button(panel, "Play", box(720, 496, 220, 64), "ui/button-play", "Play", 30);
     parts.playButton->onClick.addListener(call(pre, [](PrePlay& p) { p.play(); }));
 
     buildOutOfSlot(root, parts, pre);
@@ -178,9 +189,11 @@ GameObject& buildLoading(GameObject& canvas) {
     LoadingHelper& helper = root.addComponent<LoadingHelper>();
     UIBuilder::image(root, "LoadingBack", TD::at(240, 600, 800, 28), "", Color{0.25f, 0.25f, 0.25f, 1});
     LoadingHelper::Parts parts;
-    parts.loadingBar = &UIBuilder::image(root, "LoadingBar", TD::at(240, 600, 800, 28), "", Color{0.3f, 0.8f, 0.3f, 1});
+    parts.loadingBar =
+        &UIBuilder::image(root, "LoadingBar", TD::at(240, 600, 800, 28), "", Color{0.3f, 0.8f, 0.3f, 1});
     parts.loadingBar->setFillAmount(0);
-    parts.loadingStatus = &UIBuilder::text(root, "LoadingStatus", TD::at(440, 540, 400, 44), "Loading 0%", 28);
+    parts.loadingStatus =
+        &UIBuilder::text(root, "LoadingStatus", TD::at(440, 540, 400, 44), "Loading 0%", 28);
     helper.wire(parts);
     buildLoadingTip(root);
     return root;
@@ -201,12 +214,13 @@ GameObject& buildLevelMapScreen(GameObject& canvas) {
     parts.difficultColors = {Color::green(), Color::yellow(), Color::red()};
     parts.difficultSprites = {"ui/difficult-on", "ui/difficult-off"};
 
-    UIBuilder::button(root, "Back", TD::at(20, 10, 140, 56), "ui/button-back", "Back").onClick.addListener([&obj] {
-        if (MainMenu* menu = MainMenu::current())
-            menu->close(&obj);
-        else
-            obj.setActive(false);
-    });
+    UIBuilder::button(root, "Back", TD::at(20, 10, 140, 56), "ui/button-back", "Back")
+        .onClick.addListener([&obj] {
+            if (MainMenu* menu = MainMenu::current())
+                menu->close(&obj);
+            else
+                obj.setActive(false);
+        });
     const char* difficulties[] = {"Easy", "Normal", "Hard"};
     for (int d = 0; d < 3; ++d) {
         Button& b = UIBuilder::button(root, std::string("Difficult") + difficulties[d],
@@ -223,7 +237,8 @@ GameObject& buildLevelMapScreen(GameObject& canvas) {
 
     parts.backBtn = &UIBuilder::button(root, "PrevMap", TD::at(20, 270, 70, 100), "ui/arrow-left", "<", 40);
     parts.backBtn->onClick.addListener(call(map, [](SelectLevel& m) { m.prevMap(); }));
-    parts.nextBtn = &UIBuilder::button(root, "NextMap", TD::at(1190, 270, 70, 100), "ui/arrow-right", ">", 40);
+    parts.nextBtn =
+        &UIBuilder::button(root, "NextMap", TD::at(1190, 270, 70, 100), "ui/arrow-right", ">", 40);
     parts.nextBtn->onClick.addListener(call(map, [](SelectLevel& m) { m.nextMap(); }));
 
     PrePlay::Parts preParts;

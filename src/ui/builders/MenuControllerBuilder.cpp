@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "ui/inventory/OutOfSlotItemPopup.h"
-#include "ui/levelmap/PrePlay.h"
-#include "ui/levelmap/SelectLevel.h"
+#include "model/data/TextContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
 #include "ui/builders/MenuScreenFrame.h"
-#include "ui/menucontroller/EnterYourName.h"
+#include "ui/inventory/OutOfSlotItemPopup.h"
+#include "ui/levelmap/PrePlay.h"
+#include "ui/levelmap/SelectLevel.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menucontroller/EnterYourName.h"
 #include "ui/menucontroller/Profile.h"
-#include "model/data/TextContent.h"
 #include "ui/menucontroller/TipController.h"
 #include "ui/menucontroller/UIController.h"
 
@@ -50,7 +50,8 @@ void buildEnterName(GameObject& canvas, UIController::Parts& parts) {
     RectTransform& panel = popup(canvas, "EnterName", 600, 320, parts.enterName, Color{0, 0, 0, 0});
     UIBuilder::text(panel, "Title", TD::centeredAt(300, 50, 520, 50), "Enter your name", 32);
     EnterYourName& entry = parts.enterName->addComponent<EnterYourName>();
-    InputField& field = UIBuilder::inputField(panel, "InputField", TD::centeredAt(300, 150, 460, 64), "", 16, 28);
+    InputField& field =
+        UIBuilder::inputField(panel, "InputField", TD::centeredAt(300, 150, 460, 64), "", 16, 28);
     entry.wire({.placeHolderTxt = dynamic_cast<Text*>(field.placeholder()), .inputField = &field});
     EnterYourName* e = &entry;
     button(panel, "OK", "OK", 300, 260).onClick.addListener([e] { e->onOK(); });
@@ -61,8 +62,8 @@ void buildBonus3Ruby(GameObject& canvas, UIController::Parts& parts) {
     RectTransform& panel = popup(canvas, "Bonus3Ruby", 500, 280, parts.bonus3Ruby);
     UIBuilder::text(panel, "Content", TD::centeredAt(250, 50, 440, 50), TextContent::giftWatchVideo, 30);
     UIBuilder::image(panel, "RubyIcon", TD::centeredAt(200, 130, 56, 56), "icon/ruby");
-    UIBuilder::text(panel, "Value", TD::centeredAt(290, 130, 100, 56), std::to_string(UIController::bonusRuby),
-                    36, Color::white(), Text::Alignment::MiddleLeft);
+    UIBuilder::text(panel, "Value", TD::centeredAt(290, 130, 100, 56),
+                    std::to_string(UIController::bonusRuby), 36, Color::white(), Text::Alignment::MiddleLeft);
     hideWithBack(button(panel, "OK", "OK", 250, 225), parts.bonus3Ruby);
     parts.bonus3Ruby->setActive(false);
 }
@@ -130,7 +131,8 @@ void buildMenuController(GameObject& screensCanvas, GameObject& popupCanvas, Mai
     parts.upgradeItem = menu.parts().upgradeItem;
     parts.upgradeSkill = menu.parts().upgradeSkill;
     if (menu.parts().selectLevel != nullptr)
-        if (SelectLevel* map = menu.parts().selectLevel->getComponent<SelectLevel>(); map && map->parts().prePlay)
+        if (SelectLevel* map = menu.parts().selectLevel->getComponent<SelectLevel>();
+            map && map->parts().prePlay)
             parts.prePlay = &map->parts().prePlay->gameObject();
     if (OutOfSlotItemPopup* notice = SceneManager::findObjectOfType<OutOfSlotItemPopup>(true))
         parts.outSlotItem = &notice->gameObject();

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "model/holder/DataHolder.h"
 #include "model/events/AchievementDefine.h"
+#include "model/holder/DataHolder.h"
 #include "model/progression/MissionData.h"
+#include "platform/core/GameObject.h"
+#include "ui/builders/MenuScreenFrame.h"
 #include "ui/events/RewardListScreen.h"
 #include "ui/events/RewardRow.h"
 #include "ui/events/RewardSources.h"
-#include "platform/core/GameObject.h"
-#include "ui/builders/MenuScreenFrame.h"
 #include "ui/menu/MainMenu.h"
 
 namespace {
@@ -50,7 +50,8 @@ RewardListScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, 
     RectTransform& frame = MenuScreenFrame::build(parent, "Missions", "Daily missions", menu);
     RewardListScreen& screen = frame.gameObject().addComponent<RewardListScreen>();
     DataHolder* holder = DataHolder::current();
-    const size_t count = holder != nullptr && holder->missionData() ? holder->missionData()->missions().size() : 0;
+    const size_t count =
+        holder != nullptr && holder->missionData() ? holder->missionData()->missions().size() : 0;
     RewardListScreen::Parts rows;
     rows.content = &list(frame, count, RewardListScreen::slotHeight);
     for (size_t i = 0; i < count; ++i) {
@@ -65,8 +66,8 @@ RewardListScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, 
         row.giftCount = &leftText(rect, "GiftCount", RectTransformData::at(825, 18, 120, 60), 26);
         row.claimBtn = &UIBuilder::button(rect, "Claim", RectTransformData::at(1000, 18, 180, 60),
                                           "ui/button-green", "Claim");
-        row.claimed = &UIBuilder::text(rect, "Claimed", RectTransformData::at(1000, 18, 180, 60), "Claimed", 26,
-                                       Color::grey())
+        row.claimed = &UIBuilder::text(rect, "Claimed", RectTransformData::at(1000, 18, 180, 60), "Claimed",
+                                       26, Color::grey())
                            .gameObject();
         slot.wire(row, RewardSources::missions(), static_cast<int>(i), &screen);
         rows.slots.push_back(&slot);
@@ -79,8 +80,9 @@ RewardListScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent pare
     RectTransform& frame = MenuScreenFrame::build(parent, "Achievements", "Achievements", menu);
     RewardListScreen& screen = frame.gameObject().addComponent<RewardListScreen>();
     DataHolder* holder = DataHolder::current();
-    const size_t count =
-        holder != nullptr && holder->achievementDefine() ? holder->achievementDefine()->achievements.size() : 0;
+    const size_t count = holder != nullptr && holder->achievementDefine()
+                             ? holder->achievementDefine()->achievements.size()
+                             : 0;
     RewardListScreen::Parts rows;
     rows.content = &list(frame, count, RewardListScreen::slotHeight);
     for (size_t i = 0; i < count; ++i) {
@@ -90,7 +92,8 @@ RewardListScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent pare
         RewardRow::Parts row;
         row.icon = &UIBuilder::image(rect, "Icon", RectTransformData::at(10, 13, 70, 70), "");
         row.detail = &leftText(rect, "Detail", RectTransformData::at(95, 4, 600, 44), 26);
-        UIBuilder::image(rect, "BarBack", RectTransformData::at(95, 56, 400, 26), "", Color{0.3f, 0.3f, 0.3f, 1});
+        UIBuilder::image(rect, "BarBack", RectTransformData::at(95, 56, 400, 26), "",
+                         Color{0.3f, 0.3f, 0.3f, 1});
         row.processBar =
             &UIBuilder::image(rect, "ProcessBar", RectTransformData::at(95, 56, 400, 26), "", Color::green());
         row.processBar->setRaycastTarget(false);

@@ -10,9 +10,11 @@ Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Setting", "Settings", menu);
     Setting& setting = frame.gameObject().addComponent<Setting>();
     UIBuilder::text(frame, "MusicLabel", RectTransformData::at(300, 160, 200, 50), "Music", 30);
-    Slider& music = UIBuilder::slider(frame, "MusicSlider", RectTransformData::at(520, 170, 400, 30), 0, 1, 1);
+    Slider& music =
+        UIBuilder::slider(frame, "MusicSlider", RectTransformData::at(520, 170, 400, 30), 0, 1, 1);
     UIBuilder::text(frame, "SoundLabel", RectTransformData::at(300, 260, 200, 50), "Sound", 30);
-    Slider& sound = UIBuilder::slider(frame, "SoundSlider", RectTransformData::at(520, 270, 400, 30), 0, 1, 1);
+    Slider& sound =
+        UIBuilder::slider(frame, "SoundSlider", RectTransformData::at(520, 270, 400, 30), 0, 1, 1);
     VolumeSliders& volumes = frame.gameObject().addComponent<VolumeSliders>();
     volumes.wire({.sound = &sound, .music = &music}, VolumeSliders::Storing::WhenTold);
     setting.wire({.volumes = &volumes});

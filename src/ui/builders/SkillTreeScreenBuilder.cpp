@@ -7,16 +7,16 @@
 #include <utility>
 
 #include "model/holder/DataHolder.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "ui/skills/LimitScrollSkill.h"
-#include "ui/skills/LineSkillUI.h"
 #include "model/progression/SkillData.h"
 #include "model/progression/SkillDefine.h"
-#include "ui/skills/SkillSlotUI.h"
-#include "ui/skills/SkillTreeManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/skills/LimitScrollSkill.h"
+#include "ui/skills/LineSkillUI.h"
+#include "ui/skills/SkillSlotUI.h"
+#include "ui/skills/SkillTreeManager.h"
 
 namespace {
 
@@ -147,11 +147,12 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
         UIBuilder::panel(frame, "Detail", RectTransformData::at(740, 76, 520, viewHeight));
     UIBuilder::image(detail, "DetailBack", RectTransformData::stretch(), "ui/panel",
                      Color{0.15f, 0.15f, 0.2f, 1});
-    parts.iconPreview = &UIBuilder::image(detail, "IconPreview", RectTransformData::at(210, 10, 100, 100), "");
+    parts.iconPreview =
+        &UIBuilder::image(detail, "IconPreview", RectTransformData::at(210, 10, 100, 100), "");
     parts.name = &label(detail, "Name", RectTransformData::at(10, 115, 500, 36), 30);
     parts.level = &label(detail, "Level", RectTransformData::at(10, 152, 500, 30), 24, Color::yellow());
     parts.des = &label(detail, "Des", RectTransformData::at(20, 186, 480, 150), 20, Color::white(),
-                     Text::Alignment::UpperLeft);
+                       Text::Alignment::UpperLeft);
     parts.coolDown = &label(detail, "CoolDown", RectTransformData::at(20, 300, 480, 30), 20);
     // The cool-down is part of the description; this line stays for layouts that show it apart.
     parts.coolDown->gameObject().setActive(false);
@@ -180,7 +181,7 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
     parts.upRuby->onClick.addListener([&stm] { stm.callUpgardeSkill(1); });
     // No rule uses it; it is kept hidden.
     parts.restoreBtn = &UIBuilder::button(detail, "RestoreBtn", RectTransformData::at(10, 530, 160, 20),
-                                        "ui/button", "Restore", 16);
+                                          "ui/button", "Restore", 16);
 
     // Learning the first level of a fork's line locks the other lines: ask first.
     RectTransform& warning = UIBuilder::panel(frame, "WaringSkillLine", RectTransformData::stretch());

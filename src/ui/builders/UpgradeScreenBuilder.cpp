@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "play/counters/Counter.h"
 #include "platform/core/GameObject.h"
+#include "play/counters/Counter.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/SubItemInUpgrade.h"
@@ -58,7 +58,8 @@ UpgradeUIController& UpgradeScreenBuilder::build(UIBuilder::Parent parent, MainM
         parts.type = &cell(rowRect, "Type", RectTransformData::at(290, 20, 150, 46));
         parts.oldStat = &cell(rowRect, "OldStat", RectTransformData::at(450, 20, 130, 46));
         UIBuilder::text(rowRect, "Arrow", RectTransformData::at(585, 20, 40, 46), ">", 26);
-        parts.newStat = &cell(rowRect, "NewStat", RectTransformData::at(630, 20, 130, 46), 24, Color::green());
+        parts.newStat =
+            &cell(rowRect, "NewStat", RectTransformData::at(630, 20, 130, 46), 24, Color::green());
         // The prices sit on their buttons but are their own texts: they read "---" while a button is hidden.
         parts.buyGold =
             &UIBuilder::button(rowRect, "BuyGold", RectTransformData::at(800, 11, 200, 64), "ui/button-gold");
@@ -66,7 +67,7 @@ UpgradeUIController& UpgradeScreenBuilder::build(UIBuilder::Parent parent, MainM
             .setRaycastTarget(false);
         parts.goldCost = &cell(rowRect, "GoldCost", RectTransformData::at(850, 11, 140, 64), 26);
         parts.buyRuby = &UIBuilder::button(rowRect, "BuyRuby", RectTransformData::at(1020, 11, 200, 64),
-                                         "ui/button-ruby");
+                                           "ui/button-ruby");
         UIBuilder::image(*parts.buyRuby, "RubyIcon", RectTransformData::at(10, 12, 40, 40), "icon/ruby")
             .setRaycastTarget(false);
         parts.rubyCost = &cell(rowRect, "RubyCost", RectTransformData::at(1070, 11, 140, 64), 26);

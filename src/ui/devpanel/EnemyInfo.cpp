@@ -1,8 +1,8 @@
 #include "ui/devpanel/EnemyInfo.h"
 
-#include "play/enemies/Enemy.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
+#include "play/enemies/Enemy.h"
 
 void EnemyInfo::setInfo(const Enemy& enemy) {
     if (parts_.txtName) parts_.txtName->setText(enemy._name + " :lv " + std::to_string(enemy.level + 1));

@@ -13,7 +13,8 @@ void RewardListScreen::onEnable() {
         if (slots[i] != nullptr) slots[i]->setIndex(static_cast<int>(i));
     redrawAll();
     std::vector<RewardRow*> order = slots;
-    std::stable_partition(order.begin(), order.end(), [](RewardRow* s) { return s != nullptr && s->listedFirst(); });
+    std::stable_partition(order.begin(), order.end(),
+                          [](RewardRow* s) { return s != nullptr && s->listedFirst(); });
     for (size_t row = 0; row < order.size(); ++row)
         if (order[row] != nullptr)
             if (auto* rect = order[row]->gameObject().getComponent<RectTransform>())

@@ -6,8 +6,8 @@
 class RewardRow;
 class RectTransform;
 
-// A list of gifts to claim (the daily missions, the achievements). Each opening puts the view back at its start
-// and lists the claimable rows first; the rest keep their order.
+// A list of gifts to claim (the daily missions, the achievements). Each opening puts the view back at its
+// start and lists the claimable rows first; the rest keep their order.
 class RewardListScreen : public Behaviour {
   public:
     // The list's horizontal resting place.

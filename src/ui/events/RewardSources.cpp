@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "model/events/AchievementDefine.h"
 #include "model/holder/DataHolder.h"
 #include "model/progression/AchievementData.h"
-#include "model/events/AchievementDefine.h"
 #include "model/progression/MissionData.h"
 #include "platform/core/Log.h"
 #include "ui/menu/SoundManager.h"

@@ -1,12 +1,12 @@
 #include "ui/hud/GamePausePopup.h"
 
 #include "model/settings/AudioSettings.h"
-#include "play/level/GameManager.h"
-#include "play/run/LevelSignals.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "play/level/GameManager.h"
+#include "play/run/LevelSignals.h"
 
 GamePausePopup::GamePausePopup() {
     resumeListener_ = LevelSignals::get().resumeRequested.connect([this] { btnResume(); });

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/PlayerDefine.h"
+#include "model/progression/SkillData.h"
 #include "model/settings/AudioSettings.h"
-#include "play/enemies/Enemy.h"
-#include "ui/devpanel/EnemyInfo.h"
-#include "play/level/GameManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -18,9 +18,9 @@
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
-#include "model/progression/PlayerData.h"
-#include "model/progression/PlayerDefine.h"
-#include "model/progression/SkillData.h"
+#include "play/enemies/Enemy.h"
+#include "play/level/GameManager.h"
+#include "ui/devpanel/EnemyInfo.h"
 
 Current<PopupInfo> PopupInfo::current_;
 
@@ -52,14 +52,15 @@ RectTransform& group(RectTransform& root, const std::string& name) {
 
 // A list that scrolls up and down over the whole group; rows go under its content.
 RectTransform& list(RectTransform& parent) {
-    ScrollRect& view = UIBuilder::scrollView(parent, "List", RectTransformData::stretch(), {groupWidth, groupHeight},
-                                             false, true);
+    ScrollRect& view = UIBuilder::scrollView(parent, "List", RectTransformData::stretch(),
+                                             {groupWidth, groupHeight}, false, true);
     return *view.content();
 }
 
 RectTransformData rowRect(size_t i, float width) {
-    return RectTransformData::at((groupWidth - width) * 0.5f, PopupInfo::rowHeight * static_cast<float>(i) + 2,
-                                 width, PopupInfo::rowHeight - 4);
+    return RectTransformData::at((groupWidth - width) * 0.5f,
+                                 PopupInfo::rowHeight * static_cast<float>(i) + 2, width,
+                                 PopupInfo::rowHeight - 4);
 }
 
 void fitContent(RectTransform& content, size_t rows) {
@@ -76,7 +77,9 @@ PopupInfo::PopupInfo() {
     });
 }
 
-PopupInfo::~PopupInfo() { current_.clear(this); }
+PopupInfo::~PopupInfo() {
+    current_.clear(this);
+}
 
 GameObject& PopupInfo::build(GameObject& canvas) {
     RectTransform& root = UIBuilder::panel(canvas, "PopupInfo", RectTransformData::stretch(80, 60, 80, 60));
@@ -110,9 +113,9 @@ GameObject& PopupInfo::build(GameObject& canvas) {
     RectTransform& hero = group(root, "groupHero");
     p.groupHero = &hero.gameObject();
     for (size_t i = 0; i < p.txtHero.size(); ++i)
-        p.txtHero[i] = &label(hero, "txtHero" + std::to_string(i),
-                                 RectTransformData::at(10, 2 + 44.0f * static_cast<float>(i), groupWidth - 20, 40),
-                                 "");
+        p.txtHero[i] =
+            &label(hero, "txtHero" + std::to_string(i),
+                   RectTransformData::at(10, 2 + 44.0f * static_cast<float>(i), groupWidth - 20, 40), "");
 
     RectTransform& enemies = group(root, "groupEnemies");
     p.groupEnemies = &enemies.gameObject();
@@ -129,7 +132,7 @@ GameObject& PopupInfo::build(GameObject& canvas) {
     RectTransform& all = group(root, "groupAllEnemies");
     p.groupAllEnemies = &all.gameObject();
     p.txtAllEnemies = &UIBuilder::text(all, "txtAllEnemies", RectTransformData::stretch(), "", 16,
-                                          Color::white(), Text::Alignment::UpperLeft);
+                                       Color::white(), Text::Alignment::UpperLeft);
     p.txtAllEnemies->setRichText(false);
 
     RectTransform& level = group(root, "groupLevel");
@@ -158,8 +161,8 @@ GameObject& PopupInfo::build(GameObject& canvas) {
                                        AudioSettings::music());
     p.sliderSound->onValueChanged.addListener([&info](float) { info.onSoundChange(); });
     p.sliderMusic->onValueChanged.addListener([&info](float) { info.onMusicChange(); });
-    Button& resume = UIBuilder::button(root, "btnResume", RectTransformData::at(panelWidth - 220, 527, 200, 56),
-                                       "ui/button", "Resume");
+    Button& resume = UIBuilder::button(
+        root, "btnResume", RectTransformData::at(panelWidth - 220, 527, 200, 56), "ui/button", "Resume");
     resume.onClick.addListener([&info] { info.resume(); });
 
     info.showGroup(p.groupHero);
@@ -168,7 +171,8 @@ GameObject& PopupInfo::build(GameObject& canvas) {
 }
 
 Button& PopupInfo::buildOpenButton(GameObject& hud) {
-    Button& open = UIBuilder::button(hud, "btnDev", RectTransformData::at(1216, 112, 60, 34), "ui/button", "DEV", 18);
+    Button& open =
+        UIBuilder::button(hud, "btnDev", RectTransformData::at(1216, 112, 60, 34), "ui/button", "DEV", 18);
     open.onClick.addListener([] {
         if (PopupInfo* info = current_.get()) info->open();
     });
@@ -202,15 +206,16 @@ void PopupInfo::fillHero() {
     lines[heroLevel] = "Hero lv: " + std::to_string(player.shownLevel());
     lines[damageBase] = "1.Damage Base = " + std::to_string(baseAtk);
     lines[damageItem] = "2.Damage Item = " + std::to_string(player.getDamageBonus());
-    lines[damageSkillUpgrade] = "3.Damage Skill Upgrade = (1+2) * " + std::to_string(addAtk) + "% = " +
-                                decimal(static_cast<double>(addAtk) * baseAtk / 100.0);
+    lines[damageSkillUpgrade] = "3.Damage Skill Upgrade = (1+2) * " + std::to_string(addAtk) +
+                                "% = " + decimal(static_cast<double>(addAtk) * baseAtk / 100.0);
     lines[damageNormal] = "4.Damage Normal Att =" + std::to_string(normal);
     // Only one beam is learned in play; should several be, the last of these wins.
     const std::pair<const char*, const char*> beams[] = {{"FAST-PUNCH", "5.Damage fast punch = "},
                                                          {"FAST-SHOOT", "5.Damage fast shoot = "},
                                                          {"ENERGY-WAVE", "5.Damage energy wave = "}};
     for (const auto& [code, caption] : beams)
-        if (skills.isLearedSkill(code)) lines[damageBeam] = caption + std::to_string(skills.getDamageAskill(code));
+        if (skills.isLearedSkill(code))
+            lines[damageBeam] = caption + std::to_string(skills.getDamageAskill(code));
     lines[damageSpiritOrb] = "6.Damage spirit orb = " + std::to_string(skills.getDamageAskill("SPIRIT-ORB"));
     lines[exampleNormal] = "example normal att = 1+2+3+4 = " + std::to_string(player.atk() + normal);
     lines[defense] = "Defense = " + std::to_string(player.def());
@@ -229,8 +234,8 @@ void PopupInfo::fillEnemies() {
     for (Enemy* e : gm->enemiesPlaying) {
         if (!e || !seen.insert({e->code(), e->level}).second) continue;
         const size_t i = enemyInfos_.size();
-        EnemyInfo& row = EnemyInfo::build(parts_.enemiesContent->gameObject(), "EnemyInfo" + std::to_string(i),
-                                          rowRect(i, groupWidth));
+        EnemyInfo& row = EnemyInfo::build(parts_.enemiesContent->gameObject(),
+                                          "EnemyInfo" + std::to_string(i), rowRect(i, groupWidth));
         row.setInfo(*e);
         enemyInfos_.push_back(&row);
     }
@@ -250,14 +255,15 @@ void PopupInfo::fillMusic() {
     musicRows(listBossMusic_, parts_.bossMusicContent, bossMusicRows_);
 }
 
-void PopupInfo::musicRows(const std::vector<Clip>& clips, RectTransform* content, std::vector<Button*>& rows) {
+void PopupInfo::musicRows(const std::vector<Clip>& clips, RectTransform* content,
+                          std::vector<Button*>& rows) {
     for (Button* row : rows)
         GameObject::destroy(row->gameObject());
     rows.clear();
     if (!content) return;
     for (const Clip& clip : clips) {
-        Button& row = UIBuilder::button(content->gameObject(), clip->name(), rowRect(rows.size(), 600), "ui/button",
-                                        clip->name(), 20);
+        Button& row = UIBuilder::button(content->gameObject(), clip->name(), rowRect(rows.size(), 600),
+                                        "ui/button", clip->name(), 20);
         row.onClick.addListener([this, clip] { playMusic(clip); });
         rows.push_back(&row);
     }

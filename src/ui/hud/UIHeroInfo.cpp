@@ -5,16 +5,15 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformData.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/run/LevelSignals.h"
-#include "platform/anim/Animator.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
 
 Current<UIHeroInfo> UIHeroInfo::current_;
 
@@ -41,7 +40,9 @@ UIHeroInfo::UIHeroInfo() {
     }));
 }
 
-UIHeroInfo::~UIHeroInfo() { current_.clear(this); }
+UIHeroInfo::~UIHeroInfo() {
+    current_.clear(this);
+}
 
 void UIHeroInfo::updateUIHP(int hp) {
     // No full health known yet: an empty bar rather than a division by zero.
@@ -82,13 +83,14 @@ UIHeroInfo& UIHeroInfo::build(GameObject& canvas) {
     UIBuilder::image(panel, "avatar", RectTransformData::at(45, 48, 80, 80), "hero/avatar");
     UIBuilder::image(panel, "hpBack", RectTransformData::at(215, 30, 250, 22), "", barBack);
     info.parts_.imgHP = &UIBuilder::image(panel, "imgHP", RectTransformData::at(215, 30, 250, 22), "",
-                                   Color{0.85f, 0.1f, 0.1f, 1});
+                                          Color{0.85f, 0.1f, 0.1f, 1});
     info.parts_.txtHP = &UIBuilder::text(panel, "txtHP", RectTransformData::at(215, 30, 250, 22), "100%", 18);
     UIBuilder::image(panel, "expBack", RectTransformData::at(215, 62, 250, 14), "", barBack);
     info.parts_.imgEXP = &UIBuilder::image(panel, "imgEXP", RectTransformData::at(215, 62, 250, 14), "",
-                                    Color{0.2f, 0.6f, 1, 1});
+                                           Color{0.2f, 0.6f, 1, 1});
     info.parts_.txtEXP = &UIBuilder::text(panel, "txtEXP", RectTransformData::at(215, 62, 250, 14), "0%", 14);
-    info.parts_.txtLevel = &UIBuilder::text(panel, "txtLevel", RectTransformData::at(45, 88, 60, 24), "1", 20);
+    info.parts_.txtLevel =
+        &UIBuilder::text(panel, "txtLevel", RectTransformData::at(45, 88, 60, 24), "1", 20);
 
     Text& combo = UIBuilder::text(canvas, "txtCombo", RectTransformData::at(170, 190, 240, 48), "", 36,
                                   Color::yellow());

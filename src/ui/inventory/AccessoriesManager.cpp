@@ -2,21 +2,21 @@
 
 #include <string>
 
+#include "model/data/TextContent.h"
 #include "model/holder/DataHolder.h"
 #include "model/items/CustomInt.h"
-#include "ui/inventory/InventoryGrid.h"
-#include "ui/inventory/InventoryManager.h"
-#include "ui/inventory/ItemSlotUI.h"
-#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemsDefine.h"
+#include "model/progression/MainItemInven.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
+#include "ui/inventory/InventoryGrid.h"
+#include "ui/inventory/InventoryManager.h"
+#include "ui/inventory/ItemSlotUI.h"
 #include "ui/popups/NotificationPopup.h"
-#include "model/data/TextContent.h"
 
 namespace {
 // Outline shown in an empty worn slot.

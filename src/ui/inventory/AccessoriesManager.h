@@ -2,9 +2,9 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/inventory/InventoryPopup.h"
 #include "model/items/MainItemType.h"
 #include "model/items/TypeExtend.h"
+#include "ui/inventory/InventoryPopup.h"
 
 class Button;
 class ExtendPopup;

@@ -1,10 +1,10 @@
 #include "ui/inventory/AttrItemInfoPanel.h"
 
 #include "model/holder/DataHolder.h"
-#include "model/progression/Inventory.h"
-#include "ui/inventory/InventoryManager.h"
-#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
+#include "ui/inventory/InventoryManager.h"
 
 void AttrItemInfoPanel::init(const AttritionItemInven& stack) {
     item_ = stack;
@@ -20,7 +20,8 @@ int AttrItemInfoPanel::heldNumber() const {
 
 const ResourceItem* AttrItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getAttrByCode(item_.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getAttrByCode(item_.code)
+                                               : nullptr;
 }
 
 void AttrItemInfoPanel::openSell(int units) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "model/holder/DataHolder.h"
-#include "ui/inventory/AccessoriesManager.h"
 #include "model/progression/Inventory.h"
-#include "ui/inventory/InventoryManager.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/inventory/AccessoriesManager.h"
+#include "ui/inventory/InventoryManager.h"
 
 namespace {
 const char* gridName(TypeExtend type) {
@@ -47,7 +47,7 @@ void ExtendPopup::setUI() {
     DataHolder* holder = DataHolder::current();
     if (parts_.slotTxt && holder && holder->inventory())
         parts_.slotTxt->setText(std::to_string(openOf(*holder->inventory(), extend_.type())) + "/" +
-                         std::to_string(holder->inventory()->maxSlotMainItem()));
+                                std::to_string(holder->inventory()->maxSlotMainItem()));
     for (size_t i = 0; i < numbers_.size(); ++i) {
         if (i < parts_.priceTxts.size() && parts_.priceTxts[i])
             parts_.priceTxts[i]->setText(std::to_string(Extend::getPrice(numbers_[i])));

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "model/holder/DataHolder.h"
-#include "ui/inventory/ExtendPopup.h"
-#include "model/progression/Inventory.h"
-#include "ui/inventory/InventoryManager.h"
-#include "ui/inventory/ItemSlotUI.h"
 #include "model/items/MainItemsDefine.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
+#include "ui/inventory/ExtendPopup.h"
+#include "ui/inventory/InventoryManager.h"
+#include "ui/inventory/ItemSlotUI.h"
 
 namespace {
 // One entry to draw: the cell is filled by the callback.
@@ -42,10 +42,11 @@ void InventoryGrid::ensureSlots(size_t count) {
         const float x = spacing + (i % columns) * pitch;
         const float y = spacing + (i / columns) * pitch;
         slots_.push_back(&ItemSlotUI::build(parts_.content->gameObject(), "Slot" + std::to_string(i),
-                                           RectTransformData::at(x, y, cellSize, cellSize)));
+                                            RectTransformData::at(x, y, cellSize, cellSize)));
     }
     const int rows = (static_cast<int>(slots_.size()) + columns - 1) / columns;
-    parts_.content->setSizeDelta({spacing + columns * (cellSize + spacing), spacing + rows * (cellSize + spacing)});
+    parts_.content->setSizeDelta(
+        {spacing + columns * (cellSize + spacing), spacing + rows * (cellSize + spacing)});
 }
 
 void InventoryGrid::setUI() {

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/core/Signal.h"
 #include "platform/core/Current.h"
+#include "platform/core/Signal.h"
 
 class AttrItemInfoPanel;
 class AttritionItemInven;

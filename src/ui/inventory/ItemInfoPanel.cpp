@@ -1,10 +1,10 @@
 #include "ui/inventory/ItemInfoPanel.h"
 
-#include "ui/inventory/InventoryManager.h"
 #include "model/items/NItem.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/inventory/InventoryManager.h"
 
 void ItemInfoPanel::onEnable() {
     InventoryPopup::onEnable();

@@ -4,14 +4,14 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/items/AttritionItemInven.h"
-#include "model/progression/Inventory.h"
-#include "ui/inventory/InventoryManager.h"
-#include "model/progression/MainItemInven.h"
 #include "model/items/NItem.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/MainItemInven.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/inventory/InventoryManager.h"
 
 namespace {
 const std::string openSprite = "ui/slot-open";

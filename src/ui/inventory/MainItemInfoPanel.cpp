@@ -1,14 +1,14 @@
 #include "ui/inventory/MainItemInfoPanel.h"
 
 #include "model/holder/DataHolder.h"
-#include "model/progression/Inventory.h"
-#include "ui/inventory/InventoryManager.h"
 #include "model/items/MainItem.h"
 #include "model/items/MainItemsDefine.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
+#include "ui/inventory/InventoryManager.h"
 #include "ui/menu/UpgradeNotifier.h"
 
 namespace {
@@ -43,7 +43,8 @@ const MainItemInven* MainItemInfoPanel::held() const {
 
 const MainItem* MainItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getMainByCode(item_.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getMainByCode(item_.code)
+                                               : nullptr;
 }
 
 void MainItemInfoPanel::setUI() {

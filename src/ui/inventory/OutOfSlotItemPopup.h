@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
-#include "ui/inventory/InventoryPopup.h"
 #include "model/items/OutOfSlotItem.h"
 #include "platform/core/Current.h"
+#include "ui/inventory/InventoryPopup.h"
 
 class Button;
 class Text;

@@ -1,10 +1,10 @@
 #include "ui/inventory/ResItemInfoPanel.h"
 
 #include "model/holder/DataHolder.h"
-#include "model/progression/Inventory.h"
-#include "ui/inventory/InventoryManager.h"
-#include "model/progression/ItemFactory.h"
 #include "model/items/MainItemsDefine.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/ItemFactory.h"
+#include "ui/inventory/InventoryManager.h"
 
 void ResItemInfoPanel::init(const ResourceItemInven& stack) {
     item_ = stack;
@@ -20,7 +20,8 @@ int ResItemInfoPanel::heldNumber() const {
 
 const ResourceItem* ResItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getResByCode(item_.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getResByCode(item_.code)
+                                               : nullptr;
 }
 
 void ResItemInfoPanel::openSell(int units) {

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "model/holder/DataHolder.h"
-#include "model/progression/Inventory.h"
-#include "ui/inventory/InventoryManager.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/ScrollItem.h"
+#include "model/progression/Inventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/inventory/InventoryManager.h"
 
 void ScrollItemInfoPanel::init(const ScrollItemInven& scroll) {
     item_ = scroll;
@@ -28,7 +28,8 @@ const ScrollItemInven* ScrollItemInfoPanel::held() const {
 
 const ScrollItem* ScrollItemInfoPanel::define() const {
     DataHolder* holder = DataHolder::current();
-    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getScrollByCode(item_.code) : nullptr;
+    return holder && holder->mainItemsDefine() ? holder->mainItemsDefine()->getScrollByCode(item_.code)
+                                               : nullptr;
 }
 
 void ScrollItemInfoPanel::setUI() {

@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/inventory/ItemInfoPanel.h"
 #include "model/items/ScrollItemInven.h"
+#include "ui/inventory/ItemInfoPanel.h"
 
 class ScrollItem;
 

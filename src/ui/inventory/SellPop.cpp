@@ -6,18 +6,18 @@
 
 #include "model/holder/DataHolder.h"
 #include "model/items/AttritionItemInven.h"
-#include "model/progression/Inventory.h"
-#include "ui/inventory/InventoryManager.h"
-#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/items/ResourceItemInven.h"
 #include "model/items/ScrollItemInven.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/MainItemInven.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefsTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
+#include "ui/inventory/InventoryManager.h"
 #include "ui/menu/UpgradeNotifier.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "ui/inventory/InventoryPopup.h"
 #include "model/items/ItemInven.h"
+#include "ui/inventory/InventoryPopup.h"
 
 class Button;
 class Image;

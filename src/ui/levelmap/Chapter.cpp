@@ -17,7 +17,8 @@ void show(GameObject* obj, bool on) {
 
 Chapter::Chapter(std::string chapterName, std::string lightLineSprite, std::string darkLineSprite)
     : chapterName_(std::move(chapterName)), lightLineSprite_(std::move(lightLineSprite)),
-      darkLineSprite_(std::move(darkLineSprite)) {}
+      darkLineSprite_(std::move(darkLineSprite)) {
+}
 
 void Chapter::setUI() const {
     HighScore& scores = HighScore::current();

@@ -22,7 +22,8 @@ void LoadingHelper::start() {
 
 void LoadingHelper::onDestroy() {
     // The data holder outlives this screen.
-    if (dataHolder_ != nullptr && dataHolder_->loadingHelper() == this) dataHolder_->setLoadingHelper(nullptr);
+    if (dataHolder_ != nullptr && dataHolder_->loadingHelper() == this)
+        dataHolder_->setLoadingHelper(nullptr);
 }
 
 void LoadingHelper::showProgress(float fill) {

@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/holder/DataHolder.h"
+#include "model/ads/AdsController.h"
+#include "model/ads/MyAdsManager.h"
 #include "model/data/GameConfig.h"
-#include "play/run/LevelRun.h"
 #include "model/data/SafeMath.h"
+#include "model/data/TextContent.h"
 #include "model/enemies/EnemiesDefine.h"
 #include "model/enemies/EnemyDefine.h"
-#include "ui/result/GameResult.h"
-#include "ui/result/LevelUpPopup.h"
+#include "model/holder/DataHolder.h"
 #include "model/items/GetScrollItemById.h"
-#include "model/progression/Inventory.h"
 #include "model/items/MainItemsDefine.h"
 #include "model/level/HighScore.h"
 #include "model/level/LevelData.h"
+#include "model/progression/Inventory.h"
+#include "model/progression/PlayerData.h"
+#include "model/progression/SkillData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
@@ -23,12 +25,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
-#include "model/progression/SkillData.h"
-#include "model/ads/AdsController.h"
-#include "model/ads/MyAdsManager.h"
+#include "play/run/LevelRun.h"
 #include "ui/popups/NotificationPopup.h"
-#include "model/data/TextContent.h"
+#include "ui/result/GameResult.h"
+#include "ui/result/LevelUpPopup.h"
 
 namespace {
 
@@ -57,7 +57,9 @@ std::string levelCode() {
 
 } // namespace
 
-void PrePlay::onEnable() { init(); }
+void PrePlay::onEnable() {
+    init();
+}
 
 void PrePlay::clear() {
     for (Image* icon : parts_.scrollIcons)
@@ -84,12 +86,14 @@ void PrePlay::init() {
             if (level && level->code == code) levelData_ = level.get();
     }
     // The bonus lasts until the map opens again, so a second panel does not offer it twice.
-    if (Button* video = parts_.watchVideoBtn) video->gameObject().setActive(!DataHolder::watchedVideoAddStat());
+    if (Button* video = parts_.watchVideoBtn)
+        video->gameObject().setActive(!DataHolder::watchedVideoAddStat());
     // A level without its record cannot be played: nothing is offered, nothing can be paid.
     if (parts_.playButton != nullptr) parts_.playButton->setInteractable(levelData_ != nullptr);
     if (parts_.skipButton != nullptr) parts_.skipButton->setInteractable(false);
     for (size_t i = 0; i < parts_.modeTitles.size(); ++i)
-        if (GameObject* title = parts_.modeTitles[i]) title->setActive(static_cast<int>(i) == DataHolder::difficulty());
+        if (GameObject* title = parts_.modeTitles[i])
+            title->setActive(static_cast<int>(i) == DataHolder::difficulty());
     if (levelData_ == nullptr) {
         Log::error("PrePlay: no level record " + code);
         return;
@@ -104,19 +108,22 @@ void PrePlay::init() {
     for (int id : levelData_->scroll) {
         if (shown >= parts_.scrollIcons.size()) break;
         const auto found = scrollIds.find(id);
-        const ScrollItem* scroll = found != scrollIds.end() && items ? items->getScrollByCode(found->second) : nullptr;
+        const ScrollItem* scroll =
+            found != scrollIds.end() && items ? items->getScrollByCode(found->second) : nullptr;
         if (scroll == nullptr) {
             Log::error("PrePlay: level " + code + " names unknown scroll id " + std::to_string(id));
             continue;
         }
         const MainItem* product = items->getMainByCode(scroll->codeProduct);
         Text* label = shown < parts_.scrollNames.size() ? parts_.scrollNames[shown] : nullptr;
-        showSlot(parts_.scrollIcons[shown], label, scroll->productIcon, product != nullptr ? product->name : "");
+        showSlot(parts_.scrollIcons[shown], label, scroll->productIcon,
+                 product != nullptr ? product->name : "");
         ++shown;
     }
 
     std::vector<int> materials;
-    for (const auto* list : {&levelData_->materialTurn1, &levelData_->materialTurn2, &levelData_->materialTurn3})
+    for (const auto* list :
+         {&levelData_->materialTurn1, &levelData_->materialTurn2, &levelData_->materialTurn3})
         for (const LevelData::MaterialPair& pair : LevelData::pairs(*list))
             if (std::find(materials.begin(), materials.end(), pair.code) == materials.end())
                 materials.push_back(pair.code);
@@ -137,8 +144,8 @@ void PrePlay::init() {
     // What the kills of the level pay at this difficulty, not the authored round figure.
     if (holder->enemiesDefine()) {
         const int bonus = holder->skillData() ? holder->skillData()->getEffectASkill("ADD-EXP") : 0;
-        setText(parts_.expBonus,
-                std::to_string(levelData_->killExp(*holder->enemiesDefine(), DataHolder::difficulty(), bonus)));
+        setText(parts_.expBonus, std::to_string(levelData_->killExp(*holder->enemiesDefine(),
+                                                                    DataHolder::difficulty(), bonus)));
     }
     setText(parts_.name, code);
     setText(parts_.des, levelData_->description);
@@ -203,7 +210,8 @@ void PrePlay::onSkipClick(bool checkSlot) {
     int ruby = 0;
     for (const auto* list : {&levelData->turn1, &levelData->turn2, &levelData->turn3, &levelData->boss}) {
         for (const LevelData::EnemyTriple& t : LevelData::triples(*list)) {
-            const EnemyDefine* def = holder->enemiesDefine() ? holder->enemiesDefine()->getEnemies(t.code) : nullptr;
+            const EnemyDefine* def =
+                holder->enemiesDefine() ? holder->enemiesDefine()->getEnemies(t.code) : nullptr;
             if (def != nullptr)
                 exp = addClamped(exp, def->getExp(t.level));
             else
@@ -218,13 +226,16 @@ void PrePlay::onSkipClick(bool checkSlot) {
         for (const LevelData::MaterialPair& pair : LevelData::pairs(*list))
             run->addMaterial(pair.code, pair.count);
     if (!levelData->scroll.empty() && shown != nullptr) {
-        const int id = levelData->scroll[static_cast<size_t>(Random::range(0, static_cast<int>(levelData->scroll.size())))];
+        const int id =
+            levelData
+                ->scroll[static_cast<size_t>(Random::range(0, static_cast<int>(levelData->scroll.size())))];
         const auto& scrollIds = GetScrollItemById::table();
         const auto found = scrollIds.find(id);
         if (found != scrollIds.end())
             shown->pickUpScroll(found->second);
         else
-            Log::error("PrePlay: level " + levelData->code + " names unknown scroll id " + std::to_string(id));
+            Log::error("PrePlay: level " + levelData->code + " names unknown scroll id " +
+                       std::to_string(id));
     }
 
     run->setEarnedExp(exp);
@@ -254,7 +265,8 @@ void PrePlay::closeForInventory() {
 }
 
 void PrePlay::watchVideo() {
-    AdsController& ads = AdsController::current() != nullptr ? *AdsController::current() : AdsController::build();
+    AdsController& ads =
+        AdsController::current() != nullptr ? *AdsController::current() : AdsController::build();
     if (MyAdsManager* manager = MyAdsManager::current()) manager->setTypeAds(TypeAds::Adnum1);
     // The video ends frames later, maybe after this panel is gone.
     Handle<PrePlay> self(this);

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "model/holder/DataHolder.h"
 #include "model/data/NextLevelRequest.h"
+#include "model/holder/DataHolder.h"
 #include "model/level/HighScore.h"
-#include "ui/levelmap/PrePlay.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/levelmap/PrePlay.h"
 #include "ui/menu/MainMenu.h"
-#include "ui/popups/NotificationPopup.h"
 #include "ui/menu/SoundManager.h"
+#include "ui/popups/NotificationPopup.h"
 
 const std::array<std::string, 2> SelectLevel::titles = {"CHAPTER 1", "CHAPTER 2"};
 
@@ -57,7 +57,7 @@ void SelectLevel::setDifficul(int v) {
             if (SoundManager* sound = SoundManager::current()) sound->playAudio("ButtonClick");
             if (NotificationPopup::current() != nullptr)
                 NotificationPopup::current()->onShow(v == 1 ? "You must complete \"Easy mode\" !"
-                                                           : "You must complete \"Normal\" mode !");
+                                                            : "You must complete \"Normal\" mode !");
         }
     }
     PlayerPrefs::setInt(difficultKey, DataHolder::difficulty());
@@ -67,7 +67,8 @@ void SelectLevel::setDifficulIcon() {
     const Parts& p = parts_;
     for (size_t i = 0; i < p.difficultIcons.size(); ++i)
         if (p.difficultIcons[i] != nullptr)
-            p.difficultIcons[i]->setSprite(p.difficultSprites[static_cast<int>(i) == DataHolder::difficulty() ? 0 : 1]);
+            p.difficultIcons[i]->setSprite(
+                p.difficultSprites[static_cast<int>(i) == DataHolder::difficulty() ? 0 : 1]);
     const size_t d = static_cast<size_t>(DataHolder::difficulty());
     if (p.titleTxt != nullptr && d < p.difficultColors.size()) p.titleTxt->setColor(p.difficultColors[d]);
 }

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/levelmap/Chapter.h"
 #include "platform/core/Behaviour.h"
 #include "platform/ui/Color.h"
+#include "ui/levelmap/Chapter.h"
 
 class Button;
 class GameObject;

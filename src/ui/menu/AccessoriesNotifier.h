@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The inventory entry: lit while a chest key is held or a free key waits.
 class AccessoriesNotifier : public Notifier {

@@ -12,6 +12,7 @@ DailyGiftNotifier* DailyGiftNotifier::current() {
 void DailyGiftNotifier::setUI() {
     int counter = 0;
     DataHolder* holder = DataHolder::current();
-    if (holder != nullptr && holder->playerData() && holder->playerData()->getCanRewardDaily() != -1) counter = 1;
+    if (holder != nullptr && holder->playerData() && holder->playerData()->getCanRewardDaily() != -1)
+        counter = 1;
     showCount(counter);
 }

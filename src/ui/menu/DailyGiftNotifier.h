@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The daily login gift tab: lit while a day of the calendar can be collected.
 class DailyGiftNotifier : public Notifier {

@@ -15,7 +15,8 @@ void EventNotifier::setUI() {
     DataHolder* holder = DataHolder::current();
     if (holder != nullptr && holder->playerData()) {
         const PlayerData& player = *holder->playerData();
-        if (GrownGiftNotifier::canCollect() || player.haveRewardIAPStack() || player.getCanRewardDaily() != -1)
+        if (GrownGiftNotifier::canCollect() || player.haveRewardIAPStack() ||
+            player.getCanRewardDaily() != -1)
             counter = 1;
     }
     showCount(counter);

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The events entry: lit while a growth, VIP or daily gift waits.
 class EventNotifier : public Notifier {

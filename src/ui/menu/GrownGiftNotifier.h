@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The growth gift tab: lit as soon as a growth gift can be collected.
 class GrownGiftNotifier : public Notifier {

@@ -29,8 +29,8 @@ void MainMenu::close(GameObject* screen) {
 
 void MainMenu::closeAll() {
     const Parts& p = parts_;
-    for (GameObject* screen : {p.selectLevel, p.upgradeSkill, p.upgradeItem, p.accessories, p.treasure, p.missions,
-                               p.achievements, p.shop, p.eventPop, p.setting})
+    for (GameObject* screen : {p.selectLevel, p.upgradeSkill, p.upgradeItem, p.accessories, p.treasure,
+                               p.missions, p.achievements, p.shop, p.eventPop, p.setting})
         if (screen != nullptr) screen->setActive(false);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/menu/MissionNotifier.h"
 
+#include "model/events/MissionBadge.h"
 #include "model/holder/DataHolder.h"
 #include "model/progression/AchievementData.h"
-#include "model/events/MissionBadge.h"
 #include "model/progression/MissionData.h"
 
 Current<MissionNotifier> MissionNotifier::current_;

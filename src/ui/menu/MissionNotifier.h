@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The missions entry: one reason per daily mission and per achievement whose gift can be claimed now.
 // While it exists the mission and achievement records redraw it on every report and claim.

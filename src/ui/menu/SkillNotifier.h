@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The skills entry: one reason per skill that can be bought now with gold or ruby.
 class SkillNotifier : public Notifier {

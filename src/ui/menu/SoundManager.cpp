@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/audio/AudioSource.h"
 #include "model/settings/AudioSettings.h"
+#include "platform/audio/AudioSource.h"
 
 Current<SoundManager> SoundManager::current_;
 

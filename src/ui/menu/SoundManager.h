@@ -4,8 +4,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Signal.h"
 #include "platform/core/Current.h"
+#include "platform/core/Signal.h"
 
 class AudioSource;
 

@@ -6,12 +6,12 @@
 #include "model/items/CustomInt.h"
 #include "model/items/MainItem.h"
 #include "model/progression/MainItemInven.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
 #include "ui/menu/UpgradeUIController.h"
 
 namespace {
@@ -40,7 +40,8 @@ void SubItemInUpgrade::onEnable() {
 
 void SubItemInUpgrade::setUI() {
     DataHolder* holder = DataHolder::current();
-    item_ = holder != nullptr && holder->playerData() ? holder->playerData()->getItemByType(typeItem_) : nullptr;
+    item_ =
+        holder != nullptr && holder->playerData() ? holder->playerData()->getItemByType(typeItem_) : nullptr;
     const MainItem* define = item_ != nullptr ? item_->getDefine() : nullptr;
     if (item_ != nullptr && (define == nullptr || define->optionItem.empty())) {
         Log::error("upgrade screen: no main stat for " + item_->code);
@@ -99,9 +100,13 @@ void SubItemInUpgrade::setBuyable(Button* button, Text* price, bool can) {
     if (price != nullptr) price->setAlpha(alpha);
 }
 
-void SubItemInUpgrade::onClickGold() { attempt(&MainItemInven::upgradeGold); }
+void SubItemInUpgrade::onClickGold() {
+    attempt(&MainItemInven::upgradeGold);
+}
 
-void SubItemInUpgrade::onClickRuby() { attempt(&MainItemInven::upgradeRuby); }
+void SubItemInUpgrade::onClickRuby() {
+    attempt(&MainItemInven::upgradeRuby);
+}
 
 void SubItemInUpgrade::attempt(Outcome<UpgradeOutcome> (MainItemInven::*upgrade)()) {
     if (item_ == nullptr) return;

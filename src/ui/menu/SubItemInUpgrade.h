@@ -1,6 +1,6 @@
 #pragma once
-#include "model/progression/MainItemInven.h"
 #include "model/items/MainItemType.h"
+#include "model/progression/MainItemInven.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RoutineHandle.h"

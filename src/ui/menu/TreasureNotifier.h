@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The treasure entry: the same rule as the inventory badge.
 class TreasureNotifier : public Notifier {

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "model/items/MainItemType.h"
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The upgrade entry: one reason per worn armor, glover, shoe or pants piece that can be upgraded now.
 class UpgradeNotifier : public Notifier {

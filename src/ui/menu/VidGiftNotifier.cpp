@@ -1,7 +1,7 @@
 #include "ui/menu/VidGiftNotifier.h"
 
-#include "model/holder/DataHolder.h"
 #include "model/events/VideoGiftData.h"
+#include "model/holder/DataHolder.h"
 
 Current<VidGiftNotifier> VidGiftNotifier::current_;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The video gift entry: lit while a video gift can be collected.
 class VidGiftNotifier : public Notifier {

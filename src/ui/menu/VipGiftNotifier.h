@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/menu/Notifier.h"
 #include "platform/core/Current.h"
+#include "ui/menu/Notifier.h"
 
 // The VIP gift tab: lit while the current VIP tier has a gift to collect.
 class VipGiftNotifier : public Notifier {

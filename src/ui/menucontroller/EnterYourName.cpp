@@ -1,11 +1,11 @@
 #include "ui/menucontroller/EnterYourName.h"
 
 #include "model/holder/DataHolder.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "model/progression/PlayerData.h"
 #include "ui/menu/MainMenu.h"
 
 void EnterYourName::makeRandomName() {

@@ -1,16 +1,18 @@
 #include "ui/menucontroller/Profile.h"
 
-#include "model/holder/DataHolder.h"
 #include "model/data/SafeMath.h"
+#include "model/holder/DataHolder.h"
 #include "model/level/HighScore.h"
-#include "platform/ui/Text.h"
 #include "model/progression/PlayerData.h"
+#include "platform/ui/Text.h"
 
 namespace {
 void put(Text* text, const std::string& value) {
     if (text != nullptr) text->setText(value);
 }
-std::string levelName(int map, int level) { return std::to_string(map) + "-" + std::to_string(level); }
+std::string levelName(int map, int level) {
+    return std::to_string(map) + "-" + std::to_string(level);
+}
 } // namespace
 
 void Profile::setUI() {

@@ -1,13 +1,13 @@
 #include "ui/menucontroller/UIController.h"
 
-#include "model/holder/DataHolder.h"
 #include "model/data/NextLevelRequest.h"
-#include "ui/inventory/AccessoriesManager.h"
-#include "ui/levelmap/SelectLevel.h"
+#include "model/holder/DataHolder.h"
 #include "model/level/TutorialData.h"
+#include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
-#include "model/progression/PlayerData.h"
+#include "ui/inventory/AccessoriesManager.h"
+#include "ui/levelmap/SelectLevel.h"
 #include "ui/menu/MainMenu.h"
 
 Current<UIController> UIController::current_;
@@ -27,8 +27,7 @@ void UIController::start() {
     if (holder->playerData()->name().empty()) show(parts_.enterName);
 
     if (NextLevelRequest::requested() && parts_.selectLevel != nullptr) {
-        if (SelectLevel* map = parts_.selectLevel->getComponent<SelectLevel>())
-            map->showForNextGame();
+        if (SelectLevel* map = parts_.selectLevel->getComponent<SelectLevel>()) map->showForNextGame();
     }
 
     if (DataHolder::showUpgradeItem()) {
@@ -58,9 +57,13 @@ void UIController::checkRate() {
     }
 }
 
-void UIController::showStarterPack() { show(parts_.starterPack); }
+void UIController::showStarterPack() {
+    show(parts_.starterPack);
+}
 
-void UIController::showStarterPackAfterTut() { startRoutine(starterPackAfterTut()); }
+void UIController::showStarterPackAfterTut() {
+    startRoutine(starterPackAfterTut());
+}
 
 Routine UIController::starterPackAfterTut() {
     co_await WaitUntil{[this] { return parts_.upgradePop == nullptr || !parts_.upgradePop->activeSelf(); }};
@@ -71,7 +74,8 @@ Routine UIController::starterPackAfterTut() {
 void UIController::onExtendClickFromPrePlay() {
     show(parts_.accessories);
     if (parts_.accessories == nullptr) return;
-    if (AccessoriesManager* screen = parts_.accessories->getComponent<AccessoriesManager>()) screen->openMatTab();
+    if (AccessoriesManager* screen = parts_.accessories->getComponent<AccessoriesManager>())
+        screen->openMatTab();
 }
 
 void UIController::waitToCloseAccessoriCor(std::vector<GameObject*> panels) {

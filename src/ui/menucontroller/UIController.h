@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Routine.h"
 #include "platform/core/Current.h"
+#include "platform/core/Routine.h"
 
 class GameObject;
 

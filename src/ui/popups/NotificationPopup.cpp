@@ -29,11 +29,16 @@ NotificationPopup::NotificationPopup() {
     });
 }
 
-NotificationPopup::~NotificationPopup() { current_.clear(this); }
+NotificationPopup::~NotificationPopup() {
+    current_.clear(this);
+}
 
-bool NotificationPopup::isShowing() const { return frame().parent && frame().parent->activeSelf(); }
+bool NotificationPopup::isShowing() const {
+    return frame().parent && frame().parent->activeSelf();
+}
 
-void NotificationPopup::fill(const std::string& content, const std::string& value, const std::string* sprite) {
+void NotificationPopup::fill(const std::string& content, const std::string& value,
+                             const std::string* sprite) {
     if (parts_.txtContent) parts_.txtContent->setText(content);
     if (parts_.txtValue) parts_.txtValue->setText(value);
     if (Image* img = parts_.img) {
@@ -48,13 +53,14 @@ void NotificationPopup::fill(const std::string& content, const std::string& valu
     if (parts_.btnOk) parts_.btnOk->onClick.removeAllListeners();
 }
 
-void NotificationPopup::onShow(const std::string& content, const std::string& value, const std::string& sprite) {
+void NotificationPopup::onShow(const std::string& content, const std::string& value,
+                               const std::string& sprite) {
     fill(content, value, &sprite);
     if (parts_.btnOk) parts_.btnOk->onClick.addListener([this] { onClose(); });
 }
 
-void NotificationPopup::onShow(const std::string& content, const std::string& value, const std::string& sprite,
-                               std::function<void()> action) {
+void NotificationPopup::onShow(const std::string& content, const std::string& value,
+                               const std::string& sprite, std::function<void()> action) {
     fill(content, value, &sprite);
     if (parts_.btnOk)
         parts_.btnOk->onClick.addListener([this, action = std::move(action)] {
@@ -79,20 +85,22 @@ void NotificationPopup::onShow(const std::string& content, std::function<void()>
 
 GameObject& NotificationPopup::build(Transform& canvas) {
     // Drawn in the order of the canvas it is given; the scene gives it the top one.
-    RectTransform& root = UIBuilder::panel(canvas.gameObject(), "NotificationPopup", RectTransformData::stretch());
+    RectTransform& root =
+        UIBuilder::panel(canvas.gameObject(), "NotificationPopup", RectTransformData::stretch());
     // The dimmer catches presses so nothing under the message can be used while it is open.
     UIBuilder::image(root, "Dimmer", RectTransformData::stretch(), "", Color{0, 0, 0, 0.6f});
     RectTransform& panel = UIBuilder::panel(root, "Panel", RectTransformData::centered(640, 360));
     UIBuilder::image(panel, "Frame", RectTransformData::stretch(), "ui/popup-frame");
     Text& content = UIBuilder::text(panel, "Content", RectTransformData::at(40, 40, 560, 140), "", 30);
     Image& icon = UIBuilder::image(panel, "Icon", RectTransformData::at(228, 183, 64, 64), "icon/ruby");
-    Text& value = UIBuilder::text(panel, "Value", RectTransformData::at(280, 183, 160, 64), "", 34, Color::yellow(),
-                                  Text::Alignment::MiddleLeft);
-    Button& ok = UIBuilder::button(panel, "OK", RectTransformData::at(220, 270, 200, 70), "ui/button-green", "OK", 30);
+    Text& value = UIBuilder::text(panel, "Value", RectTransformData::at(280, 183, 160, 64), "", 34,
+                                  Color::yellow(), Text::Alignment::MiddleLeft);
+    Button& ok =
+        UIBuilder::button(panel, "OK", RectTransformData::at(220, 270, 200, 70), "ui/button-green", "OK", 30);
 
     GameObject& panelObj = panel.gameObject();
-    Animator& animator = panelObj.addComponent<Animator>(std::vector<Animator::State>{
-        {"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
+    Animator& animator = panelObj.addComponent<Animator>(
+        std::vector<Animator::State>{{"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});
     AudioSource& audio = panelObj.addComponent<AudioSource>();
     audio.setClip(AudioClips::get("ui/click"));
     NotificationPopup& popup = panelObj.addComponent<NotificationPopup>();

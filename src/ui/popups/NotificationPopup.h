@@ -14,7 +14,7 @@ class Transform;
 // The single message popup other screens use to tell the player things ("You need", "Video not ready...").
 // Each onShow replaces whatever the OK button did before.
 class NotificationPopup : public PopupsBase {
-public:
+  public:
     // The message popup of the loaded scene; set when it is created, cleared when it goes.
     static NotificationPopup* current() { return current_.get(); }
 
@@ -47,7 +47,7 @@ public:
     // the 1280x720 canvas. Returns its root (`parent`).
     static GameObject& build(Transform& canvas);
 
-private:
+  private:
     void fill(const std::string& content, const std::string& value, const std::string* sprite);
 
     Parts parts_;

@@ -10,7 +10,7 @@ class GameObject;
 // Base of the game's popups: every window opens and closes with the same animation and click sound.
 // The popup is open while `parent` is active.
 class PopupsBase : public Behaviour {
-public:
+  public:
     // How long "popupClose" plays before the popup is hidden (scaled game time, so a paused game holds it).
     static constexpr float closeDelay = 0.3f;
 
@@ -31,11 +31,11 @@ public:
     // Only when the sound volume is above 0.
     void audioClick();
 
-protected:
+  protected:
     // A close still waiting to hide the popup is dropped (the popup was shown again meanwhile).
     void cancelClose();
 
-private:
+  private:
     Routine hideParent();
 
     Frame frame_;

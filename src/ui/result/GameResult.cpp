@@ -4,18 +4,14 @@
 
 #include <optional>
 
-#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
-#include "model/settings/AudioSettings.h"
-#include "play/run/LevelRun.h"
-#include "ui/result/LevelUpPopup.h"
+#include "model/holder/DataHolder.h"
+#include "model/level/HighScore.h"
+#include "model/level/TutorialData.h"
 #include "model/progression/AchievementData.h"
 #include "model/progression/MissionData.h"
-#include "play/level/GameManager.h"
-#include "model/level/HighScore.h"
-#include "play/level/Timer.h"
-#include "model/level/TutorialData.h"
-#include "ui/hud/UIHeroInfo.h"
+#include "model/progression/PlayerData.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -25,7 +21,11 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsTransaction.h"
 #include "platform/ui/UIBuilder.h"
-#include "model/progression/PlayerData.h"
+#include "play/level/GameManager.h"
+#include "play/level/Timer.h"
+#include "play/run/LevelRun.h"
+#include "ui/hud/UIHeroInfo.h"
+#include "ui/result/LevelUpPopup.h"
 
 Current<GameResult> GameResult::current_;
 
@@ -44,7 +44,9 @@ GameResult::GameResult() {
     }));
 }
 
-GameResult::~GameResult() { current_.clear(this); }
+GameResult::~GameResult() {
+    current_.clear(this);
+}
 
 void GameResult::start() {
     current_.set(this);
@@ -73,7 +75,9 @@ Routine GameResult::showDelayed(bool isWin, float timeDelay) {
     show(isWin);
 }
 
-void GameResult::show(bool isWin, float timeDelay) { startRoutine(showDelayed(isWin, timeDelay)); }
+void GameResult::show(bool isWin, float timeDelay) {
+    startRoutine(showDelayed(isWin, timeDelay));
+}
 
 void GameResult::show(bool isWin) {
     const ResultPayout paidBefore = payout_;
@@ -128,10 +132,12 @@ void GameResult::showAndPay(bool isWin) {
         checklevelUp();
         const int videos = gameManager_ ? gameManager_->continues().countWatchVideo_playAgain() : 0;
         const int rubies = gameManager_ ? gameManager_->continues().countRuby_playAgain() : 0;
-        const bool rubyLeft = rubies < GameConfig::numPlayAgainRuby() &&
-                              (!gameManager_ || rubies < static_cast<int>(LevelContinues::rubies_value.size()));
+        const bool rubyLeft =
+            rubies < GameConfig::numPlayAgainRuby() &&
+            (!gameManager_ || rubies < static_cast<int>(LevelContinues::rubies_value.size()));
         std::optional<int> rubyPrice;
-        if (rubyLeft && gameManager_) rubyPrice = LevelContinues::rubies_value[static_cast<std::size_t>(rubies)];
+        if (rubyLeft && gameManager_)
+            rubyPrice = LevelContinues::rubies_value[static_cast<std::size_t>(rubies)];
         figures_.showContinueOffers(videos < GameConfig::numPlayAgainVideo(), rubyLeft, rubyPrice);
         // No star animation follows a loss, so the home button is armed here.
         navigation_.setCanClick(true);
@@ -148,11 +154,12 @@ void GameResult::showAndPay(bool isWin) {
         timeRecord_ = timeRemaining_;
     }
 
-    figures_.showTallies(timeRemaining_, timeRecord_, run().earnedCoin(), run().earnedExp(), run().earnedRuby(),
-                         goldBonus);
+    figures_.showTallies(timeRemaining_, timeRecord_, run().earnedCoin(), run().earnedExp(),
+                         run().earnedRuby(), goldBonus);
     if (player) {
         const int next = player->getNextLevelExp();
-        figures_.showHeroLevel(player->shownLevel(), next > 0 ? static_cast<float>(player->exp()) / next : 1.0f);
+        figures_.showHeroLevel(player->shownLevel(),
+                               next > 0 ? static_cast<float>(player->exp()) / next : 1.0f);
         if (UIHeroInfo::current()) player->setBestCombo(UIHeroInfo::current()->comboMax());
     }
 
@@ -179,7 +186,8 @@ void GameResult::checklevelUp() {
 void GameResult::onStarsCounted() {
     navigation_.setCanClick(true);
     checklevelUp();
-    if (StarRuleTutorial::pending() && SceneManager::activeScene().name() != "MainMenu") tutorial_.showTutorial();
+    if (StarRuleTutorial::pending() && SceneManager::activeScene().name() != "MainMenu")
+        tutorial_.showTutorial();
 }
 
 GameObject& GameResult::build(Transform& canvas) {

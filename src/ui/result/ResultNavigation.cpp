@@ -1,9 +1,9 @@
 #include "ui/result/ResultNavigation.h"
 
-#include "model/settings/AudioSettings.h"
-#include "model/holder/DataHolder.h"
 #include "model/data/GameConfig.h"
 #include "model/data/NextLevelRequest.h"
+#include "model/holder/DataHolder.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -53,7 +53,9 @@ void ResultNavigation::selectNextLevel() {
     }
 }
 
-std::string ResultNavigation::storeUrl() { return "market://details?id=" + AppIdentity::packageId(); }
+std::string ResultNavigation::storeUrl() {
+    return "market://details?id=" + AppIdentity::packageId();
+}
 
 void ResultNavigation::setColorButtonGift() {
     if (parts_.imgBtnGift) parts_.imgBtnGift->setColor(canGetGift_ ? Color::white() : Color::grey());
@@ -129,8 +131,8 @@ void ResultNavigation::btnGift() {
     if (canClick_ && canGetGift_) setShown(parts_.giftGroup, true);
 }
 
-ResultNavigation::Parts ResultNavigation::build(RectTransform& panel, RectTransform& popup, AudioSource* audioClick,
-                                                GameResult& owner) {
+ResultNavigation::Parts ResultNavigation::build(RectTransform& panel, RectTransform& popup,
+                                                AudioSource* audioClick, GameResult& owner) {
     Parts parts;
     parts.audioClick = audioClick;
     Handle<GameResult> self(&owner);
@@ -140,29 +142,37 @@ ResultNavigation::Parts ResultNavigation::build(RectTransform& panel, RectTransf
         };
     };
 
-    RectTransform& home = UIBuilder::panel(panel, "CanvasBtnHome", RectTransformData::centeredAt(450, 530, 900, 90));
+    RectTransform& home =
+        UIBuilder::panel(panel, "CanvasBtnHome", RectTransformData::centeredAt(450, 530, 900, 90));
     parts.canvasBtnHome = &home.gameObject();
-    UIBuilder::button(home, "BtnHome", RectTransformData::centeredAt(160, 45, 180, 70), "ui/button-home", "Home", 26)
+    UIBuilder::button(home, "BtnHome", RectTransformData::centeredAt(160, 45, 180, 70), "ui/button-home",
+                      "Home", 26)
         .onClick.addListener(on(&ResultNavigation::btnLoadSceneHome));
     UIBuilder::button(home, "BtnGift", RectTransformData::centeredAt(360, 45, 120, 70), "ui/button-gift")
         .onClick.addListener(on(&ResultNavigation::btnGift));
     parts.imgBtnGift = home.transform().find("BtnGift")->gameObject().getComponent<Image>();
-    parts.btnNextWin = &UIBuilder::button(home, "BtnNext", RectTransformData::centeredAt(720, 45, 220, 70), "ui/button-green", "Next", 28);
+    parts.btnNextWin = &UIBuilder::button(home, "BtnNext", RectTransformData::centeredAt(720, 45, 220, 70),
+                                          "ui/button-green", "Next", 28);
     parts.btnNextWin->onClick.addListener(on(&ResultNavigation::btnNext));
-    parts.btnRateWin = &UIBuilder::button(home, "BtnRate", RectTransformData::centeredAt(720, 45, 220, 70), "ui/button-green", "Rate us", 28);
+    parts.btnRateWin = &UIBuilder::button(home, "BtnRate", RectTransformData::centeredAt(720, 45, 220, 70),
+                                          "ui/button-green", "Rate us", 28);
     parts.btnRateWin->onClick.addListener(on(&ResultNavigation::btnRateUs));
     parts.btnRateWin->gameObject().setActive(false);
 
     // The shortcut panel to the upgrade screens.
-    RectTransform& upgrade = UIBuilder::panel(popup, "GroupUpgrade", RectTransformData::anchored({1, 0.5f}, {180, 260}, {-10, 0}));
+    RectTransform& upgrade =
+        UIBuilder::panel(popup, "GroupUpgrade", RectTransformData::anchored({1, 0.5f}, {180, 260}, {-10, 0}));
     parts.groupUpgrade = &upgrade.gameObject();
-    upgrade.gameObject().addComponent<Animator>(std::vector<Animator::State>{
-        {"openUpgrade", 0.3f, false}, {"closeUpgrade", 0.3f, false}});
-    UIBuilder::button(upgrade, "BtnUpgrade", RectTransformData::centeredAt(90, 30, 160, 50), "ui/button", "Upgrade", 22)
+    upgrade.gameObject().addComponent<Animator>(
+        std::vector<Animator::State>{{"openUpgrade", 0.3f, false}, {"closeUpgrade", 0.3f, false}});
+    UIBuilder::button(upgrade, "BtnUpgrade", RectTransformData::centeredAt(90, 30, 160, 50), "ui/button",
+                      "Upgrade", 22)
         .onClick.addListener(on(&ResultNavigation::btnUpgrade));
-    UIBuilder::button(upgrade, "BtnItemUpgrade", RectTransformData::centeredAt(90, 110, 160, 70), "ui/button-item", "Items", 22)
+    UIBuilder::button(upgrade, "BtnItemUpgrade", RectTransformData::centeredAt(90, 110, 160, 70),
+                      "ui/button-item", "Items", 22)
         .onClick.addListener(on(&ResultNavigation::btnItemUpgrade));
-    UIBuilder::button(upgrade, "BtnSkillTree", RectTransformData::centeredAt(90, 200, 160, 70), "ui/button-skill", "Skills", 22)
+    UIBuilder::button(upgrade, "BtnSkillTree", RectTransformData::centeredAt(90, 200, 160, 70),
+                      "ui/button-skill", "Skills", 22)
         .onClick.addListener(on(&ResultNavigation::btnSkillTree));
     upgrade.gameObject().setActive(false);
 
@@ -170,7 +180,8 @@ ResultNavigation::Parts ResultNavigation::build(RectTransform& panel, RectTransf
     RectTransform& gift = UIBuilder::panel(popup, "GiftGroup", RectTransformData::centered(520, 320));
     parts.giftGroup = &gift.gameObject();
     UIBuilder::image(gift, "Frame", RectTransformData::stretch(), "ui/popup-frame");
-    UIBuilder::button(gift, "Close", RectTransformData::anchored({1, 0}, {60, 60}, {-10, 10}), "ui/button-close")
+    UIBuilder::button(gift, "Close", RectTransformData::anchored({1, 0}, {60, 60}, {-10, 10}),
+                      "ui/button-close")
         .onClick.addListener([g = &gift.gameObject()] { g->setActive(false); });
     gift.gameObject().setActive(false);
     return parts;

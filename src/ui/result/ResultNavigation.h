@@ -25,7 +25,8 @@ class ResultNavigation {
 
     // The button row under panel, the upgrade shortcuts and the gift panel under popup, all hidden but the
     // row; the buttons go through the owner. audioClick is the click every button plays.
-    static Parts build(RectTransform& panel, RectTransform& popup, AudioSource* audioClick, GameResult& owner);
+    static Parts build(RectTransform& panel, RectTransform& popup, AudioSource* audioClick,
+                       GameResult& owner);
     void wire(const Parts& parts) { parts_ = parts; }
     const Parts& parts() const { return parts_; }
 

@@ -39,7 +39,9 @@ void ResultPayout::pay(const LevelRun& run, RewardTiles& tiles) {
     }
 }
 
-int ResultPayout::levelUpFrom(int oldLevel) const { return std::max(oldLevel, rewardedLevel_); }
+int ResultPayout::levelUpFrom(int oldLevel) const {
+    return std::max(oldLevel, rewardedLevel_);
+}
 
 void ResultPayout::payLevelUp(PlayerData& player, int newLevel) {
     const int gold = LevelUpPopup::rewardGold(newLevel);

@@ -18,20 +18,23 @@ void RewardTiles::addMaterial(const std::string& code, int count) {
     addTile(parts_.child, "item/" + code, "", "+" + std::to_string(count));
 }
 
-void RewardTiles::addScroll(const std::string& code) { addTile(parts_.childItem, "item/" + code, "item/scroll", ""); }
+void RewardTiles::addScroll(const std::string& code) {
+    addTile(parts_.childItem, "item/" + code, "item/scroll", "");
+}
 
 void RewardTiles::addTile(GameObject* templ, const std::string& icon, const std::string& icon2,
                           const std::string& count) {
     GameObject* scrollParent = parts_.scrollParent;
     if (!templ || !scrollParent) return;
     const std::size_t index = scrollParent->transform().childCount();
-    Image& tile = UIBuilder::image(*scrollParent, templ->name(),
-                                   RectTransformData::centeredAt(60.0f + 110.0f * static_cast<float>(index), 55, 100, 100),
-                                   icon2.empty() ? "ui/tile" : icon2);
+    Image& tile = UIBuilder::image(
+        *scrollParent, templ->name(),
+        RectTransformData::centeredAt(60.0f + 110.0f * static_cast<float>(index), 55, 100, 100),
+        icon2.empty() ? "ui/tile" : icon2);
     UIBuilder::image(tile, "Icon", RectTransformData::centered(70, 70), icon);
     if (!count.empty())
-        UIBuilder::text(tile, "Count", RectTransformData::anchored({1, 1}, {90, 30}), count, 20, Color::white(),
-                        Text::Alignment::LowerRight);
+        UIBuilder::text(tile, "Count", RectTransformData::anchored({1, 1}, {90, 30}), count, 20,
+                        Color::white(), Text::Alignment::LowerRight);
 }
 
 void RewardTiles::drag(Behaviour& host, int direction) {
@@ -61,16 +64,21 @@ RewardTiles::Parts RewardTiles::build(RectTransform& panel, RectTransform& root,
             if (GameResult* g = self.get()) g->dragTiles(direction);
         };
     };
-    ScrollRect& tiles = UIBuilder::scrollView(panel, "Rewards", RectTransformData::centeredAt(700, 350, 320, 120), {1200, 110},
-                                              true, false);
+    ScrollRect& tiles = UIBuilder::scrollView(
+        panel, "Rewards", RectTransformData::centeredAt(700, 350, 320, 120), {1200, 110}, true, false);
     parts.scrollParent = &tiles.content()->gameObject();
     UIBuilder::button(panel, "DragLeft", RectTransformData::centeredAt(515, 350, 40, 80), "ui/arrow-left")
         .onClick.addListener(dragBy(-1));
     UIBuilder::button(panel, "DragRight", RectTransformData::centeredAt(885, 350, 40, 80), "ui/arrow-right")
         .onClick.addListener(dragBy(1));
-    RectTransform& templates = UIBuilder::panel(root, "TileTemplates", RectTransformData::centeredAt(50, 50, 100, 100));
-    parts.child = &UIBuilder::image(templates, "MaterialTile", RectTransformData::centeredAt(50, 50, 100, 100), "ui/tile").gameObject();
-    parts.childItem = &UIBuilder::image(templates, "ScrollTile", RectTransformData::centeredAt(50, 50, 100, 100), "item/scroll").gameObject();
+    RectTransform& templates =
+        UIBuilder::panel(root, "TileTemplates", RectTransformData::centeredAt(50, 50, 100, 100));
+    parts.child = &UIBuilder::image(templates, "MaterialTile",
+                                    RectTransformData::centeredAt(50, 50, 100, 100), "ui/tile")
+                       .gameObject();
+    parts.childItem = &UIBuilder::image(templates, "ScrollTile",
+                                        RectTransformData::centeredAt(50, 50, 100, 100), "item/scroll")
+                           .gameObject();
     templates.gameObject().setActive(false);
     return parts;
 }

@@ -34,7 +34,8 @@ class RewardTiles {
     bool canMove() const { return canMove_; }
 
   private:
-    void addTile(GameObject* templ, const std::string& icon, const std::string& icon2, const std::string& count);
+    void addTile(GameObject* templ, const std::string& icon, const std::string& icon2,
+                 const std::string& count);
     Routine rearmMove();
 
     Parts parts_;

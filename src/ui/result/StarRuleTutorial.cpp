@@ -16,7 +16,9 @@ const char* tutorialTexts[] = {
 
 } // namespace
 
-bool StarRuleTutorial::pending() { return PlayerPrefs::getInt(tutorialKey) == 0; }
+bool StarRuleTutorial::pending() {
+    return PlayerPrefs::getInt(tutorialKey) == 0;
+}
 
 void StarRuleTutorial::showTutorial() {
     if (countTutorial_ >= 4) return;
@@ -38,7 +40,8 @@ StarRuleTutorial::Parts StarRuleTutorial::build(RectTransform& popup, GameResult
         if (GameResult* g = self.get()) g->tutorial().showTutorial();
     });
     parts.panelTutorial = &tutorial.gameObject();
-    parts.txtTutorial = &UIBuilder::text(tutorial, "TxtTutorial", RectTransformData::centered(800, 120), "", 30);
+    parts.txtTutorial =
+        &UIBuilder::text(tutorial, "TxtTutorial", RectTransformData::centered(800, 120), "", 30);
     tutorial.gameObject().setActive(false);
     return parts;
 }

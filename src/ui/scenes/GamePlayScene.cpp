@@ -3,29 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "play/enemies/BossInfo.h"
-#include "play/enemies/EnemiesPooling.h"
-#include "ui/result/GameResult.h"
-#include "play/pickups/ItemsDrop.h"
-#include "play/pickups/ListCoins.h"
-#include "play/pickups/MaterialItems.h"
-#include "play/pickups/RubyEat.h"
-#include "play/world/WorldSprite.h"
-#include "play/level/BackgroundControl.h"
-#include "play/level/BonusIconControl.h"
-#include "play/level/BoxGameStart.h"
-#include "play/hero/ButtonTimeCountDown.h"
-#include "play/world/CameraFollow.h"
-#include "play/level/GameManager.h"
-#include "ui/hud/GamePausePopup.h"
-#include "play/hero/Hero.h"
-#include "play/hero/HeroBuilder.h"
-#include "ui/hud/UIHeroInfo.h"
-#include "play/level/MoveController.h"
-#include "ui/hud/PopupInfo.h"
-#include "play/level/Timer.h"
-#include "play/level/TouchHold.h"
-#include "play/tutorial/TutorialGamePlay.h"
+#include "model/ads/AdsController.h"
+#include "model/ads/AdsManager.h"
+#include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -35,10 +15,30 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/UIBuilder.h"
-#include "model/ads/AdsController.h"
-#include "model/ads/AdsManager.h"
-#include "model/settings/AudioSettings.h"
+#include "play/enemies/BossInfo.h"
+#include "play/enemies/EnemiesPooling.h"
+#include "play/hero/ButtonTimeCountDown.h"
+#include "play/hero/Hero.h"
+#include "play/hero/HeroBuilder.h"
+#include "play/level/BackgroundControl.h"
+#include "play/level/BonusIconControl.h"
+#include "play/level/BoxGameStart.h"
+#include "play/level/GameManager.h"
+#include "play/level/MoveController.h"
+#include "play/level/Timer.h"
+#include "play/level/TouchHold.h"
+#include "play/pickups/ItemsDrop.h"
+#include "play/pickups/ListCoins.h"
+#include "play/pickups/MaterialItems.h"
+#include "play/pickups/RubyEat.h"
+#include "play/tutorial/TutorialGamePlay.h"
+#include "play/world/CameraFollow.h"
+#include "play/world/WorldSprite.h"
+#include "ui/hud/GamePausePopup.h"
+#include "ui/hud/PopupInfo.h"
+#include "ui/hud/UIHeroInfo.h"
 #include "ui/popups/NotificationPopup.h"
+#include "ui/result/GameResult.h"
 #include "ui/widgets/VolumeSliders.h"
 
 namespace {
@@ -216,8 +216,10 @@ Timer& buildClock(GameObject& hud, GameManager& gm) {
     return timer;
 }
 
-void buildControls(GameObject& hud, GameManager& gm, GameManager::Parts& wiring, std::vector<Canvas*>& layers) {
-    RectTransform& control = UIBuilder::panel(hud, "btnControl", RectTransformData::centeredAt(190, 600, 340, 200));
+void buildControls(GameObject& hud, GameManager& gm, GameManager::Parts& wiring,
+                   std::vector<Canvas*>& layers) {
+    RectTransform& control =
+        UIBuilder::panel(hud, "btnControl", RectTransformData::centeredAt(190, 600, 340, 200));
     wiring.btnControl = &control.gameObject();
     layers.push_back(&liftable(control.gameObject()));
     UIBuilder::image(control, "joystickBase", RectTransformData::centered(200, 200), "ui/joystick-base")
@@ -226,9 +228,9 @@ void buildControls(GameObject& hud, GameManager& gm, GameManager::Parts& wiring,
         UIBuilder::image(control, "circle", RectTransformData::centered(90, 90), "ui/joystick-knob");
     knob.setRaycastTarget(false);
     for (bool left : {true, false}) {
-        Image& area =
-            UIBuilder::image(control, left ? "moveLeft" : "moveRight",
-                             RectTransformData::centeredAt(left ? 85 : 255, 100, 170, 200), "", Color::clear());
+        Image& area = UIBuilder::image(control, left ? "moveLeft" : "moveRight",
+                                       RectTransformData::centeredAt(left ? 85 : 255, 100, 170, 200), "",
+                                       Color::clear());
         auto& mc = area.gameObject().addComponent<MoveController>();
         MoveController::Parts parts;
         parts.controls = &gm.controls();
@@ -237,13 +239,14 @@ void buildControls(GameObject& hud, GameManager& gm, GameManager::Parts& wiring,
         mc.wire(parts);
     }
 
-    Image& attack =
-        UIBuilder::image(hud, "btnAttack", RectTransformData::centeredAt(1165, 610, 140, 140), "ui/btn-attack");
+    Image& attack = UIBuilder::image(hud, "btnAttack", RectTransformData::centeredAt(1165, 610, 140, 140),
+                                     "ui/btn-attack");
     auto& hold = attack.gameObject().addComponent<TouchHold>();
     hold.wire({[&gm] { gm.controls().attackDown(); }, [&gm] { gm.controls().attackUp(); }});
     layers.push_back(&liftable(attack.gameObject()));
 
-    Image& jump = UIBuilder::image(hud, "btnJump", RectTransformData::centeredAt(1025, 655, 104, 104), "ui/btn-jump");
+    Image& jump =
+        UIBuilder::image(hud, "btnJump", RectTransformData::centeredAt(1025, 655, 104, 104), "ui/btn-jump");
     auto& jumpHold = jump.gameObject().addComponent<TouchHold>();
     jumpHold.wire({[&gm] { gm.controls().jump(); }, [&gm] { gm.controls().jumpUp(); }});
     layers.push_back(&liftable(jump.gameObject()));
@@ -264,11 +267,11 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm, const GameManag
     parts.animator->setUnscaledTime(true);
 
     labelText(panel, "txtSound", RectTransformData::centeredAt(90, 120, 140, 40), "Sound");
-    Slider& sound = UIBuilder::slider(panel, "sliderSound", RectTransformData::centeredAt(320, 120, 280, 28), 0, 1,
-                                      AudioSettings::sound());
+    Slider& sound = UIBuilder::slider(panel, "sliderSound", RectTransformData::centeredAt(320, 120, 280, 28),
+                                      0, 1, AudioSettings::sound());
     labelText(panel, "txtMusic", RectTransformData::centeredAt(90, 190, 140, 40), "Music");
-    Slider& music = UIBuilder::slider(panel, "sliderMusic", RectTransformData::centeredAt(320, 190, 280, 28), 0, 1,
-                                      AudioSettings::music());
+    Slider& music = UIBuilder::slider(panel, "sliderMusic", RectTransformData::centeredAt(320, 190, 280, 28),
+                                      0, 1, AudioSettings::music());
     root.gameObject().addComponent<VolumeSliders>().wire({.sound = &sound, .music = &music},
                                                          VolumeSliders::Storing::EachMove);
     popup.wire(parts);
@@ -276,15 +279,16 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm, const GameManag
     Button& resume = UIBuilder::button(panel, "btnResume", RectTransformData::centeredAt(150, 300, 190, 64),
                                        "ui/button", "Resume");
     resume.onClick.addListener([&popup] { popup.btnResume(); });
-    Button& home =
-        UIBuilder::button(panel, "btnHome", RectTransformData::centeredAt(370, 300, 190, 64), "ui/button", "Home");
+    Button& home = UIBuilder::button(panel, "btnHome", RectTransformData::centeredAt(370, 300, 190, 64),
+                                     "ui/button", "Home");
     home.onClick.addListener([&gm] { gm.loadSceneHome(); });
     hide(root.gameObject());
     return root.gameObject();
 }
 
 void buildBonusIcons(GameObject& hud) {
-    RectTransform& row = UIBuilder::panel(hud, "bonusIcons", RectTransformData::centeredAt(250, 130, 460, 40));
+    RectTransform& row =
+        UIBuilder::panel(hud, "bonusIcons", RectTransformData::centeredAt(250, 130, 460, 40));
     auto& icons = row.gameObject().addComponent<BonusIconControl>();
     BonusIconControl::Parts parts;
     struct Slot {
@@ -312,8 +316,10 @@ void buildBossBar(GameObject& hud, GameManager::Parts& wiring) {
     RectTransform& bar = UIBuilder::panel(hud, "BossInfo", RectTransformData::centeredAt(640, 100, 460, 52));
     auto& info = bar.gameObject().addComponent<BossInfo>();
     BossInfo::Parts pieces;
-    pieces.avatar = &UIBuilder::image(bar, "avatar", RectTransformData::centeredAt(26, 26, 52, 52), "boss/avatar");
-    UIBuilder::image(bar, "hpBack", RectTransformData::centeredAt(255, 34, 390, 20), "", Color{0.2f, 0.2f, 0.2f, 1});
+    pieces.avatar =
+        &UIBuilder::image(bar, "avatar", RectTransformData::centeredAt(26, 26, 52, 52), "boss/avatar");
+    UIBuilder::image(bar, "hpBack", RectTransformData::centeredAt(255, 34, 390, 20), "",
+                     Color{0.2f, 0.2f, 0.2f, 1});
     pieces.hpFill = &UIBuilder::image(bar, "HP_fill", RectTransformData::centeredAt(255, 34, 390, 20), "",
                                       Color{0.8f, 0.1f, 0.6f, 1});
     pieces.txtName = &labelText(bar, "txtName", RectTransformData::centeredAt(255, 10, 390, 20), "", 18);
@@ -327,8 +333,8 @@ void buildBossBar(GameObject& hud, GameManager::Parts& wiring) {
     for (int i = 0; i < 4; ++i)
         UIBuilder::image(map, "stop" + std::to_string(i + 1),
                          RectTransformData::centeredAt(20 + i * 93.0f, 15, 22, 22), "ui/turn-stop");
-    Image& marker =
-        UIBuilder::image(map, "pointAnimator", RectTransformData::centeredAt(20, 15, 30, 30), "ui/turn-marker");
+    Image& marker = UIBuilder::image(map, "pointAnimator", RectTransformData::centeredAt(20, 15, 30, 30),
+                                     "ui/turn-marker");
     wiring.pointAnimator =
         &marker.gameObject().addComponent<Animator>(std::vector<Animator::State>{{"point0", 0.1f, true},
                                                                                  {"point1", 0.5f, false},
@@ -337,7 +343,6 @@ void buildBossBar(GameObject& hud, GameManager::Parts& wiring) {
                                                                                  {"point4", 0.5f, false}});
     wiring.mapTurnObj = &map.gameObject();
 }
-
 
 } // namespace
 
@@ -387,8 +392,8 @@ void buildGamePlayScene(Scene&) {
     buildClock(hud, gm);
     buildBonusIcons(hud);
     buildBossBar(hud, wiring);
-    Image& warning =
-        UIBuilder::image(hud, "warningBoss", RectTransformData::centeredAt(640, 300, 560, 130), "ui/warning-boss");
+    Image& warning = UIBuilder::image(hud, "warningBoss", RectTransformData::centeredAt(640, 300, 560, 130),
+                                      "ui/warning-boss");
     wiring.warningBoss = &warning.gameObject();
     hide(warning.gameObject());
     // Points the way on at the right edge whenever a turn is there to be started.
@@ -465,14 +470,14 @@ void buildGamePlayScene(Scene&) {
     RectTransform& cover = UIBuilder::panel(loadCanvas, "loadFake", RectTransformData::stretch());
     UIBuilder::image(cover, "background", RectTransformData::stretch(), "ui/loading", Color::black());
     UIBuilder::image(cover, "barBack", RectTransformData::centeredAt(640, 620, 600, 22), "", Color::grey());
-    wiring.loadingBar =
-        &UIBuilder::image(cover, "loadingBar", RectTransformData::centeredAt(640, 620, 600, 22), "", Color::yellow());
+    wiring.loadingBar = &UIBuilder::image(
+        cover, "loadingBar", RectTransformData::centeredAt(640, 620, 600, 22), "", Color::yellow());
     wiring.loadingBar->setFillAmount(0.0f);
     wiring.loadingStatus =
         &labelText(cover, "loadingStatus", RectTransformData::centeredAt(640, 660, 400, 36), "Loading 0%");
     wiring.tipLoading = &labelText(cover, "tipLoading", RectTransformData::centeredAt(640, 560, 900, 36),
-                               "Tip: hold the attack button to chain the whole combo.", 20)
-                         .gameObject();
+                                   "Tip: hold the attack button to chain the whole combo.", 20)
+                             .gameObject();
     hide(*wiring.tipLoading);
     wiring.loadFake = &cover.gameObject();
     gm.wire(wiring);

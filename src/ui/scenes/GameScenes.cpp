@@ -6,9 +6,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
-#include "ui/scenes/MainMenuScene.h"
 #include "ui/scenes/GamePlayScene.h"
 #include "ui/scenes/GameStatics.h"
+#include "ui/scenes/MainMenuScene.h"
 #include "ui/scenes/StartSceneLoader.h"
 
 void GameScenes::registerAll() {
@@ -27,6 +27,7 @@ std::unique_ptr<Engine> GameScenes::start(EngineOptions options, int frames) {
     auto engine = std::make_unique<Engine>(std::move(options));
     registerAll();
     SceneManager::loadScene(startScene);
-    for (int i = 0; i < frames; ++i) engine->stepFixed();
+    for (int i = 0; i < frames; ++i)
+        engine->stepFixed();
     return engine;
 }

@@ -5,9 +5,10 @@
 
 class Engine;
 
-// Registers the builders of the game's scenes ("Start", "MainMenu") and its frame hooks with the current engine.
+// Registers the builders of the game's scenes ("Start", "MainMenu") and its frame hooks with the current
+// engine.
 class GameScenes {
-public:
+  public:
     static constexpr const char* startScene = "Start";
     static void registerAll();
     // Frames after the first scene's load by which the data holder has started and the main menu is open.

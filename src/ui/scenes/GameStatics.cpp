@@ -1,13 +1,13 @@
 #include "ui/scenes/GameStatics.h"
 
-#include "model/holder/DataHolder.h"
+#include "model/data/CounterFather.h"
 #include "model/data/GameConfig.h"
 #include "model/data/NextLevelRequest.h"
-#include "ui/inventory/InventoryManager.h"
-#include "model/progression/ItemFactory.h"
-#include "model/data/CounterFather.h"
 #include "model/data/TutorialManager.h"
+#include "model/holder/DataHolder.h"
+#include "model/progression/ItemFactory.h"
 #include "platform/input/Input.h"
+#include "ui/inventory/InventoryManager.h"
 #include "ui/menucontroller/UIController.h"
 
 void GameStatics::resetAll() {

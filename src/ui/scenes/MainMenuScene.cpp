@@ -6,39 +6,39 @@
 #include <string>
 #include <vector>
 
-#include "play/counters/Counter.h"
-#include "play/counters/CounterFatherHolder.h"
-#include "play/counters/ListCounter.h"
+#include "model/ads/AdsController.h"
+#include "model/ads/AdsManager.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
-#include "ui/skills/CountDownEnergyUI.h"
+#include "play/counters/Counter.h"
+#include "play/counters/CounterFatherHolder.h"
+#include "play/counters/ListCounter.h"
 #include "ui/builders/MenuControllerBuilder.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/builders/MissionScreenBuilder.h"
 #include "ui/builders/SettingScreenBuilder.h"
 #include "ui/builders/SkillTreeScreenBuilder.h"
 #include "ui/builders/UpgradeScreenBuilder.h"
-#include "model/ads/AdsController.h"
-#include "model/ads/AdsManager.h"
+#include "ui/events/RewardListScreen.h"
 #include "ui/menu/AccessoriesNotifier.h"
 #include "ui/menu/DailyGiftNotifier.h"
 #include "ui/menu/EventNotifier.h"
 #include "ui/menu/GrownGiftNotifier.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/MissionNotifier.h"
-#include "ui/popups/NotificationPopup.h"
+#include "ui/menu/Setting.h"
 #include "ui/menu/SkillNotifier.h"
 #include "ui/menu/SoundManager.h"
 #include "ui/menu/TreasureNotifier.h"
 #include "ui/menu/UpgradeNotifier.h"
+#include "ui/menu/UpgradeUIController.h"
 #include "ui/menu/VidGiftNotifier.h"
 #include "ui/menu/VipGiftNotifier.h"
-#include "ui/events/RewardListScreen.h"
-#include "ui/menu/Setting.h"
-#include "ui/menu/UpgradeUIController.h"
+#include "ui/popups/NotificationPopup.h"
+#include "ui/skills/CountDownEnergyUI.h"
 #include "ui/skills/SkillTreeManager.h"
 
 namespace {
@@ -116,15 +116,16 @@ void buildTopBar() {
 
     ListCounter::Parts refreshed;
     refreshed.counter = {&counter(bar, "Gold", "icon/gold", 400), &counter(bar, "Ruby", "icon/ruby", 600),
-                         &counter(bar, "Energy", "icon/energy", 800), &counter(bar, "Skip", "icon/skip", 1040)};
+                         &counter(bar, "Energy", "icon/energy", 800),
+                         &counter(bar, "Skip", "icon/skip", 1040)};
     list.wire(refreshed);
 
     // The countdown to the next energy, under the energy counter; hidden while energy is full.
     RectTransform& countDown =
         UIBuilder::panel(bar, "EnergyCountDown", RectTransformData::at(845, 52, 130, 24));
     CountDownEnergyUI& energy = countDown.gameObject().addComponent<CountDownEnergyUI>();
-    energy.wire({.countDownText = &UIBuilder::text(countDown, "CountDownText", RectTransformData::stretch(), "", 20,
-                                                   Color::cyan(), Text::Alignment::MiddleLeft)});
+    energy.wire({.countDownText = &UIBuilder::text(countDown, "CountDownText", RectTransformData::stretch(),
+                                                   "", 20, Color::cyan(), Text::Alignment::MiddleLeft)});
 }
 
 // The events screen's frame: its gift tabs carry their badges; the gift pages themselves come later.

@@ -3,9 +3,9 @@
 
 // Opens the main menu once the first scene's objects have started.
 class StartSceneLoader : public Behaviour {
-public:
+  public:
     void update() override;
 
-private:
+  private:
     bool requested_ = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "model/data/CounterFather.h"
-#include "platform/core/Behaviour.h"
 #include "model/progression/CountDownEnergy.h"
+#include "platform/core/Behaviour.h"
 
 class Text;
 

@@ -1,10 +1,10 @@
 #include "ui/skills/SkillSlotUI.h"
 
 #include "model/holder/DataHolder.h"
+#include "model/progression/SkillData.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "ui/skills/LineSkillUI.h"
-#include "model/progression/SkillData.h"
 #include "ui/skills/SkillTreeManager.h"
 
 void SkillSlotUI::init(SkillTreeManager* stm) {

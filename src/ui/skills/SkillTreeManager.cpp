@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "model/data/TextContent.h"
 #include "model/holder/DataHolder.h"
+#include "model/progression/SkillActive.h"
+#include "model/progression/SkillData.h"
+#include "model/progression/SkillDefine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "model/progression/SkillActive.h"
-#include "model/progression/SkillData.h"
-#include "model/progression/SkillDefine.h"
-#include "ui/skills/SkillSlotUI.h"
 #include "ui/popups/NotificationPopup.h"
-#include "model/data/TextContent.h"
+#include "ui/skills/SkillSlotUI.h"
 
 namespace {
 void setShown(const Behaviour* widget, bool shown) {
@@ -99,7 +99,7 @@ void SkillTreeManager::showRefusal(Refusal refusal) {
     if (NotificationPopup::current() == nullptr || sk == nullptr || curSkill == nullptr) return;
     const int price = gold ? sk->getGoldNextLevel(curSkill->level) : sk->getRubyNextLevel(curSkill->level);
     NotificationPopup::current()->onShow(TextContent::rubyNotEnough, std::to_string(price),
-                                        gold ? "icon/gold" : "icon/ruby");
+                                         gold ? "icon/gold" : "icon/ruby");
 }
 
 void SkillTreeManager::setUI() {
@@ -110,5 +110,6 @@ void SkillTreeManager::setUI() {
 
 void SkillTreeManager::setSkillNode(int lvl) {
     for (size_t i = 0; i < parts_.skillLevelNode.size(); ++i)
-        if (parts_.skillLevelNode[i] != nullptr) parts_.skillLevelNode[i]->setActive(static_cast<int>(i) < lvl);
+        if (parts_.skillLevelNode[i] != nullptr)
+            parts_.skillLevelNode[i]->setActive(static_cast<int>(i) < lvl);
 }

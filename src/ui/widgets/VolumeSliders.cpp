@@ -7,8 +7,10 @@ void VolumeSliders::wire(const Parts& parts, Storing storing) {
     parts_ = parts;
     showStored();
     if (storing != Storing::EachMove) return;
-    if (parts_.sound != nullptr) parts_.sound->onValueChanged.addListener([](float v) { AudioSettings::setSound(v); });
-    if (parts_.music != nullptr) parts_.music->onValueChanged.addListener([](float v) { AudioSettings::setMusic(v); });
+    if (parts_.sound != nullptr)
+        parts_.sound->onValueChanged.addListener([](float v) { AudioSettings::setSound(v); });
+    if (parts_.music != nullptr)
+        parts_.music->onValueChanged.addListener([](float v) { AudioSettings::setMusic(v); });
 }
 
 void VolumeSliders::showStored() {

@@ -44,7 +44,7 @@ TEST_F(TweenTest, MovesAfterItsDelayFromWhereTheObjectThenIs) {
     Vec3 local = hero.transform().localPosition();
     local.x = 0.9f; // moved by someone else during the delay
     hero.transform().setLocalPosition(local);
-    engine.advance(0.15f);                   // 0.1 s into the move
+    engine.advance(0.15f); // 0.1 s into the move
     EXPECT_NEAR(hero.transform().position().x, 0.9f + 0.4f * 0.5f, 1e-3f);
     EXPECT_TRUE(Tween::isTweening(hero));
 

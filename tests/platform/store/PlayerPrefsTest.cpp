@@ -11,7 +11,8 @@
 namespace {
 
 std::filesystem::path freshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("talvorin-" + name + "-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("talvorin-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -19,7 +20,7 @@ std::filesystem::path freshDir(const std::string& name) {
 
 // The same typed-value rules hold for both back ends.
 class PrefsBackendTest : public ::testing::TestWithParam<std::string> {
-protected:
+  protected:
     void SetUp() override {
         if (GetParam() == "memory") {
             PlayerPrefs::setBackend(std::make_unique<MemoryPrefs>());

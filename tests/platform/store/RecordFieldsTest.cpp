@@ -49,9 +49,10 @@ TEST(RecordFieldsTest, WritesCompactJsonInDeclarationOrderAndReadsItBack) {
     s.rows = {{"RUBY", 3}, {"GOLD", 100}};
     s.best = {"KEY", 1};
     const std::string text = RecordJson::write(s);
-    EXPECT_EQ(text, "{\"level\":42,\"rate\":0.5,\"open\":false,\"name\":\"hero\",\"kind\":2,\"big\":-5000000000,"
-                    "\"eat\":[1,0,3],\"slots\":[1,2],\"rows\":[{\"code\":\"RUBY\",\"number\":3},"
-                    "{\"code\":\"GOLD\",\"number\":100}],\"best\":{\"code\":\"KEY\",\"number\":1}}");
+    EXPECT_EQ(text,
+              "{\"level\":42,\"rate\":0.5,\"open\":false,\"name\":\"hero\",\"kind\":2,\"big\":-5000000000,"
+              "\"eat\":[1,0,3],\"slots\":[1,2],\"rows\":[{\"code\":\"RUBY\",\"number\":3},"
+              "{\"code\":\"GOLD\",\"number\":100}],\"best\":{\"code\":\"KEY\",\"number\":1}}");
     Sample back;
     RecordJson::read(back, RecordJson::parseObject(text).value);
     EXPECT_EQ(RecordJson::write(back), text);
@@ -65,9 +66,9 @@ TEST(RecordFieldsTest, OverwriteKeepsFieldsThatAreMissingOrOfTheWrongType) {
                       "level2":3,"eat":[9],"rows":[{"code":"X","number":"many"}],"kind":99999999999})")
                   .value;
     RecordJson::read(s, in);
-    EXPECT_EQ(s.level, 1);       // string for an int
-    EXPECT_FLOAT_EQ(s.rate, 2);  // an integer fits a float
-    EXPECT_FALSE(s.open);        // a number is not a bool
+    EXPECT_EQ(s.level, 1);      // string for an int
+    EXPECT_FLOAT_EQ(s.rate, 2); // an integer fits a float
+    EXPECT_FALSE(s.open);       // a number is not a bool
     EXPECT_EQ(s.name, "kept");
     EXPECT_EQ(s.big, 12);
     EXPECT_EQ(s.slots, (std::vector<int>{1, 2}));
