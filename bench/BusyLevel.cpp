@@ -60,7 +60,7 @@ void BusyLevel::release(int count) {
         enemy.attachRun(gm_->shareRun());
         const EnemyDefine* row = gm_->listEnemies() ? gm_->listEnemies()->getEnemies(enemy.code()) : nullptr;
         enemy.joinLevel(gm_->parts().hero, false, row);
-        enemy.level = LevelData::playedLevel(35);
+        enemy.setLevel(LevelData::playedLevel(35));
         enemy.gameObject().setActive(false);
         crowd_.push_back(&enemy);
     }
@@ -78,9 +78,9 @@ void BusyLevel::keepBusy() {
         const float x =
             arenaLeft + (arenaRight - arenaLeft) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
         enemy->gameObject().transform().setPosition({x, enemy->parts().groundY, 0.0f});
-        enemy->HP = 1 << 30;
+        enemy->setHp(1 << 30);
     }
-    gm_->parts().hero->HP = 1 << 30;
+    gm_->parts().hero->setHp(1 << 30);
     if (ListCoins::current())
         for (Coin* coin : ListCoins::current()->coins())
             coin->showCoin(gm_->parts().hero->transform().position() + Vec3{0, 1, 0});

@@ -38,13 +38,13 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     const int killBoss = mission("KILL-BOSS");
 
     Enemy& e = spawn("BANDIT", 3.0f);
-    ASSERT_EQ(e.EXP, 12);
+    ASSERT_EQ(e.exp(), 12);
     gm->enemiesPlaying = {&e};
-    e.HP = 5;
-    e.defend = 0;
+    e.setHp(5);
+    e.setDefence(0);
     Random::forceNext({99});
     e.hit(10);
-    ASSERT_TRUE(e.isDie);
+    ASSERT_TRUE(e.isDead());
     EXPECT_TRUE(gm->enemiesPlaying.empty()) << "checkGame took it out of play";
     EXPECT_EQ(run().earnedExp(), 5 + 18);
     EXPECT_EQ(player.exp(), playerExp + 18);
@@ -123,7 +123,7 @@ TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenIt
     EXPECT_EQ(bandit.run().host(), nullptr);
     bandit.gameObject().setActive(true);
     bandit.control(); // nothing to fight: no decision, no crash
-    bandit.isDie = false;
+    bandit.setDead(false);
     bandit.control();
     EXPECT_TRUE(pool.removeObj(&bandit));
     EXPECT_FALSE(pool.removeObj(&bandit));

@@ -93,7 +93,7 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
     const std::vector<int> costs = {30, 60, 150, 0};
     for (size_t i = 0; i < costs.size(); ++i) {
         SCOPED_TRACE(i);
-        gm.parts().hero->HP = 7;
+        gm.parts().hero->setHp(7);
         gm.gameLose();
         ASSERT_TRUE(run().endGame());
         const int before = ruby();
@@ -105,7 +105,7 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
             break;
         }
         EXPECT_FALSE(run().endGame());
-        EXPECT_EQ(gm.parts().hero->HP, gm.parts().hero->maxHp() / 2)
+        EXPECT_EQ(gm.parts().hero->hp(), gm.parts().hero->maxHp() / 2)
             << "half of full health, not of what was left";
         EXPECT_EQ(Timer::current()->getTimeRemaining(), GameManager::continueTime);
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);

@@ -335,7 +335,7 @@ TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
         GameManager& gm = *GameManager::current();
         ASSERT_EQ(gm.run().levelName(), std::to_string(c.map) + "-" + std::to_string(c.level));
         gm.parts().hero->setMaxHp(1000000000);
-        gm.parts().hero->HP = 1000000000; // the test is about the kills, not the fight
+        gm.parts().hero->setHp(1000000000); // the test is about the kills, not the fight
         auto cleared = [&gm] {
             return gm.enemiesTurn1.empty() && gm.enemiesTurn2.empty() && gm.enemiesTurn3.empty() &&
                    gm.listBoss().empty() && gm.enemiesPlaying.empty();

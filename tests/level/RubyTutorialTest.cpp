@@ -63,7 +63,7 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
     EXPECT_EQ(gm.parts().hero->numSkillActive(), 1);
     EXPECT_EQ(run().damageSkill2(), 2 * run().damageAtt());
     EXPECT_EQ(run().damageSkill3(), 3 * run().damageAtt());
-    EXPECT_GE(gm.parts().hero->HP, 999999) << "the tutorial hero cannot fall";
+    EXPECT_GE(gm.parts().hero->hp(), 999999) << "the tutorial hero cannot fall";
 
     gm.startGame();
     t->advance(0.5f);

@@ -8,7 +8,7 @@
 
 namespace {
 int levelOf(const Enemy* e) {
-    return e->level;
+    return e->level();
 }
 } // namespace
 

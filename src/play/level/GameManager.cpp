@@ -267,7 +267,7 @@ Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool 
     enemy->attachRun(run_);
     const EnemyDefine* row = listEnemies_ ? listEnemies_->getEnemies(code) : nullptr;
     enemy->joinLevel(parts_.hero, boss, row);
-    enemy->level = LevelData::playedLevel(storedLevel);
+    enemy->setLevel(LevelData::playedLevel(storedLevel));
     enemy->gameObject().setActive(false);
     return enemy;
 }

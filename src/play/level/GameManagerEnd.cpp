@@ -63,7 +63,7 @@ void GameManager::continuePlay() {
     for (Enemy* e : enemiesPlaying)
         e->resetObj();
     if (parts_.hero) {
-        parts_.hero->HP = parts_.hero->maxHp() / 2;
+        parts_.hero->setHp(parts_.hero->maxHp() / 2);
         parts_.hero->updateUIHero();
     }
     if (Timer::current()) Timer::current()->startTimeCountDown(continueTime);

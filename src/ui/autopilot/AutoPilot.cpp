@@ -385,7 +385,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
 
 void AutoPilot::fight(GameManager& gm) {
     Hero* hero = gm.parts().hero;
-    if (!hero || gm.run().gamePaused() || gm.run().endGame() || hero->isDie) {
+    if (!hero || gm.run().gamePaused() || gm.run().endGame() || hero->isDead()) {
         releaseAttack(gm);
         moving_ = 0;
         return;
@@ -395,7 +395,7 @@ void AutoPilot::fight(GameManager& gm) {
     Enemy* target = nullptr;
     float best = std::numeric_limits<float>::max();
     for (Enemy* e : gm.enemiesPlaying) {
-        if (!e || e->isDie || !e->gameObject().activeInHierarchy()) continue;
+        if (!e || e->isDead() || !e->gameObject().activeInHierarchy()) continue;
         const float d = std::fabs(e->x() - heroPos.x);
         if (d < best) {
             best = d;

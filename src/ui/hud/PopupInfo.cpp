@@ -232,7 +232,7 @@ void PopupInfo::fillEnemies() {
     if (!gm || !parts_.enemiesContent) return;
     std::set<std::pair<std::string, int>> seen;
     for (Enemy* e : gm->enemiesPlaying) {
-        if (!e || !seen.insert({e->code(), e->level}).second) continue;
+        if (!e || !seen.insert({e->code(), e->level()}).second) continue;
         const size_t i = enemyInfos_.size();
         EnemyInfo& row = EnemyInfo::build(parts_.enemiesContent->gameObject(),
                                           "EnemyInfo" + std::to_string(i), rowRect(i, groupWidth));
