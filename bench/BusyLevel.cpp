@@ -42,17 +42,18 @@ BusyLevel::~BusyLevel() {
 }
 
 int BusyLevel::inPlay() const {
-    return static_cast<int>(gm_->enemiesPlaying.size());
+    return static_cast<int>(gm_->enemiesPlaying().size());
 }
 
 void BusyLevel::release(int count) {
     // The level's own waves first, then more of the same kinds, made the way the level makes them.
     std::vector<std::string> kinds;
-    for (auto* list : {&gm_->enemiesTurn1, &gm_->enemiesTurn2, &gm_->enemiesTurn3}) {
-        while (!list->empty() && static_cast<int>(crowd_.size()) < count) {
-            crowd_.push_back(list->back());
-            kinds.push_back(list->back()->code());
-            list->pop_back();
+    for (int turn = 1; turn <= 3; ++turn) {
+        while (static_cast<int>(crowd_.size()) < count) {
+            Enemy* queued = gm_->takeLastQueued(turn);
+            if (!queued) break;
+            crowd_.push_back(queued);
+            kinds.push_back(queued->code());
         }
     }
     for (std::size_t i = 0; static_cast<int>(crowd_.size()) < count; ++i) {
@@ -67,7 +68,7 @@ void BusyLevel::release(int count) {
     for (Enemy* enemy : crowd_) {
         enemy->gameObject().setActive(true);
         enemy->resetObjStart();
-        gm_->enemiesPlaying.push_back(enemy);
+        gm_->putInPlay(*enemy);
     }
 }
 

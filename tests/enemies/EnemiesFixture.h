@@ -49,7 +49,7 @@ class EnemiesFixture : public ::testing::Test {
         wiring.doorLeft = doorLeft;
         wiring.doorRight = doorRight;
         gm->wire(wiring);
-        gm->tutorialDone = true;
+        gm->setTutorialDone(true);
     }
 
     // The run of this small level: the controller's, as in a level scene.

@@ -102,7 +102,7 @@ TEST_F(EnemyCombatTest, SpawnScalesByLevelThenDifficultyExceptInTestMode) {
         EXPECT_EQ(e.damageBefore(), c.damage);
         EXPECT_FLOAT_EQ(e.speed(), 0.5f);
     }
-    gm->isTestGame = true;
+    gm->markTestLevel();
     Enemy& kept = make("BANDIT", 3.0f, 3);
     kept.setHp(7);
     kept.resetObjStart();

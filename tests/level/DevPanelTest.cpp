@@ -139,10 +139,10 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     gm->startGame();
     // The first of three walks in alone; its death brings the other two.
     t.advance(1.0f);
-    ASSERT_EQ(gm->enemiesPlaying.size(), 1u);
-    gm->enemiesPlaying.front()->die();
+    ASSERT_EQ(gm->enemiesPlaying().size(), 1u);
+    gm->enemiesPlaying().front()->die();
     t.advance(0.5f);
-    ASSERT_EQ(gm->enemiesPlaying.size(), 2u);
+    ASSERT_EQ(gm->enemiesPlaying().size(), 2u);
 
     build();
     Canvas& hud = UIBuilder::canvas("TestHud", 0);
@@ -151,9 +151,9 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(info->enemyInfos().size(), 1u) << "two of one kind and level make one row";
 
-    Enemy& stronger = *gm->enemiesPlaying.back();
+    Enemy& stronger = *gm->enemiesPlaying().back();
     stronger.setLevel(stronger.level() + 3);
-    const Enemy& first = *gm->enemiesPlaying.front();
+    const Enemy& first = *gm->enemiesPlaying().front();
     info->onShow();
     ASSERT_EQ(info->enemyInfos().size(), 2u);
     EXPECT_EQ(info->enemyInfos()[0]->parts().txtName->text(),

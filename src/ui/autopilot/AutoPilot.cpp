@@ -158,7 +158,7 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
 void AutoPilot::startLevel(GameManager* gm) {
     level_ = gm;
     run_ = gm ? gm->shareRun() : nullptr;
-    realLevel_ = gm && gm->tutorialDone;
+    realLevel_ = gm && gm->tutorialDone();
     moving_ = 0;
     attacking_ = false;
     continueTried_ = false;
@@ -394,7 +394,7 @@ void AutoPilot::fight(GameManager& gm) {
 
     Enemy* target = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (Enemy* e : gm.enemiesPlaying) {
+    for (Enemy* e : gm.enemiesPlaying()) {
         if (!e || e->isDead() || !e->gameObject().activeInHierarchy()) continue;
         const float d = std::fabs(e->x() - heroPos.x);
         if (d < best) {
