@@ -42,17 +42,18 @@ BusyLevel::~BusyLevel() {
 }
 
 int BusyLevel::inPlay() const {
-    return static_cast<int>(gm_->enemiesPlaying.size());
+    return static_cast<int>(gm_->enemiesPlaying().size());
 }
 
 void BusyLevel::release(int count) {
     // The level's own waves first, then more of the same kinds, made the way the level makes them.
     std::vector<std::string> kinds;
-    for (auto* list : {&gm_->enemiesTurn1, &gm_->enemiesTurn2, &gm_->enemiesTurn3}) {
-        while (!list->empty() && static_cast<int>(crowd_.size()) < count) {
-            crowd_.push_back(list->back());
-            kinds.push_back(list->back()->code());
-            list->pop_back();
+    for (int turn = 1; turn <= 3; ++turn) {
+        while (static_cast<int>(crowd_.size()) < count) {
+            Enemy* queued = gm_->takeLastQueued(turn);
+            if (!queued) break;
+            crowd_.push_back(queued);
+            kinds.push_back(queued->code());
         }
     }
     for (std::size_t i = 0; static_cast<int>(crowd_.size()) < count; ++i) {
@@ -60,14 +61,14 @@ void BusyLevel::release(int count) {
         enemy.attachRun(gm_->shareRun());
         const EnemyDefine* row = gm_->listEnemies() ? gm_->listEnemies()->getEnemies(enemy.code()) : nullptr;
         enemy.joinLevel(gm_->parts().hero, false, row);
-        enemy.level = LevelData::playedLevel(35);
+        enemy.setLevel(LevelData::playedLevel(35));
         enemy.gameObject().setActive(false);
         crowd_.push_back(&enemy);
     }
     for (Enemy* enemy : crowd_) {
         enemy->gameObject().setActive(true);
         enemy->resetObjStart();
-        gm_->enemiesPlaying.push_back(enemy);
+        gm_->putInPlay(*enemy);
     }
 }
 
@@ -78,9 +79,9 @@ void BusyLevel::keepBusy() {
         const float x =
             arenaLeft + (arenaRight - arenaLeft) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
         enemy->gameObject().transform().setPosition({x, enemy->parts().groundY, 0.0f});
-        enemy->HP = 1 << 30;
+        enemy->setHp(1 << 30);
     }
-    gm_->parts().hero->HP = 1 << 30;
+    gm_->parts().hero->setHp(1 << 30);
     if (ListCoins::current())
         for (Coin* coin : ListCoins::current()->coins())
             coin->showCoin(gm_->parts().hero->transform().position() + Vec3{0, 1, 0});

@@ -97,7 +97,7 @@ TEST_F(BossDecisionTest, TyrantBlastsForLessAndItsDashEndsInItsStrike) {
     const int base = e.damageBefore();
     Random::forceNext({0});
     e.control();
-    EXPECT_EQ(e.damage, static_cast<int>(0.8f * static_cast<float>(base)));
+    EXPECT_EQ(e.damage(), static_cast<int>(0.8f * static_cast<float>(base)));
     EXPECT_EQ(e.renderOrder(), 100);
     EXPECT_FALSE(e.canGetHit());
 
@@ -105,13 +105,13 @@ TEST_F(BossDecisionTest, TyrantBlastsForLessAndItsDashEndsInItsStrike) {
     Random::forceNext({1, 1, 1.0}); // dash, behind the hero, one unit
     e.control();
     EXPECT_EQ(clip(e), "move");
-    const float seconds = 3.0f * e.speed;
+    const float seconds = 3.0f * e.speed();
     t.advance(seconds + 0.05f);
     EXPECT_NEAR(e.x(), -1.0f, 1e-3f);
     EXPECT_EQ(clip(e), "skill2");
 
     e.attack();
-    EXPECT_EQ(e.damage, base);
+    EXPECT_EQ(e.damage(), base);
     EXPECT_EQ(e.renderOrder(), -10);
 }
 
@@ -122,12 +122,12 @@ TEST_F(BossDecisionTest, WarlordsThirdAttackIsAlwaysSpecialAndPlainPunchesRestor
     w.attack();
     w.attack();
     EXPECT_EQ(clip(w), "attack");
-    EXPECT_EQ(w.damage, 420);
+    EXPECT_EQ(w.damage(), 420);
     EXPECT_EQ(w.renderOrder(), -100);
     Random::forceNext({1});
     w.attack();
     EXPECT_EQ(clip(w), "skill");
-    EXPECT_EQ(w.damage, 630);
+    EXPECT_EQ(w.damage(), 630);
     EXPECT_EQ(w.count(), 0);
     EXPECT_EQ(w.box()->size(), Warlord::explosiveBox);
     w.attack();
@@ -136,12 +136,12 @@ TEST_F(BossDecisionTest, WarlordsThirdAttackIsAlwaysSpecialAndPlainPunchesRestor
 
     placeHero(-3.0f);
     w.laser();
-    EXPECT_EQ(w.damage, 840);
+    EXPECT_EQ(w.damage(), 840);
     EXPECT_FLOAT_EQ(w.x(), -3.0f);
     EXPECT_EQ(w.box()->size(), Warlord::laserBox);
 
     w.energyCircle();
-    EXPECT_EQ(w.damage, 420);
+    EXPECT_EQ(w.damage(), 420);
     t.advance(0.85f);
     EXPECT_TRUE(w.boxSkillCircle()->activeSelf());
     t.advance(0.6f);
@@ -155,7 +155,7 @@ TEST_F(BossDecisionTest, SpearKnightSpinsThroughTheHeroAndTurnsAround) {
     EXPECT_EQ(k.animations()->boxFake(), k.boxRotation());
     t.advance(1.05f);
     EXPECT_NEAR(k.x(), -4.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(k.animations()->rotation().y, k.vectorMoveRotion.y) << "now facing the hero behind it";
+    EXPECT_FLOAT_EQ(k.animations()->rotation().y, k.turnRotation().y) << "now facing the hero behind it";
     k.gameObject().transform().setPosition({2.0f, k.parts().groundY, 0.0f});
     Random::forceNext({0});
     k.control();
@@ -171,9 +171,9 @@ TEST_F(BossDecisionTest, ShieldChargeMovesFiveUnitsAndItsBoxDealsAThirdAndPushes
     t.advance(0.65f);
     EXPECT_NEAR(s.x(), 0.0f, 1e-3f);
 
-    s.damage = 90;
-    hero->HP = 1000;
-    hero->defend = 10;
+    s.setDamage(90);
+    hero->setHp(1000);
+    hero->setDefence(10);
     GameObject& heroBody = SceneManager::createObject("heroBody");
     heroBody.setActive(false);
     heroBody.setTag("hero");
@@ -181,7 +181,7 @@ TEST_F(BossDecisionTest, ShieldChargeMovesFiveUnitsAndItsBoxDealsAThirdAndPushes
     s.boxSkill()->transform().setPosition({0.5f, 0.0f, 0.0f});
     Random::forceNext({99});
     s.boxSkill()->getComponent<ShieldManBox>()->onTriggerEnter2D(body);
-    EXPECT_EQ(hero->HP, 1000 - 20);
+    EXPECT_EQ(hero->hp(), 1000 - 20);
     t.advance(0.25f);
     EXPECT_NEAR(hero->transform().position().x, -0.5f, 1e-3f);
 
@@ -197,9 +197,9 @@ TEST_F(BossDecisionTest, MutantShotHurtsTheHeroButNotTheGround) {
     for (const Case& c : {Case{"platform", 0}, Case{"hero", 95}}) {
         SCOPED_TRACE(c.tag);
         auto& m = static_cast<Mutant&>(at("MUTANT", 3.0f));
-        m.damage = 95;
-        hero->HP = 1000;
-        hero->defend = 0;
+        m.setDamage(95);
+        hero->setHp(1000);
+        hero->setDefence(0);
         GameObject& target = SceneManager::createObject(std::string("target-") + c.tag);
         target.setTag(c.tag);
         target.transform().setPosition({0.0f, 0.7f, 0.0f});
@@ -208,14 +208,14 @@ TEST_F(BossDecisionTest, MutantShotHurtsTheHeroButNotTheGround) {
         t.advance(0.55f);
         MutantShot& shot = *m.objSkill();
         ASSERT_TRUE(shot.gameObject().activeSelf());
-        m.isDie = true; // the mutant decides nothing more, so it fires no second shot
+        m.setDead(true); // the mutant decides nothing more, so it fires no second shot
         EXPECT_FALSE(shot.isMove());
         run().setHeroGetOneHit(0); // no heavy hits on the hero
         t.advance(1.5f + 0.5f);
         EXPECT_FALSE(shot.isMove());
         EXPECT_FALSE(shot.parts().obj->activeSelf());
         EXPECT_TRUE(shot.parts().impact->activeSelf());
-        EXPECT_EQ(hero->HP, 1000 - c.damageTaken);
+        EXPECT_EQ(hero->hp(), 1000 - c.damageTaken);
         t.advance(1.05f);
         EXPECT_FALSE(shot.gameObject().activeSelf());
         GameObject::destroy(target);

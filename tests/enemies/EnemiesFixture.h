@@ -35,8 +35,8 @@ class EnemiesFixture : public ::testing::Test {
         heroObj.setActive(false);
         heroObj.setTag("hero");
         hero = &heroObj.addComponent<Hero>();
-        hero->HP = 100000;
-        hero->defend = 0;
+        hero->setHp(100000);
+        hero->setDefence(0);
         GameObject& gmObj = SceneManager::createObject("GameManager");
         gmObj.setActive(false);
         gm = &gmObj.addComponent<GameManager>();
@@ -49,7 +49,7 @@ class EnemiesFixture : public ::testing::Test {
         wiring.doorLeft = doorLeft;
         wiring.doorRight = doorRight;
         gm->wire(wiring);
-        gm->tutorialDone = true;
+        gm->setTutorialDone(true);
     }
 
     // The run of this small level: the controller's, as in a level scene.
@@ -63,8 +63,8 @@ class EnemiesFixture : public ::testing::Test {
         const EnemyDefine* row = t.holder().enemiesDefine()->getEnemies(code);
         e.attachRun(gm->shareRun());
         e.joinLevel(hero, boss, row);
-        if (row) e.speed = row->speed;
-        e.level = level;
+        if (row) e.setSpeed(row->speed);
+        e.setLevel(level);
         e.gameObject().transform().setPosition({x, e.parts().groundY, 0.0f});
         e.gameObject().setActive(true);
         return e;

@@ -41,39 +41,39 @@ TEST_F(EnemyCombatTest, EachHeroAttackTagTakesItsDamageAfterDefenceWithForcedCri
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " roll " + std::to_string(c.roll));
         Enemy& e = make("BANDIT", 3.0f);
-        e.HP = 1000;
-        e.defend = c.defend;
+        e.setHp(1000);
+        e.setDefence(c.defend);
         e.setCanGetHit(false);
         Random::forceNext({c.roll});
         e.onTriggerEnter2D(attackObject(c.tag));
-        EXPECT_EQ(e.damageHit, c.expected);
-        EXPECT_EQ(e.HP, 1000 - c.expected);
+        EXPECT_EQ(e.damageHit(), c.expected);
+        EXPECT_EQ(e.hp(), 1000 - c.expected);
         t.advance(0.3f);
         // Knock-back takes the enemy half a unit away from the hero.
         EXPECT_NEAR(e.x(), c.pushed ? 3.5f : 3.0f, 1e-3f);
     }
     Enemy& e = make("BANDIT", 3.0f);
-    e.HP = 1000;
+    e.setHp(1000);
     e.onTriggerEnter2D(attackObject("enemyAtt"));
-    EXPECT_EQ(e.HP, 1000) << "other tags do no damage";
+    EXPECT_EQ(e.hp(), 1000) << "other tags do no damage";
 }
 
 TEST_F(EnemyCombatTest, ExactlyZeroHealthStaysAliveUntilTheNextHitAndPausedHitsAreIgnored) {
     placeHero(0.0f);
     Enemy& e = make("BANDIT", 3.0f);
-    e.HP = 10;
-    e.defend = 0;
+    e.setHp(10);
+    e.setDefence(0);
     run().setGamePaused(true);
     e.hit(50);
-    EXPECT_EQ(e.HP, 10);
+    EXPECT_EQ(e.hp(), 10);
     run().setGamePaused(false);
     Random::forceNext({99});
     e.hit(10);
-    EXPECT_EQ(e.HP, 0);
-    EXPECT_FALSE(e.isDie);
+    EXPECT_EQ(e.hp(), 0);
+    EXPECT_FALSE(e.isDead());
     Random::forceNext({99});
     e.hit(1);
-    EXPECT_TRUE(e.isDie);
+    EXPECT_TRUE(e.isDead());
 }
 
 TEST_F(EnemyCombatTest, SpawnScalesByLevelThenDifficultyExceptInTestMode) {
@@ -95,18 +95,18 @@ TEST_F(EnemyCombatTest, SpawnScalesByLevelThenDifficultyExceptInTestMode) {
         const EnemyDefine define{"BANDIT", 100, 40, 20, 10, 0.5f, 1.1f};
         e.joinLevel(hero, false, &define);
         e.resetObjStart();
-        EXPECT_EQ(e.HP, c.hp);
-        EXPECT_EQ(e.damage, c.damage);
-        EXPECT_EQ(e.defend, c.defend);
-        EXPECT_EQ(e.EXP, c.exp);
+        EXPECT_EQ(e.hp(), c.hp);
+        EXPECT_EQ(e.damage(), c.damage);
+        EXPECT_EQ(e.defence(), c.defend);
+        EXPECT_EQ(e.exp(), c.exp);
         EXPECT_EQ(e.damageBefore(), c.damage);
-        EXPECT_FLOAT_EQ(e.speed, 0.5f);
+        EXPECT_FLOAT_EQ(e.speed(), 0.5f);
     }
-    gm->isTestGame = true;
+    gm->markTestLevel();
     Enemy& kept = make("BANDIT", 3.0f, 3);
-    kept.HP = 7;
+    kept.setHp(7);
     kept.resetObjStart();
-    EXPECT_EQ(kept.HP, 7);
+    EXPECT_EQ(kept.hp(), 7);
 }
 
 TEST_F(EnemyCombatTest, EntryWalksToTheFarDoorSideAndDecisionsPickStandOffPoints) {
@@ -157,7 +157,7 @@ TEST_F(EnemyCombatTest, TheFightGoesOnAfterAnAttackAndAfterAHitThroughDoneAndCon
     // The attack's "done" opens the window in which a hit interrupts it.
     t.advance(0.6f);
     EXPECT_TRUE(e.canGetHit());
-    e.HP = 1000;
+    e.setHp(1000);
     Random::forceNext({99});
     e.hit(10);
     EXPECT_EQ(clip(e), "hit");
@@ -169,7 +169,7 @@ TEST_F(EnemyCombatTest, TheFightGoesOnAfterAnAttackAndAfterAHitThroughDoneAndCon
     t.advance(0.75f);
     EXPECT_EQ(clip(e), "move");
     // The move's end decides again.
-    t.advance(e.timeDistance() * e.speed + 0.1f);
+    t.advance(e.timeDistance() * e.speed() + 0.1f);
     EXPECT_NE(e.posFollow(), 0.0f);
     EXPECT_TRUE(clip(e) == "attack" || clip(e) == "move");
 }
@@ -177,7 +177,7 @@ TEST_F(EnemyCombatTest, TheFightGoesOnAfterAnAttackAndAfterAHitThroughDoneAndCon
 TEST_F(EnemyCombatTest, ReactionsRetreatOrStrikeBackAndStopOnceDead) {
     placeHero(0.0f);
     Enemy& wolf = make("WOLF", 1.0f); // avoidSkill
-    wolf.HP = 1000;
+    wolf.setHp(1000);
     wolf.idle();
     Random::forceNext({99, 4.0});
     wolf.hit(10);
@@ -186,7 +186,7 @@ TEST_F(EnemyCombatTest, ReactionsRetreatOrStrikeBackAndStopOnceDead) {
     EXPECT_EQ(clip(wolf), "move");
 
     Enemy& bandit = make("BANDIT", 1.0f); // hadFightsback
-    bandit.HP = 1000;
+    bandit.setHp(1000);
     bandit.idle();
     Random::forceNext({99});
     bandit.hit(10);
@@ -194,7 +194,7 @@ TEST_F(EnemyCombatTest, ReactionsRetreatOrStrikeBackAndStopOnceDead) {
     EXPECT_EQ(clip(bandit), "attack");
 
     Enemy& dead = make("BANDIT", 1.0f);
-    dead.HP = 1000;
+    dead.setHp(1000);
     dead.idle();
     Random::forceNext({99});
     dead.hit(10);
@@ -205,17 +205,17 @@ TEST_F(EnemyCombatTest, ReactionsRetreatOrStrikeBackAndStopOnceDead) {
 
 TEST_F(EnemyCombatTest, ReturnedDamageComesBackThroughTheEnemysOwnDefence) {
     placeHero(0.0f);
-    hero->HP = 1000;
-    hero->defend = 10;
+    hero->setHp(1000);
+    hero->setDefence(10);
     hero->setReturnDamage(0.5f);
     Enemy& e = make("BANDIT", 1.0f);
-    e.HP = 1000;
-    e.damage = 40;
-    e.defend = 5;
+    e.setHp(1000);
+    e.setDamage(40);
+    e.setDefence(5);
     Random::forceNext({99, 99}); // the hero's heavy-hit roll, then the enemy's critical roll
     e.triggerHero();
-    EXPECT_EQ(hero->HP, 1000 - 30);
-    EXPECT_EQ(e.HP, 1000 - 20);
+    EXPECT_EQ(hero->hp(), 1000 - 30);
+    EXPECT_EQ(e.hp(), 1000 - 20);
 }
 
 TEST_F(EnemyCombatTest, TheBossBarFollowsItsBossAndIsForgottenOnceDestroyed) {
@@ -224,22 +224,22 @@ TEST_F(EnemyCombatTest, TheBossBarFollowsItsBossAndIsForgottenOnceDestroyed) {
     BossInfo& bar = barObj.addComponent<BossInfo>();
     Enemy& boss = spawn("TYRANT", 3.0f, 0, true);
     ASSERT_EQ(BossInfo::current(), &bar);
-    const int total = boss.HP;
+    const int total = boss.hp();
     EXPECT_EQ(bar.totalHp(), total);
     EXPECT_FLOAT_EQ(bar.percent(), 1.0f);
 
-    boss.defend = 0;
+    boss.setDefence(0);
     Random::forceNext({99}); // no critical
     boss.hit(total / 4);
-    EXPECT_EQ(boss.HP, total - total / 4);
-    EXPECT_FLOAT_EQ(bar.percent(), static_cast<float>(boss.HP) / static_cast<float>(total));
+    EXPECT_EQ(boss.hp(), total - total / 4);
+    EXPECT_FLOAT_EQ(bar.percent(), static_cast<float>(boss.hp()) / static_cast<float>(total));
 
     GameObject::destroy(barObj);
     t.advance(0.1f);
     EXPECT_EQ(BossInfo::current(), nullptr);
     Random::forceNext({99});
     boss.hit(1); // a boss with no bar left still takes its hits
-    EXPECT_EQ(boss.HP, total - total / 4 - 1);
+    EXPECT_EQ(boss.hp(), total - total / 4 - 1);
 }
 
 } // namespace

@@ -38,14 +38,15 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     const int killBoss = mission("KILL-BOSS");
 
     Enemy& e = spawn("BANDIT", 3.0f);
-    ASSERT_EQ(e.EXP, 12);
-    gm->enemiesPlaying = {&e};
-    e.HP = 5;
-    e.defend = 0;
+    ASSERT_EQ(e.exp(), 12);
+    ASSERT_TRUE(gm->enemiesPlaying().empty());
+    gm->putInPlay(e);
+    e.setHp(5);
+    e.setDefence(0);
     Random::forceNext({99});
     e.hit(10);
-    ASSERT_TRUE(e.isDie);
-    EXPECT_TRUE(gm->enemiesPlaying.empty()) << "checkGame took it out of play";
+    ASSERT_TRUE(e.isDead());
+    EXPECT_TRUE(gm->enemiesPlaying().empty()) << "checkGame took it out of play";
     EXPECT_EQ(run().earnedExp(), 5 + 18);
     EXPECT_EQ(player.exp(), playerExp + 18);
     EXPECT_EQ(player.totalKillMons(), kills + 1);
@@ -59,9 +60,10 @@ TEST_F(EnemyDeathTest, AKillPaysExperienceWithTheBonusCountsOnceAndGoesBackToThe
     EXPECT_EQ(EnemiesPooling::current()->getEnemy("BANDIT"), &e);
 
     // A dead enemy takes no more hits, so nothing is counted or handed to the controller twice.
-    gm->enemiesPlaying = {&e};
+    ASSERT_TRUE(gm->enemiesPlaying().empty());
+    gm->putInPlay(e);
     e.hit(100);
-    EXPECT_EQ(gm->enemiesPlaying.size(), 1u);
+    EXPECT_EQ(gm->enemiesPlaying().size(), 1u);
     EXPECT_EQ(player.totalKillMons(), kills + 1);
 
     t.advance(2.9f);
@@ -85,7 +87,7 @@ TEST_F(EnemyDeathTest, ABossCountsOnlyKillBossAndTheTutorialPaysNothing) {
     EXPECT_EQ(player.totalKillMons(), kills);
 
     ListCoins& coins = ListCoins::build(nullptr, 10);
-    gm->tutorialDone = false;
+    gm->setTutorialDone(false);
     run().setEarnedExp(0);
     const int playerExp = player.exp();
     Enemy& e = spawn("BANDIT", 3.0f);
@@ -123,7 +125,7 @@ TEST_F(EnemyDeathTest, ThePoolReusesByCodeAndItsEnemiesForgetTheLevelSceneWhenIt
     EXPECT_EQ(bandit.run().host(), nullptr);
     bandit.gameObject().setActive(true);
     bandit.control(); // nothing to fight: no decision, no crash
-    bandit.isDie = false;
+    bandit.setDead(false);
     bandit.control();
     EXPECT_TRUE(pool.removeObj(&bandit));
     EXPECT_FALSE(pool.removeObj(&bandit));

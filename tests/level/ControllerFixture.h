@@ -109,22 +109,23 @@ class ControllerFixture : public ::testing::Test {
 
     // Kills one enemy in play (the first).
     void killOne(GameManager& gm) {
-        ASSERT_FALSE(gm.enemiesPlaying.empty());
-        gm.enemiesPlaying.front()->die();
+        ASSERT_FALSE(gm.enemiesPlaying().empty());
+        gm.enemiesPlaying().front()->die();
         t->advance(0.05f);
     }
     // Kills the current turn's enemies until its list is empty and none of them is left in play; bosses
     // that enter meanwhile are left standing.
     void clearTurn(GameManager& gm, float step = 1.0f) {
         auto turnEnemy = [&gm]() -> Enemy* {
-            for (Enemy* e : gm.enemiesPlaying)
+            for (Enemy* e : gm.enemiesPlaying())
                 if (!e->isBoss()) return e;
             return nullptr;
         };
         for (int guard = 0; guard < 200; ++guard) {
             Enemy* next = turnEnemy();
             if (!next) {
-                std::vector<Enemy*>* lists[] = {&gm.enemiesTurn1, &gm.enemiesTurn2, &gm.enemiesTurn3};
+                const std::vector<Enemy*>* lists[] = {&gm.enemiesTurn1(), &gm.enemiesTurn2(),
+                                                      &gm.enemiesTurn3()};
                 const int n = gm.numGame();
                 if (n < 1 || n > 3 || lists[n - 1]->empty()) return;
                 t->advance(step);

@@ -139,10 +139,10 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     gm->startGame();
     // The first of three walks in alone; its death brings the other two.
     t.advance(1.0f);
-    ASSERT_EQ(gm->enemiesPlaying.size(), 1u);
-    gm->enemiesPlaying.front()->die();
+    ASSERT_EQ(gm->enemiesPlaying().size(), 1u);
+    gm->enemiesPlaying().front()->die();
     t.advance(0.5f);
-    ASSERT_EQ(gm->enemiesPlaying.size(), 2u);
+    ASSERT_EQ(gm->enemiesPlaying().size(), 2u);
 
     build();
     Canvas& hud = UIBuilder::canvas("TestHud", 0);
@@ -151,18 +151,18 @@ TEST_F(DevPanelTest, InALevelListsEnemyKindsOnceAndReloadsOnlyOnNumbers) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(info->enemyInfos().size(), 1u) << "two of one kind and level make one row";
 
-    Enemy& stronger = *gm->enemiesPlaying.back();
-    stronger.level += 3;
-    const Enemy& first = *gm->enemiesPlaying.front();
+    Enemy& stronger = *gm->enemiesPlaying().back();
+    stronger.setLevel(stronger.level() + 3);
+    const Enemy& first = *gm->enemiesPlaying().front();
     info->onShow();
     ASSERT_EQ(info->enemyInfos().size(), 2u);
     EXPECT_EQ(info->enemyInfos()[0]->parts().txtName->text(),
-              first._name + " :lv " + std::to_string(first.level + 1));
-    EXPECT_EQ(info->enemyInfos()[0]->parts().txtAtt->text(), "Att = " + std::to_string(first.damage));
-    EXPECT_EQ(info->enemyInfos()[0]->parts().txtDef->text(), "Def = " + std::to_string(first.defend));
-    EXPECT_EQ(info->enemyInfos()[0]->parts().txtHP->text(), "HP = " + std::to_string(first.HP));
+              first.name() + " :lv " + std::to_string(first.level() + 1));
+    EXPECT_EQ(info->enemyInfos()[0]->parts().txtAtt->text(), "Att = " + std::to_string(first.damage()));
+    EXPECT_EQ(info->enemyInfos()[0]->parts().txtDef->text(), "Def = " + std::to_string(first.defence()));
+    EXPECT_EQ(info->enemyInfos()[0]->parts().txtHP->text(), "HP = " + std::to_string(first.hp()));
     EXPECT_EQ(info->enemyInfos()[1]->parts().txtName->text(),
-              stronger._name + " :lv " + std::to_string(stronger.level + 1));
+              stronger.name() + " :lv " + std::to_string(stronger.level() + 1));
     // Four background clips and the boss clip, each a row named after it.
     ASSERT_EQ(info->bgMusicRows().size(), 4u);
     ASSERT_EQ(info->bossMusicRows().size(), 1u);

@@ -70,16 +70,16 @@ TEST_F(ControllerFixture, TutorialEnemiesFallFromFifteenSecondsLeft) {
     GameManager& gm = play(1, 6, true);
     gm.startGame();
     t->advance(0.5f);
-    ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
+    ASSERT_EQ(gm.enemiesPlaying().size(), 1u);
     Timer::current()->startTimeCountDown(17);
     t->advance(1.02f); // 16 left
-    EXPECT_EQ(gm.enemiesPlaying.size(), 1u);
+    EXPECT_EQ(gm.enemiesPlaying().size(), 1u);
     EXPECT_FALSE(run().endGame());
     t->advance(1.0f); // 15: the one in play falls, the last one enters
-    EXPECT_EQ(gm.enemiesPlaying.size(), 1u);
-    EXPECT_TRUE(gm.enemiesTurn1.empty());
+    EXPECT_EQ(gm.enemiesPlaying().size(), 1u);
+    EXPECT_TRUE(gm.enemiesTurn1().empty());
     t->advance(1.0f); // 14: it falls too, which ends the tutorial before the clock can
-    EXPECT_TRUE(gm.enemiesPlaying.empty());
+    EXPECT_TRUE(gm.enemiesPlaying().empty());
     EXPECT_EQ(PlayerPrefs::getInt("theFirstGamePlay"), 1);
     EXPECT_FALSE(Timer::current()->isRunning());
 }
@@ -93,7 +93,7 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
     const std::vector<int> costs = {30, 60, 150, 0};
     for (size_t i = 0; i < costs.size(); ++i) {
         SCOPED_TRACE(i);
-        gm.parts().hero->HP = 7;
+        gm.parts().hero->setHp(7);
         gm.gameLose();
         ASSERT_TRUE(run().endGame());
         const int before = ruby();
@@ -105,7 +105,7 @@ TEST_F(ControllerFixture, RubyContinuesCostThirtySixtyAndOneFiftyThenStop) {
             break;
         }
         EXPECT_FALSE(run().endGame());
-        EXPECT_EQ(gm.parts().hero->HP, gm.parts().hero->maxHp() / 2)
+        EXPECT_EQ(gm.parts().hero->hp(), gm.parts().hero->maxHp() / 2)
             << "half of full health, not of what was left";
         EXPECT_EQ(Timer::current()->getTimeRemaining(), GameManager::continueTime);
         EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::defeatTimeScale);
@@ -156,7 +156,7 @@ TEST_F(ControllerFixture, LeavingReturnsEveryHeldEnemyToThePool) {
     EXPECT_TRUE(pool.listEnemy().empty());
     gm.startGame();
     t->advance(0.5f);
-    ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
+    ASSERT_EQ(gm.enemiesPlaying().size(), 1u);
     gm.loadScene("MainMenu");
     gm.loadScene("MainMenu"); // a second press gives nothing twice
     EXPECT_EQ(pool.listEnemy().size(), 9u);

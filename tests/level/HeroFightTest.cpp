@@ -21,17 +21,17 @@ TEST_F(HeroStats, ReadsRecordSkillTreeAndPublishesDamages) {
     learn("ADD-SPEED", 2);
     Hero& h = build();
     const int atk = player().atk();
-    EXPECT_EQ(h.HP, 1000);
+    EXPECT_EQ(h.hp(), 1000);
     EXPECT_EQ(h.maxHp(), 1000);
     EXPECT_EQ(h.lowHp(), 150);
-    EXPECT_EQ(h.defend, 30);
+    EXPECT_EQ(h.defence(), 30);
     EXPECT_EQ(h.numSkillActive(), 3);
     EXPECT_EQ(run().damageAtt(), atk + skills().getDamageAskill("NORMAL-ATK"));
-    EXPECT_EQ(h.damage, run().damageAtt());
+    EXPECT_EQ(h.damage(), run().damageAtt());
     EXPECT_EQ(run().damageRotation(), atk + skills().getDamageAskill("TORNADO"));
     EXPECT_EQ(run().damageSkill2(), atk + skills().getDamageAskill("FAST-PUNCH"));
     EXPECT_EQ(run().damageSkill3(), atk + skills().getDamageAskill("SPIRIT-ORB"));
-    EXPECT_EQ(h.speed, static_cast<float>(10 + skills().getEffectASkill("ADD-SPEED") * 10 / 100));
+    EXPECT_EQ(h.speed(), static_cast<float>(10 + skills().getEffectASkill("ADD-SPEED") * 10 / 100));
     EXPECT_FALSE(h.returnDamage());
     EXPECT_EQ(panel->fullHealth(), 1000);
     EXPECT_TRUE(h.canAttack());
@@ -54,32 +54,32 @@ TEST_F(HeroStats, VideoBonusAddsTenPercentAndPowerUpEndDropsItFromDamagesOnly) {
     setUpPlayer(player(), {{"hp", 1005}, {"def", 35}});
     Hero& h = build();
     const int plainAtt = h.attackDamageNormal();
-    EXPECT_EQ(h.HP, 1105);
+    EXPECT_EQ(h.hp(), 1105);
     EXPECT_EQ(h.maxHp(), 1105);
-    EXPECT_EQ(h.defend, 38);
+    EXPECT_EQ(h.defence(), 38);
     EXPECT_EQ(h.baseDefence(), 38);
     EXPECT_EQ(run().damageAtt(), plainAtt + plainAtt / 10);
-    EXPECT_EQ(h.damage, run().damageAtt());
+    EXPECT_EQ(h.damage(), run().damageAtt());
 
     h.powerUp();
     t.advance(Hero::powerUpAuraDelay + Hero::powerUpLength + 0.1f);
     EXPECT_FALSE(h.poweredUp());
     EXPECT_EQ(run().damageAtt(), plainAtt);
-    EXPECT_EQ(h.defend, 38);
+    EXPECT_EQ(h.defence(), 38);
 }
 
 TEST_F(HeroStats, TutorialHeroIsAlmostInvulnerableAndNeverRegenerates) {
     PlayerPrefs::setInt("theFirstGamePlay", 0);
     learn("RESTORE-HP");
     Hero& h = build();
-    EXPECT_EQ(h.HP, 999999);
-    EXPECT_EQ(h.defend, 99999);
+    EXPECT_EQ(h.hp(), 999999);
+    EXPECT_EQ(h.defence(), 99999);
     EXPECT_EQ(h.baseDefence(), 30);
     Random::forceNext({50, 0});
     h.hit(5000);
-    EXPECT_EQ(h.HP, 999998);
+    EXPECT_EQ(h.hp(), 999998);
     t.advance(Hero::regenPeriod * 2 + 0.1f);
-    EXPECT_EQ(h.HP, 999998);
+    EXPECT_EQ(h.hp(), 999998);
 }
 
 using HeroHit = HeroFixture;
@@ -99,14 +99,14 @@ TEST_F(HeroHit, DamageAfterDefenceWithHeavyHits) {
     Hero& h = build();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.blow << " vs " << c.defend << " roll " << c.roll);
-        h.defend = c.defend;
-        h.HP = 1000;
+        h.setDefence(c.defend);
+        h.setHp(1000);
         Random::forceNext({static_cast<double>(c.roll), 0});
         h.hit(c.blow);
-        EXPECT_EQ(h.damageHit, c.taken);
-        EXPECT_EQ(h.HP, 1000 - c.taken);
-        EXPECT_EQ(h.rdOneHit, c.roll);
-        ScoreEffect* shown = c.heavy ? h.oneHitEffect : h.hitEffect;
+        EXPECT_EQ(h.damageHit(), c.taken);
+        EXPECT_EQ(h.hp(), 1000 - c.taken);
+        EXPECT_EQ(h.lastHitRoll(), c.roll);
+        ScoreEffect* shown = c.heavy ? h.oneHitEffect() : h.hitEffect();
         ASSERT_NE(shown->txtSave(), nullptr);
         EXPECT_EQ(shown->txtSave()->shownText(), std::to_string(c.taken));
         Random::clearForced();
@@ -125,11 +125,11 @@ TEST_F(HeroHit, HitsIgnoredWhilePausedOrEndedAndAHitBreaksTheComboCount) {
     run().setEndGame(true);
     h.hit(500);
     run().setEndGame(false);
-    EXPECT_EQ(h.HP, 1000);
+    EXPECT_EQ(h.hp(), 1000);
     EXPECT_EQ(panel->combo(), 2);
     Random::forceNext({50, 0});
     h.hit(130);
-    EXPECT_EQ(h.HP, 900);
+    EXPECT_EQ(h.hp(), 900);
     EXPECT_EQ(panel->combo(), 0);
     EXPECT_EQ(panel->comboMax(), 2);
     EXPECT_TRUE(h.parts().hitFlash->activeSelf());
@@ -143,16 +143,16 @@ TEST_F(HeroHit, DeathHidesAttackObjectsAndClosesTheGate) {
     Random::forceNext({50});
     h.hit(5000);
     EXPECT_TRUE(h.dead());
-    EXPECT_EQ(h.HP, 1000 - (5000 - 30));
+    EXPECT_EQ(h.hp(), 1000 - (5000 - 30));
     EXPECT_EQ(clip(), h.animations()->clips().dead);
     EXPECT_TRUE(h.parts().dieEffect->activeSelf());
     for (Transform* box : h.parts().attackBoxes)
         EXPECT_FALSE(box->gameObject().activeSelf()) << box->gameObject().name();
     EXPECT_EQ(panel->parts().txtHP->text(), "0%");
     EXPECT_FALSE(h.checkAction());
-    const int hpAfter = h.HP;
+    const int hpAfter = h.hp();
     h.hit(100); // a dead hero takes no more blows
-    EXPECT_EQ(h.HP, hpAfter);
+    EXPECT_EQ(h.hp(), hpAfter);
     t.advance(2.0f);
     EXPECT_EQ(clip(), h.animations()->clips().dead); // no "done" brings it back
 }
@@ -162,17 +162,17 @@ TEST_F(HeroHit, RegenerationEveryFiveSecondsUpToFullHealth) {
     Hero& h = build();
     const int step = h.numHpRestore();
     ASSERT_GT(step, 0);
-    h.HP = 1000 - step - step / 2;
+    h.setHp(1000 - step - step / 2);
     t.advance(Hero::regenPeriod + 0.05f);
-    EXPECT_EQ(h.HP, 1000 - step / 2);
+    EXPECT_EQ(h.hp(), 1000 - step / 2);
     run().setGamePaused(true);
     t.advance(Hero::regenPeriod);
-    EXPECT_EQ(h.HP, 1000 - step / 2);
+    EXPECT_EQ(h.hp(), 1000 - step / 2);
     run().setGamePaused(false);
     t.advance(Hero::regenPeriod);
-    EXPECT_EQ(h.HP, 1000);
+    EXPECT_EQ(h.hp(), 1000);
     t.advance(Hero::regenPeriod);
-    EXPECT_EQ(h.HP, 1000);
+    EXPECT_EQ(h.hp(), 1000);
 }
 
 } // namespace

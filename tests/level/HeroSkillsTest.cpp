@@ -95,14 +95,14 @@ TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
     run().setDamageSkill3(301);
     h.setSkillDamages(205, 301);
     const int att = run().damageAtt();
-    h.defend = 31;
+    h.setDefence(31);
     h.setBaseDefence(31);
 
     h.powerUp();
     EXPECT_EQ(run().damageAtt(), att + static_cast<int>(att * 0.3));
     EXPECT_EQ(run().damageSkill2(), 205 + 61);
     EXPECT_EQ(run().damageSkill3(), 301 + 90);
-    EXPECT_EQ(h.defend, 31 + 15);
+    EXPECT_EQ(h.defence(), 31 + 15);
     EXPECT_TRUE(h.poweredUp());
     EXPECT_TRUE(bonus.att->activeSelf());
     EXPECT_TRUE(bonus.def->activeSelf());
@@ -113,14 +113,14 @@ TEST_F(HeroSkills, PowerUpLastsFifteenSecondsAfterItsAura) {
     EXPECT_TRUE(h.parts().auraEffect2->activeSelf());
     t.advance(Hero::powerUpLength - 0.15f);
     EXPECT_TRUE(h.poweredUp());
-    EXPECT_EQ(h.defend, 46);
+    EXPECT_EQ(h.defence(), 46);
     t.advance(0.15f);
     EXPECT_FALSE(h.poweredUp());
     EXPECT_FALSE(h.parts().auraEffect->activeSelf());
     EXPECT_EQ(run().damageAtt(), att);
     EXPECT_EQ(run().damageSkill2(), 205);
     EXPECT_EQ(run().damageSkill3(), 301);
-    EXPECT_EQ(h.defend, 31);
+    EXPECT_EQ(h.defence(), 31);
     EXPECT_FALSE(bonus.att->activeSelf());
 }
 
@@ -229,8 +229,8 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 0.0f}).setOffset({0.0f, 1.0f, 0.0f});
     Enemy& foe = enemy.addComponent<Enemy>();
     foe.attachRun(levelRun);
-    foe.HP = 100000;
-    foe.defend = 0;
+    foe.setHp(100000);
+    foe.setDefence(0);
     TagTarget& target = enemy.addComponent<TagTarget>();
     target.tag = "Pet";
     target.run = &run();
@@ -261,7 +261,7 @@ TEST_F(HeroSkillButtons, PetSweepsRightToLeftAndBackHittingWithThePetDamage) {
     EXPECT_FALSE(pet.busy());
     ASSERT_EQ(target.blows.size(), 2u); // once each way
     EXPECT_EQ(target.blows[0], skills().getDamageAskill("SUMMON"));
-    EXPECT_EQ(foe.HP, 100000 - 2 * run().damagePet());
+    EXPECT_EQ(foe.hp(), 100000 - 2 * run().damagePet());
     EXPECT_EQ(panel->combo(), 2);
 }
 

@@ -43,8 +43,8 @@ TEST_F(ControllerFixture, UnplayableLevelShowsMessageAndReturnsHome) {
         if (!c.content.empty()) writeRaw("9-" + std::to_string(c.level), c.content);
         GameManager& gm = play(c.level, 2);
         EXPECT_TRUE(gm.levelBroken());
-        EXPECT_TRUE(gm.enemiesTurn1.empty());
-        EXPECT_TRUE(gm.enemiesTurn2.empty());
+        EXPECT_TRUE(gm.enemiesTurn1().empty());
+        EXPECT_TRUE(gm.enemiesTurn2().empty());
         t->advance(1.0f);
         EXPECT_TRUE(run().gamePaused()) << "a broken level must not start";
         NotificationPopup* popup = NotificationPopup::current();
@@ -83,8 +83,8 @@ TEST_F(ControllerFixture, EachLevelStartsWithARunOfItsOwnSharedByWhatPlaysInIt) 
 
     ASSERT_NE(gm.parts().hero, nullptr);
     EXPECT_EQ(&gm.parts().hero->run(), &run);
-    ASSERT_FALSE(gm.enemiesTurn1.empty());
-    for (Enemy* e : gm.enemiesTurn1)
+    ASSERT_FALSE(gm.enemiesTurn1().empty());
+    for (Enemy* e : gm.enemiesTurn1())
         EXPECT_EQ(&e->run(), &run);
     ASSERT_FALSE(gm.parts()._rubies.empty());
     EXPECT_EQ(&gm.parts()._rubies.front()->run(), &run);

@@ -335,19 +335,19 @@ TEST_F(LevelMapTest, ThePanelsExperienceIsWhatKillingTheWholeLevelPays) {
         GameManager& gm = *GameManager::current();
         ASSERT_EQ(gm.run().levelName(), std::to_string(c.map) + "-" + std::to_string(c.level));
         gm.parts().hero->setMaxHp(1000000000);
-        gm.parts().hero->HP = 1000000000; // the test is about the kills, not the fight
+        gm.parts().hero->setHp(1000000000); // the test is about the kills, not the fight
         auto cleared = [&gm] {
-            return gm.enemiesTurn1.empty() && gm.enemiesTurn2.empty() && gm.enemiesTurn3.empty() &&
-                   gm.listBoss().empty() && gm.enemiesPlaying.empty();
+            return gm.enemiesTurn1().empty() && gm.enemiesTurn2().empty() && gm.enemiesTurn3().empty() &&
+                   gm.listBoss().empty() && gm.enemiesPlaying().empty();
         };
         // One kill at a time, as a player fights: once the doors have let the wave in, or when the field is
         // full, so the enemies held back for replacements come too.
         for (int guard = 0; guard < 4000 && !cleared(); ++guard) {
             if (gm.parts().boxGameStart->activeSelf()) gm.startGame();
             const bool spawning = gm.num_1s() > 0 || gm.num_2s() > 0;
-            const auto inPlay = static_cast<int>(gm.enemiesPlaying.size());
+            const auto inPlay = static_cast<int>(gm.enemiesPlaying().size());
             if (inPlay > 0 && (!spawning || inPlay >= GameConfig::maxEnemiesPlaying()))
-                gm.enemiesPlaying.front()->die();
+                gm.enemiesPlaying().front()->die();
             t.advance(0.25f);
         }
         ASSERT_TRUE(cleared()) << "the level was not cleared";

@@ -36,9 +36,9 @@ TEST_F(ControllerFixture, RubyDropsBelowThirtyOnAFreeRuby) {
     // 29 drops, 30 does not; the first free ruby is used.
     for (const Case c : {Case{29, 1}, Case{30, 1}, Case{0, 2}, Case{99, 2}}) {
         SCOPED_TRACE(c.draw);
-        ASSERT_FALSE(gm.enemiesPlaying.empty());
+        ASSERT_FALSE(gm.enemiesPlaying().empty());
         Random::forceNext({c.draw});
-        gm.enemiesPlaying.front()->die();
+        gm.enemiesPlaying().front()->die();
         EXPECT_EQ(rubiesShown(gm), c.shownAfter);
     }
     EXPECT_TRUE(gm.parts()._rubies[0]->canEat());
@@ -48,14 +48,14 @@ TEST_F(ControllerFixture, RubyDropsBelowThirtyOnAFreeRuby) {
     for (RubyEat* r : gm.parts()._rubies)
         r->onReady(r->transform().position().x);
     Random::forceNext({0});
-    gm.enemiesPlaying.front()->die();
+    gm.enemiesPlaying().front()->die();
     EXPECT_EQ(rubiesShown(gm), 5);
 }
 
 TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLevel) {
     writeLevel(1, turns(3, 2, 2));
     GameManager& gm = play(1, 7, true);
-    EXPECT_FALSE(gm.tutorialDone);
+    EXPECT_FALSE(gm.tutorialDone());
     EXPECT_TRUE(gm.parts().tutorialGroup->activeSelf());
     EXPECT_FALSE(gm.parts().hand->activeSelf());
     for (int i = 0; i < 3; ++i)
@@ -63,13 +63,13 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
     EXPECT_EQ(gm.parts().hero->numSkillActive(), 1);
     EXPECT_EQ(run().damageSkill2(), 2 * run().damageAtt());
     EXPECT_EQ(run().damageSkill3(), 3 * run().damageAtt());
-    EXPECT_GE(gm.parts().hero->HP, 999999) << "the tutorial hero cannot fall";
+    EXPECT_GE(gm.parts().hero->hp(), 999999) << "the tutorial hero cannot fall";
 
     gm.startGame();
     t->advance(0.5f);
-    while (!gm.enemiesPlaying.empty()) {
+    while (!gm.enemiesPlaying().empty()) {
         Random::forceNext({0});
-        gm.enemiesPlaying.front()->die();
+        gm.enemiesPlaying().front()->die();
     }
     EXPECT_EQ(rubiesShown(gm), 0);
     EXPECT_EQ(PlayerPrefs::getInt("theFirstGamePlay"), 1);
@@ -87,7 +87,7 @@ TEST_F(ControllerFixture, TutorialLendsSkillsDropsNoRubyAndRestartsAsANormalLeve
 
     GameManager* next = GameManager::current();
     ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(next->tutorialDone);
+    EXPECT_TRUE(next->tutorialDone());
     EXPECT_FALSE(next->parts().tutorialGroup->activeSelf());
     EXPECT_TRUE(next->parts().hand->activeSelf());
     EXPECT_TRUE(Timer::current()->isRunning());

@@ -8,7 +8,7 @@
 
 namespace {
 int levelOf(const Enemy* e) {
-    return e->level;
+    return e->level();
 }
 } // namespace
 
@@ -40,20 +40,20 @@ TEST_F(ControllerFixture, WaveCountersAndReleaseTimes) {
         for (const auto& [at, count] : c.inPlayAt) {
             t->advance(at - now);
             now = at;
-            EXPECT_EQ(gm.enemiesPlaying.size(), count) << "at " << at << " s";
+            EXPECT_EQ(gm.enemiesPlaying().size(), count) << "at " << at << " s";
         }
         // The first kill brings the replacement (10) or, on an empty field, the whole rest (2, 3).
-        gm.enemiesPlaying.front()->die();
-        EXPECT_EQ(gm.enemiesPlaying.size(), c.afterFirstKill);
+        gm.enemiesPlaying().front()->die();
+        EXPECT_EQ(gm.enemiesPlaying().size(), c.afterFirstKill);
         // The last batch waits for an empty field and then brings everything left.
-        while (gm.enemiesPlaying.size() > 1)
-            gm.enemiesPlaying.front()->die();
-        if (!gm.enemiesTurn1.empty()) {
-            EXPECT_EQ(static_cast<int>(gm.enemiesTurn1.size()), c.numDieAll);
-            gm.enemiesPlaying.front()->die();
-            EXPECT_EQ(static_cast<int>(gm.enemiesPlaying.size()), c.numDieAll);
+        while (gm.enemiesPlaying().size() > 1)
+            gm.enemiesPlaying().front()->die();
+        if (!gm.enemiesTurn1().empty()) {
+            EXPECT_EQ(static_cast<int>(gm.enemiesTurn1().size()), c.numDieAll);
+            gm.enemiesPlaying().front()->die();
+            EXPECT_EQ(static_cast<int>(gm.enemiesPlaying().size()), c.numDieAll);
         }
-        EXPECT_TRUE(gm.enemiesTurn1.empty());
+        EXPECT_TRUE(gm.enemiesTurn1().empty());
         EXPECT_EQ(gm.num_dieAll(), 0);
     }
 }
@@ -95,9 +95,9 @@ TEST_F(ControllerFixture, EnemyLevelIsStoredLevelLessOneNeverBelowZero) {
                   "\"turn2\":[\"BANDIT\",\"2\",\"1\"],\"turn3\":[]");
     GameManager& gm = play(1, 5);
     std::vector<int> levels;
-    std::transform(gm.enemiesTurn1.begin(), gm.enemiesTurn1.end(), std::back_inserter(levels), levelOf);
+    std::transform(gm.enemiesTurn1().begin(), gm.enemiesTurn1().end(), std::back_inserter(levels), levelOf);
     EXPECT_EQ(levels, (std::vector<int>{0, 0, 2}));
-    for (Enemy* e : gm.enemiesTurn1) {
+    for (Enemy* e : gm.enemiesTurn1()) {
         EXPECT_FALSE(e->gameObject().activeSelf());
         EXPECT_FALSE(e->isBoss());
         EXPECT_TRUE(e->hasEnemyDefine());
@@ -109,25 +109,25 @@ TEST_F(ControllerFixture, ReplacementIsKeptWhileTheFieldIsFull) {
     GameManager& gm = play(1, 24);
     gm.startGame();
     t->advance(8.5f);
-    ASSERT_EQ(gm.enemiesPlaying.size(), 7u);
+    ASSERT_EQ(gm.enemiesPlaying().size(), 7u);
     ASSERT_EQ(gm.num_die(), 3);
     // An eighth in play, as a batch can leave it.
-    Enemy* extra = gm.enemiesTurn1.back();
-    gm.enemiesTurn1.pop_back();
+    Enemy* extra = gm.takeLastQueued(1);
+    ASSERT_NE(extra, nullptr);
     extra->gameObject().setActive(true);
     extra->resetObjStart();
-    gm.enemiesPlaying.push_back(extra);
-    const size_t waiting = gm.enemiesTurn1.size();
+    gm.putInPlay(*extra);
+    const size_t waiting = gm.enemiesTurn1().size();
 
-    gm.enemiesPlaying.front()->die();
-    EXPECT_EQ(gm.enemiesPlaying.size(), 7u);
+    gm.enemiesPlaying().front()->die();
+    EXPECT_EQ(gm.enemiesPlaying().size(), 7u);
     EXPECT_EQ(gm.num_die(), 3) << "a death with 7 still in play must not use up a replacement";
-    EXPECT_EQ(gm.enemiesTurn1.size(), waiting);
+    EXPECT_EQ(gm.enemiesTurn1().size(), waiting);
 
-    gm.enemiesPlaying.front()->die();
-    EXPECT_EQ(gm.enemiesPlaying.size(), 7u);
+    gm.enemiesPlaying().front()->die();
+    EXPECT_EQ(gm.enemiesPlaying().size(), 7u);
     EXPECT_EQ(gm.num_die(), 2);
-    EXPECT_EQ(gm.enemiesTurn1.size(), waiting - 1);
+    EXPECT_EQ(gm.enemiesTurn1().size(), waiting - 1);
 }
 
 // Killing each enemy as it enters empties the field before any replacement can come; the turn still ends.
@@ -139,10 +139,10 @@ TEST_F(ControllerFixture, AFieldClearedFasterThanTheReplacementsCanComeStillEnds
         gm.startGame();
         for (int guard = 0; guard < 200 && !gm.parts().boxGameStart->activeSelf(); ++guard) {
             t->advance(0.25f);
-            while (!gm.enemiesPlaying.empty())
-                gm.enemiesPlaying.front()->die();
+            while (!gm.enemiesPlaying().empty())
+                gm.enemiesPlaying().front()->die();
         }
-        EXPECT_TRUE(gm.enemiesTurn1.empty()) << gm.enemiesTurn1.size() << " never came";
+        EXPECT_TRUE(gm.enemiesTurn1().empty()) << gm.enemiesTurn1().size() << " never came";
         EXPECT_TRUE(gm.parts().boxGameStart->activeSelf()) << "the way on did not open";
     }
 }
@@ -189,7 +189,7 @@ TEST_F(ControllerFixture, BossesEnterInHalvesRoundedUp) {
             gm.startGame();
             clearTurn(gm);
         }
-        EXPECT_EQ(static_cast<int>(gm.enemiesPlaying.size()), c.released);
+        EXPECT_EQ(static_cast<int>(gm.enemiesPlaying().size()), c.released);
         EXPECT_EQ(static_cast<int>(gm.listBoss().size()), c.waiting - c.released);
         EXPECT_TRUE(gm.parts().warningBoss->activeSelf());
         EXPECT_TRUE(gm.parts().BossInfoObj->activeSelf());
@@ -204,17 +204,17 @@ TEST_F(ControllerFixture, SecondBossComesWithASecondWarning) {
         gm.startGame();
         clearTurn(gm);
     }
-    ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
-    EXPECT_TRUE(gm.enemiesPlaying.front()->isBoss());
+    ASSERT_EQ(gm.enemiesPlaying().size(), 1u);
+    EXPECT_TRUE(gm.enemiesPlaying().front()->isBoss());
     EXPECT_TRUE(gm.parts().warningBoss->activeSelf());
     t->advance(3.2f);
     EXPECT_FALSE(gm.parts().warningBoss->activeSelf());
 
-    gm.enemiesPlaying.front()->die();
-    ASSERT_EQ(gm.enemiesPlaying.size(), 1u);
+    gm.enemiesPlaying().front()->die();
+    ASSERT_EQ(gm.enemiesPlaying().size(), 1u);
     EXPECT_TRUE(gm.parts().warningBoss->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-    gm.enemiesPlaying.front()->die();
+    gm.enemiesPlaying().front()->die();
     EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::victoryTimeScale);
 }
 
@@ -248,11 +248,11 @@ TEST_F(ControllerFixture, AuthoredFirstLevelPlaysItsFirstTurn) {
     t->advance(2.0f);
     GameManager& gm = *GameManager::current();
     ASSERT_FALSE(gm.levelBroken());
-    ASSERT_EQ(gm.enemiesTurn1.size(), 3u);
+    ASSERT_EQ(gm.enemiesTurn1().size(), 3u);
     gm.startGame();
     for (int guard = 0; guard < 100 && !gm.parts().boxGameStart->activeSelf(); ++guard) {
         t->advance(0.5f);
-        if (!gm.enemiesPlaying.empty()) gm.enemiesPlaying.front()->hit(1000000);
+        if (!gm.enemiesPlaying().empty()) gm.enemiesPlaying().front()->hit(1000000);
     }
     EXPECT_TRUE(gm.parts().boxGameStart->activeSelf());
     EXPECT_GT(run().earnedExp(), 0);

@@ -30,7 +30,7 @@ void Automaton::att2() {
 }
 
 void Automaton::hit(int _damage) {
-    if (run().endGame() || run().gamePaused() || isDie) return;
+    if (run().endGame() || run().gamePaused() || dead_) return;
     Enemy::hit(_damage);
     playAudio(audioImpact_);
 }

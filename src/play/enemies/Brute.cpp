@@ -16,7 +16,7 @@ void Brute::attack() {
 }
 
 void Brute::hit(int _damage) {
-    if (run().endGame() || run().gamePaused() || isDie) return;
+    if (run().endGame() || run().gamePaused() || dead_) return;
     Enemy::hit(_damage);
     setRenderOrder(-100);
 }

@@ -59,7 +59,7 @@ void EnemiesAnimation::onEvent(const std::string& event) {
     } else if (event == eventControl) {
         const unsigned before = playCount_;
         if (parts_.parent) parts_.parent->control();
-        if (playCount_ == before && !(parts_.parent && parts_.parent->isDie)) play(parts_.idle, true);
+        if (playCount_ == before && !(parts_.parent && parts_.parent->isDead())) play(parts_.idle, true);
     } else if (event == eventSkillEnable) {
         if (boxFakeSkill_) boxFakeSkill_->setActive(true);
     } else if (event == eventSkillDisable) {
@@ -70,7 +70,7 @@ void EnemiesAnimation::onEvent(const std::string& event) {
 void EnemiesAnimation::onComplete(const std::string& clip) {
     // A finished action clip rests in idle; the death pose stays.
     if (!parts_.skeleton || parts_.skeleton->isLooping() || clip == parts_.die) return;
-    if (parts_.parent && parts_.parent->isDie) return;
+    if (parts_.parent && parts_.parent->isDead()) return;
     if (parts_.parent) parts_.parent->setCanGetHit(true);
     play(parts_.idle, true);
 }

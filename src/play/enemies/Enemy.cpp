@@ -60,21 +60,21 @@ void Enemy::resetObjStart() {
     if (!testGame && hasEnemyDefine_) {
         const EnemyDefine& def = enemyDefine_;
         const int difficult = DataHolder::difficulty();
-        HP = def.atDifficulty(def.hp, level, difficult);
-        damage = def.atDifficulty(def.damage, level, difficult);
-        defend = def.atDifficulty(def.defense, level, difficult);
-        EXP = def.atDifficulty(def.exp, level, difficult);
-        speed = def.speed;
+        hp_ = def.atDifficulty(def.hp, level_, difficult);
+        damage_ = def.atDifficulty(def.damage, level_, difficult);
+        defence_ = def.atDifficulty(def.defense, level_, difficult);
+        exp_ = def.atDifficulty(def.exp, level_, difficult);
+        speed_ = def.speed;
     }
-    damageBefore_ = damage;
+    damageBefore_ = damage_;
 
     playClip(&EnemiesAnimation::Parts::idle, true);
-    isDie = false;
+    dead_ = false;
     canGetHit_ = true;
     animatorHit_ = gameObject().getComponent<Animator>();
 
     if (isBoss_) {
-        if (BossInfo* bar = BossInfo::current()) bar->onSetup(_name, HP, parts_.avatar);
+        if (BossInfo* bar = BossInfo::current()) bar->onSetup(name_, hp_, parts_.avatar);
         if (LevelHost* host = run().host()) host->bossArrived();
     }
 
@@ -91,13 +91,13 @@ void Enemy::resetObj() {
     cancelMove();
     playClip(&EnemiesAnimation::Parts::idle, true);
     // Without a new decision the revived hero would face enemies that never move again.
-    if (!isDie && isActiveAndEnabled()) moveRoutine_ = startRoutine(moveEnd(resumeDelay));
+    if (!dead_ && isActiveAndEnabled()) moveRoutine_ = startRoutine(moveEnd(resumeDelay));
 }
 
 // ---- decisions and moves
 
 bool Enemy::beginControl() {
-    if (run().gamePaused() || run().endGame() || isDie) return false;
+    if (run().gamePaused() || run().endGame() || dead_) return false;
     if (!hero_) return false;
     // One decision chain at a time: a decision replaces a move still under way.
     cancelMove();
@@ -157,7 +157,7 @@ void Enemy::updatePosition() {
     cancelMove();
     faceX(posFollow_);
     timeDistance_ = std::fabs(posFollow_ - x());
-    const float seconds = timeDistance_ * speed;
+    const float seconds = timeDistance_ * speed_;
     const Vec3 here = transform().position();
     moveTween_ = Tween::move(gameObject(), {posFollow_, here.y, 0.0f}, seconds).setEase(Ease::Linear);
     playClip(&EnemiesAnimation::Parts::move, true);
@@ -175,7 +175,7 @@ void Enemy::cancelMove() {
 Routine Enemy::moveEnd(float seconds) {
     co_await WaitForSeconds{seconds};
     moveRoutine_ = {};
-    if (isDie) co_return;
+    if (dead_) co_return;
     control();
 }
 
@@ -198,7 +198,7 @@ void Enemy::skill() {
 }
 
 void Enemy::idle() {
-    if (isDie) return;
+    if (dead_) return;
     playClip(&EnemiesAnimation::Parts::idle, true);
     canGetHit_ = true;
 }
@@ -217,7 +217,7 @@ float Enemy::x() const {
 }
 
 void Enemy::faceRight(bool on) {
-    if (parts_.animations) parts_.animations->setRotation(on ? vectorMoveRotion : Vec3::zero());
+    if (parts_.animations) parts_.animations->setRotation(on ? turnRotation_ : Vec3::zero());
 }
 
 void Enemy::faceHero() {
@@ -273,7 +273,7 @@ void Enemy::knockBack() {
 // ---- taking damage
 
 void Enemy::onTriggerEnter2D(Collider2D& other) {
-    if (isDie) return;
+    if (dead_) return;
     const GameObject& o = other.gameObject();
     if (o.compareTag("heroAtt")) {
         if (hero_ && hero_->parts().impactAudio && AudioSettings::sound() > 0.0f &&
@@ -285,10 +285,10 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
         hit(run().damageAtt());
     } else if (o.compareTag("mutilSkill")) {
         hit(run().damageSkill2());
-        if (!isDie) knockBack();
+        if (!dead_) knockBack();
     } else if (o.compareTag("circle")) {
         hit(run().damageSkill3());
-        if (!isDie) knockBack();
+        if (!dead_) knockBack();
     } else if (o.compareTag("Pet")) {
         hit(run().damagePet());
     } else if (o.compareTag("tornado")) {
@@ -297,21 +297,21 @@ void Enemy::onTriggerEnter2D(Collider2D& other) {
 }
 
 void Enemy::hit(int _damage) {
-    if (run().endGame() || run().gamePaused() || isDie) return;
-    rdOneHit = Random::range(0, 100);
-    if (rdOneHit < run().heroOneHit()) {
-        damageHit = Person::damageAfterDefend(_damage, defend, true);
-        if (oneHitEffect) oneHitEffect->showEffectOneHit(damageHit);
+    if (run().endGame() || run().gamePaused() || dead_) return;
+    lastHitRoll_ = Random::range(0, 100);
+    if (lastHitRoll_ < run().heroOneHit()) {
+        damageHit_ = Person::damageAfterDefend(_damage, defence_, true);
+        if (oneHitEffect_) oneHitEffect_->showEffectOneHit(damageHit_);
     } else {
-        damageHit = Person::damageAfterDefend(_damage, defend, false);
-        if (hitEffect) hitEffect->showEffect(damageHit);
+        damageHit_ = Person::damageAfterDefend(_damage, defence_, false);
+        if (hitEffect_) hitEffect_->showEffect(damageHit_);
     }
-    HP = addClamped(HP, -static_cast<int64_t>(damageHit));
+    hp_ = addClamped(hp_, -static_cast<int64_t>(damageHit_));
     showHitSpark();
     LevelSignals::get().comboHit.emit();
     if (isBoss_)
-        if (BossInfo* bar = BossInfo::current()) bar->updateUI(HP);
-    if (HP < 0) {
+        if (BossInfo* bar = BossInfo::current()) bar->updateUI(hp_);
+    if (hp_ < 0) {
         die();
         return;
     }
@@ -336,7 +336,7 @@ Routine Enemy::hideSpark() {
 
 Routine Enemy::retreat() {
     co_await WaitForSeconds{0.4f};
-    if (isDie || !hero_) co_return;
+    if (dead_ || !hero_) co_return;
     const float r = Random::range(3.0f, 5.0f);
     posFollow_ = x() <= heroX() ? heroX() - r : heroX() + r;
     updatePosition();
@@ -344,7 +344,7 @@ Routine Enemy::retreat() {
 
 Routine Enemy::strikeBack() {
     co_await WaitForSeconds{0.3f};
-    if (isDie) co_return;
+    if (dead_) co_return;
     cancelMove();
     attack();
 }
@@ -352,7 +352,7 @@ Routine Enemy::strikeBack() {
 // ---- dealing damage
 
 void Enemy::triggerHero() {
-    triggerHero(damage);
+    triggerHero(damage_);
 }
 
 void Enemy::triggerHero(int _damage) {
@@ -360,7 +360,7 @@ void Enemy::triggerHero(int _damage) {
     Hero& h = *hero_;
     h.hit(_damage);
     if (h.returnDamage())
-        hit(defend + static_cast<int>(h.percentReturnDamage() * static_cast<float>(_damage)));
+        hit(defence_ + static_cast<int>(h.percentReturnDamage() * static_cast<float>(_damage)));
 }
 
 void Enemy::superSkillHero(float posX) {
@@ -382,7 +382,7 @@ void Enemy::superSkillHero(float posX) {
 // ---- death
 
 void Enemy::die() {
-    isDie = true;
+    dead_ = true;
     cancelMove();
     Tween::stopAll(gameObject());
     if (parts_.animations) {
@@ -414,7 +414,7 @@ void Enemy::die() {
 }
 
 void Enemy::payDeath() {
-    const int exp = EnemyDefine::withExpBonus(EXP, GameConfig::addExpDropBase());
+    const int exp = EnemyDefine::withExpBonus(exp_, GameConfig::addExpDropBase());
     run().addExp(exp);
     if (hero_) {
         hero_->addExp(exp);

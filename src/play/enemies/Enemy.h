@@ -84,6 +84,8 @@ class Enemy : public Person {
 
     void hit(int _damage) override;
     void die() override;
+    // Fixtures stop or resume its decisions without the death's drops and rewards.
+    void setDead(bool dead) { dead_ = dead; }
     virtual void control();
     virtual void attack();
     virtual void skill();

@@ -224,13 +224,13 @@ Enemy& build(const std::string& code, bool keep) {
         Enemy& enemy = found->second(root);
         Enemy::Parts wiring;
         wiring.code = code;
-        enemy._name = r.text("name", false, code);
+        enemy.setName(r.text("name", false, code));
         wiring.avatar = r.text("avatar", false);
         wiring.distanceMin = distanceMin;
         wiring.distanceMax = distanceMax;
         wiring.groundY = r.number("posYBefore", true);
         wiring.fallWhenDie = r.flag(content, "addRigibodyWhenDie", "addRigibodyWhenDie");
-        enemy.damage = static_cast<int>(r.number("damage", false));
+        enemy.setDamage(static_cast<int>(r.number("damage", false)));
         if (const Json* ls = r.object("listSkill")) {
             wiring.listSkill.avoidSkill = r.flag(*ls, "avoidSkill", "listSkill.avoidSkill");
             wiring.listSkill.hadFightsback = r.flag(*ls, "hadFightsback", "listSkill.hadFightsback");
@@ -265,8 +265,8 @@ Enemy& build(const std::string& code, bool keep) {
         EnemyParts parts(path, content, root, fig);
         buildBoxes(r, parts, enemy, anim);
 
-        enemy.hitEffect = &numbers(root, "hitEffect", 2.4f);
-        enemy.oneHitEffect = &numbers(root, "oneHitEffect", 2.8f);
+        ScoreEffect& white = numbers(root, "hitEffect", 2.4f);
+        enemy.setHitEffects(&white, &numbers(root, "oneHitEffect", 2.8f));
         wiring.hitEffectParticle = &child("hitEffectParticle", root, {0.0f, 1.0f, 0.0f}, false);
         if (const Json* eff = r.object("attEffect")) {
             GameObject& effect =

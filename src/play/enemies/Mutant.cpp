@@ -34,6 +34,6 @@ void Mutant::attack() {
 
 Routine Mutant::fireLater() {
     co_await WaitForSeconds{shotDelay};
-    if (isDie || !objSkill_) co_return;
+    if (dead_ || !objSkill_) co_return;
     objSkill_->gameObject().setActive(true);
 }

@@ -63,7 +63,8 @@ void MutantShot::onTriggerEnter2D(Collider2D& other) {
     if (parts_.obj) parts_.obj->setActive(false);
     if (parts_.impact) parts_.impact->setActive(true);
     startRoutine(hideLater());
-    if (hitHero && parts_.parent && parts_.parent->hero()) parts_.parent->hero()->hit(parts_.parent->damage);
+    if (hitHero && parts_.parent && parts_.parent->hero())
+        parts_.parent->hero()->hit(parts_.parent->damage());
     if (parts_.audio) {
         parts_.audio->setLoop(false);
         parts_.audio->stop();

@@ -7,6 +7,6 @@
 void ShieldManBox::onTriggerEnter2D(Collider2D& other) {
     Enemy* parent = parts_.parent;
     if (!parent || !other.gameObject().compareTag("hero")) return;
-    parent->triggerHero(parent->damage / 3);
+    parent->triggerHero(parent->damage() / 3);
     parent->superSkillHero(transform().position().x);
 }

@@ -60,7 +60,7 @@ void SpearKnight::spinDash() {
 
 Routine SpearKnight::turnAround(float seconds) {
     co_await WaitForSeconds{seconds};
-    if (isDie) co_return;
+    if (dead_) co_return;
     faceRight(facingLeft());
 }
 

@@ -38,7 +38,7 @@ void Tyrant::control() {
 }
 
 void Tyrant::attack() {
-    damage = damageBefore_;
+    damage_ = damageBefore_;
     Enemy::attack();
     setRenderOrder(-10);
 }
@@ -54,14 +54,14 @@ void Tyrant::updatePosition() {
 }
 
 void Tyrant::hit(int _damage) {
-    if (run().endGame() || run().gamePaused() || isDie) return;
+    if (run().endGame() || run().gamePaused() || dead_) return;
     Enemy::hit(_damage);
     playAudio(hit1_);
     setRenderOrder(-10);
 }
 
 void Tyrant::rangedBlast() {
-    damage = static_cast<int>(0.8f * static_cast<float>(damageBefore_));
+    damage_ = static_cast<int>(0.8f * static_cast<float>(damageBefore_));
     skill();
     faceHero();
     playClip(&EnemiesAnimation::Parts::skill, false);
@@ -70,14 +70,14 @@ void Tyrant::rangedBlast() {
 }
 
 void Tyrant::dashStrike() {
-    damage = static_cast<int>(0.8f * static_cast<float>(damageBefore_));
+    damage_ = static_cast<int>(0.8f * static_cast<float>(damageBefore_));
     skill();
     const bool ahead = Random::range(0, 2) == 0;
     const float u = Random::range(1.0f, 2.0f);
     const float target = ahead ? heroX() + u : heroX() - u;
     faceX(target);
     const Vec3 here = transform().position();
-    const float seconds = std::fabs(target - here.x) * speed;
+    const float seconds = std::fabs(target - here.x) * speed_;
     Tween::move(gameObject(), {target, here.y, 0.0f}, seconds).setEase(Ease::Linear);
     playClip(&EnemiesAnimation::Parts::move, true);
     startRoutine(dashEnd(seconds));
@@ -86,7 +86,7 @@ void Tyrant::dashStrike() {
 
 Routine Tyrant::dashEnd(float seconds) {
     co_await WaitForSeconds{seconds};
-    if (isDie) co_return;
+    if (dead_) co_return;
     faceHero();
     playClip(&EnemiesAnimation::Parts::skill2, false);
     playAudio(audioSkill2_);

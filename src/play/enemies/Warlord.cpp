@@ -11,7 +11,7 @@
 
 void Warlord::configure(EnemyParts& parts) {
     // Its own base damage is the authored one: its blows do not follow level or difficulty.
-    authoredDamage_ = damage;
+    authoredDamage_ = damage_;
     mesh_ = parts.figure()->getComponent<WorldSprite>();
     boxSkillCircle_ = parts.box("boxSkillCircle");
     box_ = parts.box("boxFake")->getComponent<BoxCollider2D>();
@@ -64,7 +64,7 @@ void Warlord::attack() {
 
 void Warlord::punchBase() {
     setRenderOrder(-100);
-    damage = authoredDamage_;
+    damage_ = authoredDamage_;
     // A laser or explosion left the box_ wide; a punch reaches only its own length.
     if (box_) box_->setSize(punchBox_);
     playClip(&EnemiesAnimation::Parts::attack, false);
@@ -75,7 +75,7 @@ void Warlord::punchBase() {
 void Warlord::laser() {
     canGetHit_ = false;
     setRenderOrder(100);
-    damage = 2 * authoredDamage_;
+    damage_ = 2 * authoredDamage_;
     playClip(&EnemiesAnimation::Parts::skill2, false);
     if (hero()) transform().setPosition({heroX(), parts().groundY, 0.0f});
     if (box_) box_->setSize(laserBox);
@@ -85,7 +85,7 @@ void Warlord::laser() {
 
 void Warlord::explosivePunch() {
     setRenderOrder(100);
-    damage = authoredDamage_ + authoredDamage_ / 2;
+    damage_ = authoredDamage_ + authoredDamage_ / 2;
     playClip(&EnemiesAnimation::Parts::skill, false);
     if (box_) box_->setSize(explosiveBox);
     playAudio(audioExplosive_, 0.5f);
@@ -94,14 +94,14 @@ void Warlord::explosivePunch() {
 void Warlord::energyCircle() {
     canGetHit_ = false;
     setRenderOrder(100);
-    damage = authoredDamage_;
+    damage_ = authoredDamage_;
     playClip(&EnemiesAnimation::Parts::skill3, false);
     startRoutine(circleRoutine());
 }
 
 Routine Warlord::circleRoutine() {
     co_await WaitForSeconds{0.8f};
-    if (isDie) co_return;
+    if (dead_) co_return;
     if (boxSkillCircle_) boxSkillCircle_->setActive(true);
     playAudio(audioCircle_);
     co_await WaitForSeconds{0.6f};
@@ -109,7 +109,7 @@ Routine Warlord::circleRoutine() {
 }
 
 void Warlord::hit(int _damage) {
-    if (run().endGame() || run().gamePaused() || isDie) return;
+    if (run().endGame() || run().gamePaused() || dead_) return;
     Enemy::hit(_damage);
     if (AudioSettings::sound() > 0.0f) playAudio(Random::range(0, 2) == 0 ? hit1_ : hit2_);
 }

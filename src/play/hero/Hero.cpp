@@ -95,14 +95,14 @@ void Hero::readHeroData() {
     const int atk = player.atk();
     auto withAtk = [&](const char* code) { return clampToInt(int64_t{atk} + skills.getDamageAskill(code)); };
 
-    HP = player.hp();
-    maxHp_ = HP;
-    EXP = player.exp();
-    level = player.level();
+    hp_ = player.hp();
+    maxHp_ = hp_;
+    exp_ = player.exp();
+    level_ = player.level();
     numSkillActive_ = 0;
 
-    damage = withAtk("NORMAL-ATK");
-    run().setDamageAtt(damage);
+    damage_ = withAtk("NORMAL-ATK");
+    run().setDamageAtt(damage_);
     run().setDamageRotation(withAtk("TORNADO"));
     if (skills.isLearedSkill("FAST-PUNCH")) run().setDamageSkill2(withAtk("FAST-PUNCH"));
     if (skills.isLearedSkill("FAST-SHOOT")) {
@@ -132,33 +132,33 @@ void Hero::readHeroData() {
         showBonusIcons(true, false, false, true);
     }
 
-    defend = player.def();
-    baseDefence_ = defend;
-    speed = 10.0f + static_cast<float>((skills.getEffectASkill("ADD-SPEED") * 10) / 100);
+    defence_ = player.def();
+    baseDefence_ = defence_;
+    speed_ = 10.0f + static_cast<float>((skills.getEffectASkill("ADD-SPEED") * 10) / 100);
 
     dameAttackNormal = run().damageAtt();
     dameSkill = run().damageSkill2();
     dameSkillOrb = run().damageSkill3();
 
     if (DataHolder::watchedVideoAddStat()) {
-        HP = plusShare(HP, 0.1);
-        maxHp_ = HP;
+        hp_ = plusShare(hp_, 0.1);
+        maxHp_ = hp_;
         run().setDamageAtt(plusShare(run().damageAtt(), 0.1));
-        damage = run().damageAtt();
+        damage_ = run().damageAtt();
         run().setDamageSkill2(plusShare(run().damageSkill2(), 0.1));
         run().setDamageSkill3(plusShare(run().damageSkill3(), 0.1));
-        defend = plusShare(defend, 0.1);
-        baseDefence_ = defend;
+        defence_ = plusShare(defence_, 0.1);
+        baseDefence_ = defence_;
     }
 
     if (tutorialLevel()) {
-        HP = 999999;
+        hp_ = 999999;
         maxHp_ = 999999;
-        defend = 99999;
+        defence_ = 99999;
     }
 
-    lowHp_ = static_cast<int32_t>(0.15 * static_cast<double>(HP));
-    LevelSignals::get().heroReady.emit(HP);
+    lowHp_ = static_cast<int32_t>(0.15 * static_cast<double>(hp_));
+    LevelSignals::get().heroReady.emit(hp_);
 }
 
 void Hero::heroStart() {
@@ -168,7 +168,7 @@ void Hero::heroStart() {
 
 bool Hero::checkAction() const {
     const bool heroCanAttack = canAttack(); // dead is not ready either
-    return !run().gamePaused() && heroCanAttack && !isDie;
+    return !run().gamePaused() && heroCanAttack && !dead_;
 }
 
 void Hero::update() {
@@ -176,7 +176,7 @@ void Hero::update() {
     const bool isMove = isMove_, canMove = canMove_, animationDone = this->animationDone();
     if (isMove && !run().endGame() && canMove && animationDone) {
         Vec3 p = transform().position();
-        p.x += speed * static_cast<float>(arrow_) * dt;
+        p.x += speed_ * static_cast<float>(arrow_) * dt;
         if (CameraFollow* cam = CameraFollow::current()) {
             const float hi = cam->zoneRight() + distanceWithCam;
             const float lo = cam->zoneLeft() - distanceWithCam;
@@ -202,7 +202,7 @@ void Hero::move(int direction) {
     arrow_ = direction;
     moveHeld_ = true;
     isMove_ = true;
-    const Vec3 facing = direction > 0 ? Vec3::zero() : vectorMoveRotion;
+    const Vec3 facing = direction > 0 ? Vec3::zero() : turnRotation_;
     HeroAnimationsControl* animations = parts_.animations;
     if (checkAction()) {
         if (animations) {
@@ -235,7 +235,7 @@ void Hero::setRotationHero() {
     if (arrow_ == 1)
         animations->setRotation(Vec3::zero());
     else if (arrow_ == -1)
-        animations->setRotation(vectorMoveRotion);
+        animations->setRotation(turnRotation_);
 }
 
 bool Hero::onGround() const {
@@ -379,7 +379,7 @@ void Hero::powerUp() {
     run().setDamageAtt(plusShare(run().damageAtt(), 0.3));
     run().setDamageSkill2(plusShare(run().damageSkill2(), 0.3));
     run().setDamageSkill3(plusShare(run().damageSkill3(), 0.3));
-    defend = clampToInt(int64_t{defend} + defend / 2);
+    defence_ = clampToInt(int64_t{defence_} + defence_ / 2);
     poweredUp_ = true;
     showBonusIcons(false, true, true, true);
     playAudio(parts_.audioGame.powerUp(), 0.1f);
@@ -397,25 +397,25 @@ Routine Hero::auraRoutine() {
     run().setDamageSkill2(dameSkill);
     run().setDamageSkill3(dameSkillOrb);
     poweredUp_ = false;
-    defend = baseDefence_;
+    defence_ = baseDefence_;
     if (!DataHolder::watchedVideoAddStat()) showBonusIcons(false, true, true, false);
 }
 
 void Hero::hit(int _damage) {
-    if (run().gamePaused() || run().endGame() || isDie) return;
-    rdOneHit = Random::range(0, 100);
-    const bool heavy = rdOneHit < run().heroGetOneHit();
-    damageHit = damageAfterDefend(_damage, defend, heavy);
+    if (run().gamePaused() || run().endGame() || dead_) return;
+    lastHitRoll_ = Random::range(0, 100);
+    const bool heavy = lastHitRoll_ < run().heroGetOneHit();
+    damageHit_ = damageAfterDefend(_damage, defence_, heavy);
     if (heavy) {
-        if (oneHitEffect) oneHitEffect->showEffectOneHit(damageHit);
-    } else if (hitEffect) {
-        hitEffect->showEffect(damageHit);
+        if (oneHitEffect_) oneHitEffect_->showEffectOneHit(damageHit_);
+    } else if (hitEffect_) {
+        hitEffect_->showEffect(damageHit_);
     }
-    HP = clampToInt(int64_t{HP} - damageHit);
+    hp_ = clampToInt(int64_t{hp_} - damageHit_);
     setVisible(parts_.hitFlash, true);
 
-    if (HP > 0) {
-        LevelSignals::get().heroHealthChanged.emit(HP);
+    if (hp_ > 0) {
+        LevelSignals::get().heroHealthChanged.emit(hp_);
         LevelSignals::get().comboBroken.emit();
         if (parts_.hitAnimator) parts_.hitAnimator->play("heroHit");
         AudioSource* hitAudio = parts_.hitAudio;
@@ -424,7 +424,7 @@ void Hero::hit(int _damage) {
             const int which = Random::range(0, 3);
             playAudio(hitAudio, which == 0 ? sounds.hit1() : which == 1 ? sounds.hit2() : sounds.hit3());
         }
-        if (LevelHost* host = run().host(); host && HP < lowHp_) host->soundBgHeroDyingOutControl();
+        if (LevelHost* host = run().host(); host && hp_ < lowHp_) host->soundBgHeroDyingOutControl();
         return;
     }
     die();
@@ -434,7 +434,7 @@ void Hero::die() {
     // The death cuts whatever action was playing: nothing of it may linger after a continue. A body in
     // the air still falls, but lands without a blow.
     action_ = Action::Dead;
-    isDie = true;
+    dead_ = true;
     airborne_ = false;
     leftGround_ = false;
     canMove_ = true;
@@ -454,7 +454,7 @@ void Hero::die() {
 
 void Hero::revive() {
     action_ = Action::Ready;
-    isDie = false;
+    dead_ = false;
     setVisible(parts_.dieEffect, false);
     idle();
 }
@@ -501,7 +501,7 @@ void Hero::addExp(int value) {
 }
 
 void Hero::updateUIHero() {
-    LevelSignals::get().heroHealthChanged.emit(HP);
+    LevelSignals::get().heroHealthChanged.emit(hp_);
     LevelSignals::get().experienceChanged.emit();
 }
 
@@ -521,9 +521,9 @@ void Hero::animationHitDone() {
 
 void Hero::regenTick() {
     const int32_t HpBefore = maxHp_; // full health
-    if (isDie || run().gamePaused() || run().endGame() || tutorialLevel() || HP >= HpBefore) return;
-    HP = static_cast<int32_t>(std::min<int64_t>(int64_t{HP} + numHpRestore_, maxHp_));
-    LevelSignals::get().heroHealthChanged.emit(HP);
+    if (dead_ || run().gamePaused() || run().endGame() || tutorialLevel() || hp_ >= HpBefore) return;
+    hp_ = static_cast<int32_t>(std::min<int64_t>(int64_t{hp_} + numHpRestore_, maxHp_));
+    LevelSignals::get().heroHealthChanged.emit(hp_);
 }
 
 bool Hero::soundOn(AudioSource* source) const {

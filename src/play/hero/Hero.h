@@ -108,7 +108,7 @@ class Hero : public Person {
     void playAudio(AudioSource* source, std::shared_ptr<const AudioClip> clip);
 
     Action action() const { return action_; }
-    // Person::isDie follows it, for whatever reads the hero as a fighter.
+    // Person::isDead() follows it, for whatever reads the hero as a fighter.
     bool dead() const { return action_ == Action::Dead; }
     // No action running: a new one may start.
     bool canAttack() const { return action_ == Action::Ready; }

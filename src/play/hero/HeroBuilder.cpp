@@ -148,8 +148,8 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, std::shar
     parts.auraEffect2 = &hidden(spriteChild(root, "auraEffect2", {0.0f, 1.0f, 0.0f}, "effect/aura2", -1));
     parts.dieEffect = &hidden(spriteChild(root, "dieEffectPar", {0.0f, 0.5f, 0.0f}, "effect/die", 2));
     parts.hitFlash = &hidden(child(root, "bgHitEffect"));
-    hero.hitEffect = &buildScoreEffect(root, "hitEffect");
-    hero.oneHitEffect = &buildScoreEffect(root, "oneHitEffect");
+    ScoreEffect& white = buildScoreEffect(root, "hitEffect");
+    hero.setHitEffects(&white, &buildScoreEffect(root, "oneHitEffect"));
     hero.wire(parts);
 
     root.setActive(true);

@@ -101,9 +101,9 @@ void GameManager::awake() {
         parts_.bgAudio->setVolume(AudioSettings::music());
         parts_.bgAudio->play();
     }
-    tutorialDone = PlayerPrefs::getInt("theFirstGamePlay") != 0;
-    show(parts_.tutorialGroup, !tutorialDone);
-    isTestGame = false;
+    tutorialDone_ = PlayerPrefs::getInt("theFirstGamePlay") != 0;
+    show(parts_.tutorialGroup, !tutorialDone_);
+    isTestGame_ = false;
 }
 
 void GameManager::start() {
@@ -135,8 +135,8 @@ void GameManager::start() {
 Routine GameManager::openingRoutine() {
     SkillData* skills = DataHolder::current() ? DataHolder::current()->skillData() : nullptr;
     // The first level lends the hero its skills so the overlay can show every button.
-    skillBar_.setUp(skills, !tutorialDone);
-    if (!tutorialDone) {
+    skillBar_.setUp(skills, !tutorialDone_);
+    if (!tutorialDone_) {
         if (parts_.hero) parts_.hero->setNumSkillActive(1);
         run_->setDamageSkill2(2 * run_->damageAtt());
         run_->setDamageSkill3(3 * run_->damageAtt());
@@ -156,14 +156,14 @@ Routine GameManager::openingRoutine() {
 
     // A level that could not be loaded stays paused under its message.
     if (levelBroken_) co_return;
-    if (tutorialDone) {
+    if (tutorialDone_) {
         show(parts_.hand, true);
     } else {
         show(parts_.hand, false);
         show(parts_.mapTurnObj, false);
     }
     run_->setGamePaused(false);
-    if (tutorialDone && Timer::current()) Timer::current()->startTimeCountDown();
+    if (tutorialDone_ && Timer::current()) Timer::current()->startTimeCountDown();
 }
 
 std::unique_ptr<LevelData> GameManager::loadLevelResource(const std::string& path) {
@@ -201,7 +201,7 @@ void GameManager::readLevelDataPooling() {
     run_->setLevelName(std::to_string(DataHolder::selectedMap()) + "-" +
                        std::to_string(DataHolder::selectedLevel()));
     std::string path = "GameData/LevelData/" + run_->levelName();
-    if (isTestGame) {
+    if (isTestGame_) {
         run_->setLevelName("1-1");
         run_->setGamePaused(false);
         path = "GameData/LevelData/1-1";
@@ -219,9 +219,9 @@ void GameManager::readLevelDataPooling() {
 
     if (EnemiesPooling* pool = EnemiesPooling::current()) pool->resetItemDrop();
 
-    prepareTriples(data->turn1, enemiesTurn1, false);
-    prepareTriples(data->turn2, enemiesTurn2, false);
-    prepareTriples(data->turn3, enemiesTurn3, false);
+    prepareTriples(data->turn1, enemiesTurn1_, false);
+    prepareTriples(data->turn2, enemiesTurn2_, false);
+    prepareTriples(data->turn3, enemiesTurn3_, false);
 
     itemCode_.clear();
     const auto& scrolls = GetScrollItemById::table();
@@ -267,7 +267,7 @@ Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool 
     enemy->attachRun(run_);
     const EnemyDefine* row = listEnemies_ ? listEnemies_->getEnemies(code) : nullptr;
     enemy->joinLevel(parts_.hero, boss, row);
-    enemy->level = LevelData::playedLevel(storedLevel);
+    enemy->setLevel(LevelData::playedLevel(storedLevel));
     enemy->gameObject().setActive(false);
     return enemy;
 }
@@ -275,7 +275,7 @@ Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool 
 void GameManager::chooseCarriers(const LevelData& data) {
     // The scroll goes to one enemy of a turn that has any (a level may leave its third turn empty).
     std::vector<std::vector<Enemy*>*> turns;
-    for (auto* list : {&enemiesTurn1, &enemiesTurn2, &enemiesTurn3})
+    for (auto* list : {&enemiesTurn1_, &enemiesTurn2_, &enemiesTurn3_})
         if (!list->empty()) turns.push_back(list);
     if (!turns.empty()) {
         rd_ = Random::range(0, static_cast<int>(turns.size()));
@@ -285,9 +285,9 @@ void GameManager::chooseCarriers(const LevelData& data) {
     }
 
     const std::pair<std::vector<Enemy*>*, const std::vector<int>*> materials[] = {
-        {&enemiesTurn1, &data.materialTurn1},
-        {&enemiesTurn2, &data.materialTurn2},
-        {&enemiesTurn3, &data.materialTurn3}};
+        {&enemiesTurn1_, &data.materialTurn1},
+        {&enemiesTurn2_, &data.materialTurn2},
+        {&enemiesTurn3_, &data.materialTurn3}};
     for (const auto& [list, pairs] : materials) {
         if (list->empty()) continue;
         std::vector<int> candidates;
@@ -305,14 +305,22 @@ void GameManager::chooseCarriers(const LevelData& data) {
 std::vector<Enemy*>* GameManager::turnList(int turn) {
     switch (turn) {
     case 1:
-        return &enemiesTurn1;
+        return &enemiesTurn1_;
     case 2:
-        return &enemiesTurn2;
+        return &enemiesTurn2_;
     case 3:
-        return &enemiesTurn3;
+        return &enemiesTurn3_;
     default:
         return nullptr;
     }
+}
+
+Enemy* GameManager::takeLastQueued(int turn) {
+    std::vector<Enemy*>* list = turnList(turn);
+    if (!list || list->empty()) return nullptr;
+    Enemy* last = list->back();
+    list->pop_back();
+    return last;
 }
 
 void GameManager::releaseEnemy(std::vector<Enemy*>& list) {
@@ -323,7 +331,7 @@ void GameManager::releaseEnemy(std::vector<Enemy*>& list) {
     enemy->gameObject().transform().setPosition({x, enemy->parts().groundY, 0.0f});
     enemy->gameObject().setActive(true);
     enemy->resetObjStart();
-    enemiesPlaying.push_back(enemy);
+    enemiesPlaying_.push_back(enemy);
     list.erase(list.begin() + index);
 }
 
@@ -366,7 +374,7 @@ Routine GameManager::activeEnemy(float time) {
     co_await WaitForSeconds{time};
     std::vector<Enemy*>* list = turnList(numGame_);
     if (!list || list->empty()) co_return;
-    if (static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying()) {
+    if (static_cast<int>(enemiesPlaying_.size()) < GameConfig::maxEnemiesPlaying()) {
         releaseEnemy(*list);
         if (num_1s_ > 0)
             --num_1s_;
@@ -390,24 +398,24 @@ void GameManager::openTheWay(float triggerX, float limit) {
 
 void GameManager::checkGame(Enemy* dead) {
     const float deadX = dead ? dead->gameObject().transform().position().x : 0.0f;
-    enemiesPlaying.erase(std::remove(enemiesPlaying.begin(), enemiesPlaying.end(), dead),
-                         enemiesPlaying.end());
+    enemiesPlaying_.erase(std::remove(enemiesPlaying_.begin(), enemiesPlaying_.end(), dead),
+                          enemiesPlaying_.end());
 
-    if (enemiesTurn1.empty() && enemiesPlaying.empty() && numGame_ == 1) {
-        if (tutorialDone) {
+    if (enemiesTurn1_.empty() && enemiesPlaying_.empty() && numGame_ == 1) {
+        if (tutorialDone_) {
             openTheWay(33.5f, 42.5f);
         } else {
             PlayerPrefs::setInt("theFirstGamePlay", 1);
             if (Timer::current()) Timer::current()->endTimeCountDown();
             startRoutine(tutorialEnding());
         }
-    } else if (enemiesTurn2.empty() && enemiesPlaying.empty() && numGame_ == 2) {
+    } else if (enemiesTurn2_.empty() && enemiesPlaying_.empty() && numGame_ == 2) {
         openTheWay(61.5f, 70.5f);
-        if (enemiesTurn3.empty() && listBoss_.empty()) gameVictory();
+        if (enemiesTurn3_.empty() && listBoss_.empty()) gameVictory();
     }
-    if (enemiesTurn3.empty() && enemiesPlaying.empty() && numGame_ == 3 && listBoss_.empty()) gameVictory();
+    if (enemiesTurn3_.empty() && enemiesPlaying_.empty() && numGame_ == 3 && listBoss_.empty()) gameVictory();
 
-    if (tutorialDone) {
+    if (tutorialDone_) {
         rd_ = Random::range(0, 100);
         if (rd_ < GameConfig::percentRubyDropBase()) {
             for (RubyEat* ruby : parts_._rubies) {
@@ -421,7 +429,7 @@ void GameManager::checkGame(Enemy* dead) {
 
     std::vector<Enemy*>* list = turnList(numGame_);
     if (!list) return;
-    if (enemiesPlaying.empty()) {
+    if (enemiesPlaying_.empty()) {
         int released = 0;
         if (num_dieAll_ > 0) {
             for (int i = 0; i < num_dieAll_ && !list->empty(); ++i, ++released)
@@ -436,10 +444,10 @@ void GameManager::checkGame(Enemy* dead) {
         }
         // Only a release that found its list empty lets the bosses come, so the level cannot stall.
         if (released > 0) return;
-        if (numGame_ == 3 && hadBoss_ && enemiesTurn3.empty() && !listBoss_.empty()) bossPhaseStep();
+        if (numGame_ == 3 && hadBoss_ && enemiesTurn3_.empty() && !listBoss_.empty()) bossPhaseStep();
         return;
     }
-    if (num_die_ >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying() &&
+    if (num_die_ >= 1 && static_cast<int>(enemiesPlaying_.size()) < GameConfig::maxEnemiesPlaying() &&
         !list->empty()) {
         releaseEnemy(*list);
         --num_die_;
@@ -490,7 +498,7 @@ void GameManager::stopMusic() {
 }
 
 void GameManager::instanceItem(float x) {
-    if (!tutorialDone || itemCode_.empty()) return;
+    if (!tutorialDone_ || itemCode_.empty()) return;
     for (ItemsDrop* drop : parts_._itemsDrop) {
         if (drop && !drop->canEat()) {
             const std::string& code = itemCode_[Random::range(0, static_cast<int>(itemCode_.size()))];
@@ -501,7 +509,7 @@ void GameManager::instanceItem(float x) {
 }
 
 void GameManager::instanceMaterial(int code, int count, float x) {
-    if (!tutorialDone) return;
+    if (!tutorialDone_) return;
     for (MaterialItems* material : parts_._materials) {
         if (material && !material->canEat()) {
             material->onShow(code, count, x);

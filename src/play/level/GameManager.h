@@ -87,12 +87,21 @@ class GameManager : public Behaviour, public LevelHost {
     // Current turn: 0 before the first turn starts, then 1, 2, 3.
     int numGame() const { return numGame_; }
 
-    std::vector<Enemy*> enemiesTurn1;
-    std::vector<Enemy*> enemiesTurn2;
-    std::vector<Enemy*> enemiesTurn3;
-    std::vector<Enemy*> enemiesPlaying;
-    bool isTestGame = false;
-    bool tutorialDone = false;
+    // The enemies each turn still has to send, and those in play now.
+    const std::vector<Enemy*>& enemiesTurn1() const { return enemiesTurn1_; }
+    const std::vector<Enemy*>& enemiesTurn2() const { return enemiesTurn2_; }
+    const std::vector<Enemy*>& enemiesTurn3() const { return enemiesTurn3_; }
+    const std::vector<Enemy*>& enemiesPlaying() const { return enemiesPlaying_; }
+    bool isTestGame() const { return isTestGame_; }
+    bool tutorialDone() const { return tutorialDone_; }
+
+    // Counts an enemy as in play without the door and placing a release does; the caller readies it.
+    void putInPlay(Enemy& enemy) { enemiesPlaying_.push_back(&enemy); }
+    // Takes the last enemy waiting in a turn (1 to 3) out of it; null when none is left.
+    Enemy* takeLastQueued(int turn);
+    // A test level plays 1-1 and keeps each enemy's statistics as they were set.
+    void markTestLevel() { isTestGame_ = true; }
+    void setTutorialDone(bool done) { tutorialDone_ = done; }
 
     // The bosses still waiting, and whether the level has any.
     const std::vector<Enemy*>& listBoss() const { return listBoss_; }
@@ -131,8 +140,8 @@ class GameManager : public Behaviour, public LevelHost {
     Hero* levelHero() const override { return parts_.hero; }
     GameObject* leftDoor() const override { return parts_.doorLeft; }
     GameObject* rightDoor() const override { return parts_.doorRight; }
-    bool testLevel() const override { return isTestGame; }
-    bool tutorialPassed() const override { return tutorialDone; }
+    bool testLevel() const override { return isTestGame_; }
+    bool tutorialPassed() const override { return tutorialDone_; }
     void bossArrived() override;
 
     // --- Level and waves (GameManager.cpp)
@@ -223,6 +232,12 @@ class GameManager : public Behaviour, public LevelHost {
     int num_dieAll_ = 0;
     bool won_ = false;
     bool leaving_ = false;
+    std::vector<Enemy*> enemiesTurn1_;
+    std::vector<Enemy*> enemiesTurn2_;
+    std::vector<Enemy*> enemiesTurn3_;
+    std::vector<Enemy*> enemiesPlaying_;
+    bool isTestGame_ = false;
+    bool tutorialDone_ = false;
 
     Connection videoListener_;
 

@@ -52,7 +52,7 @@ void GameManager::gameLose() {
     Time::setTimeScale(defeatTimeScale);
     LevelSignals::get().levelEnded.emit(false, 2.0f);
     stopMusic();
-    for (Enemy* e : enemiesPlaying)
+    for (Enemy* e : enemiesPlaying_)
         e->stopAudio();
 }
 
@@ -60,14 +60,14 @@ void GameManager::continuePlay() {
     LevelSignals::get().levelContinued.emit();
     run_->setEndGame(false);
     if (parts_.hero) parts_.hero->revive();
-    for (Enemy* e : enemiesPlaying)
+    for (Enemy* e : enemiesPlaying_)
         e->resetObj();
     if (parts_.hero) {
-        parts_.hero->HP = parts_.hero->maxHp() / 2;
+        parts_.hero->setHp(parts_.hero->maxHp() / 2);
         parts_.hero->updateUIHero();
     }
     if (Timer::current()) Timer::current()->startTimeCountDown(continueTime);
-    const bool enemiesLeft = !enemiesTurn1.empty() || !enemiesTurn2.empty() || !enemiesTurn3.empty();
+    const bool enemiesLeft = !enemiesTurn1_.empty() || !enemiesTurn2_.empty() || !enemiesTurn3_.empty();
     if (enemiesLeft && (num_1s_ > 0 || num_2s_ > 0)) startRoutine(activeEnemy(1.0f));
     delayAudioBg();
 }
@@ -77,7 +77,7 @@ void GameManager::loadScene(const std::string& scene) {
     if (leaving_) return;
     leaving_ = true;
     if (EnemiesPooling* pool = EnemiesPooling::current()) {
-        for (auto* list : {&enemiesPlaying, &enemiesTurn1, &enemiesTurn2, &enemiesTurn3, &listBoss_}) {
+        for (auto* list : {&enemiesPlaying_, &enemiesTurn1_, &enemiesTurn2_, &enemiesTurn3_, &listBoss_}) {
             for (Enemy* e : *list) {
                 pool->addObj(e);
                 e->gameObject().setActive(false);
@@ -98,7 +98,7 @@ Routine GameManager::loadSceneInBackground(std::string scene) {
     if (parts_.loadFake) parts_.loadFake->setActive(true);
     std::shared_ptr<AsyncOperation> op = SceneManager::loadSceneAsync(scene);
     Time::setTimeScale(1.0f);
-    if (tutorialDone) {
+    if (tutorialDone_) {
         if (DataHolder* holder = DataHolder::current()) holder->setWillShow3Ruby(true);
         if (AdsController::current()) AdsController::current()->showAds();
         if (parts_.tipLoading) parts_.tipLoading->setActive(true);
@@ -123,7 +123,7 @@ void GameManager::openPopupGamePause() {
 
 void GameManager::setVolumeCharacter(float volume) {
     if (parts_.hero) parts_.hero->setVolumeSound(volume);
-    for (Enemy* e : enemiesPlaying)
+    for (Enemy* e : enemiesPlaying_)
         e->setVolumeSound(volume);
 }
 

@@ -60,11 +60,11 @@ void Timer::timeCountDown() {
     }
     if (parts_.txtTime) parts_.txtTime->setText(clockText(timeCount_ / 60, timeCount_ % 60));
 
-    if (parts_._gamemanager && !parts_._gamemanager->tutorialDone) {
+    if (parts_._gamemanager && !parts_._gamemanager->tutorialDone()) {
         if (timeCount_ > 15) return;
         // The tutorial must not be lost to the clock: its last enemies fall on their own. Each death
         // changes the list, so walk a copy.
-        const std::vector<Enemy*> playing = parts_._gamemanager->enemiesPlaying;
+        const std::vector<Enemy*> playing = parts_._gamemanager->enemiesPlaying();
         for (Enemy* e : playing)
             e->hit(tutorialKillHit);
     }

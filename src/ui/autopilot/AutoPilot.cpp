@@ -158,7 +158,7 @@ AutoPilot::Result AutoPilot::finish(const std::string& outcome) {
 void AutoPilot::startLevel(GameManager* gm) {
     level_ = gm;
     run_ = gm ? gm->shareRun() : nullptr;
-    realLevel_ = gm && gm->tutorialDone;
+    realLevel_ = gm && gm->tutorialDone();
     moving_ = 0;
     attacking_ = false;
     continueTried_ = false;
@@ -385,7 +385,7 @@ bool AutoPilot::chaseRuby(GameManager& gm, const Vec3& heroPos, float reach) {
 
 void AutoPilot::fight(GameManager& gm) {
     Hero* hero = gm.parts().hero;
-    if (!hero || gm.run().gamePaused() || gm.run().endGame() || hero->isDie) {
+    if (!hero || gm.run().gamePaused() || gm.run().endGame() || hero->isDead()) {
         releaseAttack(gm);
         moving_ = 0;
         return;
@@ -394,8 +394,8 @@ void AutoPilot::fight(GameManager& gm) {
 
     Enemy* target = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (Enemy* e : gm.enemiesPlaying) {
-        if (!e || e->isDie || !e->gameObject().activeInHierarchy()) continue;
+    for (Enemy* e : gm.enemiesPlaying()) {
+        if (!e || e->isDead() || !e->gameObject().activeInHierarchy()) continue;
         const float d = std::fabs(e->x() - heroPos.x);
         if (d < best) {
             best = d;

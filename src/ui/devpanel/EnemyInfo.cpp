@@ -5,10 +5,10 @@
 #include "play/enemies/Enemy.h"
 
 void EnemyInfo::setInfo(const Enemy& enemy) {
-    if (parts_.txtName) parts_.txtName->setText(enemy._name + " :lv " + std::to_string(enemy.level + 1));
-    if (parts_.txtAtt) parts_.txtAtt->setText("Att = " + std::to_string(enemy.damage));
-    if (parts_.txtDef) parts_.txtDef->setText("Def = " + std::to_string(enemy.defend));
-    if (parts_.txtHP) parts_.txtHP->setText("HP = " + std::to_string(enemy.HP));
+    if (parts_.txtName) parts_.txtName->setText(enemy.name() + " :lv " + std::to_string(enemy.level() + 1));
+    if (parts_.txtAtt) parts_.txtAtt->setText("Att = " + std::to_string(enemy.damage()));
+    if (parts_.txtDef) parts_.txtDef->setText("Def = " + std::to_string(enemy.defence()));
+    if (parts_.txtHP) parts_.txtHP->setText("HP = " + std::to_string(enemy.hp()));
 }
 
 EnemyInfo& EnemyInfo::build(GameObject& parent, const std::string& name, const RectTransformData& rect) {

@@ -231,8 +231,8 @@ void PopupInfo::fillEnemies() {
     GameManager* gm = GameManager::current();
     if (!gm || !parts_.enemiesContent) return;
     std::set<std::pair<std::string, int>> seen;
-    for (Enemy* e : gm->enemiesPlaying) {
-        if (!e || !seen.insert({e->code(), e->level}).second) continue;
+    for (Enemy* e : gm->enemiesPlaying()) {
+        if (!e || !seen.insert({e->code(), e->level()}).second) continue;
         const size_t i = enemyInfos_.size();
         EnemyInfo& row = EnemyInfo::build(parts_.enemiesContent->gameObject(),
                                           "EnemyInfo" + std::to_string(i), rowRect(i, groupWidth));
