@@ -162,7 +162,7 @@ TEST_F(MenuControllerTest, ProfileFindsTheLastPassedLevelAndStarsUpToTheFirstGap
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         seed(c.records);
-        EXPECT_EQ(Profile::getLastedLevel(), c.lasted);
+        EXPECT_EQ(Profile::lastPassedLevel(), c.lasted);
         EXPECT_EQ(Profile::getTotalStar(), c.stars);
     }
 

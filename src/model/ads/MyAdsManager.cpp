@@ -159,7 +159,7 @@ void MyAdsManager::RewardRecieved() {
     if (onRewardComplete_) onRewardComplete_();
 }
 
-void MyAdsManager::DismissReward() {
+void MyAdsManager::dismissReward() {
     if (onDismissReward_) onDismissReward_();
 }
 
@@ -218,12 +218,12 @@ void MyAdsManager::onRewardedVideoAdClosed() {
     if (watched)
         RewardRecieved();
     else
-        DismissReward();
+        dismissReward();
 }
 
 void MyAdsManager::onRewardedVideoAdShowFailed(int errorCode) {
     // No close event follows a failed show; the caller still hears that nothing was earned.
     Log::info("Adslog: reward show failed " + std::to_string(errorCode));
     isWatched_ = false;
-    DismissReward();
+    dismissReward();
 }

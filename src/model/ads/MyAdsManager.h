@@ -74,7 +74,7 @@ class MyAdsManager : public Behaviour, private AdListener {
     bool HaveReward() const;
     void ShowReward();
     void RewardRecieved();
-    void DismissReward();
+    void dismissReward();
     void onApplicationPause(bool paused);
 
   private:

@@ -177,8 +177,8 @@ SkillTreeManager& SkillTreeScreenBuilder::build(UIBuilder::Parent parent, MainMe
     UIBuilder::image(*parts.upRuby, "RubyIcon", RectTransformData::at(12, 20, 40, 40), "icon/ruby")
         .setRaycastTarget(false);
     parts.rubyCost = &label(*parts.upRuby, "RubyCost", RectTransformData::at(56, 0, 136, 80), 28);
-    parts.upGold->onClick.addListener([&stm] { stm.callUpgardeSkill(0); });
-    parts.upRuby->onClick.addListener([&stm] { stm.callUpgardeSkill(1); });
+    parts.upGold->onClick.addListener([&stm] { stm.requestSkillUpgrade(0); });
+    parts.upRuby->onClick.addListener([&stm] { stm.requestSkillUpgrade(1); });
     // No rule uses it; it is kept hidden.
     parts.restoreBtn = &UIBuilder::button(detail, "RestoreBtn", RectTransformData::at(10, 530, 160, 20),
                                           "ui/button", "Restore", 16);

@@ -26,11 +26,11 @@ void Profile::setUI() {
     put(parts_.totalKillTxt, std::to_string(p.totalKillMons()));
     put(parts_.bestComboTxt, std::to_string(p.bestCombo()));
     put(parts_.totalLevelTxt, std::to_string(p.totalLevelPassed()));
-    put(parts_.highestPassLevelTxt, getLastedLevel());
+    put(parts_.highestPassLevelTxt, lastPassedLevel());
     put(parts_.totalStarTxt, std::to_string(getTotalStar()));
 }
 
-std::string Profile::getLastedLevel() {
+std::string Profile::lastPassedLevel() {
     std::string last = "---";
     HighScore& scores = HighScore::current();
     for (int d = 0; d < difficultyCount; ++d)

@@ -26,7 +26,7 @@ class Profile : public Behaviour {
     void onEnable() override { setUI(); }
     void setUI();
     // The last level with a best result, in difficulty, map, level order; "---" when none.
-    static std::string getLastedLevel();
+    static std::string lastPassedLevel();
     // Stars of the best results in the same order, up to the first level without one.
     static int getTotalStar();
 

@@ -74,7 +74,7 @@ void SkillTreeManager::onClick(SkillSave* skill) {
     setSkillNode(curSkill->level);
 }
 
-void SkillTreeManager::callUpgardeSkill(int type) {
+void SkillTreeManager::requestSkillUpgrade(int type) {
     if (curSkill == nullptr || sk == nullptr) return;
     typeUpgrade = type;
     if (!sk->inGroupSkills.empty() && curSkill->level == 0 && parts_.warningSkillLine != nullptr) {

@@ -37,7 +37,7 @@ class SkillTreeManager : public Behaviour {
 
     void onClick(SkillSave* skill);
     // The buy buttons: 0 gold, 1 ruby. The first level of a fork's line asks first.
-    void callUpgardeSkill(int type);
+    void requestSkillUpgrade(int type);
     // Buys one level; a shortfall shows the message popup and changes nothing.
     void upgradeSkill();
     void setUI();
