@@ -52,7 +52,7 @@ void GameManager::gameLose() {
     Time::setTimeScale(defeatTimeScale);
     LevelSignals::get().levelEnded.emit(false, 2.0f);
     stopMusic();
-    for (Enemy* e : enemiesPlaying_)
+    for (Enemy* e : waves_.enemiesPlaying())
         e->stopAudio();
 }
 
@@ -60,15 +60,14 @@ void GameManager::continuePlay() {
     LevelSignals::get().levelContinued.emit();
     run_->setEndGame(false);
     if (parts_.hero) parts_.hero->revive();
-    for (Enemy* e : enemiesPlaying_)
+    for (Enemy* e : waves_.enemiesPlaying())
         e->resetObj();
     if (parts_.hero) {
         parts_.hero->setHp(parts_.hero->maxHp() / 2);
         parts_.hero->updateUIHero();
     }
     if (Timer::current()) Timer::current()->startTimeCountDown(continueTime);
-    const bool enemiesLeft = !enemiesTurn1_.empty() || !enemiesTurn2_.empty() || !enemiesTurn3_.empty();
-    if (enemiesLeft && (num_1s_ > 0 || num_2s_ > 0)) startRoutine(activeEnemy(1.0f));
+    waves_.resumeSending();
     delayAudioBg();
 }
 
@@ -77,13 +76,7 @@ void GameManager::loadScene(const std::string& scene) {
     if (leaving_) return;
     leaving_ = true;
     if (EnemiesPooling* pool = EnemiesPooling::current()) {
-        for (auto* list : {&enemiesPlaying_, &enemiesTurn1_, &enemiesTurn2_, &enemiesTurn3_, &listBoss_}) {
-            for (Enemy* e : *list) {
-                pool->addObj(e);
-                e->gameObject().setActive(false);
-            }
-            list->clear();
-        }
+        waves_.returnTo(*pool);
         pool->disableAll();
     }
     playAudioClick();
@@ -123,7 +116,7 @@ void GameManager::openPopupGamePause() {
 
 void GameManager::setVolumeCharacter(float volume) {
     if (parts_.hero) parts_.hero->setVolumeSound(volume);
-    for (Enemy* e : enemiesPlaying_)
+    for (Enemy* e : waves_.enemiesPlaying())
         e->setVolumeSound(volume);
 }
 
@@ -138,9 +131,9 @@ void GameManager::soundBgHeroDyingOutControl() {
 
 void GameManager::soundBgReset() {
     isHeroDyingOut_ = false;
-    if (numGame_ == 1)
+    if (waves_.numGame() == 1)
         playMusic(parts_._audioBgTurn1);
-    else if (numGame_ == 2)
+    else if (waves_.numGame() == 2)
         playMusic(parts_._audioBgTurn2);
     else
         playMusic(parts_._audioBgTurn3);
