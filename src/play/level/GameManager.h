@@ -9,6 +9,7 @@
 #include "platform/core/Signal.h"
 #include "play/level/HeroControls.h"
 #include "play/level/LevelContinues.h"
+#include "play/level/LevelEnd.h"
 #include "play/level/LevelWaves.h"
 #include "play/level/SkillBar.h"
 #include "play/run/LevelHost.h"
@@ -31,10 +32,11 @@ class Text;
 
 // Runs one level of the "GamePlay" scene from its start until it is won, lost or left: the level data, the
 // start of each turn, the kills, and the end of the level (timer, victory, defeat, pause, leaving). It owns
-// the level's run and its helpers: the turns, waves and bosses (LevelWaves), the skill buttons (SkillBar),
-// the player's controls (HeroControls) and the continues of a lost level (LevelContinues).
+// the level's run and its helpers: the turns, waves and bosses (LevelWaves), the end of the level
+// (LevelEnd), the skill buttons (SkillBar), the player's controls (HeroControls) and the continues of a
+// lost level (LevelContinues).
 // The implementation is split by concern: GameManager.cpp (level and turns), GameManagerInput.cpp (pause
-// key, camera), GameManagerEnd.cpp.
+// key, camera), GameManagerEnd.cpp (music and sounds).
 class GameManager : public Behaviour, public LevelHost {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
@@ -177,32 +179,34 @@ class GameManager : public Behaviour, public LevelHost {
     SkillBar& skillBar() { return skillBar_; }
     const SkillBar& skillBar() const { return skillBar_; }
 
-    // --- End of the level (GameManagerEnd.cpp)
-    void gameVictory();
-    void gameLose() override;
-    void continuePlay();
-    void loadScene(const std::string& scene);
+    // --- End of the level (LevelEnd)
+    LevelEnd& end() { return end_; }
+    const LevelEnd& end() const { return end_; }
+    void gameVictory() { end_.gameVictory(); }
+    void gameLose() override { end_.gameLose(); }
+    void continuePlay() { end_.continuePlay(); }
+    void loadScene(const std::string& scene) { end_.loadScene(scene); }
     void loadSceneHome();
-    Routine loadSceneInBackground(std::string scene);
-    void openPopupGamePause();
+    void openPopupGamePause() { end_.openPopupGamePause(); }
+
+    // --- Music and sounds (GameManagerEnd.cpp)
     void setVolumeCharacter(float volume);
     void openShop();
     void soundBgHeroDyingOutControl() override;
     void soundBgReset();
     void delayAudioBg();
     void playAudioClick();
+    void stopMusic();
 
   private:
     Routine openingRoutine();
     Routine tutorialEnding();
-    Routine victoryDelay();
     Routine camShake(float delay, std::string state);
 
     // Parses the level's resource; null (and the popup shown) when it cannot be played.
     std::unique_ptr<LevelData> loadLevelResource(const std::string& path);
     void showLevelMissing(const std::string& detail);
     void openTheWay(float triggerX, float limit);
-    void stopMusic();
 
     Parts parts_;
     std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
@@ -210,6 +214,7 @@ class GameManager : public Behaviour, public LevelHost {
     LevelContinues continues_{*this};
     HeroControls controls_{*this};
     LevelWaves waves_{*this};
+    LevelEnd end_{*this};
     bool levelBroken_ = false;
     int rd_ = 0;
     int levelHeroBefore_ = 0;
@@ -217,8 +222,6 @@ class GameManager : public Behaviour, public LevelHost {
     int percentDropMaterial_ = 0;
     EnemiesDefine* listEnemies_ = nullptr;
     bool isHeroDyingOut_ = false;
-    bool won_ = false;
-    bool leaving_ = false;
     bool isTestGame_ = false;
     bool tutorialDone_ = false;
 
