@@ -109,9 +109,8 @@ void GameManager::awake() {
 void GameManager::start() {
     // The run is this controller's own, so it starts empty; only the opening pauses it.
     run_->setGamePaused(true);
-    numGame_ = 0;
+    waves_.reset();
     isHeroDyingOut_ = false;
-    hadBoss_ = false;
     NextLevelRequest::clear();
 
     startRoutine(openingRoutine());
@@ -219,10 +218,6 @@ void GameManager::readLevelDataPooling() {
 
     if (EnemiesPooling* pool = EnemiesPooling::current()) pool->resetItemDrop();
 
-    prepareTriples(data->turn1, enemiesTurn1_, false);
-    prepareTriples(data->turn2, enemiesTurn2_, false);
-    prepareTriples(data->turn3, enemiesTurn3_, false);
-
     itemCode_.clear();
     const auto& scrolls = GetScrollItemById::table();
     for (int id : data->scroll) {
@@ -230,122 +225,14 @@ void GameManager::readLevelDataPooling() {
         if (it != scrolls.end()) itemCode_.push_back(it->second);
     }
 
-    if (data->boss.size() >= 2) {
-        hadBoss_ = true;
-        prepareTriples(data->boss, listBoss_, true);
-    } else {
-        hadBoss_ = false;
-    }
-
-    chooseCarriers(*data);
-}
-
-void GameManager::prepareTriples(const std::vector<std::string>& list, std::vector<Enemy*>& into, bool boss) {
-    for (const LevelData::EnemyTriple& t : LevelData::triples(list)) {
-        for (int i = 0; i < t.count; ++i) {
-            if (Enemy* e = prepareEnemy(t.code, t.level, boss)) into.push_back(e);
-        }
-    }
-}
-
-Enemy* GameManager::prepareEnemy(const std::string& code, int storedLevel, bool boss) {
-    Enemy* enemy = nullptr;
-    EnemiesPooling* pool = EnemiesPooling::current();
-    if (pool) {
-        enemy = pool->getEnemy(code);
-        if (enemy) pool->removeObj(enemy);
-    }
-    if (!enemy) {
-        try {
-            enemy = &EnemyFactory::create(code);
-        } catch (const std::exception& e) {
-            Log::error("enemy kind " + code + ": " + e.what());
-            return nullptr;
-        }
-    }
-    if (!enemy) return nullptr;
-    enemy->attachRun(run_);
-    const EnemyDefine* row = listEnemies_ ? listEnemies_->getEnemies(code) : nullptr;
-    enemy->joinLevel(parts_.hero, boss, row);
-    enemy->setLevel(LevelData::playedLevel(storedLevel));
-    enemy->gameObject().setActive(false);
-    return enemy;
-}
-
-void GameManager::chooseCarriers(const LevelData& data) {
-    // The scroll goes to one enemy of a turn that has any (a level may leave its third turn empty).
-    std::vector<std::vector<Enemy*>*> turns;
-    for (auto* list : {&enemiesTurn1_, &enemiesTurn2_, &enemiesTurn3_})
-        if (!list->empty()) turns.push_back(list);
-    if (!turns.empty()) {
-        rd_ = Random::range(0, static_cast<int>(turns.size()));
-        listEnemiesSave_ = *turns[rd_];
-        rd_ = Random::range(0, static_cast<int>(listEnemiesSave_.size()));
-        listEnemiesSave_[rd_]->carryItem();
-    }
-
-    const std::pair<std::vector<Enemy*>*, const std::vector<int>*> materials[] = {
-        {&enemiesTurn1_, &data.materialTurn1},
-        {&enemiesTurn2_, &data.materialTurn2},
-        {&enemiesTurn3_, &data.materialTurn3}};
-    for (const auto& [list, pairs] : materials) {
-        if (list->empty()) continue;
-        std::vector<int> candidates;
-        for (int i = 0; i < static_cast<int>(list->size()); ++i)
-            candidates.push_back(i);
-        for (const LevelData::MaterialPair& pair : LevelData::pairs(*pairs)) {
-            const int k = Random::range(0, static_cast<int>(candidates.size()));
-            Enemy* carrier = (*list)[candidates[k]];
-            carrier->carryMaterial(pair.code, pair.count);
-            if (candidates.size() > 1) candidates.erase(candidates.begin() + k);
-        }
-    }
-}
-
-std::vector<Enemy*>* GameManager::turnList(int turn) {
-    switch (turn) {
-    case 1:
-        return &enemiesTurn1_;
-    case 2:
-        return &enemiesTurn2_;
-    case 3:
-        return &enemiesTurn3_;
-    default:
-        return nullptr;
-    }
-}
-
-Enemy* GameManager::takeLastQueued(int turn) {
-    std::vector<Enemy*>* list = turnList(turn);
-    if (!list || list->empty()) return nullptr;
-    Enemy* last = list->back();
-    list->pop_back();
-    return last;
-}
-
-void GameManager::releaseEnemy(std::vector<Enemy*>& list) {
-    GameObject* door = Random::range(0, 2) == 0 ? parts_.doorLeft : parts_.doorRight;
-    const int index = Random::range(0, static_cast<int>(list.size()));
-    Enemy* enemy = list[index];
-    const float x = door ? door->transform().position().x : 0.0f;
-    enemy->gameObject().transform().setPosition({x, enemy->parts().groundY, 0.0f});
-    enemy->gameObject().setActive(true);
-    enemy->resetObjStart();
-    enemiesPlaying_.push_back(enemy);
-    list.erase(list.begin() + index);
-}
-
-void GameManager::setWaveCounters(int n) {
-    num_1s_ = n / 2;
-    num_2s_ = static_cast<int>((n - num_1s_) * 0.35);
-    num_die_ = num_2s_;
-    num_dieAll_ = n - num_1s_ - num_2s_ - num_die_;
+    waves_.prepare(*data);
 }
 
 void GameManager::startGame() {
-    ++numGame_;
+    waves_.beginTurn();
+    const int numGame = waves_.numGame();
     show(parts_.hand, false);
-    startRoutine(activeEnemy(0.0f));
+    waves_.sendAfter(0.0f);
     show(parts_.boxGameStart, false);
     show(parts_.doorLeft, true);
     show(parts_.doorRight, true);
@@ -356,35 +243,17 @@ void GameManager::startGame() {
     };
     static constexpr TurnLayout layouts[] = {
         {2.0f, -5.5f, 22.5f, "point1"}, {30.0f, 22.5f, 50.5f, "point2"}, {58.0f, 50.5f, 78.5f, "point3"}};
-    if (numGame_ < 1 || numGame_ > 3) return;
-    const TurnLayout& layout = layouts[numGame_ - 1];
+    if (numGame < 1 || numGame > 3) return;
+    const TurnLayout& layout = layouts[numGame - 1];
     playAudio(parts_.ui_start);
-    if (numGame_ == 2 && !isHeroDyingOut_) playMusic(parts_._audioBgTurn2);
-    if (numGame_ == 3 && !isHeroDyingOut_) playMusic(parts_._audioBgTurn3);
+    if (numGame == 2 && !isHeroDyingOut_) playMusic(parts_._audioBgTurn2);
+    if (numGame == 3 && !isHeroDyingOut_) playMusic(parts_._audioBgTurn3);
     if (parts_.cam) parts_.cam->setZoneLeft(layout.zoneLeft);
     placeAt(parts_.doorLeft, layout.doorLeftX);
     placeAt(parts_.doorRight, layout.doorRightX);
     if (parts_.pointAnimator) parts_.pointAnimator->play(layout.marker);
 
-    setWaveCounters(static_cast<int>(turnList(numGame_)->size()));
-}
-
-Routine GameManager::activeEnemy(float time) {
-    if (run_->endGame()) co_return;
-    co_await WaitForSeconds{time};
-    std::vector<Enemy*>* list = turnList(numGame_);
-    if (!list || list->empty()) co_return;
-    if (static_cast<int>(enemiesPlaying_.size()) < GameConfig::maxEnemiesPlaying()) {
-        releaseEnemy(*list);
-        if (num_1s_ > 0)
-            --num_1s_;
-        else
-            --num_2s_;
-    }
-    if (num_1s_ > 0)
-        startRoutine(activeEnemy(1.0f));
-    else if (num_2s_ > 0)
-        startRoutine(activeEnemy(3.0f));
+    waves_.countTurn();
 }
 
 void GameManager::openTheWay(float triggerX, float limit) {
@@ -398,10 +267,9 @@ void GameManager::openTheWay(float triggerX, float limit) {
 
 void GameManager::checkGame(Enemy* dead) {
     const float deadX = dead ? dead->gameObject().transform().position().x : 0.0f;
-    enemiesPlaying_.erase(std::remove(enemiesPlaying_.begin(), enemiesPlaying_.end(), dead),
-                          enemiesPlaying_.end());
+    waves_.removeFromPlay(dead);
 
-    if (enemiesTurn1_.empty() && enemiesPlaying_.empty() && numGame_ == 1) {
+    if (waves_.turnCleared(1)) {
         if (tutorialDone_) {
             openTheWay(33.5f, 42.5f);
         } else {
@@ -409,11 +277,11 @@ void GameManager::checkGame(Enemy* dead) {
             if (Timer::current()) Timer::current()->endTimeCountDown();
             startRoutine(tutorialEnding());
         }
-    } else if (enemiesTurn2_.empty() && enemiesPlaying_.empty() && numGame_ == 2) {
+    } else if (waves_.turnCleared(2)) {
         openTheWay(61.5f, 70.5f);
-        if (enemiesTurn3_.empty() && listBoss_.empty()) gameVictory();
+        if (waves_.nothingAfterTurn2()) gameVictory();
     }
-    if (enemiesTurn3_.empty() && enemiesPlaying_.empty() && numGame_ == 3 && listBoss_.empty()) gameVictory();
+    if (waves_.levelCleared()) gameVictory();
 
     if (tutorialDone_) {
         rd_ = Random::range(0, 100);
@@ -427,50 +295,12 @@ void GameManager::checkGame(Enemy* dead) {
         }
     }
 
-    std::vector<Enemy*>* list = turnList(numGame_);
-    if (!list) return;
-    if (enemiesPlaying_.empty()) {
-        int released = 0;
-        if (num_dieAll_ > 0) {
-            for (int i = 0; i < num_dieAll_ && !list->empty(); ++i, ++released)
-                releaseEnemy(*list);
-            num_dieAll_ = 0;
-        }
-        // Replacements enter only on a death with others still in play. A field cleared faster than that,
-        // once the spawner has nothing left to send, lets them in together, or the turn could never end.
-        if (released == 0 && num_1s_ <= 0 && num_2s_ <= 0) {
-            for (; num_die_ > 0 && !list->empty(); --num_die_, ++released)
-                releaseEnemy(*list);
-        }
-        // Only a release that found its list empty lets the bosses come, so the level cannot stall.
-        if (released > 0) return;
-        if (numGame_ == 3 && hadBoss_ && enemiesTurn3_.empty() && !listBoss_.empty()) bossPhaseStep();
-        return;
-    }
-    if (num_die_ >= 1 && static_cast<int>(enemiesPlaying_.size()) < GameConfig::maxEnemiesPlaying() &&
-        !list->empty()) {
-        releaseEnemy(*list);
-        --num_die_;
-    }
+    waves_.refill();
 }
 
 void GameManager::bossArrived() {
     show(parts_.mapTurnObj, false);
     show(parts_.BossInfoObj, true);
-}
-
-void GameManager::bossPhaseStep() {
-    startRoutine(warningControl());
-    if (!isHeroDyingOut_) playMusic(parts_._audioBossComing);
-    // Half of those waiting, rounded up; the rest come when the field is empty again.
-    for (size_t i = 0; i < listBoss_.size(); ++i)
-        releaseEnemy(listBoss_);
-}
-
-Routine GameManager::warningControl() {
-    show(parts_.warningBoss, true);
-    co_await WaitForSeconds{3.0f};
-    show(parts_.warningBoss, false);
 }
 
 Routine GameManager::tutorialEnding() {

@@ -9,6 +9,8 @@
 #include "platform/core/Signal.h"
 #include "play/level/HeroControls.h"
 #include "play/level/LevelContinues.h"
+#include "play/level/LevelEnd.h"
+#include "play/level/LevelWaves.h"
 #include "play/level/SkillBar.h"
 #include "play/run/LevelHost.h"
 #include "play/run/LevelRun.h"
@@ -28,12 +30,13 @@ class MaterialItems;
 class RubyEat;
 class Text;
 
-// Runs one level of the "GamePlay" scene from its start until it is won, lost or left: the level data and
-// the prepared enemies, the three turns and their waves, the boss phase, and the end of the level (timer,
-// victory, defeat, pause, leaving). It owns the level's run and its helpers: the skill buttons (SkillBar),
-// the player's controls (HeroControls) and the continues of a lost level (LevelContinues).
-// The implementation is split by concern: GameManager.cpp (level and waves), GameManagerInput.cpp (pause
-// key, camera), GameManagerEnd.cpp.
+// Runs one level of the "GamePlay" scene from its start until it is won, lost or left: the level data, the
+// start of each turn, the kills, and the end of the level (timer, victory, defeat, pause, leaving). It owns
+// the level's run and its helpers: the turns, waves and bosses (LevelWaves), the end of the level
+// (LevelEnd), the skill buttons (SkillBar), the player's controls (HeroControls) and the continues of a
+// lost level (LevelContinues).
+// The implementation is split by concern: GameManager.cpp (level and turns), GameManagerInput.cpp (pause
+// key, camera), GameManagerEnd.cpp (music and sounds).
 class GameManager : public Behaviour, public LevelHost {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
@@ -84,34 +87,38 @@ class GameManager : public Behaviour, public LevelHost {
     void wire(const Parts& parts) { parts_ = parts; }
     const Parts& parts() const { return parts_; }
 
+    // The turns, their waves and the bosses.
+    LevelWaves& waves() { return waves_; }
+    const LevelWaves& waves() const { return waves_; }
+
     // Current turn: 0 before the first turn starts, then 1, 2, 3.
-    int numGame() const { return numGame_; }
+    int numGame() const { return waves_.numGame(); }
 
     // The enemies each turn still has to send, and those in play now.
-    const std::vector<Enemy*>& enemiesTurn1() const { return enemiesTurn1_; }
-    const std::vector<Enemy*>& enemiesTurn2() const { return enemiesTurn2_; }
-    const std::vector<Enemy*>& enemiesTurn3() const { return enemiesTurn3_; }
-    const std::vector<Enemy*>& enemiesPlaying() const { return enemiesPlaying_; }
+    const std::vector<Enemy*>& enemiesTurn1() const { return waves_.enemiesTurn1(); }
+    const std::vector<Enemy*>& enemiesTurn2() const { return waves_.enemiesTurn2(); }
+    const std::vector<Enemy*>& enemiesTurn3() const { return waves_.enemiesTurn3(); }
+    const std::vector<Enemy*>& enemiesPlaying() const { return waves_.enemiesPlaying(); }
     bool isTestGame() const { return isTestGame_; }
     bool tutorialDone() const { return tutorialDone_; }
 
     // Counts an enemy as in play without the door and placing a release does; the caller readies it.
-    void putInPlay(Enemy& enemy) { enemiesPlaying_.push_back(&enemy); }
+    void putInPlay(Enemy& enemy) { waves_.putInPlay(enemy); }
     // Takes the last enemy waiting in a turn (1 to 3) out of it; null when none is left.
-    Enemy* takeLastQueued(int turn);
+    Enemy* takeLastQueued(int turn) { return waves_.takeLastQueued(turn); }
     // A test level plays 1-1 and keeps each enemy's statistics as they were set.
     void markTestLevel() { isTestGame_ = true; }
     void setTutorialDone(bool done) { tutorialDone_ = done; }
 
     // The bosses still waiting, and whether the level has any.
-    const std::vector<Enemy*>& listBoss() const { return listBoss_; }
-    bool hadBoss() const { return hadBoss_; }
+    const std::vector<Enemy*>& listBoss() const { return waves_.listBoss(); }
+    bool hadBoss() const { return waves_.hadBoss(); }
     // The current turn's spawning: enemies still to send one by one (every 1 s, then every 3 s), those kept
     // back to replace deaths, and those that come together once the field is clear.
-    int num_1s() const { return num_1s_; }
-    int num_2s() const { return num_2s_; }
-    int num_die() const { return num_die_; }
-    int num_dieAll() const { return num_dieAll_; }
+    int num_1s() const { return waves_.num_1s(); }
+    int num_2s() const { return waves_.num_2s(); }
+    int num_die() const { return waves_.num_die(); }
+    int num_dieAll() const { return waves_.num_dieAll(); }
     // The low-health music plays.
     bool isHeroDyingOut() const { return isHeroDyingOut_; }
     // The player's level when this level started (the result shows a level-up against it).
@@ -144,13 +151,12 @@ class GameManager : public Behaviour, public LevelHost {
     bool tutorialPassed() const override { return tutorialDone_; }
     void bossArrived() override;
 
-    // --- Level and waves (GameManager.cpp)
+    // --- Level and turns (GameManager.cpp)
     void startGame();
     void checkGame(Enemy* dead) override;
-    Routine activeEnemy(float time);
     void readLevelDataPooling();
-    Routine warningControl();
     void playAudio(const Clip& clip);
+    void playMusic(const Clip& clip);
     void instanceItem(float x) override;
     void instanceMaterial(int code, int count, float x) override;
     // The level could not be loaded: nothing is played and the message popup offers the way home.
@@ -173,69 +179,49 @@ class GameManager : public Behaviour, public LevelHost {
     SkillBar& skillBar() { return skillBar_; }
     const SkillBar& skillBar() const { return skillBar_; }
 
-    // --- End of the level (GameManagerEnd.cpp)
-    void gameVictory();
-    void gameLose() override;
-    void continuePlay();
-    void loadScene(const std::string& scene);
+    // --- End of the level (LevelEnd)
+    LevelEnd& end() { return end_; }
+    const LevelEnd& end() const { return end_; }
+    void gameVictory() { end_.gameVictory(); }
+    void gameLose() override { end_.gameLose(); }
+    void continuePlay() { end_.continuePlay(); }
+    void loadScene(const std::string& scene) { end_.loadScene(scene); }
     void loadSceneHome();
-    Routine loadSceneInBackground(std::string scene);
-    void openPopupGamePause();
+    void openPopupGamePause() { end_.openPopupGamePause(); }
+
+    // --- Music and sounds (GameManagerEnd.cpp)
     void setVolumeCharacter(float volume);
     void openShop();
     void soundBgHeroDyingOutControl() override;
     void soundBgReset();
     void delayAudioBg();
     void playAudioClick();
+    void stopMusic();
 
   private:
     Routine openingRoutine();
     Routine tutorialEnding();
-    Routine victoryDelay();
     Routine camShake(float delay, std::string state);
 
     // Parses the level's resource; null (and the popup shown) when it cannot be played.
     std::unique_ptr<LevelData> loadLevelResource(const std::string& path);
     void showLevelMissing(const std::string& detail);
-    // One enemy of a kind, from the pool or newly made; null when it cannot be made.
-    Enemy* prepareEnemy(const std::string& code, int storedLevel, bool boss);
-    void prepareTriples(const std::vector<std::string>& list, std::vector<Enemy*>& into, bool boss);
-    void chooseCarriers(const LevelData& data);
-    // Door, place, activate, into play; the list must not be empty.
-    void releaseEnemy(std::vector<Enemy*>& list);
-    std::vector<Enemy*>* turnList(int turn);
     void openTheWay(float triggerX, float limit);
-    void bossPhaseStep();
-    void setWaveCounters(int enemies);
-    void playMusic(const Clip& clip);
-    void stopMusic();
 
     Parts parts_;
     std::shared_ptr<LevelRun> run_ = std::make_shared<LevelRun>();
     SkillBar skillBar_{*this};
     LevelContinues continues_{*this};
     HeroControls controls_{*this};
+    LevelWaves waves_{*this};
+    LevelEnd end_{*this};
     bool levelBroken_ = false;
-    int numGame_ = 0;
-    std::vector<Enemy*> listEnemiesSave_;
-    std::vector<Enemy*> listBoss_;
     int rd_ = 0;
     int levelHeroBefore_ = 0;
     std::vector<std::string> itemCode_;
     int percentDropMaterial_ = 0;
-    bool hadBoss_ = false;
     EnemiesDefine* listEnemies_ = nullptr;
     bool isHeroDyingOut_ = false;
-    int num_1s_ = 0;
-    int num_2s_ = 0;
-    int num_die_ = 0;
-    int num_dieAll_ = 0;
-    bool won_ = false;
-    bool leaving_ = false;
-    std::vector<Enemy*> enemiesTurn1_;
-    std::vector<Enemy*> enemiesTurn2_;
-    std::vector<Enemy*> enemiesTurn3_;
-    std::vector<Enemy*> enemiesPlaying_;
     bool isTestGame_ = false;
     bool tutorialDone_ = false;
 
