@@ -10,22 +10,11 @@
 #include "model/progression/PlayerData.h"
 #include "platform/store/RecordJson.h"
 #include "platform/store/SqlitePrefs.h"
+#include "support/StoredKeys.h"
 
 namespace {
-const char* const recordKeys[] = {"PlayerData",
-                                  "Inventory",
-                                  "SkillData",
-                                  "VideoGiftData",
-                                  "MissionData",
-                                  "TutorialData",
-                                  "AchievementData",
-                                  "Shop.ShopDefine",
-                                  "Event.DailyGiftDefine",
-                                  "Event.VipGiftDefine",
-                                  "Event.GrownGiftDefine",
-                                  "PlayerDefine",
-                                  "EnemiesDefine"};
-const char* const dailyKeys[] = {"VIDEOGIFT", "MISSIONDAILY", "STACKGIFT", "DAILYGIFT"};
+const auto& recordKeys = stored_keys::records;
+const auto& dailyKeys = stored_keys::daily;
 } // namespace
 
 SaveAudit::SaveAudit(std::vector<std::string> levelCodes, std::string materialCode, int materialSellValue)

@@ -15,26 +15,15 @@
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqlitePrefs.h"
+#include "support/StoredKeys.h"
 #include "support/TestEngine.h"
 #include "ui/scenes/GameScenes.h"
 #include "ui/scenes/GameStatics.h"
 
 namespace {
 
-const char* const recordKeys[] = {"PlayerData",
-                                  "Inventory",
-                                  "SkillData",
-                                  "VideoGiftData",
-                                  "MissionData",
-                                  "TutorialData",
-                                  "AchievementData",
-                                  "Shop.ShopDefine",
-                                  "Event.DailyGiftDefine",
-                                  "Event.VipGiftDefine",
-                                  "Event.GrownGiftDefine",
-                                  "PlayerDefine",
-                                  "EnemiesDefine"};
-const char* const dailyKeys[] = {"VIDEOGIFT", "MISSIONDAILY", "STACKGIFT", "DAILYGIFT"};
+const auto& recordKeys = stored_keys::records;
+const auto& dailyKeys = stored_keys::daily;
 
 TEST(DataHolderTest, FirstRunStoresEveryRecordUnderItsOwnKey) {
     TestEngine t;
