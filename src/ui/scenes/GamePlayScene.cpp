@@ -39,6 +39,7 @@
 #include "ui/hud/UIHeroInfo.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/result/GameResult.h"
+#include "ui/shop/InLevelShop.h"
 #include "ui/widgets/VolumeSliders.h"
 
 namespace {
@@ -456,6 +457,7 @@ void buildGamePlayScene(Scene&) {
     GameObject* shopObj = &shop.gameObject();
     closeShop.onClick.addListener([shopObj] { shopObj->setActive(false); });
     wiring.shop = shopObj;
+    InLevelShop::fill(shop);
     hide(*shopObj);
 
     // The developer panel loads any level without locks or energy: not for players.

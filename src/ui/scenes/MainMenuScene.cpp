@@ -20,6 +20,7 @@
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/builders/MissionScreenBuilder.h"
 #include "ui/builders/SettingScreenBuilder.h"
+#include "ui/builders/ShopScreenBuilder.h"
 #include "ui/builders/SkillTreeScreenBuilder.h"
 #include "ui/builders/UpgradeScreenBuilder.h"
 #include "ui/events/RewardListScreen.h"
@@ -178,6 +179,7 @@ void buildMainMenuScene(Scene&) {
     parts.eventPop = &buildEvents(screens, menu);
     parts.accessories = &buildInventoryScreen(screens.gameObject());
     parts.selectLevel = &buildLevelMapScreen(screens.gameObject());
+    parts.shop = &ShopScreenBuilder::build(screens, menu).gameObject();
     // The shop and the treasure screens are not built yet: their buttons only click.
     menu.wire(parts);
 
