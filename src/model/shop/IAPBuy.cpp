@@ -25,7 +25,8 @@ namespace {
 bool needsFreeSlot(const std::vector<Common::Item>& items) {
     using Common::ItemTypeUI;
     return std::any_of(items.begin(), items.end(), [](const Common::Item& i) {
-        return i.type == ItemTypeUI::RES || i.type == ItemTypeUI::SCROLL || i.type == ItemTypeUI::SCROLL_RANDOM;
+        return i.type == ItemTypeUI::RES || i.type == ItemTypeUI::SCROLL ||
+               i.type == ItemTypeUI::SCROLL_RANDOM;
     });
 }
 
@@ -50,10 +51,12 @@ void IAPBuy::awake() {
     purchaser_ = &gameObject().addComponent<Purchaser>();
     Purchaser* p = purchaser_;
     const std::function<bool()> actions[] = {
-        [p] { return p->buyConsumable1(); },  [p] { return p->buyConsumable2(); },  [p] { return p->buyConsumable3(); },
-        [p] { return p->buyConsumable4(); },  [p] { return p->buyConsumable5(); },  [p] { return p->buyConsumable6(); },
-        [p] { return p->buyConsumable7(); },  [p] { return p->buyConsumable8(); },  [p] { return p->buyConsumable9(); },
-        [p] { return p->buyConsumable10(); }, [p] { return p->buyConsumable11(); }, [p] { return p->buyConsumable12(); },
+        [p] { return p->buyConsumable1(); },  [p] { return p->buyConsumable2(); },
+        [p] { return p->buyConsumable3(); },  [p] { return p->buyConsumable4(); },
+        [p] { return p->buyConsumable5(); },  [p] { return p->buyConsumable6(); },
+        [p] { return p->buyConsumable7(); },  [p] { return p->buyConsumable8(); },
+        [p] { return p->buyConsumable9(); },  [p] { return p->buyConsumable10(); },
+        [p] { return p->buyConsumable11(); }, [p] { return p->buyConsumable12(); },
     };
     for (int i = 0; i < StoreProducts::count; ++i)
         purchaserMethod_[StoreProducts::all()[i].priceKey] = actions[i];
@@ -72,7 +75,8 @@ void IAPBuy::awake() {
 void IAPBuy::start() {
     if (duplicate_) return;
     const int paid = grantRecorded();
-    if (paid > 0) Log::info("purchases: paid " + std::to_string(paid) + " sale(s) confirmed before the restart");
+    if (paid > 0)
+        Log::info("purchases: paid " + std::to_string(paid) + " sale(s) confirmed before the restart");
 }
 
 void IAPBuy::onDestroy() {

@@ -59,8 +59,8 @@ std::string Purchaser::restorePurchases() {
         });
         return "RestorePurchases started ...";
     }
-    const std::string line =
-        "RestorePurchases FAIL. Not supported on this platform. Current = " + storeController_->platformName();
+    const std::string line = "RestorePurchases FAIL. Not supported on this platform. Current = " +
+                             storeController_->platformName();
     Log::info(line);
     return line;
 }

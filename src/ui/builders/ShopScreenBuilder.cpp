@@ -31,22 +31,23 @@ void buildPackages(RectTransform& frame, ShopScreen::Parts& parts) {
     parts.pages[0] = &p.gameObject();
     constexpr float spacing = 454;
     // A view that does not scroll by drag: the pager slides its content.
-    ScrollRect& view = UIBuilder::scrollView(p, "Pager", TD::at(0, 10, MenuScreenFrame::width, ShopCards::packageHeight),
-                                             {spacing * PackagesController::pageCount, ShopCards::packageHeight},
-                                             false, false);
+    ScrollRect& view = UIBuilder::scrollView(
+        p, "Pager", TD::at(0, 10, MenuScreenFrame::width, ShopCards::packageHeight),
+        {spacing * PackagesController::pageCount, ShopCards::packageHeight}, false, false);
     RectTransform& holder = *view.content();
     // The first page centred in the view.
     holder.setAnchoredPosition(holder.anchoredPosition() + Vec2{(MenuScreenFrame::width - spacing) / 2, 0});
     const char* names[] = {"starter", "material", "diamond", "plantium", "super", "rich"};
     for (int i = 0; i < PackagesController::pageCount; ++i)
         ShopCards::package(holder, names[i],
-                           TD::at((spacing - ShopCards::packageWidth) / 2 + spacing * static_cast<float>(i), 0,
-                                  ShopCards::packageWidth, ShopCards::packageHeight));
+                           TD::at((spacing - ShopCards::packageWidth) / 2 + spacing * static_cast<float>(i),
+                                  0, ShopCards::packageWidth, ShopCards::packageHeight));
     Button& back = UIBuilder::button(p, "BackBtn", TD::at(330, 220, 70, 70), "ui/btn-arrow-left");
     UIBuilder::image(back, "Arrow", TD::stretch(14, 14, 14, 14), "ui/arrow-left").setRaycastTarget(false);
     Button& next = UIBuilder::button(p, "NextBtn", TD::at(880, 220, 70, 70), "ui/btn-arrow-right");
     UIBuilder::image(next, "Arrow", TD::stretch(14, 14, 14, 14), "ui/arrow-right").setRaycastTarget(false);
-    p.gameObject().addComponent<PackagesController>().wire({.holder = &holder, .nextBtn = &next, .backBtn = &back});
+    p.gameObject().addComponent<PackagesController>().wire(
+        {.holder = &holder, .nextBtn = &next, .backBtn = &back});
 }
 
 void buildRuby(RectTransform& frame, ShopScreen::Parts& parts) {
@@ -56,7 +57,8 @@ void buildRuby(RectTransform& frame, ShopScreen::Parts& parts) {
 }
 
 GameObject& buildNotEnoughRuby(RectTransform& frame, ShopScreen& screen) {
-    RectTransform& root = UIBuilder::panel(frame, "NotEnoughtRuby", TD::stretch(0, -MenuScreenFrame::top, 0, 0));
+    RectTransform& root =
+        UIBuilder::panel(frame, "NotEnoughtRuby", TD::stretch(0, -MenuScreenFrame::top, 0, 0));
     UIBuilder::image(root, "Dimmer", TD::stretch(), "", Color{0, 0, 0, 0.6f});
     RectTransform& panel = UIBuilder::panel(root, "Panel", TD::centered(520, 280));
     UIBuilder::image(panel, "Frame", TD::stretch(), "ui/popup-frame", Color{0.15f, 0.15f, 0.2f, 1});
@@ -80,7 +82,8 @@ std::vector<RubySlot*> buildEnergy(RectTransform& frame, ShopScreen::Parts& part
     parts.pages[2] = &p.gameObject();
     std::vector<RubySlot*> slots;
     for (int i = 0; i < 3; ++i)
-        slots.push_back(&ShopCards::energy(p, i, TD::at(130 + static_cast<float>(i) * 360, 60, 340, 360), nullptr));
+        slots.push_back(
+            &ShopCards::energy(p, i, TD::at(130 + static_cast<float>(i) * 360, 60, 340, 360), nullptr));
     return slots;
 }
 
@@ -100,13 +103,14 @@ ShopScreen& ShopScreenBuilder::build(UIBuilder::Parent screens, MainMenu& menu) 
     RectTransform& frame = MenuScreenFrame::build(screens, "Shop", "Shop", menu);
     ShopScreen& screen = frame.gameObject().addComponent<ShopScreen>();
     ShopScreen::Parts parts;
-    const char* tabs[][2] = {{"PackagesTab", "Packages"}, {"RubyTab", "Ruby"}, {"EnergyTab", "Energy"},
-                             {"OffersTab", "Offers"}};
+    const char* tabs[][2] = {
+        {"PackagesTab", "Packages"}, {"RubyTab", "Ruby"}, {"EnergyTab", "Energy"}, {"OffersTab", "Offers"}};
     for (int i = 0; i < ShopScreen::tabCount; ++i)
-        parts.tabs[i] = &UIBuilder::button(frame, tabs[i][0], TD::at(230 + static_cast<float>(i) * 210, 72, 200, 52),
-                                           "ui/tab-off", tabs[i][1], 24);
-    parts.btnRestore = &UIBuilder::button(frame, "Restore", TD::at(1060, 10, 200, 56), "ui/button-grey",
-                                          "Restore", 24);
+        parts.tabs[i] =
+            &UIBuilder::button(frame, tabs[i][0], TD::at(230 + static_cast<float>(i) * 210, 72, 200, 52),
+                               "ui/tab-off", tabs[i][1], 24);
+    parts.btnRestore =
+        &UIBuilder::button(frame, "Restore", TD::at(1060, 10, 200, 56), "ui/button-grey", "Restore", 24);
     buildPackages(frame, parts);
     buildRuby(frame, parts);
     const std::vector<RubySlot*> energy = buildEnergy(frame, parts);

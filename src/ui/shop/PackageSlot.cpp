@@ -55,11 +55,13 @@ void PackageSlot::start() {
             const float x = left + static_cast<float>(i % 3) * (tile + gap);
             const float y = static_cast<float>(row) * rowHeight;
             const Common::Item& item = p.items[i];
-            RectTransform& t = UIBuilder::panel(*parts_.holder, "Tile", RectTransformData::at(x, y, tile, 140));
+            RectTransform& t =
+                UIBuilder::panel(*parts_.holder, "Tile", RectTransformData::at(x, y, tile, 140));
             UIBuilder::image(t, "Back", RectTransformData::at(0, 0, tile, 110), "ui/slot-tile");
             UIBuilder::image(t, "Icon", RectTransformData::at(15, 10, 80, 80), RewardIcon::of(item));
-            UIBuilder::text(t, "Count", RectTransformData::at(0, 84, tile, 26), "x" + CustomInt::toString(item.number),
-                            22, Color::white(), Text::Alignment::MiddleRight);
+            UIBuilder::text(t, "Count", RectTransformData::at(0, 84, tile, 26),
+                            "x" + CustomInt::toString(item.number), 22, Color::white(),
+                            Text::Alignment::MiddleRight);
             std::string label = names ? names->getName(item.type, item.code) : "";
             if (label.empty() && names != nullptr)
                 if (const Common::ItemDefine::Item* entry = names->getItem(item.type)) label = entry->name;

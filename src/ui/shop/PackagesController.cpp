@@ -20,7 +20,8 @@ float PackagesController::holderX() const {
 }
 
 void PackagesController::start() {
-    if (parts_.holder) parts_.holder->setAnchoredPosition({posx[curID_] + origin_, parts_.holder->anchoredPosition().y});
+    if (parts_.holder)
+        parts_.holder->setAnchoredPosition({posx[curID_] + origin_, parts_.holder->anchoredPosition().y});
     showButtons();
 }
 

@@ -53,14 +53,15 @@ PackageSlot& ShopCards::package(UIBuilder::Parent parent, const std::string& nam
     Button& buy = UIBuilder::button(card, "Buy", TD::at(115, 414, 200, 56), "ui/button-green", "", 28);
     Text& real = UIBuilder::text(buy, "RealPrice", TD::stretch(), "", 28);
     PackageSlot& slot = card.gameObject().addComponent<PackageSlot>();
-    slot.wire({.name = name,
-               .priceTxt = &old,
-               .realPriceTxt = &real,
-               .saleOffValue = &sale,
-               .titleIcon = &icon,
-               .titleSprites = {"icon/trophy", "item/VAI-THO", "icon/ruby", "icon/exp", "icon/atk", "icon/gold"},
-               .holder = &tiles,
-               .btnBuy = &buy});
+    slot.wire(
+        {.name = name,
+         .priceTxt = &old,
+         .realPriceTxt = &real,
+         .saleOffValue = &sale,
+         .titleIcon = &icon,
+         .titleSprites = {"icon/trophy", "item/VAI-THO", "icon/ruby", "icon/exp", "icon/atk", "icon/gold"},
+         .holder = &tiles,
+         .btnBuy = &buy});
     return slot;
 }
 
@@ -90,7 +91,8 @@ RubyTabSlot& ShopCards::rubyPack(UIBuilder::Parent parent, int id, const TD& box
 
 void ShopCards::rubyPacks(UIBuilder::Parent parent, float x, float y) {
     for (int i = 0; i < 6; ++i)
-        rubyPack(parent, i, TD::at(x + static_cast<float>(i % 3) * 400, y + static_cast<float>(i / 3) * 240, 360, 210));
+        rubyPack(parent, i,
+                 TD::at(x + static_cast<float>(i % 3) * 400, y + static_cast<float>(i / 3) * 240, 360, 210));
 }
 
 RubySlot& ShopCards::energy(UIBuilder::Parent parent, int id, const TD& box, GameObject* notEnoughtRuby) {

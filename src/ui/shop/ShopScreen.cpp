@@ -3,8 +3,8 @@
 #include "model/shop/IAPBuy.h"
 #include "model/shop/Purchaser.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/PurchaseServices.h"
 #include "platform/services/PurchaseService.h"
+#include "platform/services/PurchaseServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/inventory/OutOfSlotItemPopup.h"
@@ -18,10 +18,11 @@ std::string ShopScreen::restoreNotSupported(const std::string& platform) {
 void ShopScreen::wire(const Parts& parts) {
     parts_ = parts;
     for (int i = 0; i < tabCount; ++i)
-        if (Button* b = parts_.tabs[i]) b->onClick.addListener([this, i] {
-            if (SoundManager* sounds = SoundManager::current()) sounds->playAudio("ButtonClick");
-            showTab(static_cast<Tab>(i));
-        });
+        if (Button* b = parts_.tabs[i])
+            b->onClick.addListener([this, i] {
+                if (SoundManager* sounds = SoundManager::current()) sounds->playAudio("ButtonClick");
+                showTab(static_cast<Tab>(i));
+            });
     if (parts_.btnRestore) parts_.btnRestore->onClick.addListener([this] { restore(); });
 }
 

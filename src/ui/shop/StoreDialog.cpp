@@ -48,14 +48,16 @@ StoreDialog& StoreDialog::build() {
     UIBuilder::image(root, "Dimmer", TD::stretch(), "", Color{0, 0, 0, 0.55f});
     RectTransform& sheet = UIBuilder::panel(root, "Sheet", TD::centered(560, 300));
     UIBuilder::image(sheet, "Frame", TD::stretch(), "ui/store-sheet", Color{0.94f, 0.94f, 0.96f, 1});
-    UIBuilder::text(sheet, "Store", TD::centeredAt(280, 36, 500, 40), "Store", 24, Color{0.35f, 0.35f, 0.4f, 1});
+    UIBuilder::text(sheet, "Store", TD::centeredAt(280, 36, 500, 40), "Store", 24,
+                    Color{0.35f, 0.35f, 0.4f, 1});
     Text& message = UIBuilder::text(sheet, "Message", TD::centeredAt(280, 120, 500, 90), "", 30,
                                     Color{0.1f, 0.1f, 0.12f, 1});
-    Button& confirm = UIBuilder::button(sheet, "Confirm", TD::centeredAt(150, 240, 220, 64), "ui/button-green",
-                                        "Confirm", 28);
-    Button& cancel = UIBuilder::button(sheet, "Cancel", TD::centeredAt(410, 240, 220, 64), "ui/button-grey",
-                                       "Cancel", 28);
-    dialog.wire({.panel = &root.gameObject(), .message = &message, .btnConfirm = &confirm, .btnCancel = &cancel});
+    Button& confirm = UIBuilder::button(sheet, "Confirm", TD::centeredAt(150, 240, 220, 64),
+                                        "ui/button-green", "Confirm", 28);
+    Button& cancel =
+        UIBuilder::button(sheet, "Cancel", TD::centeredAt(410, 240, 220, 64), "ui/button-grey", "Cancel", 28);
+    dialog.wire(
+        {.panel = &root.gameObject(), .message = &message, .btnConfirm = &confirm, .btnCancel = &cancel});
     root.gameObject().setActive(false);
     return dialog;
 }
