@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <csignal>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,8 +22,9 @@ struct Held {
 
 // Runs the driver in a child process (SIGKILL at the chosen write) and reads its one line.
 Held run(const std::filesystem::path& dir, const char* mode, long long killAt) {
-    const std::string command = std::string(TALVORIN_PURCHASE_CRASH_DRIVER) + " " + TALVORIN_ASSETS_DIR + " " +
-                                dir.string() + " " + mode + " " + std::to_string(killAt) + " 2>/dev/null";
+    const std::string command = std::string(TALVORIN_PURCHASE_CRASH_DRIVER) + " " + TALVORIN_ASSETS_DIR +
+                                " " + dir.string() + " " + mode + " " + std::to_string(killAt) +
+                                " 2>/dev/null";
     Held held;
     FILE* out = popen(command.c_str(), "r");
     if (out == nullptr) return held;
@@ -35,8 +36,8 @@ Held run(const std::filesystem::path& dir, const char* mode, long long killAt) {
                   (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL);
     held.clean = WIFEXITED(status) && WEXITSTATUS(status) == 0 && read;
     if (held.clean)
-        std::sscanf(line.data(), "start=%lld writes=%lld ruby=%d total=%lf marker=%d", &held.start, &held.writes,
-                    &held.ruby, &held.total, &held.marker);
+        std::sscanf(line.data(), "start=%lld writes=%lld ruby=%d total=%lf marker=%d", &held.start,
+                    &held.writes, &held.ruby, &held.total, &held.marker);
     return held;
 }
 
@@ -45,7 +46,8 @@ Held run(const std::filesystem::path& dir, const char* mode, long long killAt) {
 // The game killed at every write of a purchase, from the request to the payment: the next start holds the
 // purchase paid exactly once when the store's confirmation was recorded, and not at all before.
 TEST(PurchaseCrashTest, AKillBetweenConfirmationAndPaymentPaysExactlyOnceAtTheNextStart) {
-    const auto root = std::filesystem::temp_directory_path() / ("talvorin-iap-crash-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("talvorin-iap-crash-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     // A clean purchase on a save whose first start is done, for the numbers.
     ASSERT_TRUE(run(root / "base", "start", 0).clean);

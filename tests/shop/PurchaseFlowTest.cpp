@@ -45,7 +45,8 @@ TEST_F(PurchaseTest, TheSuccessStepAddsThePriceKeyThenTellsListenersThenPays) {
         seenRuby.push_back(player().ruby());
     });
     int paidSignals = 0;
-    Connection paid = Announcements::get().paid.connect([&](Announcements::Payment /*kind*/) { ++paidSignals; });
+    Connection paid =
+        Announcements::get().paid.connect([&](Announcements::Payment /*kind*/) { ++paidSignals; });
     const int before = player().ruby();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
@@ -202,8 +203,8 @@ TEST(StoreProductsTest, PriceKeysProductsAndShownPrices) {
         int key;
         const char* id;
         const char* shown;
-    } cases[] = {{1, "talvorin2_0.99", "0.99$"},   {6, "talvorin2_5.99", "5.99$"},
-                 {5, "talvorin2_4.99", "4.99$"},   {20, "talvorin2_19.99", "19.99$"},
+    } cases[] = {{1, "talvorin2_0.99", "0.99$"},    {6, "talvorin2_5.99", "5.99$"},
+                 {5, "talvorin2_4.99", "4.99$"},    {20, "talvorin2_19.99", "19.99$"},
                  {52, "talvorin2_51.99", "51.99$"}, {7, "", "6.99$"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -5,6 +5,7 @@
 #include "platform/services/PurchaseServices.h"
 #include "platform/services/SimulatedPurchaseService.h"
 #include "platform/store/PlayerPrefs.h"
+#include "play/level/GameManager.h"
 #include "ui/menucontroller/UIController.h"
 #include "ui/shop/PackageSlot.h"
 #include "ui/shop/PackagesController.h"
@@ -167,6 +168,29 @@ TEST_F(ShopScreenTest, TheStarterPackPanelSellsTheStarterPackage) {
     UIController::current()->parts().upgradePop->setActive(true);
     t.engine().stepFixed();
     EXPECT_EQ(text("UpgradePop/Panel/Package-material/Buy/RealPrice"), "4.99$");
+}
+
+// A player short of ruby in a level is sent to the level's shop, which sells ruby through the same store.
+TEST_F(ShopScreenTest, TheLevelsShopSellsRubyThroughTheStore) {
+    PlayerPrefs::setInt("theFirstGamePlay", 1);
+    DataHolder::setSelectedMap(1);
+    DataHolder::setSelectedLevel(1);
+    SceneManager::loadScene("GamePlay");
+    t.advance(0.5f);
+    ASSERT_NE(GameManager::current(), nullptr);
+    GameManager::current()->openShop();
+    t.engine().stepFixed();
+    ASSERT_TRUE(shown("shop/RubyPack1"));
+    const int ruby = player().ruby();
+    EXPECT_EQ(text("shop/Balance/Ruby"), std::to_string(ruby));
+    ASSERT_TRUE(press("shop/RubyPack1/Buy"));
+    ASSERT_TRUE(press("StoreCanvas/StoreDialog/Sheet/Confirm"));
+    const int bonus = shop().rubys[0].firstTimeBonus;
+    const int number = shop().rubys[0].item.number;
+    EXPECT_EQ(player().ruby(), ruby + number + number * bonus / 100);
+    EXPECT_EQ(text("shop/Balance/Ruby"), std::to_string(player().ruby()));
+    ASSERT_TRUE(press("shop/btnClose"));
+    EXPECT_FALSE(shown("shop/RubyPack1"));
 }
 
 } // namespace

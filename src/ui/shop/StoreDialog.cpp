@@ -5,6 +5,7 @@
 #include "platform/services/PurchaseServices.h"
 #include "platform/services/SimulatedPurchaseService.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/shop/ShopCards.h"
 
 namespace {
 // Above the popups of both scenes.
@@ -27,7 +28,7 @@ std::string StoreDialog::question(const std::string& productId) {
     std::string name = productId;
     if (Shop::IAPBuy* coordinator = Shop::IAPBuy::current())
         if (auto request = coordinator->requestFor(productId); request && !request->name.empty())
-            name = request->name;
+            name = ShopCards::packageTitle(request->name); // a package's own title, else the offer's name
     return "Buy " + name + " for $" + SimulatedPurchaseService::priceOf(productId) + "?";
 }
 
