@@ -162,6 +162,10 @@ TEST_F(ShopScreenTest, TheStarterPackPanelSellsTheStarterPackage) {
     EXPECT_EQ(store().awaitingProduct(), "talvorin2_1.99");
     store().confirm();
     EXPECT_EQ(player().gold(), gold + 5000);
+    t.engine().stepFixed();
+    EXPECT_FALSE(shown("StarterPack")); // paid: the offer closes itself
+    UIController::current()->showStarterPack();
+    t.engine().stepFixed();
     ASSERT_TRUE(press("StarterPack/Panel/Later"));
     t.engine().stepFixed();
     EXPECT_FALSE(shown("StarterPack"));

@@ -13,7 +13,8 @@ void Purchaser::start() {
 }
 
 void Purchaser::onDestroy() {
-    if (storeController_) storeController_->setListener(nullptr);
+    // The store may be gone already (the engine ending); a live one stops calling this adapter.
+    if (PurchaseService* store = PurchaseServices::existing()) store->removeListener(this);
     storeController_ = nullptr;
     storeExtensionProvider_ = nullptr;
 }

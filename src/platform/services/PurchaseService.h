@@ -29,6 +29,8 @@ class PurchaseService {
     // Declares the consumable products and connects the listener; null stops the calls.
     virtual void initialize(const std::vector<std::string>& consumables, Listener* listener) = 0;
     virtual void setListener(Listener* listener) = 0;
+    // Stops the calls to this listener when it is the one connected (a listener going away).
+    virtual void removeListener(Listener* listener) = 0;
     // Known to the store and on sale now.
     virtual bool productAvailable(const std::string& productId) const = 0;
     virtual void initiatePurchase(const std::string& productId) = 0;

@@ -35,6 +35,12 @@ SimulatedPurchaseService* PurchaseServices::simulated() {
     return dynamic_cast<SimulatedPurchaseService*>(&store());
 }
 
+PurchaseService* PurchaseServices::existing() {
+    if (!Engine::exists()) return detached_ ? detached_->service.get() : nullptr;
+    const auto known = run_.lock();
+    return known ? known->service.get() : nullptr;
+}
+
 void PurchaseServices::install(std::unique_ptr<PurchaseService> service) {
     run().service = std::move(service);
 }

@@ -11,6 +11,8 @@ class PurchaseServices {
     static PurchaseService& store();
     // The simulated store when it is the one in use (tests and the store dialog drive it), else null.
     static SimulatedPurchaseService* simulated();
+    // The store of the running engine if it has one already; never creates one.
+    static PurchaseService* existing();
     static void install(std::unique_ptr<PurchaseService> service);
     static void resetStatics();
 

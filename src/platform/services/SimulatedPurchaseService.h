@@ -51,6 +51,9 @@ class SimulatedPurchaseService : public PurchaseService {
 
     void initialize(const std::vector<std::string>& consumables, Listener* listener) override;
     void setListener(Listener* listener) override { listener_ = listener; }
+    void removeListener(Listener* listener) override {
+        if (listener_ == listener) listener_ = nullptr;
+    }
     bool productAvailable(const std::string& productId) const override;
     void initiatePurchase(const std::string& productId) override;
     void confirmPendingPurchase(const std::string& transactionId) override;

@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
-#include "ui/menu/MainMenu.h"
+#include "ui/shop/OfferPanel.h"
 #include "ui/shop/ShopCards.h"
 
 namespace {
@@ -21,21 +21,12 @@ void offer(GameObject& canvas, const std::string& name, const std::string& title
     UIBuilder::text(panel, "Title", TD::at(20, 14, 520, 48), title, 36, Color::yellow());
     UIBuilder::text(panel, "Pitch", TD::at(20, 62, 520, 40), pitch, 22);
     ShopCards::package(panel, package, TD::at(65, 110, ShopCards::packageWidth, ShopCards::packageHeight));
-    GameObject* self = root;
-    Button& close = UIBuilder::button(panel, "Close", TD::at(500, 8, 50, 50), "ui/button-close");
-    close.onClick.addListener([self] {
-        if (MainMenu* menu = MainMenu::current())
-            menu->close(self);
-        else
-            self->setActive(false);
+    OfferPanel* self = &root->addComponent<OfferPanel>();
+    UIBuilder::button(panel, "Close", TD::at(500, 8, 50, 50), "ui/button-close").onClick.addListener([self] {
+        self->close();
     });
     UIBuilder::button(panel, "Later", TD::at(190, 598, 180, 50), "ui/button-grey", "Later", 24)
-        .onClick.addListener([self] {
-            if (MainMenu* menu = MainMenu::current())
-                menu->close(self);
-            else
-                self->setActive(false);
-        });
+        .onClick.addListener([self] { self->close(); });
     root->setActive(false);
 }
 
