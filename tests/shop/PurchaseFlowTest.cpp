@@ -111,6 +111,17 @@ TEST_F(PurchaseTest, AConfirmationPaysTheRequestItConfirmsWhileAnotherIsPending)
     EXPECT_EQ(player().gold(), gold + 5000);
     EXPECT_EQ(player().ruby(), before + 60);
     EXPECT_FLOAT_EQ(player().totalIapPurchased(), 3.0f);
+
+    // Two requests of one product, the first one pending: the store tells its sales apart by product only,
+    // so each sale pays one request, the oldest first, and both are paid once.
+    ASSERT_EQ(iap->onClickBuy({rubyItem(1)}, 1), Start::Asked);
+    store->defer();
+    ASSERT_EQ(iap->onClickBuy({rubyItem(2)}, 1), Start::Asked);
+    store->confirm();
+    EXPECT_EQ(player().ruby(), before + 61);
+    store->approve();
+    EXPECT_EQ(player().ruby(), before + 63);
+    EXPECT_TRUE(store->openSales().empty());
 }
 
 TEST_F(PurchaseTest, ACancelledFailedOrRefusedPurchaseChangesNothing) {

@@ -143,7 +143,7 @@ bool IAPBuy::onSuccessPurchaser(const PurchaseEvent& purchase) {
     }
     // The confirmation is stored first, on its own: from here on a restart pays it.
     ledger.sales.push_back({purchase.transactionId, *request, 0});
-    ledger.dropRequest(purchase.productId);
+    ledger.takeRequest(purchase.productId);
     ledger.save();
     return grant(purchase.transactionId);
 }

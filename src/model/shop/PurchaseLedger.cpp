@@ -1,6 +1,7 @@
 #include "model/shop/PurchaseLedger.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -27,12 +28,25 @@ const BuyRequest* PurchaseLedger::requestFor(const std::string& productId) const
 }
 
 void PurchaseLedger::putRequest(const BuyRequest& request) {
-    dropRequest(request.productId);
+    const auto sameProduct = [&](const BuyRequest& r) { return r.productId == request.productId; };
+    if (static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), sameProduct)) >=
+        keptRequestsPerProduct)
+        takeRequest(request.productId);
     requests.push_back(request);
 }
 
 void PurchaseLedger::dropRequest(const std::string& productId) {
-    std::erase_if(requests, [&](const BuyRequest& r) { return r.productId == productId; });
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+        if (it->productId == productId) {
+            requests.erase(std::next(it).base());
+            return;
+        }
+}
+
+void PurchaseLedger::takeRequest(const std::string& productId) {
+    const auto it = std::find_if(requests.begin(), requests.end(),
+                                 [&](const BuyRequest& r) { return r.productId == productId; });
+    if (it != requests.end()) requests.erase(it);
 }
 
 PurchaseRecord* PurchaseLedger::sale(const std::string& transactionId) {

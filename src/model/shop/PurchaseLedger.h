@@ -38,13 +38,16 @@ struct PurchaseRecord {
 };
 
 // The purchases of this device as the store last saw them, kept in the stored settings so that a
-// confirmed sale survives the game dying: the requests sent to the store (one per product), and the
-// confirmed sales, paid or still to pay. Always read from and written to the store whole.
+// confirmed sale survives the game dying: the requests sent to the store (oldest first; a confirmation
+// takes the oldest of its product, a refusal or a cancel drops the newest, which is the one the store was
+// just asked), and the confirmed sales, paid or still to pay. Always read from and written whole.
 class PurchaseLedger {
   public:
     static constexpr const char* key = "IAP_PURCHASES";
     // Paid sales kept to recognise a confirmation handed over again.
     static constexpr std::size_t keptPaidSales = 64;
+    // Requests kept per product; beyond it the oldest, which the store never answered, goes.
+    static constexpr std::size_t keptRequestsPerProduct = 8;
 
     std::vector<BuyRequest> requests;
     std::vector<PurchaseRecord> sales;
@@ -57,10 +60,13 @@ class PurchaseLedger {
     static PurchaseLedger load();
     void save();
 
+    // The oldest request waiting for that product.
     const BuyRequest* requestFor(const std::string& productId) const;
-    // Replaces the request for the same product.
     void putRequest(const BuyRequest& request);
+    // The newest request for that product goes (refused or cancelled).
     void dropRequest(const std::string& productId);
+    // The oldest request for that product goes (confirmed).
+    void takeRequest(const std::string& productId);
     PurchaseRecord* sale(const std::string& transactionId);
     // Drops the oldest paid sales beyond keptPaidSales.
     void trim();
