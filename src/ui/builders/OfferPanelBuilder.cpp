@@ -33,11 +33,10 @@ void offer(GameObject& canvas, const std::string& name, const std::string& title
 } // namespace
 
 void OfferPanelBuilder::starterPack(GameObject& popupCanvas, GameObject*& root) {
-    offer(popupCanvas, "StarterPack", "Starter Pack", "Everything a new hero needs, at a starter price!",
-          "starter", root);
+    offer(popupCanvas, "StarterPack", "Special offer", "Everything a new hero needs!", "starter", root);
 }
 
 void OfferPanelBuilder::upgradeOffer(GameObject& popupCanvas, GameObject*& root) {
-    offer(popupCanvas, "UpgradePop", "Upgrade faster", "Materials and gold to upgrade your equipment!",
-          "material", root);
+    offer(popupCanvas, "UpgradePop", "Upgrade faster", "Materials and gold for your equipment!", "material",
+          root);
 }
