@@ -10,8 +10,10 @@
 #include "platform/services/AdServices.h"
 #include "platform/services/SimulatedAdProvider.h"
 #include "platform/store/MemoryPrefs.h"
+#include "platform/ui/UIBuilder.h"
 #include "platform/ui/UIRaycaster.h"
 #include "ui/ads/AdOverlay.h"
+#include "ui/ads/MyButtonShowAds.h"
 
 namespace {
 
@@ -112,6 +114,26 @@ TEST_F(FreeRewardsTest, TheBannerStripFollowsTheService) {
     ads.DestroyAds();
     t.engine().stepFixed();
     EXPECT_FALSE(shown("AdOverlayCanvas/Banner"));
+}
+
+TEST_F(FreeRewardsTest, AnInterstitialButtonShowsOneWhenThePacingAllows) {
+    MyAdsManager& ads = *MyAdsManager::current();
+    MyAdsManager::RemoteSwitches paced;
+    paced.interPeriod = 60000;
+    ads.applyRemoteSwitches(paced);
+    Button& button = UIBuilder::button(find<Button>("TopBarCanvas/FreeRewardsButton").gameObject(), "BtnBack",
+                                       RectTransformData::at(0, 0, 10, 10), "");
+    button.gameObject().addComponent<MyButtonShowAds>().wire({.button = &button});
+    ASSERT_TRUE(button.click());
+    t.engine().stepFixed();
+    EXPECT_EQ(service->interShows(), 1);
+    EXPECT_TRUE(logged("Show Inter At button BtnBack"));
+    EXPECT_TRUE(shown("AdOverlayCanvas/Ad"));
+    EXPECT_EQ(text("AdOverlayCanvas/Ad/Panel/Kind"), "ADVERTISEMENT");
+    t.advance(3.1f);
+    EXPECT_FALSE(shown("AdOverlayCanvas/Ad"));
+    ASSERT_TRUE(button.click()); // 3 s later: too soon
+    EXPECT_EQ(service->interShows(), 1);
 }
 
 } // namespace

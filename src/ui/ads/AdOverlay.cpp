@@ -100,7 +100,8 @@ AdOverlay& AdOverlay::build() {
     // The "screen" the ad plays on.
     RectTransform& screen = UIBuilder::panel(panel, "Screen", TD::at(60, 84, 700, 260));
     UIBuilder::image(screen, "Back", TD::stretch(), "", Color{0.05f, 0.06f, 0.1f, 1});
-    UIBuilder::image(screen, "Play", TD::at(305, 50, 90, 90), "ui/arrow-right");
+    UIBuilder::image(screen, "PlayBack", TD::at(295, 40, 110, 110), "ui/btn-play");
+    UIBuilder::image(screen, "Play", TD::at(325, 65, 60, 60), "ui/arrow-right");
     UIBuilder::text(screen, "Title", TD::at(0, 160, 700, 60), "Test ad", 40);
     parts.countdown = &UIBuilder::text(panel, "Countdown", TD::at(60, 356, 700, 44), "", 30, Color::yellow());
     UIBuilder::image(panel, "ProgressBack", TD::at(60, 404, 700, 16), "", Color{0.25f, 0.25f, 0.3f, 1});

@@ -12,7 +12,7 @@ class Text;
 class AdOverlay : public Behaviour {
   public:
     static constexpr const char* closeHint = "Closing now gives no reward";
-    static constexpr const char* interHint = "The game goes on when the ad ends";
+    static constexpr const char* interHint = "You may close it at any time";
 
     struct Parts {
         GameObject* ad = nullptr; // the full-screen part
