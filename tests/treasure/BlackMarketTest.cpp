@@ -92,8 +92,9 @@ TEST_F(BlackMarketTest, EveryRollHoldsTheSameMixOfOffers) {
         std::map<T, int> kinds;
         for (const auto& o : market().data().itemsToBuy())
             ++kinds[o.type];
-        EXPECT_EQ(kinds, (std::map<T, int>{
-                             {T::RES, 3}, {T::KEY, 2}, {T::SCROLL, 2}, {T::GOLD, 1}, {T::SKIP, 1}, {T::ENERGY, 1}}));
+        EXPECT_EQ(kinds,
+                  (std::map<T, int>{
+                      {T::RES, 3}, {T::KEY, 2}, {T::SCROLL, 2}, {T::GOLD, 1}, {T::SKIP, 1}, {T::ENERGY, 1}}));
         setRuby(50);
         market().refresh();
     }

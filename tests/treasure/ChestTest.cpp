@@ -140,7 +140,9 @@ TEST_F(ChestTest, OpeningTenWithTwelveKeysLeavesTwo) {
     manager().useX1Key(ChestType::SILVER);
     TutorialManager::setTutorialing(false);
     EXPECT_EQ(inventory().getAllAttrByCode("SILVER-KEY"), 1);
+    // The last key, then presses that find too few keys get nothing.
     manager().useX1Key(ChestType::SILVER);
+    EXPECT_EQ(inventory().getAllAttrByCode("SILVER-KEY"), 0);
     const int held = rewardsHeld();
     manager().useX1Key(ChestType::SILVER);
     manager().usex10Key(ChestType::SILVER);

@@ -10,8 +10,8 @@ inline constexpr int freeChestKinds = 3;
 
 // What each kind costs and how its free key comes back, by kind value.
 struct ChestKinds {
-    static constexpr std::array<const char*, chestTypeCount> keyCode{"SILVER-KEY", "GOLDEN-KEY", "DIAMOND-KEY",
-                                                                     "LEGENDARY-KEY"};
+    static constexpr std::array<const char*, chestTypeCount> keyCode{"SILVER-KEY", "GOLDEN-KEY",
+                                                                     "DIAMOND-KEY", "LEGENDARY-KEY"};
     static constexpr std::array<int, chestTypeCount> rubyX1{30, 60, 90, 120};
     static constexpr std::array<int, chestTypeCount> rubyX10{270, 540, 810, 1080};
     // Seconds from a free open (or the first look) to the next free key.

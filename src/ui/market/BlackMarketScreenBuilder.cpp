@@ -63,8 +63,8 @@ GameObject& buildBlackMarketScreen(UIBuilder::Parent parent, MainMenu& menu) {
         sold.gameObject().setActive(false);
         parts.soldOuts[c] = &sold.gameObject();
     }
-    UIBuilder::text(frame, "Note", box(640, 615, 900, 30), "New offers every hour; each can be bought once.", 20,
-                    dimText);
+    UIBuilder::text(frame, "Note", box(640, 615, 900, 30), "New offers every hour; each can be bought once.",
+                    20, dimText);
     market.wire(parts);
     return root;
 }

@@ -87,6 +87,12 @@ Color ChestManager::chestColor(ChestType type) {
     return {0.55f, 0.58f, 0.64f, 1};
 }
 
+bool ChestManager::hasRanges(ChestType type) const {
+    if (idx(type) < chestsData_.chests.size()) return true;
+    Log::error("ChestManager: no rarity range for chest kind " + std::to_string(static_cast<int>(type)));
+    return false;
+}
+
 void ChestManager::onEnable() {
     // The check first: a countdown that ran out meanwhile shows its free open at once.
     if (parts_.ccd) parts_.ccd->checkTime();
@@ -139,6 +145,7 @@ void ChestManager::afterOpen() {
 }
 
 void ChestManager::freex1(ChestType type) {
+    if (!hasRanges(type)) return;
     Inventory* inv = inventory();
     const size_t k = idx(type);
     // Only a waiting free key opens for free.
@@ -151,7 +158,8 @@ void ChestManager::freex1(ChestType type) {
         const ChestReward reward = ChestReward::draw(chestsData_.chest(type));
         openX1(type, reward);
         reward.pickUp(*inv);
-        DatePassHelper::saveNowToPref(ChestKinds::countDownKey[k], DatePassHelper::DateFormat::ddMMyyyyhhmmss);
+        DatePassHelper::saveNowToPref(ChestKinds::countDownKey[k],
+                                      DatePassHelper::DateFormat::ddMMyyyyhhmmss);
         inv->addFreeKey(static_cast<int>(k), 0);
     }
     play("Unlock");
@@ -159,6 +167,7 @@ void ChestManager::freex1(ChestType type) {
 }
 
 void ChestManager::useX1Key(ChestType type) {
+    if (!hasRanges(type)) return;
     if (TutorialManager::isTutorialing()) return;
     Inventory* inv = inventory();
     if (!inv || keysHeld(*inv, type) < 1) return;
@@ -176,6 +185,7 @@ void ChestManager::useX1Key(ChestType type) {
 }
 
 void ChestManager::buyX1Key(ChestType type) {
+    if (!hasRanges(type)) return;
     Inventory* inv = inventory();
     PlayerData* p = player();
     if (!inv || !p) return;
@@ -199,6 +209,7 @@ void ChestManager::buyX1Key(ChestType type) {
 }
 
 void ChestManager::usex10Key(ChestType type) {
+    if (!hasRanges(type)) return;
     Inventory* inv = inventory();
     if (!inv) return;
     play("ButtonClick");
@@ -220,6 +231,7 @@ void ChestManager::usex10Key(ChestType type) {
 }
 
 void ChestManager::buyx10Key(ChestType type) {
+    if (!hasRanges(type)) return;
     Inventory* inv = inventory();
     PlayerData* p = player();
     if (!inv || !p) return;

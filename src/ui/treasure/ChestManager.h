@@ -74,6 +74,8 @@ class ChestManager : public Behaviour {
     void onEnable() override;
 
   private:
+    // The design data holds a range for the kind (it always does once loaded).
+    bool hasRanges(ChestType type) const;
     // Room for `cells` new material cells; otherwise the full-inventory notice of that kind.
     bool checkRoom(int cells);
     void showNotEnoughRuby(int price);

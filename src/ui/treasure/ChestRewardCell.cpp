@@ -8,9 +8,9 @@
 #include "platform/ui/Text.h"
 
 const std::array<std::string, itemColorCount>& ChestRewardCell::bgItemSprites() {
-    static const std::array<std::string, itemColorCount> sprites{
-        "ui/reward-bg-WHITE", "ui/reward-bg-GREEN",  "ui/reward-bg-BLUE",
-        "ui/reward-bg-PINK",  "ui/reward-bg-YELLOW", "ui/reward-bg-RED"};
+    static const std::array<std::string, itemColorCount> sprites{"ui/reward-bg-WHITE",  "ui/reward-bg-GREEN",
+                                                                 "ui/reward-bg-BLUE",   "ui/reward-bg-PINK",
+                                                                 "ui/reward-bg-YELLOW", "ui/reward-bg-RED"};
     return sprites;
 }
 

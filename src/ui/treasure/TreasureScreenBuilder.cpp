@@ -29,14 +29,15 @@ const char* const chestNames[chestTypeCount] = {"Silver Chest", "Golden Chest", 
                                                 "Legendary Chest"};
 
 // A chest drawn from its parts: the body, the lid over it and the lock on the front.
-void chestPicture(RectTransform& parent, float cx, float cy, float w, ChestType type, ChestManager::Parts* p) {
+void chestPicture(RectTransform& parent, float cx, float cy, float w, ChestType type,
+                  ChestManager::Parts* p) {
     const float h = w * 0.62f;
     Image& body = UIBuilder::image(parent, "Body", box(cx, cy + h * 0.18f, w, h * 0.64f),
                                    ChestManager::bodyChests()[static_cast<size_t>(type)],
                                    ChestManager::chestColor(type));
-    Image& lid = UIBuilder::image(parent, "Up", box(cx, cy - h * 0.3f, w * 1.04f, h * 0.36f),
-                                  ChestManager::upChests()[static_cast<size_t>(type)],
-                                  ChestManager::chestColor(type));
+    Image& lid =
+        UIBuilder::image(parent, "Up", box(cx, cy - h * 0.3f, w * 1.04f, h * 0.36f),
+                         ChestManager::upChests()[static_cast<size_t>(type)], ChestManager::chestColor(type));
     UIBuilder::image(parent, "Band", box(cx, cy + h * 0.18f, w * 0.16f, h * 0.64f), "",
                      Color{0.25f, 0.2f, 0.12f, 0.8f});
     UIBuilder::image(parent, "Lock", box(cx, cy - h * 0.08f, w * 0.26f, w * 0.26f), "ui/lock");
@@ -77,7 +78,8 @@ RectTransform& openPanel(GameObject& frame, const std::string& name, Vec2 size, 
 }
 
 // A ruby button: "x1" or "x10" with the ruby and the price beside it.
-Button& rubyButton(RectTransform& card, const std::string& name, const std::string& label, int price, float cy) {
+Button& rubyButton(RectTransform& card, const std::string& name, const std::string& label, int price,
+                   float cy) {
     Button& b = UIBuilder::button(card, name, box(145, cy, 250, 60), "ui/button-ruby");
     UIBuilder::text(b, "Label", box(60, 30, 90, 50), label, 26);
     UIBuilder::image(b, "Ruby", box(130, 30, 32, 32), "icon/ruby").setRaycastTarget(false);
@@ -106,7 +108,8 @@ GameObject& buildTreasureScreen(UIBuilder::Parent parent, MainMenu& menu, Access
         UIBuilder::text(card, "Name", box(145, 30, 270, 40), chestNames[k], 28, Color::yellow());
         RectTransform& picture = UIBuilder::panel(card, "Picture", box(145, 135, 200, 150));
         chestPicture(picture, 100, 80, 170, type, nullptr);
-        UIBuilder::image(card, "KeyIcon", box(110, 245, 50, 50), std::string("item/") + ChestKinds::keyCode[i]);
+        UIBuilder::image(card, "KeyIcon", box(110, 245, 50, 50),
+                         std::string("item/") + ChestKinds::keyCode[i]);
         parts.keyNumber[i] = &UIBuilder::text(card, "KeyNumber", box(180, 245, 90, 44), "x0", 28,
                                               Color::white(), Text::Alignment::MiddleLeft);
         if (k < freeChestKinds)
@@ -117,8 +120,8 @@ GameObject& buildTreasureScreen(UIBuilder::Parent parent, MainMenu& menu, Access
 
         // One of the three x1 buttons shows at a time, in one place.
         if (k < freeChestKinds) {
-            Button& free = UIBuilder::button(card, "FreeX1", box(145, 360, 250, 60), "ui/button-green", "Free x1",
-                                             26);
+            Button& free =
+                UIBuilder::button(card, "FreeX1", box(145, 360, 250, 60), "ui/button-green", "Free x1", 26);
             free.onClick.addListener([&manager, type] { manager.freex1(type); });
             parts.freeX1Btns[i] = &free;
         }
@@ -130,8 +133,8 @@ GameObject& buildTreasureScreen(UIBuilder::Parent parent, MainMenu& menu, Access
         buyOne.onClick.addListener([&manager, type] { manager.buyX1Key(type); });
         parts.rubyX1Btns[i] = &buyOne;
 
-        Button& useTen =
-            UIBuilder::button(card, "UseKeyX10", box(145, 440, 250, 60), "ui/button-gold", "Use keys x10", 26);
+        Button& useTen = UIBuilder::button(card, "UseKeyX10", box(145, 440, 250, 60), "ui/button-gold",
+                                           "Use keys x10", 26);
         useTen.onClick.addListener([&manager, type] { manager.usex10Key(type); });
         parts.useKeyX10Btns[i] = &useTen;
         Button& buyTen = rubyButton(card, "RubyX10", "x10", ChestKinds::rubyX10[i], 440);
