@@ -124,6 +124,8 @@ TEST_F(BlackMarketTest, AnOfferIsBoughtOnceAndStaysSold) {
     EXPECT_TRUE(shown(offer(scroll, "Product")));
     EXPECT_EQ(text(offer(scroll, "Buy/Price")), "50");
     EXPECT_EQ(text(offer(gold, "Number")), "x10k");
+    EXPECT_EQ(text(offer(gold, "Name")), "Gold");
+    EXPECT_FALSE(text(offer(scroll, "Name")).empty());
     EXPECT_FALSE(shown(offer(gold, "Product")));
 }
 

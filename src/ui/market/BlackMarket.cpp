@@ -179,6 +179,20 @@ void BlackMarket::setUI() {
             product->setSprite(scroll ? scroll->productIcon : "");
             product->gameObject().setActive(scroll != nullptr);
         }
+        if (Text* name = parts_.names[i]) {
+            const ScrollItem* scroll = offer && offer->type == Common::ItemTypeUI::SCROLL && catalogue
+                                           ? catalogue->getScrollByCode(offer->code)
+                                           : nullptr;
+            std::string shownName;
+            if (scroll)
+                shownName = scroll->name;
+            else if (offer && define)
+                shownName = define->getName(offer->type, offer->code);
+            // A currency the table names only by its entry.
+            if (offer && shownName.empty() && define && define->getItem(offer->type))
+                shownName = define->getItem(offer->type)->name;
+            name->setText(shownName);
+        }
         if (Text* price = parts_.priceTexts[i]) price->setText(offer ? std::to_string(offer->price) : "");
         const bool sold = !offer || data_.isSold(static_cast<int>(i));
         if (GameObject* mark = parts_.soldOuts[i]) mark->setActive(sold);

@@ -24,6 +24,8 @@ class BlackMarket : public Behaviour {
     struct Parts {
         std::array<Image*, count> iconItems{};
         std::array<Text*, count> numbers{};
+        // What the offer is ("Cloth", "Gold").
+        std::array<Text*, count> names{};
         std::array<Image*, count> productIcons{};
         std::array<Text*, count> priceTexts{};
         std::array<GameObject*, count> soldOuts{};

@@ -29,8 +29,8 @@ GameObject& buildBlackMarketScreen(UIBuilder::Parent parent, MainMenu& menu) {
     BlackMarket& market = root.addComponent<BlackMarket>();
     BlackMarket::Parts parts;
 
-    UIBuilder::image(frame, "ClockIcon", box(870, 38, 36, 36), "icon/clock");
-    parts.countDownText = &UIBuilder::text(frame, "CountDown", box(975, 38, 160, 40), "", 26, Color::cyan(),
+    UIBuilder::image(frame, "ClockIcon", box(805, 38, 36, 36), "icon/clock");
+    parts.countDownText = &UIBuilder::text(frame, "CountDown", box(930, 38, 200, 40), "", 26, Color::cyan(),
                                            Text::Alignment::MiddleLeft);
     Button& refresh = UIBuilder::button(frame, "Refresh", box(1160, 38, 200, 56), "ui/button-ruby");
     UIBuilder::text(refresh, "Label", box(70, 28, 120, 46), "Refresh", 24);
@@ -46,18 +46,20 @@ GameObject& buildBlackMarketScreen(UIBuilder::Parent parent, MainMenu& menu) {
         const float cy = 205.0f + 260.0f * static_cast<float>(i / 5);
         RectTransform& cell = UIBuilder::panel(frame, "Offer" + std::to_string(i), box(cx, cy, 230, 245));
         UIBuilder::image(cell, "Card", TD::stretch(), "ui/panel", cardColor);
-        UIBuilder::image(cell, "IconBack", box(115, 85, 130, 130), "ui/slot-offer");
-        parts.iconItems[c] = &UIBuilder::image(cell, "Icon", box(115, 85, 100, 100), "");
+        UIBuilder::image(cell, "IconBack", box(115, 72, 120, 120), "ui/slot-offer");
+        parts.iconItems[c] = &UIBuilder::image(cell, "Icon", box(115, 72, 92, 92), "");
         parts.iconItems[c]->setRaycastTarget(false);
-        parts.productIcons[c] = &UIBuilder::image(cell, "Product", box(160, 128, 50, 50), "");
-        parts.numbers[c] = &UIBuilder::text(cell, "Number", box(115, 168, 200, 30), "", 24, Color::white());
-        Button& buy = UIBuilder::button(cell, "Buy", box(115, 215, 190, 50), "ui/button-green");
+        parts.productIcons[c] = &UIBuilder::image(cell, "Product", box(158, 112, 46, 46), "");
+        parts.numbers[c] = &UIBuilder::text(cell, "Number", box(120, 116, 100, 26), "", 22, Color::white(),
+                                            Text::Alignment::MiddleRight);
+        parts.names[c] = &UIBuilder::text(cell, "Name", box(115, 160, 216, 44), "", 17, dimText);
+        Button& buy = UIBuilder::button(cell, "Buy", box(115, 213, 190, 48), "ui/button-green");
         UIBuilder::image(buy, "Ruby", box(60, 25, 30, 30), "icon/ruby").setRaycastTarget(false);
         parts.priceTexts[c] = &UIBuilder::text(buy, "Price", box(115, 25, 90, 44), "", 26, Color::white(),
                                                Text::Alignment::MiddleLeft);
         buy.onClick.addListener([&market, i] { market.buy(i); });
         parts.buyBtns[c] = &buy;
-        RectTransform& sold = UIBuilder::panel(cell, "SoldOut", box(115, 215, 190, 50));
+        RectTransform& sold = UIBuilder::panel(cell, "SoldOut", box(115, 213, 190, 48));
         UIBuilder::image(sold, "Back", TD::stretch(), "", Color{0.3f, 0.1f, 0.1f, 0.9f});
         UIBuilder::text(sold, "Label", TD::stretch(), "Sold out", 26, Color{1, 0.45f, 0.4f, 1});
         sold.gameObject().setActive(false);
