@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     }
     OnlineSettings::configure(options.dataDir, options.server);
     // The pilot plays offline, so its runs never depend on a server; everything else may go online.
-    // Scripted and headless runs take each answer on the frame after its request, so they repeat exactly.
-    const bool repeatable = options.headless || !options.script.empty();
+    // Scripted runs take each answer on the frame after its request, so they repeat exactly.
+    const bool repeatable = !options.script.empty();
     if (!options.autoplay)
         Http::install(std::make_unique<CurlHttpClient>(repeatable ? CurlHttpClient::Delivery::NextFrame
                                                                   : CurlHttpClient::Delivery::WhenReady));

@@ -4,8 +4,8 @@
 #include "online/OnlineFixture.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
-#include "ui/backup/BackupData.h"
 #include "ui/MenuFixture.h"
+#include "ui/backup/BackupData.h"
 
 namespace {
 
@@ -29,11 +29,13 @@ class BackupScreenTest : public MenuTest {
     std::string status() { return text("Setting/Backup/StatusHolder/Panel/Status"); }
     bool failedShown() {
         return status() == BackupData::failedText && shown("Setting/Backup/StatusHolder/Panel/TryAgain") &&
-               shown("Setting/Backup/StatusHolder/Panel/Cancel") && !shown("Setting/Backup/StatusHolder/Panel/OK");
+               shown("Setting/Backup/StatusHolder/Panel/Cancel") &&
+               !shown("Setting/Backup/StatusHolder/Panel/OK");
     }
     bool doneShown(const char* text) {
         return status() == text && shown("Setting/Backup/StatusHolder/Panel/OK") &&
-               !shown("Setting/Backup/StatusHolder/Panel/TryAgain") && !shown("Setting/Backup/StatusHolder/Panel/Cancel");
+               !shown("Setting/Backup/StatusHolder/Panel/TryAgain") &&
+               !shown("Setting/Backup/StatusHolder/Panel/Cancel");
     }
     int storedGold() {
         const std::string stored = PlayerPrefs::getString("PlayerData");
@@ -83,10 +85,10 @@ TEST_F(BackupScreenTest, AnswersThatAreNoSuccessShowTheFailureAndChangeNothing) 
         {"restore text that is no JSON", std::nullopt, "<html>oops</html>", "LoadFromCloud"},
         {"restore text that is no object", std::nullopt, "[1,2]", "LoadFromCloud"},
         {"restore text of another record", std::nullopt, R"({"listHighScore":[]})", "LoadFromCloud"},
-        {"restore text with gold of the wrong type",
-         std::nullopt, R"({"gold":"lots","ruby":1,"energy":1,"level":1})", "LoadFromCloud"},
-        {"restore text with gold out of range",
-         std::nullopt, R"({"gold":99999999999,"ruby":1,"energy":1,"level":1})", "LoadFromCloud"},
+        {"restore text with gold of the wrong type", std::nullopt,
+         R"({"gold":"lots","ruby":1,"energy":1,"level":1})", "LoadFromCloud"},
+        {"restore text with gold out of range", std::nullopt,
+         R"({"gold":99999999999,"ruby":1,"energy":1,"level":1})", "LoadFromCloud"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -94,7 +94,8 @@ class BackupServer {
     }
 
     std::atomic<int> registers{0}, backups{0}, restores{0}, configs{0};
-    std::string config = R"({"EnableInter":"true","EnableReward":"true","EnableBanner":"false","InterPeriod":"60000"})";
+    std::string config =
+        R"({"EnableInter":"true","EnableReward":"true","EnableBanner":"false","InterPeriod":"60000"})";
 
   private:
     bool known(const httplib::Request& req, httplib::Response& res) {

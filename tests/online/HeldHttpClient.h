@@ -14,7 +14,9 @@ class HeldHttpClient : public HttpClient {
         bool answered = false;
     };
 
-    void send(HttpRequest request, Done done) override { sent_.push_back({std::move(request), std::move(done)}); }
+    void send(HttpRequest request, Done done) override {
+        sent_.push_back({std::move(request), std::move(done)});
+    }
     void poll() override {
         std::vector<std::pair<Done, HttpResponse>> now;
         now.swap(ready_);

@@ -52,13 +52,22 @@ TEST_F(RemoteConfigTest, EachOutcomeOfTheFetchIsLoggedAndOnlySuccessChangesTheAd
         bool applied;
     } cases[] = {
         {"success", {false, "", 200, wellFormed, {}}, {"Fetch completed successfully!"}, true},
-        {"no network", {true, "refused", 0, "", {}}, {"Fetch encountered an error.", "Fetch failed for unknown reason"}, false},
-        {"throttled", {false, "", 429, "slow down", {{"retry-after", "30"}}},
-         {"Fetch encountered an error.", "Fetch throttled until 03/10/2026 12:00:30"}, false},
-        {"a server error page", {false, "", 500, "<html>", {}},
-         {"Fetch encountered an error.", "Fetch failed for unknown reason"}, false},
-        {"not JSON", {false, "", 200, "EnableInter=false", {}},
-         {"Fetch encountered an error.", "Fetch failed for unknown reason"}, false},
+        {"no network",
+         {true, "refused", 0, "", {}},
+         {"Fetch encountered an error.", "Fetch failed for unknown reason"},
+         false},
+        {"throttled",
+         {false, "", 429, "slow down", {{"retry-after", "30"}}},
+         {"Fetch encountered an error.", "Fetch throttled until 03/10/2026 12:00:30"},
+         false},
+        {"a server error page",
+         {false, "", 500, "<html>", {}},
+         {"Fetch encountered an error.", "Fetch failed for unknown reason"},
+         false},
+        {"not JSON",
+         {false, "", 200, "EnableInter=false", {}},
+         {"Fetch encountered an error.", "Fetch failed for unknown reason"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,11 +103,12 @@ TEST_F(RemoteConfigTest, ValuesAreReadAsTheyComeAndABadSwitchStopsTheRest) {
         bool enableInter, enableReward;
         int64_t interPeriod;
     } cases[] = {
-        {R"({"EnableInter":"false","EnableReward":"false","EnableBanner":"false","InterPeriod":45000})", false, false,
-         45000},
-        {R"({"EnableInter":"FALSE","EnableReward":"maybe","EnableBanner":"true","InterPeriod":"1"})", false, true, 0},
-        {R"({"EnableInter":"true","EnableReward":"false","EnableBanner":"false","InterPeriod":"soon"})", true, false,
-         0},
+        {R"({"EnableInter":"false","EnableReward":"false","EnableBanner":"false","InterPeriod":45000})",
+         false, false, 45000},
+        {R"({"EnableInter":"FALSE","EnableReward":"maybe","EnableBanner":"true","InterPeriod":"1"})", false,
+         true, 0},
+        {R"({"EnableInter":"true","EnableReward":"false","EnableBanner":"false","InterPeriod":"soon"})", true,
+         false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -165,9 +175,11 @@ TEST_F(RemoteConfigTest, AnUnusableServerAddressKeepsTheClientAndTheAdsUnready) 
 
 TEST(RemoteConfigOverTheNetworkTest, TheServersConfigurationReachesTheAdsOnce) {
     OnlineSetup online;
-    online.server.config = R"({"EnableInter":"true","EnableReward":"true","EnableBanner":"false","InterPeriod":"60000"})";
+    online.server.config =
+        R"({"EnableInter":"true","EnableReward":"true","EnableBanner":"false","InterPeriod":"60000"})";
     TestEngine t;
-    ASSERT_TRUE(OnlineSetup::pollUntil(t.engine(), [] { return MyAdsManager::current()->parts().interPeriod == 60000; }));
+    ASSERT_TRUE(OnlineSetup::pollUntil(t.engine(),
+                                       [] { return MyAdsManager::current()->parts().interPeriod == 60000; }));
     t.advance(2.0f);
     ASSERT_TRUE(OnlineSetup::pollUntil(t.engine(), &OnlineSetup::settled));
     EXPECT_EQ(online.server.configs, 1);

@@ -56,7 +56,8 @@ void CloudBackup::withToken(std::function<void(const std::string&)> next, TextCa
 }
 
 void CloudBackup::authorised(std::function<HttpRequest(const std::string&)> make,
-                             std::function<void(const HttpResponse&)> onAnswer, TextCallback onFail, bool again) {
+                             std::function<void(const HttpResponse&)> onAnswer, TextCallback onFail,
+                             bool again) {
     withToken(
         [this, make, onAnswer, onFail, again](const std::string& token) {
             via_.callAPI(make(token), [this, make, onAnswer, onFail, again](const HttpResponse& r) {
@@ -80,7 +81,8 @@ void CloudBackup::authorised(std::function<HttpRequest(const std::string&)> make
 void CloudBackup::backup(const std::string& data, TextCallback onSuccess, TextCallback onFail) {
     authorised(
         [data](const std::string& token) {
-            return post("/v1/backup", {{"token", token}, {"game_id", OnlineSettings::gameId()}, {"data", data}});
+            return post("/v1/backup",
+                        {{"token", token}, {"game_id", OnlineSettings::gameId()}, {"data", data}});
         },
         [onSuccess, onFail](const HttpResponse& r) {
             // An error page is not a committed backup, whatever words it holds.

@@ -11,14 +11,15 @@ void NetworkAble::callAPI(const std::string& url, const FormFields& datas, TextC
     request.method = HttpRequest::Method::Post;
     request.url = url;
     request.form = datas;
-    callAPI(std::move(request), [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](const HttpResponse& r) {
-        if (r.networkError) {
-            Log::info("error");
-            if (onFail) onFail("Error");
-            return;
-        }
-        if (onSuccess) onSuccess(r.body);
-    });
+    callAPI(std::move(request),
+            [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](const HttpResponse& r) {
+                if (r.networkError) {
+                    Log::info("error");
+                    if (onFail) onFail("Error");
+                    return;
+                }
+                if (onSuccess) onSuccess(r.body);
+            });
 }
 
 void NetworkAble::callAPI(HttpRequest request, AnswerCallback onAnswer) {
@@ -27,12 +28,14 @@ void NetworkAble::callAPI(HttpRequest request, AnswerCallback onAnswer) {
     if (request.timeoutMillis <= 0 || request.timeoutMillis > transportTimeoutMillis)
         request.timeoutMillis = transportTimeoutMillis;
     std::weak_ptr<const void> alive = lifeToken();
-    Http::client().send(std::move(request), [this, alive, serial, onAnswer = std::move(onAnswer)](const HttpResponse& r) {
-        // Gone (scene change) or given up on (time-out): nobody is waiting for this answer any more.
-        if (alive.expired() || serial != serial_) return;
-        isRequestDone_ = true;
-        if (onAnswer) onAnswer(r);
-    });
+    Http::client().send(std::move(request),
+                        [this, alive, serial, onAnswer = std::move(onAnswer)](const HttpResponse& r) {
+                            // Gone (scene change) or given up on (time-out): nobody is waiting for this
+                            // answer any more.
+                            if (alive.expired() || serial != serial_) return;
+                            isRequestDone_ = true;
+                            if (onAnswer) onAnswer(r);
+                        });
 }
 
 void NetworkAble::timeOut(std::function<void()> callback) {

@@ -23,7 +23,8 @@ class NetworkAble : public Behaviour {
 
     // A form POST. A network error logs "error" and runs onFail("Error"); any answer runs onSuccess with
     // its body, whatever the status code.
-    void callAPI(const std::string& url, const FormFields& datas, TextCallback onSuccess, TextCallback onFail);
+    void callAPI(const std::string& url, const FormFields& datas, TextCallback onSuccess,
+                 TextCallback onFail);
     // The same for callers that judge the status code too; onAnswer also hears network errors.
     void callAPI(HttpRequest request, AnswerCallback onAnswer);
     // Waits 10 s of game time; if the request is still in flight, its late answer is dropped and callback

@@ -23,7 +23,8 @@ bool hostChar(char c) {
 bool validPort(const std::string& text) {
     int port = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
-    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && port >= 1 && port <= 65535;
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && port >= 1 &&
+           port <= 65535;
 }
 
 bool validHostAndPort(const std::string& authority) {
@@ -87,7 +88,8 @@ std::string OnlineSettings::endpoint(const std::string& path) {
     return base + path;
 }
 
-void OnlineSettings::configure(const std::filesystem::path& dataDir, const std::optional<std::string>& server) {
+void OnlineSettings::configure(const std::filesystem::path& dataDir,
+                               const std::optional<std::string>& server) {
     resetStatics();
     dataDir_ = dataDir;
     const std::filesystem::path file = fileIn(dataDir);
@@ -96,7 +98,8 @@ void OnlineSettings::configure(const std::filesystem::path& dataDir, const std::
     const auto status = std::filesystem::status(file, ec);
     if (std::filesystem::exists(status)) {
         nlohmann::json j;
-        if (!std::filesystem::is_regular_file(status) || std::filesystem::file_size(file, ec) > maxFileBytes || ec) {
+        if (!std::filesystem::is_regular_file(status) ||
+            std::filesystem::file_size(file, ec) > maxFileBytes || ec) {
             Log::error(name + ": is not a small regular file; using the default online settings");
         } else {
             std::ifstream in(file, std::ios::binary);
@@ -118,7 +121,8 @@ void OnlineSettings::configure(const std::filesystem::path& dataDir, const std::
             if (it->is_string() && isValidGameId(it->get<std::string>()))
                 gameId_ = it->get<std::string>();
             else
-                Log::warning(name + ": gameId is not 1 to 64 letters, digits, '.', '_' or '-'; using " + gameId_);
+                Log::warning(name + ": gameId is not 1 to 64 letters, digits, '.', '_' or '-'; using " +
+                             gameId_);
         }
     }
     if (server) server_ = *server;

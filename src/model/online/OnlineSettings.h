@@ -13,10 +13,13 @@ class OnlineSettings {
     static constexpr const char* defaultGameId = "talvorin";
     static constexpr std::uintmax_t maxFileBytes = 64 * 1024;
 
-    static std::filesystem::path fileIn(const std::filesystem::path& dataDir) { return dataDir / "online.json"; }
+    static std::filesystem::path fileIn(const std::filesystem::path& dataDir) {
+        return dataDir / "online.json";
+    }
 
     // Reads online.json from the data folder; a server given here (the command line) wins over the file.
-    static void configure(const std::filesystem::path& dataDir, const std::optional<std::string>& server = {});
+    static void configure(const std::filesystem::path& dataDir,
+                          const std::optional<std::string>& server = {});
     static void setServer(std::string server) { server_ = std::move(server); }
     static void setGameId(std::string gameId) { gameId_ = std::move(gameId); }
     static void setDataDir(std::filesystem::path dataDir) { dataDir_ = std::move(dataDir); }

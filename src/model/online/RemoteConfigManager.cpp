@@ -42,8 +42,8 @@ std::optional<int64_t> parseLong(const std::string& text) {
 std::string utcText(int64_t millis) {
     const DateTime t = DateTime::fromEpochSeconds(millis / 1000);
     char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour,
+                  t.minute, t.second);
     return text;
 }
 
@@ -209,7 +209,8 @@ void RemoteConfigManager::applyToAds() const {
     for (const auto& [key, set] : switches) {
         const auto value = parseBool(getValue(key).value_or(""));
         if (!value) {
-            Log::error(std::string("remote value ") + key + " is not true or false; the remaining switches are kept");
+            Log::error(std::string("remote value ") + key +
+                       " is not true or false; the remaining switches are kept");
             return;
         }
         set(*value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -114,8 +115,9 @@ void CurlHttpClient::send(HttpRequest request, Done done) {
                             {
                                 std::lock_guard lock(shared->mutex);
                                 shared->finished.emplace_back(id, std::move(response));
+                                *finished = true;
                             }
-                            *finished = true;
+                            shared->answered.notify_all();
                         }),
                         finished});
 }
@@ -133,10 +135,14 @@ void CurlHttpClient::reapWorkers() {
 
 void CurlHttpClient::poll() {
     if (delivery_ == Delivery::NextFrame) {
-        // Every worker ends within its request's time-out.
-        for (Worker& w : workers_)
-            if (w.thread.joinable()) w.thread.join();
-        workers_.clear();
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(maxFrameWaitMillis);
+        std::unique_lock lock(shared_->mutex);
+        for (Worker& w : workers_) {
+            if (w.waitedFor) continue;
+            w.waitedFor = true;
+            shared_->answered.wait_until(lock, deadline, [&w] { return w.done->load(); });
+        }
     }
     std::vector<std::pair<uint64_t, HttpResponse>> now;
     {

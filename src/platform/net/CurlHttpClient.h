@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,10 +17,13 @@ class CurlHttpClient : public HttpClient {
     enum class Delivery {
         // An answer reaches its caller at the first poll after it came; frames never wait.
         WhenReady,
-        // Each poll first waits for the requests in flight, so an answer always comes one frame after its
-        // request: scripted and headless runs then go the same way on every machine.
+        // The first poll after a request waits for its answer (up to maxFrameWait), so an answer comes one
+        // frame after its request: scripted runs then go the same way on every machine. A server slower
+        // than that is answered whenever it answers, as with WhenReady.
         NextFrame,
     };
+
+    static constexpr int maxFrameWaitMillis = 2000;
 
     explicit CurlHttpClient(Delivery delivery = Delivery::WhenReady);
     ~CurlHttpClient() override;
@@ -32,12 +36,14 @@ class CurlHttpClient : public HttpClient {
     struct Shared {
         std::mutex mutex;
         std::vector<std::pair<uint64_t, HttpResponse>> finished;
+        std::condition_variable answered;
         std::atomic<bool> stopping{false};
     };
     struct Worker {
         uint64_t id = 0;
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;
+        bool waitedFor = false;
     };
 
     static HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& stopping);

@@ -68,7 +68,8 @@ void BackupData::save() {
 void BackupData::load() {
     if (working_) return;
     showWorking();
-    cloud_.restore([this](const std::string& r) { onLoadSuccess(r); }, [this](const std::string& r) { onLoadFail(r); });
+    cloud_.restore([this](const std::string& r) { onLoadSuccess(r); },
+                   [this](const std::string& r) { onLoadFail(r); });
     timeOut([this] { onLoadFail("Error"); });
 }
 

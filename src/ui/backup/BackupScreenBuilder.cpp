@@ -17,12 +17,12 @@ BackupData& BackupScreenBuilder::build(UIBuilder::Parent parent) {
                     "Loading replaces your gold, ruby, level and equipment with the saved ones.",
                     24);
     BackupData::Parts parts;
-    parts.saveBtn =
-        &UIBuilder::button(screen, "SaveToCloud", TD::at(340, 240, 280, 80), "ui/button-green", "Save to cloud", 28);
-    parts.loadBtn =
-        &UIBuilder::button(screen, "LoadFromCloud", TD::at(660, 240, 280, 80), "ui/button", "Load from cloud", 28);
-    parts.serverTxt = &UIBuilder::text(screen, "Server", TD::at(140, 560, 1000, 40), "", 20,
-                                       Color{0.6f, 0.6f, 0.7f, 1});
+    parts.saveBtn = &UIBuilder::button(screen, "SaveToCloud", TD::at(340, 240, 280, 80), "ui/button-green",
+                                       "Save to cloud", 28);
+    parts.loadBtn = &UIBuilder::button(screen, "LoadFromCloud", TD::at(660, 240, 280, 80), "ui/button",
+                                       "Load from cloud", 28);
+    parts.serverTxt =
+        &UIBuilder::text(screen, "Server", TD::at(140, 560, 1000, 40), "", 20, Color{0.6f, 0.6f, 0.7f, 1});
     Button& close = UIBuilder::button(screen, "Close", TD::at(20, 10, 140, 56), "ui/button-back", "Back");
 
     RectTransform& holder = UIBuilder::panel(screen, "StatusHolder", TD::stretch());
@@ -32,9 +32,10 @@ BackupData& BackupScreenBuilder::build(UIBuilder::Parent parent) {
     parts.statusHolder = &holder.gameObject();
     parts.status = &UIBuilder::text(box, "Status", TD::centeredAt(310, 100, 560, 100), "", 30);
     parts.okBtn = &UIBuilder::button(box, "OK", TD::centeredAt(310, 240, 180, 60), "ui/button", "OK", 26);
-    parts.tryAgain =
-        &UIBuilder::button(box, "TryAgain", TD::centeredAt(200, 240, 180, 60), "ui/button-green", "Try again", 26);
-    parts.cancel = &UIBuilder::button(box, "Cancel", TD::centeredAt(420, 240, 180, 60), "ui/button", "Cancel", 26);
+    parts.tryAgain = &UIBuilder::button(box, "TryAgain", TD::centeredAt(200, 240, 180, 60), "ui/button-green",
+                                        "Try again", 26);
+    parts.cancel =
+        &UIBuilder::button(box, "Cancel", TD::centeredAt(420, 240, 180, 60), "ui/button", "Cancel", 26);
 
     BackupData& backup = screen.gameObject().addComponent<BackupData>();
     backup.wire(parts);

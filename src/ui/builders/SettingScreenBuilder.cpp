@@ -27,7 +27,7 @@ Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
         setting.save();
         menu.close(self);
     });
-    // The cloud backup opens over the settings, whose Back then closes both.
+    // The cloud backup opens over the settings; its own Back returns to them.
     Button& cloud = UIBuilder::button(frame, "CloudBackup", RectTransformData::at(490, 500, 300, 70),
                                       "ui/button", "Cloud backup");
     GameObject* backup = &BackupScreenBuilder::build(frame).gameObject();
