@@ -87,6 +87,8 @@ TEST_F(BackupScreenTest, AnswersThatAreNoSuccessShowTheFailureAndChangeNothing) 
         {"restore text of another record", std::nullopt, R"({"listHighScore":[]})", "LoadFromCloud"},
         {"restore text with gold of the wrong type", std::nullopt,
          R"({"gold":"lots","ruby":1,"energy":1,"level":1})", "LoadFromCloud"},
+        {"restore text larger than any answer of the server", std::nullopt,
+         std::string(CurlHttpClient::maxBodyBytes + 1, ' '), "LoadFromCloud"},
         {"restore text with gold out of range", std::nullopt,
          R"({"gold":99999999999,"ruby":1,"energy":1,"level":1})", "LoadFromCloud"},
     };

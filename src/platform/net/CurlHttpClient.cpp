@@ -12,7 +12,11 @@ namespace {
 std::once_flag curlInit;
 
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto* body = static_cast<std::string*>(user);
+    // A body beyond any answer of the game's server ends the transfer (a network error) before it fills
+    // the memory.
+    if (body->size() + size * count > CurlHttpClient::maxBodyBytes) return 0;
+    body->append(data, size * count);
     return size * count;
 }
 

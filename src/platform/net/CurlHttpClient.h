@@ -24,6 +24,7 @@ class CurlHttpClient : public HttpClient {
     };
 
     static constexpr int maxFrameWaitMillis = 2000;
+    static constexpr size_t maxBodyBytes = 4 << 20;
 
     explicit CurlHttpClient(Delivery delivery = Delivery::WhenReady);
     ~CurlHttpClient() override;
