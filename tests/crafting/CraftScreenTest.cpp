@@ -14,7 +14,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "support/PlayerSetup.h"
 #include "ui/MenuFixture.h"
-#include "ui/crafting/CrafItem.h"
+#include "ui/crafting/CraftItem.h"
 #include "ui/inventory/OutOfSlotItemPopup.h"
 
 namespace {
@@ -24,7 +24,7 @@ const std::string bench = "CraftItem/Workbench/";
 // The menu with the crafting screen open from the inventory, the player holding what the test gives.
 class CraftScreenTest : public MenuTest {
   public:
-    CrafItem& screen() { return *CrafItem::current(); }
+    CraftItem& screen() { return *CraftItem::current(); }
     void give(const std::string& scroll) { inventory().pickUpAItem(ItemFactory::makeAScrollItem(scroll)); }
     void give(const std::string& material, int units) {
         inventory().pickUpAItem(ItemFactory::makeAResItem(material, units));
@@ -78,7 +78,7 @@ TEST_F(CraftScreenTest, ASelectedScrollShowsItsProductNeedsAndPrices) {
     EXPECT_FALSE(shown(bench + "CraftGold/Price"));
     EXPECT_FALSE(shown(bench + "Require0"));
     EXPECT_FALSE(shown(bench + "Option0"));
-    EXPECT_EQ(text(bench + "Hint"), CrafItem::pickScrollText);
+    EXPECT_EQ(text(bench + "Hint"), CraftItem::pickScrollText);
     press("CraftItem/Scrolls/Scroll/Viewport/Content/Slot0");
     EXPECT_EQ(screen().currentScroll()->code, "ARMOR-TITAN-GREEN-SCROLL");
 }
@@ -86,15 +86,15 @@ TEST_F(CraftScreenTest, ASelectedScrollShowsItsProductNeedsAndPrices) {
 TEST_F(CraftScreenTest, RefusalsComeInOrderAndChangeNothing) {
     const struct {
         const char* name;
-        int cells;          // open equipment cells; 6 holds only the starters
-        int vaiTho;         // units held of the 10 needed
-        int gold, ruby;     // balances against 1000 gold or 20 ruby
+        int cells;      // open equipment cells; 6 holds only the starters
+        int vaiTho;     // units held of the 10 needed
+        int gold, ruby; // balances against 1000 gold or 20 ruby
         const char* button;
         std::string notice; // the message popup's text, or the full-inventory notice's
     } cases[] = {
         {"full equipment grid, also short of all else", 6, 0, 0, 0, "CraftGold",
          OutOfSlotItem::contentTemplate().at(OutOfSlotItem::TypeOut::CRAFT)},
-        {"too few materials and no gold", 19, 9, 0, 0, "CraftGold", CrafItem::notEnoughtMaterialText},
+        {"too few materials and no gold", 19, 9, 0, 0, "CraftGold", CraftItem::notEnoughMaterialText},
         {"gold one short", 19, 10, 999, 100, "CraftGold", "You need"},
         {"ruby one short", 19, 10, 5000, 19, "CraftRuby", "You need"},
     };
@@ -167,6 +167,8 @@ TEST_F(CraftScreenTest, ACraftPaysPlaysItsAnimationOnceAndShowsThePiece) {
         EXPECT_EQ(inventory().getAllResByCode("VAI-THO"), 0);
         EXPECT_EQ(inventory().getAllResByCode("THAO-MOC"), 0);
         EXPECT_TRUE(inventory().resourceItems().empty());
+        // Stored without the emptied stacks, which would take cells after a restart.
+        EXPECT_NE(PlayerPrefs::getString("Inventory").find("\"resourceItems\":[]"), std::string::npos);
         EXPECT_EQ(inventory().scrollItems().size(), 1u);
         ASSERT_EQ(inventory().mainItems().size(), pieces + 1);
         EXPECT_EQ(inventory().mainItems().back().code, "ARMOR-TITAN-GREEN");
@@ -186,12 +188,12 @@ TEST_F(CraftScreenTest, ACraftPaysPlaysItsAnimationOnceAndShowsThePiece) {
         EXPECT_EQ(player().ruby(), 500);
         EXPECT_EQ(inventory().mainItems().size(), pieces + 1);
 
-        t.advance(CrafItem::orbFlight);
+        t.advance(CraftItem::orbFlight);
         EXPECT_TRUE(sounded("menu/unlock"));
         EXPECT_EQ(find<Animator>(bench.substr(0, bench.size() - 1)).currentState(), "Craft");
         EXPECT_FALSE(shown("CraftItem/Effects/Orb0"));
         EXPECT_FALSE(shown("CraftGotItem"));
-        t.advance(CrafItem::craftTime + 0.05f);
+        t.advance(CraftItem::craftTime + 0.05f);
         EXPECT_TRUE(shown("CraftGotItem"));
         EXPECT_EQ(text("CraftGotItem/Panel/Name"),
                   t.holder().mainItemsDefine()->getMainByCode("ARMOR-TITAN-GREEN")->name);
@@ -214,13 +216,13 @@ TEST_F(CraftScreenTest, NothingIsCraftedWhileATourRunsOrWithoutAScroll) {
     give("THAO-MOC", 10);
     setUpPlayer(player(), {{"gold", 5000}});
     openCraft();
-    EXPECT_EQ(text(bench + "Hint"), CrafItem::noScrollText);
+    EXPECT_EQ(text(bench + "Hint"), CraftItem::noScrollText);
     EXPECT_FALSE(find<Button>(bench + "CraftGold").interactable());
-    screen().craft(CrafItem::goldType);
+    screen().craft(CraftItem::goldType);
     EXPECT_EQ(player().gold(), 5000);
 
     give("ARMOR-TITAN-GREEN-SCROLL");
-    CrafItem::onRefresh.emit();
+    CraftItem::onRefresh.emit();
     TutorialManager::setTutorialing(true);
     press(bench + "CraftGold");
     TutorialManager::setTutorialing(false);
@@ -243,4 +245,28 @@ TEST_F(CraftScreenTest, TheScrollPanelOpensTheScreenOnThatScroll) {
     EXPECT_EQ(screen().currentScroll()->code, "RING-TITAN-BLUE-SCROLL");
     EXPECT_TRUE(shown("CraftItem/Scrolls/Scroll/Viewport/Content/Slot1/Equipped"));
     EXPECT_FALSE(shown("CraftItem/Scrolls/Scroll/Viewport/Content/Slot0/Equipped"));
+}
+
+TEST_F(CraftScreenTest, ClosingDuringTheAnimationKeepsTheCraftAndFreesTheBench) {
+    give("ARMOR-TITAN-GREEN-SCROLL");
+    give("ARMOR-TITAN-GREEN-SCROLL");
+    give("VAI-THO", 20);
+    give("THAO-MOC", 20);
+    setUpPlayer(player(), {{"gold", 5000}});
+    openCraft();
+    press(bench + "CraftGold");
+    ASSERT_TRUE(screen().blockCraft());
+    press("CraftItem/Close");
+    t.advance(1.0f);
+    EXPECT_FALSE(shown("CraftItem"));
+    EXPECT_FALSE(screen().blockCraft());
+    EXPECT_EQ(inventory().scrollItems().size(), 1u);
+
+    // Opened again: the remaining scroll crafts at once.
+    screen().open();
+    t.advance(0.4f);
+    EXPECT_FALSE(shown("CraftItem/Effects/Orb0"));
+    press(bench + "CraftGold");
+    EXPECT_EQ(player().gold(), 3000);
+    EXPECT_TRUE(inventory().scrollItems().empty());
 }

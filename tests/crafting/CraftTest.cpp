@@ -111,8 +111,10 @@ TEST_F(CraftTest, EachRefusalChangesNothing) {
         {"one unit short", [](CraftTest& f, ScrollItemInven&) { f.recipe().costRes[1].cost = 11; }, false,
          "NOT_ENOUGHT_RES"},
         {"a material named twice",
-         [](CraftTest& f, ScrollItemInven&) { f.recipe().costRes = {{"VAI-THO", 6}, {"VAI-THO", 6}}; }, false,
-         "NOT_ENOUGHT_RES"},
+         [](CraftTest& f, ScrollItemInven&) {
+             f.recipe().costRes = {{"VAI-THO", 6}, {"VAI-THO", 6}};
+         },
+         false, "NOT_ENOUGHT_RES"},
         {"no free equipment cell",
          [](CraftTest& f, ScrollItemInven&) {
              f.inv().setOpenSlots(TypeExtend::MAIN, static_cast<int>(f.inv().mainItems().size()));

@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
-#include "ui/crafting/CrafItem.h"
+#include "ui/crafting/CraftItem.h"
 #include "ui/crafting/CraftScreenBuilder.h"
 #include "ui/inventory/AccessoriesManager.h"
 #include "ui/inventory/AttrItemInfoPanel.h"
@@ -267,7 +267,7 @@ GameObject& buildInventoryScreen(GameObject& canvas) {
     ExtendPopup::Parts extendParts;
     ExtendPopup& extendPop = buildExtendPop(canvas, extendParts);
     buildOutOfSlot(canvas);
-    CrafItem& craftScreen = buildCraftScreen(canvas);
+    CraftItem& craftScreen = buildCraftScreen(canvas);
     // The scroll's panel leads to the crafting screen with that scroll picked.
     if (Transform* scrollPanel = scrollInfo.gameObject().transform().find("Panel")) {
         Button& craftBtn = UIBuilder::button(scrollPanel->gameObject(), "Craft", box(440, 450, 170, 56),

@@ -9,7 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
-#include "ui/crafting/CrafItem.h"
+#include "ui/crafting/CraftItem.h"
 #include "ui/crafting/GotItemPopup.h"
 #include "ui/crafting/ResItemWrapper.h"
 
@@ -67,7 +67,7 @@ GotItemPopup& buildGotItem(GameObject& canvas) {
 
 // A titled list on the left: a scroll view whose content holds the cells.
 ResItemWrapper& buildList(GameObject& root, const std::string& name, const std::string& title, float top,
-                          float height, ResItemWrapper::TypeRes type, CrafItem& screen) {
+                          float height, ResItemWrapper::TypeRes type, CraftItem& screen) {
     RectTransform& area = UIBuilder::panel(root, name, TD::at(30, top, 460, height));
     UIBuilder::image(area, "Frame", TD::stretch(), "ui/panel");
     UIBuilder::text(area, "Title", TD::at(16, 6, 300, 34), title, 24, dimText, Text::Alignment::MiddleLeft);
@@ -80,10 +80,11 @@ ResItemWrapper& buildList(GameObject& root, const std::string& name, const std::
 
 // One price button: the coin or gem and the price under a "Craft" caption.
 Button& priceButton(RectTransform& bench, const std::string& name, float x, const std::string& sprite,
-                    const std::string& icon, Text*& priceOut) {
+                    const std::string& icon, Text*& priceOut, Image*& iconOut) {
     Button& button = UIBuilder::button(bench, name, box(x, 545, 250, 80), sprite);
     UIBuilder::text(button, "Caption", TD::at(0, 6, 250, 32), "Craft", 26);
-    UIBuilder::image(button, "Icon", TD::at(70, 40, 32, 32), icon).setRaycastTarget(false);
+    iconOut = &UIBuilder::image(button, "Icon", TD::at(70, 40, 32, 32), icon);
+    iconOut->setRaycastTarget(false);
     priceOut = &UIBuilder::text(button, "Price", TD::at(108, 38, 120, 36), "", 24, Color::white(),
                                 Text::Alignment::MiddleLeft);
     return button;
@@ -91,14 +92,15 @@ Button& priceButton(RectTransform& bench, const std::string& name, float x, cons
 
 } // namespace
 
-CrafItem& buildCraftScreen(GameObject& canvas) {
+CraftItem& buildCraftScreen(GameObject& canvas) {
     GotItemPopup& gotItem = buildGotItem(canvas);
 
     Canvas& rootCanvas = UIBuilder::canvas("CraftItem", screenOrder, &canvas);
     GameObject& root = rootCanvas.gameObject();
     root.setActive(false);
     root.addComponent<RectTransform>(TD::stretch());
-    UIBuilder::image(rootCanvas, "Background", TD::stretch(), "ui/inventory-bg", Color{0.08f, 0.08f, 0.12f, 1});
+    UIBuilder::image(rootCanvas, "Background", TD::stretch(), "ui/inventory-bg",
+                     Color{0.08f, 0.08f, 0.12f, 1});
     UIBuilder::text(rootCanvas, "Title", box(640, 40, 400, 50), "Craft", 36);
     UIBuilder::image(rootCanvas, "GoldIcon", box(800, 40, 36, 36), "icon/gold");
     Text& gold = UIBuilder::text(rootCanvas, "Gold", box(880, 40, 110, 40), "", 24, Color::yellow(),
@@ -106,24 +108,26 @@ CrafItem& buildCraftScreen(GameObject& canvas) {
     UIBuilder::image(rootCanvas, "RubyIcon", box(980, 40, 36, 36), "icon/ruby");
     Text& ruby = UIBuilder::text(rootCanvas, "Ruby", box(1060, 40, 110, 40), "", 24, Color::magenta(),
                                  Text::Alignment::MiddleLeft);
-    CrafItem& screen = addWindow<CrafItem>(root);
+    CraftItem& screen = addWindow<CraftItem>(root);
 
-    CrafItem::Parts parts;
+    CraftItem::Parts parts;
     parts.goldTxt = &gold;
     parts.rubyTxt = &ruby;
     parts.getItemPop = &gotItem;
-    parts.scrollLevels = {"item/SCROLL-WHITE",  "item/SCROLL-GREEN",  "item/SCROLL-BLUE",
-                          "item/SCROLL-PINK",   "item/SCROLL-YELLOW", "item/SCROLL-RED"};
+    parts.scrollLevels = {"item/SCROLL-WHITE", "item/SCROLL-GREEN",  "item/SCROLL-BLUE",
+                          "item/SCROLL-PINK",  "item/SCROLL-YELLOW", "item/SCROLL-RED"};
     parts.scrollList =
         &buildList(root, "Scrolls", "Scrolls", 84, 250, ResItemWrapper::TypeRes::SCROLL, screen);
-    parts.resList = &buildList(root, "Materials", "Materials", 346, 354, ResItemWrapper::TypeRes::RES, screen);
+    parts.resList =
+        &buildList(root, "Materials", "Materials", 346, 354, ResItemWrapper::TypeRes::RES, screen);
 
     // The workbench on the right: scroll, arrow, product; the product's options; what it needs; the prices.
     RectTransform& bench = UIBuilder::panel(root, "Workbench", TD::at(510, 84, 740, 616));
     UIBuilder::image(bench, "Frame", TD::stretch(), "ui/panel");
     parts.scrollIcon = &UIBuilder::image(bench, "Scroll", box(150, 105, 110, 110), parts.scrollLevels[0]);
     UIBuilder::image(bench, "Arrow", box(290, 105, 60, 60), "ui/arrow-right").setRaycastTarget(false);
-    parts.glow = &UIBuilder::image(bench, "Glow", box(440, 105, 200, 200), "icon/exp", glowColor).gameObject();
+    parts.glow =
+        &UIBuilder::image(bench, "Glow", box(440, 105, 200, 200), "icon/exp", glowColor).gameObject();
     parts.glow->getComponent<Image>()->setRaycastTarget(false);
     parts.itemReward = &UIBuilder::image(bench, "Product", box(440, 105, 140, 140), "");
     parts.itemReward->setRaycastTarget(false);
@@ -132,12 +136,13 @@ CrafItem& buildCraftScreen(GameObject& canvas) {
 
     parts.itemPreview = &UIBuilder::image(bench, "Preview", box(80, 275, 80, 80), "");
     for (int i = 0; i < optionLines; ++i)
-        parts.productOptions.push_back(&UIBuilder::text(bench, "Option" + std::to_string(i),
-                                                        TD::at(140, 232 + 28.0f * static_cast<float>(i), 580, 28),
-                                                        "", 20, Color::white(), Text::Alignment::MiddleLeft));
+        parts.productOptions.push_back(&UIBuilder::text(
+            bench, "Option" + std::to_string(i), TD::at(140, 232 + 28.0f * static_cast<float>(i), 580, 28),
+            "", 20, Color::white(), Text::Alignment::MiddleLeft));
 
-    UIBuilder::text(bench, "Needs", TD::at(24, 352, 300, 30), "Materials needed", 22, dimText,
-                    Text::Alignment::MiddleLeft);
+    parts.needsLabel = &UIBuilder::text(bench, "Needs", TD::at(24, 352, 300, 30), "Materials needed", 22,
+                                        dimText, Text::Alignment::MiddleLeft)
+                            .gameObject();
     for (int i = 0; i < requirementRows; ++i) {
         const float x = 24.0f + 350.0f * static_cast<float>(i % 2);
         const float y = 388.0f + 56.0f * static_cast<float>(i / 2);
@@ -153,24 +158,27 @@ CrafItem& buildCraftScreen(GameObject& canvas) {
         parts.slotRequires.emplace_back(rowParts);
     }
 
-    parts.craftGoldBtn = &priceButton(bench, "CraftGold", 230, "ui/button-green", "icon/gold", parts.goldCostTxt);
-    parts.craftRubyBtn = &priceButton(bench, "CraftRuby", 510, "ui/button-red", "icon/ruby", parts.rubyCostTxt);
+    parts.craftGoldBtn = &priceButton(bench, "CraftGold", 230, "ui/button-green", "icon/gold",
+                                      parts.goldCostTxt, parts.goldIcon);
+    parts.craftRubyBtn = &priceButton(bench, "CraftRuby", 510, "ui/button-red", "icon/ruby",
+                                      parts.rubyCostTxt, parts.rubyIcon);
 
     // The effects fly over everything on the screen, so they sit last, on a layer that catches no presses.
     RectTransform& effects = UIBuilder::panel(root, "Effects", TD::stretch());
     for (int i = 0; i < requirementRows; ++i) {
-        Image& orb = UIBuilder::image(effects, "Orb" + std::to_string(i), box(0, 0, 40, 40), "icon/energy",
+        Image& orb = UIBuilder::image(effects, "Orb" + std::to_string(i), TD::at(0, 0, 40, 40), "icon/energy",
                                       orbColor);
         orb.setRaycastTarget(false);
         orb.gameObject().setActive(false);
         parts.orbs.push_back(&orb.gameObject());
     }
-    parts.craftAnimator = &bench.gameObject().addComponent<Animator>(std::vector<Animator::State>{
-        {"Idle", 1.0f, true}, {"Craft", CrafItem::craftTime, false}});
+    parts.craftAnimator = &bench.gameObject().addComponent<Animator>(
+        std::vector<Animator::State>{{"Idle", 1.0f, true}, {"Craft", CraftItem::craftTime, false}});
 
-    parts.closeBtn = &UIBuilder::button(rootCanvas, "Close", box(1230, 40, 56, 56), "ui/button-close", "X", 28);
-    parts.craftGoldBtn->onClick.addListener([&screen] { screen.craft(CrafItem::goldType); });
-    parts.craftRubyBtn->onClick.addListener([&screen] { screen.craft(CrafItem::goldType + 1); });
+    parts.closeBtn =
+        &UIBuilder::button(rootCanvas, "Close", box(1230, 40, 56, 56), "ui/button-close", "X", 28);
+    parts.craftGoldBtn->onClick.addListener([&screen] { screen.craft(CraftItem::goldType); });
+    parts.craftRubyBtn->onClick.addListener([&screen] { screen.craft(CraftItem::goldType + 1); });
     parts.closeBtn->onClick.addListener([&screen] { screen.close(); });
     screen.wire(std::move(parts));
     return screen;

@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/crafting/CrafItem.h"
+#include "ui/crafting/CraftItem.h"
 #include "ui/inventory/ItemSlotUI.h"
 
 void ResItemWrapper::wire(const Parts& parts, TypeRes type) {
@@ -18,12 +18,12 @@ void ResItemWrapper::wire(const Parts& parts, TypeRes type) {
 }
 
 void ResItemWrapper::onEnable() {
-    if (refreshListener_ == 0) refreshListener_ = CrafItem::onRefresh.addListener([this] { setUI(); });
+    if (refreshListener_ == 0) refreshListener_ = CraftItem::onRefresh.addListener([this] { setUI(); });
     setUI();
 }
 
 void ResItemWrapper::onDisable() {
-    CrafItem::onRefresh.removeListener(refreshListener_);
+    CraftItem::onRefresh.removeListener(refreshListener_);
     refreshListener_ = 0;
 }
 

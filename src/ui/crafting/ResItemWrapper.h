@@ -5,7 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 
-class CrafItem;
+class CraftItem;
 class ItemSlotUI;
 class RectTransform;
 
@@ -24,7 +24,7 @@ class ResItemWrapper : public Behaviour {
     struct Parts {
         // The scroll view's content, where the cells sit.
         RectTransform* content = nullptr;
-        CrafItem* screen = nullptr;
+        CraftItem* screen = nullptr;
     };
     void wire(const Parts& parts, TypeRes type);
     const Parts& parts() const { return parts_; }

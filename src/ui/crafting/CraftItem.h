@@ -24,7 +24,7 @@ class Text;
 // materials it needs against those held and the two prices, and crafts with gold or rubies. A craft plays
 // its animation (orbs fly from the requirement rows to the product, then the product flashes), shows the new
 // piece and redraws the lists; no second craft starts while it plays.
-class CrafItem : public InventoryPopup {
+class CraftItem : public InventoryPopup {
   public:
     // Craft with gold; any other type pays rubies.
     static constexpr int goldType = 0;
@@ -33,12 +33,12 @@ class CrafItem : public InventoryPopup {
     // Length of the "Craft" animation state, after which the new piece is shown.
     static constexpr float craftTime = 0.6f;
     // Notice texts of the refusals.
-    static constexpr const char* notEnoughtMaterialText = "Not enough materials to craft this item.";
+    static constexpr const char* notEnoughMaterialText = "Not enough materials to craft this item.";
     static constexpr const char* noScrollText = "No scrolls yet. Enemies drop them in levels.";
     static constexpr const char* pickScrollText = "Pick a scroll to craft.";
 
     // The menu scene's screen, found on first use and remembered.
-    static CrafItem* current();
+    static CraftItem* current();
 
     // Its widgets, set once by the builder.
     struct Parts {
@@ -55,6 +55,10 @@ class CrafItem : public InventoryPopup {
         std::vector<Text*> productOptions;
         // Shown while no scroll is selected.
         Text* hintTxt = nullptr;
+        // Shown with a selected scroll only: the caption over the rows, the coin and gem of the prices.
+        GameObject* needsLabel = nullptr;
+        Image* goldIcon = nullptr;
+        Image* rubyIcon = nullptr;
         Button* craftGoldBtn = nullptr;
         Button* craftRubyBtn = nullptr;
         Button* closeBtn = nullptr;
@@ -98,6 +102,8 @@ class CrafItem : public InventoryPopup {
   private:
     void clearSelection();
     void drawBalances();
+    // A price button usable or not: dimmed, its coin or gem hidden, when not.
+    void setPriceShown(Button* button, Image* icon, bool usable);
     // The gold or ruby price of a rarity; -1 when the table has none.
     static int priceOf(int type, int color);
     void refuse(const std::string& text, const std::string& value = "", const std::string& sprite = "");
@@ -105,7 +111,7 @@ class CrafItem : public InventoryPopup {
     void shootOrbs();
     void hideEffects();
 
-    static Current<CrafItem> current_;
+    static Current<CraftItem> current_;
     Parts parts_;
     std::optional<ScrollItemInven> currentScroll_;
     const ScrollItem* item_ = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/crafting/CrafItem.h"
+#include "ui/crafting/CraftItem.h"
 
 #include <algorithm>
 #include <utility>
@@ -59,14 +59,14 @@ Vec2 centreOf(const Behaviour* widget) {
 }
 } // namespace
 
-Signal<> CrafItem::onRefresh;
-Current<CrafItem> CrafItem::current_;
+Signal<> CraftItem::onRefresh;
+Current<CraftItem> CraftItem::current_;
 
-CrafItem* CrafItem::current() {
+CraftItem* CraftItem::current() {
     return current_.find();
 }
 
-void CrafItem::wire(Parts parts) {
+void CraftItem::wire(Parts parts) {
     parts_ = std::move(parts);
     current_.set(this);
     if (parts_.craftAnimator)
@@ -76,20 +76,21 @@ void CrafItem::wire(Parts parts) {
         });
 }
 
-void CrafItem::onDestroy() {
+void CraftItem::onDestroy() {
     current_.clear(this);
 }
 
-void CrafItem::open(const ScrollItemInven* select) {
+void CraftItem::open(const ScrollItemInven* select) {
     // Copied: showing the screen redraws the lists, which may move the held scrolls.
-    const std::optional<ScrollItemInven> wanted = select ? std::optional<ScrollItemInven>(*select) : std::nullopt;
+    const std::optional<ScrollItemInven> wanted =
+        select ? std::optional<ScrollItemInven>(*select) : std::nullopt;
     show();
     if (wanted) {
         if (const ScrollItemInven* held = heldScroll(wanted->key)) onClickToAScroll(held);
     }
 }
 
-void CrafItem::onEnable() {
+void CraftItem::onEnable() {
     InventoryPopup::onEnable();
     hideEffects();
     if (refreshListener_ == 0)
@@ -101,7 +102,7 @@ void CrafItem::onEnable() {
     drawBalances();
 }
 
-void CrafItem::onDisable() {
+void CraftItem::onDisable() {
     InventoryManager::onRefresh.removeListener(refreshListener_);
     refreshListener_ = 0;
     // Closed while the animation played: the craft is made and stored, so only the show is cut short.
@@ -113,14 +114,22 @@ void CrafItem::onDisable() {
     }
 }
 
-void CrafItem::drawBalances() {
+void CraftItem::drawBalances() {
     DataHolder* holder = DataHolder::current();
     if (!holder || !holder->playerData()) return;
     if (parts_.goldTxt) parts_.goldTxt->setText(CustomInt::toString(holder->playerData()->gold()));
     if (parts_.rubyTxt) parts_.rubyTxt->setText(CustomInt::toString(holder->playerData()->ruby()));
 }
 
-int CrafItem::priceOf(int type, int color) {
+void CraftItem::setPriceShown(Button* button, Image* icon, bool usable) {
+    if (button) {
+        button->setInteractable(usable);
+        if (Image* face = button->gameObject().getComponent<Image>()) face->setAlpha(usable ? 1.0f : 0.45f);
+    }
+    setShown(icon, usable);
+}
+
+int CraftItem::priceOf(int type, int color) {
     DataHolder* holder = DataHolder::current();
     const NItemDefine* prices = holder ? holder->nItemDefine() : nullptr;
     if (!prices || color < 0) return -1;
@@ -129,11 +138,12 @@ int CrafItem::priceOf(int type, int color) {
     return i < row.size() ? row[i] : -1;
 }
 
-void CrafItem::clearSelection() {
+void CraftItem::clearSelection() {
     currentScroll_.reset();
     item_ = nullptr;
     productCode_.clear();
-    if (parts_.scrollIcon && !parts_.scrollLevels.empty()) parts_.scrollIcon->setSprite(parts_.scrollLevels[0]);
+    if (parts_.scrollIcon && !parts_.scrollLevels.empty())
+        parts_.scrollIcon->setSprite(parts_.scrollLevels[0]);
     setShown(parts_.itemPreview, false);
     setShown(parts_.itemReward, false);
     if (parts_.productName) parts_.productName->setText("");
@@ -143,8 +153,9 @@ void CrafItem::clearSelection() {
         row.hide();
     for (Text* line : parts_.productOptions)
         setShown(line, false);
-    if (parts_.craftGoldBtn) parts_.craftGoldBtn->setInteractable(false);
-    if (parts_.craftRubyBtn) parts_.craftRubyBtn->setInteractable(false);
+    setPriceShown(parts_.craftGoldBtn, parts_.goldIcon, false);
+    setPriceShown(parts_.craftRubyBtn, parts_.rubyIcon, false);
+    if (parts_.needsLabel) parts_.needsLabel->setActive(false);
     if (parts_.hintTxt) {
         DataHolder* holder = DataHolder::current();
         const bool none = !holder || !holder->inventory() || holder->inventory()->scrollItems().empty();
@@ -154,12 +165,12 @@ void CrafItem::clearSelection() {
     if (parts_.scrollList) parts_.scrollList->markSelected("");
 }
 
-void CrafItem::onClickToAScroll(const ScrollItemInven* scroll) {
+void CraftItem::onClickToAScroll(const ScrollItemInven* scroll) {
     DataHolder* holder = DataHolder::current();
     const MainItemsDefine* define = holder ? holder->mainItemsDefine() : nullptr;
     const ScrollItem* recipe = scroll && define ? define->getScrollByCode(scroll->code) : nullptr;
     if (!recipe) {
-        if (scroll) Log::error("CrafItem: no recipe for \"" + scroll->code + "\"");
+        if (scroll) Log::error("CraftItem: no recipe for \"" + scroll->code + "\"");
         clearSelection();
         return;
     }
@@ -179,13 +190,15 @@ void CrafItem::onClickToAScroll(const ScrollItemInven* scroll) {
         parts_.rubyCostTxt->setText(ruby >= 0 ? std::to_string(ruby) : "---");
         parts_.rubyCostTxt->gameObject().setActive(true);
     }
-    if (parts_.craftGoldBtn) parts_.craftGoldBtn->setInteractable(gold >= 0);
-    if (parts_.craftRubyBtn) parts_.craftRubyBtn->setInteractable(ruby >= 0);
+    setPriceShown(parts_.craftGoldBtn, parts_.goldIcon, gold >= 0);
+    setPriceShown(parts_.craftRubyBtn, parts_.rubyIcon, ruby >= 0);
+    if (parts_.needsLabel) parts_.needsLabel->setActive(true);
     if (parts_.scrollIcon && static_cast<size_t>(color) < parts_.scrollLevels.size())
         parts_.scrollIcon->setSprite(parts_.scrollLevels[static_cast<size_t>(color)]);
 
     const MainItem* product = define->getMainByCode(recipe->codeProduct);
-    if (!product) Log::error("CrafItem: \"" + recipe->code + "\" makes unknown \"" + recipe->codeProduct + "\"");
+    if (!product)
+        Log::error("CraftItem: \"" + recipe->code + "\" makes unknown \"" + recipe->codeProduct + "\"");
     if (parts_.productName) parts_.productName->setText(product ? product->name : "");
     for (Image* picture : {parts_.itemPreview, parts_.itemReward}) {
         if (!picture) continue;
@@ -215,15 +228,15 @@ void CrafItem::onClickToAScroll(const ScrollItemInven* scroll) {
     if (parts_.scrollList) parts_.scrollList->markSelected(scroll->key);
 }
 
-void CrafItem::refuse(const std::string& text, const std::string& value, const std::string& sprite) {
+void CraftItem::refuse(const std::string& text, const std::string& value, const std::string& sprite) {
     playSound("ButtonClick");
     if (NotificationPopup* popup = NotificationPopup::current())
         popup->onShow(text, value, sprite);
     else
-        Log::warning("CrafItem: no message popup for \"" + text + "\"");
+        Log::warning("CraftItem: no message popup for \"" + text + "\"");
 }
 
-void CrafItem::craft(int type) {
+void CraftItem::craft(int type) {
     if (blockCraft_ || TutorialManager::isTutorialing()) return;
     DataHolder* holder = DataHolder::current();
     if (!currentScroll_ || !item_ || !holder || !holder->inventory() || !holder->playerData()) return;
@@ -235,17 +248,17 @@ void CrafItem::craft(int type) {
         if (OutOfSlotItemPopup* notice = OutOfSlotItemPopup::current())
             notice->init(OutOfSlotItem::TypeOut::CRAFT);
         else
-            Log::warning("CrafItem: no full-inventory notice");
+            Log::warning("CraftItem: no full-inventory notice");
         return;
     }
     if (!currentScroll_->canCraft()) {
-        refuse(notEnoughtMaterialText);
+        refuse(notEnoughMaterialText);
         return;
     }
     const bool withGold = type == goldType;
     const int price = priceOf(type, static_cast<int>(item_->color));
     if (price < 0) {
-        Log::error("CrafItem: no craft price for rarity " + std::to_string(static_cast<int>(item_->color)));
+        Log::error("CraftItem: no craft price for rarity " + std::to_string(static_cast<int>(item_->color)));
         return;
     }
     {
@@ -259,7 +272,7 @@ void CrafItem::craft(int type) {
         const Outcome<> made = currentScroll_->craft();
         if (!made) {
             // Checked above, so only a broken recipe gets here: the price goes back.
-            Log::error("CrafItem: craft refused: " + std::string(refusalCode(made.error())));
+            Log::error("CraftItem: craft refused: " + std::string(refusalCode(made.error())));
             if (withGold)
                 player.addGold(price);
             else
@@ -267,7 +280,9 @@ void CrafItem::craft(int type) {
             return;
         }
         if (MissionData* missions = holder->missionData()) missions->addDone(nullptr, "CRAFT", 1);
+        // Stored without the emptied stacks too, or a restart would count them as taken cells.
         inv.clearResList();
+        inv.save();
     }
     Announcements::get().paid.emit(withGold ? Announcements::Payment::Gold : Announcements::Payment::Ruby);
     drawBalances();
@@ -276,7 +291,7 @@ void CrafItem::craft(int type) {
     animation_ = startRoutine(craftAnimation());
 }
 
-void CrafItem::shootOrbs() {
+void CraftItem::shootOrbs() {
     if (!parts_.itemReward) return;
     const Vec2 target = centreOf(parts_.itemReward);
     for (size_t i = 0; i < parts_.orbs.size(); ++i) {
@@ -293,14 +308,13 @@ void CrafItem::shootOrbs() {
         Tween::value(*orb, 0.0f, 1.0f, orbFlight, [rect, from, target](float t) {
             // A little arc upwards on the way, so the orbs of both columns do not cross in a line.
             const float lift = 120.0f * t * (1.0f - t);
-            rect->setLayout(RectTransformData::centeredAt(from.x + (target.x - from.x) * t,
-                                                          from.y + (target.y - from.y) * t - lift, orbSize,
-                                                          orbSize));
+            rect->setLayout(RectTransformData::centeredAt(
+                from.x + (target.x - from.x) * t, from.y + (target.y - from.y) * t - lift, orbSize, orbSize));
         });
     }
 }
 
-void CrafItem::hideEffects() {
+void CraftItem::hideEffects() {
     for (GameObject* orb : parts_.orbs)
         if (orb) {
             Tween::stopAll(*orb);
@@ -309,7 +323,7 @@ void CrafItem::hideEffects() {
     if (parts_.glow) parts_.glow->setActive(false);
 }
 
-Routine CrafItem::craftAnimation() {
+Routine CraftItem::craftAnimation() {
     shootOrbs();
     co_await WaitForSeconds{orbFlight};
     for (GameObject* orb : parts_.orbs)
@@ -322,7 +336,7 @@ Routine CrafItem::craftAnimation() {
     }
 }
 
-void CrafItem::openGetItem() {
+void CraftItem::openGetItem() {
     DataHolder* holder = DataHolder::current();
     const MainItemsDefine* define = holder ? holder->mainItemsDefine() : nullptr;
     if (!parts_.getItemPop) return;
@@ -330,7 +344,7 @@ void CrafItem::openGetItem() {
     parts_.getItemPop->show();
 }
 
-void CrafItem::refresh() {
+void CraftItem::refresh() {
     blockCraft_ = false;
     if (parts_.craftAnimator) parts_.craftAnimator->play("Idle");
     if (parts_.glow) parts_.glow->setActive(false);
