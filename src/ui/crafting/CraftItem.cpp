@@ -76,6 +76,11 @@ void CraftItem::wire(Parts parts) {
         });
 }
 
+void CraftItem::resetStatics() {
+    onRefresh.removeAllListeners();
+    current_ = {};
+}
+
 void CraftItem::onDestroy() {
     current_.clear(this);
 }

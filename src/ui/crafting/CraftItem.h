@@ -99,6 +99,8 @@ class CraftItem : public InventoryPopup {
     void onDisable() override;
     void onDestroy() override;
 
+    static void resetStatics();
+
   private:
     void clearSelection();
     void drawBalances();
