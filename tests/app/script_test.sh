@@ -29,6 +29,18 @@ check "the level passed was saved" grep -q '"totalLevelPassed":1' "$work/save"
 check "a seed makes a script repeatable" cmp -s "$work/out1" "$work/out2"
 check "and its pictures too" cmp -s "$work/run1/result.png" "$work/run2/result.png"
 
+# Free rewards by video: a ruby video watched to its end is paid and stored, one closed early pays nothing.
+mkdir -p "$work/ads"
+(cd "$work/ads" && "$bin" --headless --seed 7 --script "$scripts/ads.txt" --data-dir "$work/ads-save" \
+    >"$work/ads-out" 2>"$work/ads-err")
+check "the free rewards script runs to its end" test $? -eq 0
+check "the free rewards script leaves nothing on stderr" test ! -s "$work/ads-err"
+for picture in ads-popup ads-video ads-paid; do
+    check "shot $picture.png is a 1280x720 PNG" png_1280x720 "$work/ads/$picture.png"
+done
+"$bin" --data-dir "$work/ads-save" --print-save >"$work/ads-save-list"
+check "exactly the one watched video's 5 ruby were stored" grep -q '"ruby":105,' "$work/ads-save-list"
+
 # Scripts that must fail: each says on its first line how (# fails: script:<line>: <why>...).
 for script in "$scripts"/bad_*.txt; do
     name=$(basename "$script" .txt)
