@@ -3,7 +3,7 @@
 
 #include "model/items/ItemInven.h"
 #include "model/items/ResourceItemInven.h"
-#include "model/items/ScrollItemInven.h"
+#include "model/progression/ScrollItemInven.h"
 
 struct Chest;
 class Inventory;
