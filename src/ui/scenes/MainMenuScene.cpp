@@ -22,6 +22,7 @@
 #include "ui/builders/SettingScreenBuilder.h"
 #include "ui/builders/SkillTreeScreenBuilder.h"
 #include "ui/builders/UpgradeScreenBuilder.h"
+#include "ui/events/EventScreenBuilder.h"
 #include "ui/events/RewardListScreen.h"
 #include "ui/menu/AccessoriesNotifier.h"
 #include "ui/menu/DailyGiftNotifier.h"
@@ -128,16 +129,6 @@ void buildTopBar() {
                                                    "", 20, Color::cyan(), Text::Alignment::MiddleLeft)});
 }
 
-// The events screen's frame: its gift tabs carry their badges; the gift pages themselves come later.
-GameObject& buildEvents(UIBuilder::Parent parent, MainMenu& menu) {
-    RectTransform& frame = MenuScreenFrame::build(parent, "EventPop", "Events", menu);
-    badge<DailyGiftNotifier>(menuButton(frame, "DailyGiftTab", "Daily gift", 40, 90));
-    badge<VipGiftNotifier>(menuButton(frame, "VipGiftTab", "VIP gift", 300, 90));
-    badge<GrownGiftNotifier>(menuButton(frame, "GrownGiftTab", "Growth gift", 560, 90));
-    badge<VidGiftNotifier>(menuButton(frame, "VideoGiftTab", "Video gift", 820, 90));
-    return frame.gameObject();
-}
-
 } // namespace
 
 void buildMainMenuScene(Scene&) {
@@ -175,7 +166,7 @@ void buildMainMenuScene(Scene&) {
     parts.missions = &MissionScreenBuilder::buildMissions(screens, menu).gameObject();
     parts.achievements = &MissionScreenBuilder::buildAchievements(screens, menu).gameObject();
     parts.setting = &SettingScreenBuilder::build(screens, menu).gameObject();
-    parts.eventPop = &buildEvents(screens, menu);
+    parts.eventPop = &EventScreenBuilder::build(screens, menu).gameObject();
     parts.accessories = &buildInventoryScreen(screens.gameObject());
     parts.selectLevel = &buildLevelMapScreen(screens.gameObject());
     // The shop and the treasure screens are not built yet: their buttons only click.
