@@ -66,7 +66,15 @@ void IAPStackGift::redraw() {
         if (parts_.tierIcons[i] != nullptr)
             parts_.tierIcons[i]->setColor(reached ? Color::white() : Color{0.3f, 0.3f, 0.32f, 1});
     }
-    const int next = player->getFirstLockRewardIAP();
+    // The next threshold to reach: tiers passed over by one large purchase stay locked, so the first
+    // locked tier alone may name a threshold already behind the player.
+    int next = -1;
+    for (int i = 0; i < PlayerData::vipTierCount && i < static_cast<int>(points->size()); ++i) {
+        if (player->rewardIapStackGift()[i] == PlayerData::giftLocked && (*points)[i] > total) {
+            next = i;
+            break;
+        }
+    }
     if (parts_.nextText != nullptr) {
         const bool shown = next != -1 && next < static_cast<int>(points->size());
         parts_.nextText->gameObject().setActive(shown);
