@@ -60,10 +60,10 @@ TEST_F(EventScreenTest, CollectingTheDayClearsItsBadgesAndGreysTheDay) {
 
 TEST_F(EventScreenTest, ARefusedDayShowsTheFullInventoryNoticeAndStaysCollectable) {
     // Day 3 is a material.
-    setUpPlayer(player(), {{"dailyGift", {1, 1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    setUpPlayer(player(), {{"dailyGift", {1,  1,  0,  -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                           -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}}});
     inventory().setOpenSlots(TypeExtend::MATERIAL, static_cast<int>(inventory().resourceItems().size() +
-                                                                     inventory().scrollItems().size()));
+                                                                    inventory().scrollItems().size()));
     openEvents();
     EXPECT_EQ(text(std::string(daily) + "Detail/DayTitle"), "Day 3");
     press(std::string(daily) + "Detail/Collect");

@@ -10,10 +10,10 @@
 #include "model/events/VipGiftDefine.h"
 #include "model/gifts/GiftPayout.h"
 #include "model/holder/DataHolder.h"
+#include "model/items/TypeExtend.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/PlayerData.h"
 #include "model/progression/PlayerDefine.h"
-#include "model/items/TypeExtend.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/PlayerSetup.h"
 #include "support/TestEngine.h"
@@ -30,7 +30,7 @@ class GiftPayoutTest : public ::testing::Test {
     // No free material cell: every open cell holds a stack or a scroll.
     void fillMaterialGrid() {
         inventory().setOpenSlots(TypeExtend::MATERIAL, static_cast<int>(inventory().resourceItems().size() +
-                                                                         inventory().scrollItems().size()));
+                                                                        inventory().scrollItems().size()));
         ASSERT_EQ(inventory().getFreeSlotResource(), 0);
     }
     // The first calendar day whose gift is of this kind, made the day to collect.
@@ -47,7 +47,9 @@ class GiftPayoutTest : public ::testing::Test {
         ADD_FAILURE() << "no calendar day of that kind";
         return 0;
     }
-    int units(const std::string& code) { return inventory().getAllAttrByCode(code) + inventory().getAllResByCode(code); }
+    int units(const std::string& code) {
+        return inventory().getAllAttrByCode(code) + inventory().getAllResByCode(code);
+    }
 };
 
 TEST_F(GiftPayoutTest, ACalendarDayPaysOnceAndRemembersTheDay) {
@@ -71,7 +73,7 @@ TEST_F(GiftPayoutTest, ACalendarDayPaysOnceAndRemembersTheDay) {
 TEST_F(GiftPayoutTest, AFullMaterialGridRefusesWhatNeedsACellAndPaysKeys) {
     struct Case {
         const char* name;
-        std::function<int()> open;              // opens the gift, returns its id
+        std::function<int()> open; // opens the gift, returns its id
         std::function<GiftOutcome(int)> collect;
         std::function<bool(int)> stillOpen;
         GiftOutcome outcome;
@@ -79,8 +81,9 @@ TEST_F(GiftPayoutTest, AFullMaterialGridRefusesWhatNeedsACellAndPaysKeys) {
     const Case cases[] = {
         {"calendar material", [&] { return openDayOf(ItemTypeUI::RES); }, GiftPayout::collectDaily,
          [&](int id) { return player().dailyGift()[id] == 0; }, GiftOutcome::NoMaterialRoom},
-        {"calendar random scroll", [&] { return openDayOf(ItemTypeUI::SCROLL_RANDOM); }, GiftPayout::collectDaily,
-         [&](int id) { return player().dailyGift()[id] == 0; }, GiftOutcome::NoMaterialRoom},
+        {"calendar random scroll", [&] { return openDayOf(ItemTypeUI::SCROLL_RANDOM); },
+         GiftPayout::collectDaily, [&](int id) { return player().dailyGift()[id] == 0; },
+         GiftOutcome::NoMaterialRoom},
         {"calendar key", [&] { return openDayOf(ItemTypeUI::KEY); }, GiftPayout::collectDaily,
          [&](int id) { return player().dailyGift()[id] == 0; }, GiftOutcome::Paid},
         {"growth scroll",
@@ -88,7 +91,8 @@ TEST_F(GiftPayoutTest, AFullMaterialGridRefusesWhatNeedsACellAndPaysKeys) {
              setUpPlayer(player(), {{"rewardGrownGift", {1, 1, 0}}});
              return 2;
          },
-         GiftPayout::collectGrowth, [&](int id) { return player().canRewardGrownUp(id); }, GiftOutcome::NoMaterialRoom},
+         GiftPayout::collectGrowth, [&](int id) { return player().canRewardGrownUp(id); },
+         GiftOutcome::NoMaterialRoom},
     };
     fillMaterialGrid();
     for (const Case& c : cases) {
@@ -113,10 +117,11 @@ TEST_F(GiftPayoutTest, EquipmentNeedsAFreeEquipmentCell) {
     EXPECT_EQ(GiftPayout::room({keys, armour}, inventory()), GiftOutcome::NoItemRoom);
     EXPECT_EQ(GiftPayout::room({keys}, inventory()), GiftOutcome::Paid);
     // 250 units of a material take three stacks when nothing is there to stack on.
-    inventory().setOpenSlots(TypeExtend::MATERIAL, static_cast<int>(inventory().resourceItems().size() +
-                                                                     inventory().scrollItems().size()) +
-                                                       2);
-    EXPECT_EQ(GiftPayout::room({{"VAI-THO", ItemTypeUI::RES, 250}}, inventory()), GiftOutcome::NoMaterialRoom);
+    inventory().setOpenSlots(
+        TypeExtend::MATERIAL,
+        static_cast<int>(inventory().resourceItems().size() + inventory().scrollItems().size()) + 2);
+    EXPECT_EQ(GiftPayout::room({{"VAI-THO", ItemTypeUI::RES, 250}}, inventory()),
+              GiftOutcome::NoMaterialRoom);
     EXPECT_EQ(GiftPayout::room({{"VAI-THO", ItemTypeUI::RES, 200}}, inventory()), GiftOutcome::Paid);
 }
 

@@ -72,7 +72,8 @@ class SpecialGiftTest : public ::testing::Test {
 };
 
 TEST_F(SpecialGiftTest, AWatchedVideoPaysTheLevelsTakingsOnce) {
-    EXPECT_EQ(UIBuilder::labelOf(*at("Popup/Panel/CanvasBtnHome/BtnGift")->getComponent<Button>())->text(), "Gift");
+    EXPECT_EQ(UIBuilder::labelOf(*at("Popup/Panel/CanvasBtnHome/BtnGift")->getComponent<Button>())->text(),
+              "Gift");
     ASSERT_TRUE(press("Popup/Panel/CanvasBtnHome/BtnGift"));
     ASSERT_TRUE(at("Popup/GiftGroup")->activeInHierarchy());
     EXPECT_EQ(text(std::string(panel) + "TxtGold"), "+120");

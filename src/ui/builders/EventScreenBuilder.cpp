@@ -1,4 +1,4 @@
-#include "ui/events/EventScreenBuilder.h"
+#include "ui/builders/EventScreenBuilder.h"
 
 #include <string>
 
