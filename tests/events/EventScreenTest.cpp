@@ -148,4 +148,18 @@ TEST_F(EventScreenTest, AGrowthGiftOpensAtItsLevel) {
     EXPECT_FALSE(shown("EventPop/GrownGiftTab/Badge/RedNote"));
 }
 
+TEST_F(EventScreenTest, TheRowOfTiersCollectsATierAndRedrawsThePanel) {
+    player().addTotalIapPurchased(2.0f);
+    openEvents("StackGiftTab");
+    EXPECT_EQ(text("EventPop/Pages/Stack/Stack1/Threshold"), "2$");
+    EXPECT_EQ(text("EventPop/Pages/Stack/Purchases/Bar/Next"), "10$");
+    EXPECT_FALSE(usable("EventPop/Pages/Stack/Stack2/Collect"));
+    const int gold = player().gold();
+    press("EventPop/Pages/Stack/Stack1/Collect");
+    EXPECT_EQ(player().gold(), gold + 500);
+    EXPECT_TRUE(shown("EventPop/Pages/Stack/Stack1/Collected"));
+    EXPECT_FALSE(shown("EventPop/VipGiftTab/Badge/RedNote"));
+    EXPECT_EQ(text("EventPop/Pages/Stack/Purchases/Total"), "2$");
+}
+
 } // namespace

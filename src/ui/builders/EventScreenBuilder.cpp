@@ -9,6 +9,7 @@
 #include "ui/events/DailyGiftManager.h"
 #include "ui/events/EventScreen.h"
 #include "ui/events/GiftGrown.h"
+#include "ui/events/GiftStack.h"
 #include "ui/events/IAPStackGift.h"
 #include "ui/events/VideoGift.h"
 #include "ui/events/VipGiftManager.h"
@@ -238,6 +239,42 @@ GameObject& buildVip(RectTransform& page) {
     return page.gameObject();
 }
 
+// Every tier side by side under the purchase panel.
+GameObject& buildStack(RectTransform& page) {
+    IAPStackGift& iap = buildPurchasePanel(page);
+    constexpr float cardW = 228;
+    const float cardH = pageHeight - 165;
+    for (int t = 0; t < PlayerData::vipTierCount; ++t) {
+        RectTransform& c = card(page, "Stack" + std::to_string(t + 1),
+                                RectTransformData::at(40 + static_cast<float>(t) * 243, 165, cardW, cardH));
+        GiftStack& stack = c.gameObject().addComponent<GiftStack>();
+        GiftStack::Parts parts;
+        parts.iapSG = &iap;
+        parts.name =
+            &label(c, "Name", RectTransformData::at(0, 8, cardW, 36), "", 28, Color{1, 0.85f, 0.35f, 1});
+        parts.threshold = &label(c, "Threshold", RectTransformData::at(0, 40, cardW, 26), "", 20, hintColor);
+        for (int i = 0; i < vipSlots; ++i) {
+            RectTransform& row =
+                UIBuilder::panel(c, "Gift" + std::to_string(i + 1),
+                                 RectTransformData::at(20, 70 + static_cast<float>(i) * 34, 190, 32));
+            GiftSlotUI slot;
+            slot.icon = &UIBuilder::image(row, "Icon", RectTransformData::at(0, 1, 30, 30), "");
+            slot.icon->setRaycastTarget(false);
+            slot.count = &UIBuilder::text(row, "Count", RectTransformData::at(40, 0, 150, 32), "", 21,
+                                          Color::white(), Text::Alignment::MiddleLeft);
+            parts.gifts.push_back(slot);
+        }
+        parts.rewardBtn =
+            &UIBuilder::button(c, "Collect", RectTransformData::centeredAt(cardW / 2, cardH - 40, 180, 56),
+                               "ui/button-green", "Collect", 26);
+        parts.rewardBtn->onClick.addListener([&stack] { stack.collect(); });
+        parts.collected =
+            &collectedMark(c, RectTransformData::centeredAt(cardW / 2 + 4, cardH - 40, 156, 44));
+        stack.wire(parts, t);
+    }
+    return page.gameObject();
+}
+
 } // namespace
 
 RectTransform& EventScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
@@ -246,7 +283,7 @@ RectTransform& EventScreenBuilder::build(UIBuilder::Parent parent, MainMenu& men
     EventScreen::Parts parts;
     auto tab = [&](const std::string& name, const std::string& text, int index) -> Button& {
         Button& b = UIBuilder::button(
-            frame, name, RectTransformData::at(40 + static_cast<float>(index) * 260, 78, 240, 62),
+            frame, name, RectTransformData::at(40 + static_cast<float>(index) * 244, 78, 232, 62),
             "ui/tab-off", text, 28);
         b.onClick.addListener([&screen, index] {
             GiftSlotUI::playClick();
@@ -259,6 +296,7 @@ RectTransform& EventScreenBuilder::build(UIBuilder::Parent parent, MainMenu& men
     badge<VidGiftNotifier>(tab("VideoGiftTab", "Video gift", 1));
     badge<GrownGiftNotifier>(tab("GrownGiftTab", "Growth gift", 2));
     badge<VipGiftNotifier>(tab("VipGiftTab", "VIP gift", 3));
+    tab("StackGiftTab", "All VIP tiers", 4);
 
     RectTransform& pages =
         UIBuilder::panel(frame, "Pages", RectTransformData::at(0, pagesTop, 1280, pageHeight));
@@ -269,6 +307,7 @@ RectTransform& EventScreenBuilder::build(UIBuilder::Parent parent, MainMenu& men
     parts.pages.push_back(&buildVideo(page("Video")));
     parts.pages.push_back(&buildGrowth(page("Growth")));
     parts.pages.push_back(&buildVip(page("Vip")));
+    parts.pages.push_back(&buildStack(page("Stack")));
     for (GameObject* p : parts.pages)
         p->setActive(false);
     screen.wire(parts);

@@ -19,8 +19,9 @@ const std::vector<float>* thresholds() {
     return holder != nullptr && holder->playerDefine() != nullptr ? &holder->playerDefine()->iapGiftPoint
                                                                   : nullptr;
 }
-// 12 reads "12", 2.5 reads "2.5".
-std::string money(float value) {
+} // namespace
+
+std::string IAPStackGift::money(float value) {
     std::ostringstream out;
     if (std::fabs(value - std::round(value)) < 0.005f)
         out << static_cast<long long>(std::round(value));
@@ -31,7 +32,6 @@ std::string money(float value) {
     }
     return out.str();
 }
-} // namespace
 
 void IAPStackGift::onEnable() {
     Announcements& a = Announcements::get();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -34,6 +35,9 @@ class IAPStackGift : public Behaviour {
     void onDisable() override;
     void redraw();
     void selectAVip(int tier);
+
+    // A purchase total as shown: 12 reads "12", 2.5 reads "2.50".
+    static std::string money(float value);
 
     // Where tier i sits along the bar, from 0 to the bar's width.
     float tierX(int tier) const;
