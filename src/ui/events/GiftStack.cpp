@@ -20,7 +20,8 @@ void GiftStack::setUI() {
     const Event::VipGiftDefine::StackGift& tier = define->stackGifts[id_];
     if (parts_.name != nullptr) parts_.name->setText(tier.name);
     const PlayerDefine* points = holder->playerDefine();
-    if (parts_.threshold != nullptr && points != nullptr && id_ < static_cast<int>(points->iapGiftPoint.size()))
+    if (parts_.threshold != nullptr && points != nullptr &&
+        id_ < static_cast<int>(points->iapGiftPoint.size()))
         parts_.threshold->setText(IAPStackGift::money(points->iapGiftPoint[id_]) + "$");
     for (size_t i = 0; i < parts_.gifts.size(); ++i) {
         if (i < tier.items.size())
