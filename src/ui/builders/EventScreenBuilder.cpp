@@ -89,7 +89,10 @@ GameObject& buildDaily(RectTransform& page) {
         Event::DailyGiftManager::Day day;
         day.button = &cell;
         day.back = cell.gameObject().getComponent<Image>();
-        label(cell, "DayName", RectTransformData::at(0, 2, cellW, 24), "Day " + std::to_string(i + 1), 18);
+        // Left of the collected mark in the corner.
+        UIBuilder::text(cell, "DayName", RectTransformData::at(8, 2, cellW - 40, 24),
+                        "Day " + std::to_string(i + 1), 18, Color::white(), Text::Alignment::MiddleLeft)
+            .setRaycastTarget(false);
         day.gift.icon =
             &UIBuilder::image(cell, "Icon", RectTransformData::centeredAt(cellW / 2, 56, 52, 52), "");
         day.gift.icon->setRaycastTarget(false);

@@ -1,6 +1,7 @@
 #include "ui/events/VideoGift.h"
 
 #include "model/ads/AdsController.h"
+#include "model/ads/AdsManager.h"
 #include "model/ads/MyAdsManager.h"
 #include "model/events/VideoGiftData.h"
 #include "model/events/VideoGiftDefine.h"
@@ -54,6 +55,7 @@ void VideoGift::watch(int id) {
     DataHolder* holder = DataHolder::current();
     if (GiftSlotUI::showRefusal(GiftPayout::room({(*gifts)[id]}, *holder->inventory()))) return;
     if (MyAdsManager* manager = MyAdsManager::current()) manager->setTypeAds(TypeAds::Adnum1);
+    AdsManager::setAdNumbers(1);
     GiftSlotUI::playClick();
     curId_ = id;
     AdsController& ads =
