@@ -125,11 +125,15 @@ TEST_F(EventScreenTest, TheVipPagesOpenOnThePlayersTierAndGoRound) {
     EXPECT_EQ(manager.current(), 4);
     press("EventPop/Pages/Vip/Next");
     EXPECT_EQ(manager.current(), 0);
+    // The detail jumps to the tier that can be collected; with none, to the first locked one.
+    manager.setGiftDetail();
+    EXPECT_EQ(manager.current(), 2);
     // Collected, the tier's button greys and its badge goes out.
-    manager.show(2);
     press("EventPop/Pages/Vip/Tiers/Tier3/Collect");
     EXPECT_FALSE(usable("EventPop/Pages/Vip/Tiers/Tier3/Collect"));
     EXPECT_FALSE(shown("EventPop/VipGiftTab/Badge/RedNote"));
+    manager.setGiftDetail();
+    EXPECT_EQ(manager.current(), 0);
 }
 
 TEST_F(EventScreenTest, AGrowthGiftOpensAtItsLevel) {
