@@ -24,6 +24,8 @@
 #include "ui/builders/SkillTreeScreenBuilder.h"
 #include "ui/builders/UpgradeScreenBuilder.h"
 #include "ui/events/RewardListScreen.h"
+#include "ui/inventory/AccessoriesManager.h"
+#include "ui/market/BlackMarketScreenBuilder.h"
 #include "ui/menu/AccessoriesNotifier.h"
 #include "ui/menu/EventNotifier.h"
 #include "ui/menu/MainMenu.h"
@@ -37,6 +39,7 @@
 #include "ui/popups/NotificationPopup.h"
 #include "ui/skills/CountDownEnergyUI.h"
 #include "ui/skills/SkillTreeManager.h"
+#include "ui/treasure/TreasureScreenBuilder.h"
 
 namespace {
 
@@ -155,6 +158,7 @@ void buildMainMenuScene(Scene&) {
     badge<EventNotifier>(*parts.btnEvents);
     parts.btnSettings = &menuButton(menuCanvas, "SettingsButton", "Settings", 1020, 550);
     parts.btnPlay = &menuButton(menuCanvas, "PlayButton", "Play", 490, 560, 300, 110);
+    parts.btnMarket = &menuButton(menuCanvas, "MarketButton", "Market", 280, 450);
 
     Canvas& screens = UIBuilder::canvas("ScreensCanvas", screensOrder);
     parts.upgradeSkill = &SkillTreeScreenBuilder::build(screens, menu).gameObject();
@@ -165,6 +169,9 @@ void buildMainMenuScene(Scene&) {
     parts.eventPop = &EventScreenBuilder::build(screens, menu).gameObject();
     parts.accessories = &buildInventoryScreen(screens.gameObject());
     parts.selectLevel = &buildLevelMapScreen(screens.gameObject());
+    parts.treasure =
+        &buildTreasureScreen(screens, menu, parts.accessories->getComponent<AccessoriesManager>());
+    parts.market = &buildBlackMarketScreen(screens, menu);
     // The shop and the treasure screens are not built yet: their buttons only click.
     menu.wire(parts);
 
