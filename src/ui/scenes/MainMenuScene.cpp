@@ -16,6 +16,7 @@
 #include "play/counters/Counter.h"
 #include "play/counters/CounterFatherHolder.h"
 #include "play/counters/ListCounter.h"
+#include "ui/ads/AdsMenuBuilder.h"
 #include "ui/builders/EventScreenBuilder.h"
 #include "ui/builders/MenuControllerBuilder.h"
 #include "ui/builders/MenuScreenFrame.h"
@@ -126,6 +127,8 @@ void buildTopBar() {
     CountDownEnergyUI& energy = countDown.gameObject().addComponent<CountDownEnergyUI>();
     energy.wire({.countDownText = &UIBuilder::text(countDown, "CountDownText", RectTransformData::stretch(),
                                                    "", 20, Color::cyan(), Text::Alignment::MiddleLeft)});
+
+    AdsMenuBuilder::build(bar);
 }
 
 } // namespace
