@@ -69,7 +69,7 @@ GameObject& collectedMark(UIBuilder::Parent parent, const RectTransformData& rec
     UIBuilder::image(mark, "Check", RectTransformData::anchored({0, 0.5f}, {36, 36}, {6, 0}),
                      "ui/equipped-mark")
         .setRaycastTarget(false);
-    label(mark, "Text", RectTransformData::stretch(44, 0, 0, 0), "Collected", 22,
+    label(mark, "Text", RectTransformData::stretch(40, 0, 0, 0), "Collected", 20,
           Color{0.55f, 0.85f, 0.55f, 1});
     mark.gameObject().setActive(false);
     return mark.gameObject();
