@@ -40,6 +40,7 @@
 #include "ui/hud/UIHeroInfo.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/result/GameResult.h"
+#include "ui/result/SpecialGift.h"
 #include "ui/widgets/VolumeSliders.h"
 
 namespace {
@@ -425,8 +426,9 @@ void buildGamePlayScene(Scene&) {
     Button& pause =
         UIBuilder::button(hud, "btnPause", RectTransformData::centeredAt(1235, 42, 66, 66), "ui/btn-pause");
     pause.onClick.addListener([&gm] { gm.openPopupGamePause(); });
-    // The special gift's place on the screen; it offers nothing yet.
-    UIBuilder::button(hud, "btnSpecialGift", RectTransformData::centeredAt(1155, 42, 66, 66), "ui/btn-gift");
+    // The special gift is offered by the result; in the level its button tells how to get it.
+    UIBuilder::button(hud, "btnSpecialGift", RectTransformData::centeredAt(1155, 42, 66, 66), "ui/btn-gift")
+        .onClick.addListener([] { SpecialGift::showHint(); });
 
     // Popups above the level screen.
     Canvas& tutorialCanvas = UIBuilder::canvas("TutorialCanvas", 5);

@@ -17,6 +17,7 @@
 #include "play/counters/CounterFatherHolder.h"
 #include "play/counters/ListCounter.h"
 #include "ui/ads/AdsMenuBuilder.h"
+#include "ui/builders/EventScreenBuilder.h"
 #include "ui/builders/MenuControllerBuilder.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/builders/MissionScreenBuilder.h"
@@ -27,9 +28,7 @@
 #include "ui/inventory/AccessoriesManager.h"
 #include "ui/market/BlackMarketScreenBuilder.h"
 #include "ui/menu/AccessoriesNotifier.h"
-#include "ui/menu/DailyGiftNotifier.h"
 #include "ui/menu/EventNotifier.h"
-#include "ui/menu/GrownGiftNotifier.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/MissionNotifier.h"
 #include "ui/menu/Setting.h"
@@ -38,8 +37,6 @@
 #include "ui/menu/TreasureNotifier.h"
 #include "ui/menu/UpgradeNotifier.h"
 #include "ui/menu/UpgradeUIController.h"
-#include "ui/menu/VidGiftNotifier.h"
-#include "ui/menu/VipGiftNotifier.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/skills/CountDownEnergyUI.h"
 #include "ui/skills/SkillTreeManager.h"
@@ -134,16 +131,6 @@ void buildTopBar() {
     AdsMenuBuilder::build(bar);
 }
 
-// The events screen's frame: its gift tabs carry their badges; the gift pages themselves come later.
-GameObject& buildEvents(UIBuilder::Parent parent, MainMenu& menu) {
-    RectTransform& frame = MenuScreenFrame::build(parent, "EventPop", "Events", menu);
-    badge<DailyGiftNotifier>(menuButton(frame, "DailyGiftTab", "Daily gift", 40, 90));
-    badge<VipGiftNotifier>(menuButton(frame, "VipGiftTab", "VIP gift", 300, 90));
-    badge<GrownGiftNotifier>(menuButton(frame, "GrownGiftTab", "Growth gift", 560, 90));
-    badge<VidGiftNotifier>(menuButton(frame, "VideoGiftTab", "Video gift", 820, 90));
-    return frame.gameObject();
-}
-
 } // namespace
 
 void buildMainMenuScene(Scene&) {
@@ -182,7 +169,7 @@ void buildMainMenuScene(Scene&) {
     parts.missions = &MissionScreenBuilder::buildMissions(screens, menu).gameObject();
     parts.achievements = &MissionScreenBuilder::buildAchievements(screens, menu).gameObject();
     parts.setting = &SettingScreenBuilder::build(screens, menu).gameObject();
-    parts.eventPop = &buildEvents(screens, menu);
+    parts.eventPop = &EventScreenBuilder::build(screens, menu).gameObject();
     parts.accessories = &buildInventoryScreen(screens.gameObject());
     parts.selectLevel = &buildLevelMapScreen(screens.gameObject());
     parts.treasure =
