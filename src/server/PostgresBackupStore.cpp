@@ -7,7 +7,8 @@
 
 namespace {
 // Taken while creating the tables, so servers starting together do not race on them.
-const char* const schema = "SELECT pg_advisory_xact_lock(727001);"
+const char* const schema = "SET client_min_messages TO warning;"
+                           "SELECT pg_advisory_xact_lock(727001);"
                            "CREATE TABLE IF NOT EXISTS tokens ("
                            " token_hash TEXT PRIMARY KEY, device_id TEXT NOT NULL,"
                            " created_at TIMESTAMPTZ NOT NULL DEFAULT now());"
