@@ -72,4 +72,23 @@ TEST(Durability, KillDuringBackupBurstLosesNoAcknowledgedBackup) {
     }
 }
 
+// What the operator gets wrong keeps the server from starting, rather than serving with other values.
+TEST(ServerExecutable, RefusesToStartOnABadSetting) {
+    TempDir dir("server-bad");
+    const std::string config = (dir.path() / "server.json").string();
+    std::ofstream(config) << R"({"requestsPerMinute": 0})";
+    const std::string db = (dir.path() / "backups.db").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--db", db, "--config", config},
+        {"--db", db, "--config", (dir.path() / "missing.json").string()},
+        {"--db", (dir.path() / "no-such-folder" / "backups.db").string()},
+    };
+    for (const auto& options : cases) {
+        ServerProcess server(options);
+        EXPECT_EQ(server.port(), 0) << options.back();
+    }
+    ServerProcess good({"--db", db});
+    EXPECT_NE(good.port(), 0);
+}
+
 } // namespace
