@@ -50,7 +50,8 @@ TutorialManager& buildTutorial() {
     hand.setRaycastTarget(false);
     parts.finger = hand.gameObject().getComponent<RectTransform>();
 
-    parts.btnSkip = &UIBuilder::button(guide, "Skip", TD::at(16, 664, 170, 46), "ui/button-grey", "Skip tour", 24);
+    parts.btnSkip =
+        &UIBuilder::button(guide, "Skip", TD::at(16, 664, 170, 46), "ui/button-grey", "Skip tour", 24);
 
     tours.wire(parts);
     TutorialSteps steps;

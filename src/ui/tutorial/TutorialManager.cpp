@@ -25,14 +25,22 @@ namespace {
 const char* nameOf(TutorialManager::Type type) {
     using T = TutorialManager::Type;
     switch (type) {
-    case T::START: return "START";
-    case T::UPGRADE: return "UPGRADE";
-    case T::SKILL: return "SKILL";
-    case T::ACCESSORIES: return "ACESSORIES";
-    case T::SHOP_EVENT: return "SHOP_EVENT";
-    case T::MISSION_VIDGIFT: return "MISSION_VIDGIFT";
-    case T::EVENT: return "EVENT";
-    case T::NONE: break;
+    case T::START:
+        return "START";
+    case T::UPGRADE:
+        return "UPGRADE";
+    case T::SKILL:
+        return "SKILL";
+    case T::ACCESSORIES:
+        return "ACESSORIES";
+    case T::SHOP_EVENT:
+        return "SHOP_EVENT";
+    case T::MISSION_VIDGIFT:
+        return "MISSION_VIDGIFT";
+    case T::EVENT:
+        return "EVENT";
+    case T::NONE:
+        break;
     }
     return "NONE";
 }
@@ -129,8 +137,8 @@ void TutorialManager::doStep() {
 }
 
 bool TutorialManager::showStep(const Step& step) {
-    const std::string where = std::string("tour ") + nameOf(currentType_) + " step " +
-                              std::to_string(curStepID_ + 1) + ": ";
+    const std::string where =
+        std::string("tour ") + nameOf(currentType_) + " step " + std::to_string(curStepID_ + 1) + ": ";
     GameObject* target = ScenePath::find(step.highlightObj);
     if (target == nullptr) {
         Log::info(where + "no " + step.highlightObj + " in the scene; passed over");
