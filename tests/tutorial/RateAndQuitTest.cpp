@@ -1,5 +1,5 @@
-#include "platform/store/PlayerPrefs.h"
 #include "platform/input/Input.h"
+#include "platform/store/PlayerPrefs.h"
 #include "support/PlayerSetup.h"
 #include "tutorial/TourFixture.h"
 #include "ui/popups/RateUs.h"

@@ -1,9 +1,12 @@
-#include "platform/input/Input.h"
-#include "platform/ui/Canvas.h"
+#include <set>
+#include <string>
 #include <vector>
 
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "support/PlayerSetup.h"
 #include "tutorial/TourFixture.h"
+#include "ui/tutorial/ScenePath.h"
 
 namespace {
 
@@ -58,7 +61,8 @@ TEST_F(TourTest, TheStartTourWaitsForTheNameThenHoldsOffEverythingButItsStep) {
     ASSERT_TRUE(TutorialManager::isTutorialing());
     EXPECT_EQ(tours().currentType(), T::START);
     EXPECT_TRUE(shown("TutorialCanvas/TutPanel"));
-    EXPECT_EQ(bubble(), "Welcome to Talvorin! Your first fight is waiting. Click Play to open the map of levels.");
+    EXPECT_EQ(bubble(),
+              "Welcome to Talvorin! Your first fight is waiting. Click Play to open the map of levels.");
     EXPECT_EQ(tours().highlighted(), &find<RectTransform>("MenuCanvas/PlayButton").gameObject());
 
     // Other controls, the back key and the bubble's own Next do nothing.
@@ -96,7 +100,10 @@ TEST_F(TourTest, ToursComeOnePerVisitAndSkipMarksEachDone) {
     const struct {
         T type;
         bool starterPack;
-    } visits[] = {{T::START, false}, {T::SHOP_EVENT, false}, {T::UPGRADE, true}, {T::ACCESSORIES, false},
+    } visits[] = {{T::START, false},
+                  {T::SHOP_EVENT, false},
+                  {T::UPGRADE, true},
+                  {T::ACCESSORIES, false},
                   {T::MISSION_VIDGIFT, false}};
     for (const auto& v : visits) {
         SCOPED_TRACE(static_cast<int>(v.type));
@@ -169,6 +176,24 @@ TEST_F(TourTest, AStepWithoutItsControlIsPassedOverAndAPointingStepGoesOnByNext)
     EXPECT_TRUE(tap("EventPop/Back"));
     EXPECT_FALSE(TutorialManager::isTutorialing());
     EXPECT_TRUE(done(T::SHOP_EVENT));
+}
+
+TEST_F(TourTest, EveryAuthoredStepFindsItsControlsButTheScreensStillToCome) {
+    // Screens other parts of the menu will bring; their steps are passed over until then.
+    const std::set<std::string> toCome = {"MainMenu/ScreensCanvas/Shop/Back"};
+    int steps = 0;
+    for (T type : {T::START, T::SHOP_EVENT, T::UPGRADE, T::SKILL, T::ACCESSORIES, T::MISSION_VIDGIFT}) {
+        EXPECT_FALSE(tours().stepsOf(type).empty()) << static_cast<int>(type);
+        for (const TutorialManager::Step& step : tours().stepsOf(type)) {
+            ++steps;
+            EXPECT_FALSE(step.content.empty());
+            for (const std::string& path : {step.highlightObj, step.button}) {
+                if (path.empty() || toCome.count(path)) continue;
+                EXPECT_NE(ScenePath::find(path), nullptr) << path;
+            }
+        }
+    }
+    EXPECT_GT(steps, 20);
 }
 
 } // namespace
