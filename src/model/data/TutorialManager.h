@@ -115,7 +115,7 @@ class TutorialManager : public Behaviour {
         GameObject* obj = nullptr;
         Canvas* canvas = nullptr;
         bool canvasAdded = false;
-        bool override = false;
+        bool overrideSorting = false;
         int layer = 0;
         int order = 0;
         Button* button = nullptr;

@@ -176,7 +176,7 @@ bool TutorialManager::showStep(const Step& step) {
         lifted_.canvas = &target->addComponent<Canvas>();
         lifted_.canvasAdded = true;
     } else {
-        lifted_.override = lifted_.canvas->overrideSorting();
+        lifted_.overrideSorting = lifted_.canvas->overrideSorting();
         lifted_.layer = lifted_.canvas->sortingLayer();
         lifted_.order = lifted_.canvas->sortingOrder();
     }
@@ -210,7 +210,7 @@ void TutorialManager::undoStep() {
             lifted_.canvas->setSortingLayer(0);
             lifted_.canvas->setSortingOrder(0);
         } else {
-            lifted_.canvas->setOverrideSorting(lifted_.override);
+            lifted_.canvas->setOverrideSorting(lifted_.overrideSorting);
             lifted_.canvas->setSortingLayer(lifted_.layer);
             lifted_.canvas->setSortingOrder(lifted_.order);
         }
