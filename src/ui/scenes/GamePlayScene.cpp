@@ -34,6 +34,7 @@
 #include "play/tutorial/TutorialGamePlay.h"
 #include "play/world/CameraFollow.h"
 #include "play/world/WorldSprite.h"
+#include "ui/ads/AdOverlay.h"
 #include "ui/hud/GamePausePopup.h"
 #include "ui/hud/PopupInfo.h"
 #include "ui/hud/UIHeroInfo.h"
@@ -351,6 +352,7 @@ void buildGamePlayScene(Scene&) {
     EnemiesPooling::ensure();
     AdsController::build();
     AdsManager::build();
+    AdOverlay::build();
 
     // The controller first: it registers itself before anything else of the scene wakes.
     GameObject& gmObj = SceneManager::createObject("GameManager");

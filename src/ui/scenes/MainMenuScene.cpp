@@ -16,6 +16,7 @@
 #include "play/counters/Counter.h"
 #include "play/counters/CounterFatherHolder.h"
 #include "play/counters/ListCounter.h"
+#include "ui/ads/AdsMenuBuilder.h"
 #include "ui/builders/MenuControllerBuilder.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/builders/MissionScreenBuilder.h"
@@ -23,6 +24,8 @@
 #include "ui/builders/SkillTreeScreenBuilder.h"
 #include "ui/builders/UpgradeScreenBuilder.h"
 #include "ui/events/RewardListScreen.h"
+#include "ui/inventory/AccessoriesManager.h"
+#include "ui/market/BlackMarketScreenBuilder.h"
 #include "ui/menu/AccessoriesNotifier.h"
 #include "ui/menu/DailyGiftNotifier.h"
 #include "ui/menu/EventNotifier.h"
@@ -40,6 +43,7 @@
 #include "ui/popups/NotificationPopup.h"
 #include "ui/skills/CountDownEnergyUI.h"
 #include "ui/skills/SkillTreeManager.h"
+#include "ui/treasure/TreasureScreenBuilder.h"
 
 namespace {
 
@@ -126,6 +130,8 @@ void buildTopBar() {
     CountDownEnergyUI& energy = countDown.gameObject().addComponent<CountDownEnergyUI>();
     energy.wire({.countDownText = &UIBuilder::text(countDown, "CountDownText", RectTransformData::stretch(),
                                                    "", 20, Color::cyan(), Text::Alignment::MiddleLeft)});
+
+    AdsMenuBuilder::build(bar);
 }
 
 // The events screen's frame: its gift tabs carry their badges; the gift pages themselves come later.
@@ -168,6 +174,7 @@ void buildMainMenuScene(Scene&) {
     badge<EventNotifier>(*parts.btnEvents);
     parts.btnSettings = &menuButton(menuCanvas, "SettingsButton", "Settings", 1020, 550);
     parts.btnPlay = &menuButton(menuCanvas, "PlayButton", "Play", 490, 560, 300, 110);
+    parts.btnMarket = &menuButton(menuCanvas, "MarketButton", "Market", 280, 450);
 
     Canvas& screens = UIBuilder::canvas("ScreensCanvas", screensOrder);
     parts.upgradeSkill = &SkillTreeScreenBuilder::build(screens, menu).gameObject();
@@ -178,6 +185,9 @@ void buildMainMenuScene(Scene&) {
     parts.eventPop = &buildEvents(screens, menu);
     parts.accessories = &buildInventoryScreen(screens.gameObject());
     parts.selectLevel = &buildLevelMapScreen(screens.gameObject());
+    parts.treasure =
+        &buildTreasureScreen(screens, menu, parts.accessories->getComponent<AccessoriesManager>());
+    parts.market = &buildBlackMarketScreen(screens, menu);
     // The shop and the treasure screens are not built yet: their buttons only click.
     menu.wire(parts);
 
