@@ -29,6 +29,21 @@ check "the level passed was saved" grep -q '"totalLevelPassed":1' "$work/save"
 check "a seed makes a script repeatable" cmp -s "$work/out1" "$work/out2"
 check "and its pictures too" cmp -s "$work/run1/result.png" "$work/run2/result.png"
 
+# The menu tours, one a visit from a fresh save, until a won 1-1 offers the next level.
+mkdir -p "$work/tours"
+(cd "$work/tours" && "$bin" --headless --seed 7 --script "$scripts/tours.txt" --data-dir "$work/save-tours" \
+    >"$work/out-tours" 2>"$work/err-tours")
+check "the tours run to their end" test $? -eq 0
+check "the tours leave nothing on stderr" test ! -s "$work/err-tours"
+for picture in tour-start tour-preplay tour-events tour-upgrade tour-inventory tour-missions rate-us result-next; do
+    check "shot $picture.png is a 1280x720 PNG" png_1280x720 "$work/tours/$picture.png"
+done
+"$bin" --data-dir "$work/save-tours" --print-save >"$work/save-tours.txt"
+check "every tour but the skill tree's is done" grep -q \
+    '"tutorials":\[{"type":1,"status":1},{"type":5,"status":1},{"type":2,"status":1},{"type":3,"status":0},{"type":4,"status":1},{"type":6,"status":1}\]' \
+    "$work/save-tours.txt"
+check "the rating was remembered" grep -q '"clickedRate":true' "$work/save-tours.txt"
+
 # Free rewards by video: a ruby video watched to its end is paid and stored, one closed early pays nothing.
 mkdir -p "$work/ads"
 (cd "$work/ads" && "$bin" --headless --seed 7 --script "$scripts/ads.txt" --data-dir "$work/ads-save" \
