@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "model/online/OnlineSettings.h"
+
 namespace {
 // A check that names the value it refuses and what is allowed instead.
 using Allowed = std::function<bool(const std::string&)>;
@@ -84,6 +86,10 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
                          "whole numbers from 0"));
     app.add_flag("--dev", out.dev,
                  "Developer aids: Space grants experience, a DEV button opens the developer panel");
+    std::string server;
+    app.add_option("--server", server,
+                   "Backup server address (default: online.json, else http://127.0.0.1:8787)")
+        ->check(allowing(&OnlineSettings::isValidServerUrl, "http:// or https:// addresses of a host"));
     try {
         app.parse(argc, argv);
         if (!seed.empty() && !out.autoplay && scriptOption->count() == 0)
@@ -122,5 +128,6 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
         out.seed = value;
     }
     out.script = script;
+    if (!server.empty()) out.server = server;
     return std::nullopt;
 }

@@ -33,6 +33,8 @@ struct CommandLine {
     std::filesystem::path script;
     // Developer aids: the experience key and the developer panel.
     bool dev = false;
+    // The backup and remote-configuration server, when given (an http or https address).
+    std::optional<std::string> server;
 
     // Parses argv; on --help, --version or a usage error it returns the exit code to leave with (a usage
     // error prints one line naming the argument and what it allows, and gives badInput).

@@ -7,8 +7,11 @@
 #include "app/FrontendLoader.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
+#include "model/online/OnlineSettings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/net/Http.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/PrefsBackend.h"
 #include "platform/store/SqlitePrefs.h"
@@ -76,6 +79,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "talvorin: %s\n", e.what());
         return CommandLine::badInput;
     }
+    OnlineSettings::configure(options.dataDir, options.server);
+    // The pilot plays offline, so its runs never depend on a server; everything else may go online.
+    // Scripted runs take each answer on the frame after its request, so they repeat exactly.
+    const bool repeatable = !options.script.empty();
+    if (!options.autoplay)
+        Http::install(std::make_unique<CurlHttpClient>(repeatable ? CurlHttpClient::Delivery::NextFrame
+                                                                  : CurlHttpClient::Delivery::WhenReady));
+    // Requests still running end (aborted) before the process does.
+    struct Offline {
+        ~Offline() { Http::install(nullptr); }
+    } offline;
     try {
         if (options.autoplay) return autoplay(options, std::move(store));
         if (!options.script.empty()) return ScriptRunner::run(options, std::move(store));

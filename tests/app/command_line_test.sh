@@ -28,6 +28,8 @@ bad "negative frames" "--frames.*-1.*whole numbers from 0" --headless --frames -
 bad "an unknown continue" "--continue.*maybe.*none, ruby, video" --headless --autoplay --continue maybe
 bad "no runs" "--runs.*0.*whole numbers from 1" --headless --autoplay --runs 0
 bad "a seed with nothing to seed" "--seed.*--autoplay or --script" --headless --seed 4
+bad "a server that is no web address" "--server.*file:///etc.*http:// or https://" --headless --server file:///etc
+bad "a server address with credentials" "--server.*http:// or https://" --headless --server http://me:pw@host
 
 "$bin" --headless --data-dir "$work/d1" --frames 10 >"$work/out" 2>"$work/err"
 check "headless run exits 0" test $? -eq 0

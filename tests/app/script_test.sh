@@ -29,6 +29,33 @@ check "the level passed was saved" grep -q '"totalLevelPassed":1' "$work/save"
 check "a seed makes a script repeatable" cmp -s "$work/out1" "$work/out2"
 check "and its pictures too" cmp -s "$work/run1/result.png" "$work/run2/result.png"
 
+# The menu tours, one a visit from a fresh save, until a won 1-1 offers the next level.
+mkdir -p "$work/tours"
+(cd "$work/tours" && "$bin" --headless --seed 7 --script "$scripts/tours.txt" --data-dir "$work/save-tours" \
+    >"$work/out-tours" 2>"$work/err-tours")
+check "the tours run to their end" test $? -eq 0
+check "the tours leave nothing on stderr" test ! -s "$work/err-tours"
+for picture in tour-start tour-preplay tour-events tour-upgrade tour-inventory tour-missions rate-us result-next; do
+    check "shot $picture.png is a 1280x720 PNG" png_1280x720 "$work/tours/$picture.png"
+done
+"$bin" --data-dir "$work/save-tours" --print-save >"$work/save-tours.txt"
+check "every tour but the skill tree's is done" grep -q \
+    '"tutorials":\[{"type":1,"status":1},{"type":5,"status":1},{"type":2,"status":1},{"type":3,"status":0},{"type":4,"status":1},{"type":6,"status":1}\]' \
+    "$work/save-tours.txt"
+check "the rating was remembered" grep -q '"clickedRate":true' "$work/save-tours.txt"
+
+# Free rewards by video: a ruby video watched to its end is paid and stored, one closed early pays nothing.
+mkdir -p "$work/ads"
+(cd "$work/ads" && "$bin" --headless --seed 7 --script "$scripts/ads.txt" --data-dir "$work/ads-save" \
+    >"$work/ads-out" 2>"$work/ads-err")
+check "the free rewards script runs to its end" test $? -eq 0
+check "the free rewards script leaves nothing on stderr" test ! -s "$work/ads-err"
+for picture in ads-popup ads-video ads-paid; do
+    check "shot $picture.png is a 1280x720 PNG" png_1280x720 "$work/ads/$picture.png"
+done
+"$bin" --data-dir "$work/ads-save" --print-save >"$work/ads-save-list"
+check "exactly the one watched video's 5 ruby were stored" grep -q '"ruby":105,' "$work/ads-save-list"
+
 # Scripts that must fail: each says on its first line how (# fails: script:<line>: <why>...).
 for script in "$scripts"/bad_*.txt; do
     name=$(basename "$script" .txt)
@@ -58,6 +85,20 @@ check "list lines have four fields" bash -c "awk -F'\t' 'NF != 4 || (\$4 != \"cl
 cut -f1 "$work/list" | sed 's/^/expect /' >"$work/expect-all.txt"
 "$bin" --headless --script "$work/expect-all.txt" --data-dir "$work/d3" >"$work/out" 2>"$work/err"
 check "every listed path passes expect" test $? -eq 0
+
+# The cloud backup with no server to reach (a closed port): every action shows the failure, nothing on
+# stderr, and the player's record is as it was; the backup account is never printed with the save.
+mkdir -p "$work/backup"
+(cd "$work/backup" && "$bin" --headless --seed 7 --script "$scripts/backup.txt" --data-dir "$work/save-backup" \
+    --server http://127.0.0.1:9 >"$work/out-backup" 2>"$work/err-backup")
+check "the backup script runs to its end" test $? -eq 0
+check "the backup script leaves nothing on stderr" test ! -s "$work/err-backup"
+for picture in settings backup backup-failed; do
+    check "shot $picture.png is a 1280x720 PNG" png_1280x720 "$work/backup/$picture.png"
+done
+"$bin" --data-dir "$work/save-backup" --print-save >"$work/save-backup.txt"
+check "the gold is as it was" grep -q '"gold":1000,' "$work/save-backup.txt"
+check "no backup token is stored with the save" bash -c "! grep -qi token '$work/save-backup.txt'"
 
 # In the window (no display needed with the dummy driver) the same commands and pictures.
 printf 'click-text OK\nclick-text Play\nwait 0.5\nexpect-text MainMenu/ScreensCanvas/SelectLevel/Title "CHAPTER 1"\nshot %s\n' \

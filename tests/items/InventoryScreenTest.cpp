@@ -30,7 +30,8 @@ TEST_F(InventoryScreenTest, BuiltHiddenWithEveryWidgetInsideTheCanvas) {
     const Rect whole = Canvas::referenceRect();
     const std::vector<ScrollRect*> scrollViews =
         canvas->gameObject().getComponentsInChildren<ScrollRect>(true);
-    ASSERT_EQ(scrollViews.size(), 3u);
+    // The three grids and the two lists of the crafting screen built with it.
+    ASSERT_EQ(scrollViews.size(), 5u);
     std::vector<RectTransform*> widgets;
     for (Transform* top : canvas->transform().children())
         if (top->gameObject().name() != "NotificationPopup") // the shared popup is not built here

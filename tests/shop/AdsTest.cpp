@@ -16,6 +16,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/AdServices.h"
+#include "platform/services/ApplicationPause.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/SimulatedAdProvider.h"
 #include "support/TestEngine.h"
@@ -159,7 +160,10 @@ TEST_F(AdsTest, AFailedInterstitialLoadIsNotRetriedOnItsOwn) {
 
 TEST_F(AdsTest, BannerOnlyWhenSwitchedOn) {
     EXPECT_FALSE(service->bannerLoaded());
+    ads->LoadBanner();
     ads->ShowBanner();
+    t.advance(5.0f);
+    EXPECT_EQ(service->bannerLoads(), 0);
     EXPECT_FALSE(service->bannerShown());
     switches([](MyAdsManager::Parts& p) { p.enableBanner = true; });
     ads->LoadBanner();
@@ -169,6 +173,86 @@ TEST_F(AdsTest, BannerOnlyWhenSwitchedOn) {
     EXPECT_TRUE(service->bannerShown());
     ads->HideBanner();
     EXPECT_FALSE(service->bannerShown());
+}
+
+TEST_F(AdsTest, AVideoClosedEarlyPaysNothingAndRunsTheDismissAction) {
+    listen();
+    ads->ShowReward();
+    t.advance(2.0f);
+    service->closeEarly();
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_FALSE(service->isShowing());
+    t.advance(5.0f);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(AdsTest, PauseAndResumeReachTheServiceAndHoldTheAdThatPlays) {
+    listen();
+    ads->ShowReward();
+    ApplicationPause::report(true);
+    EXPECT_TRUE(service->paused());
+    t.advance(10.0f);
+    EXPECT_TRUE(service->isShowing());
+    EXPECT_EQ(completed, 0);
+    ApplicationPause::report(false);
+    EXPECT_FALSE(service->paused());
+    t.advance(5.1f);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(AdsTest, RemoteSwitchesFetchedAfterTheStartTakeEffectAtOnce) {
+    MyAdsManager::RemoteSwitches fetched;
+    fetched.enableBanner = true;
+    fetched.interPeriod = 60000;
+    fetched.enableReward = false;
+    ads->applyRemoteSwitches(fetched);
+    EXPECT_EQ(ads->parts().interPeriod, 60000);
+    EXPECT_EQ(ads->remoteSwitches().interPeriod, 60000);
+    EXPECT_FALSE(ads->HaveReward());
+    // A banner switched on after the first loads is loaded then, hidden until asked for.
+    EXPECT_TRUE(service->bannerLoaded());
+    EXPECT_FALSE(service->bannerShown());
+    ads->ShowBanner();
+    EXPECT_TRUE(service->bannerShown());
+    fetched.enableBanner = false;
+    fetched.enableInter = false;
+    ads->applyRemoteSwitches(fetched);
+    EXPECT_FALSE(service->bannerShown());
+    EXPECT_FALSE(service->bannerLoaded());
+    ads->ShowInter();
+    EXPECT_EQ(service->interShows(), 0);
+    // Switched on again: an interstitial is asked for at once (the earlier one was still loaded).
+    ads->dropInterstitial();
+    fetched.enableInter = true;
+    ads->applyRemoteSwitches(fetched);
+    EXPECT_EQ(service->interLoadRequests(), 2);
+}
+
+// The service starts only once the remote-configuration client says it is ready.
+TEST(AdsStartTest, WaitsForTheRemoteConfigurationToBeReady) {
+    TestEngine t;
+    MyAdsManager::resetStatics();
+    bool ready = false;
+    MyAdsManager::setRemoteReady([&ready] { return ready; });
+    MyAdsManager* ads = MyAdsManager::current();
+    MyAdsManager::RemoteSwitches fetched;
+    fetched.enableBanner = true;
+    ads->applyRemoteSwitches(fetched);
+    t.advance(5.0f);
+    EXPECT_FALSE(ads->isInited());
+    EXPECT_FALSE(AdServices::simulated()->inited());
+    ready = true;
+    t.advance(0.05f);
+    EXPECT_TRUE(ads->isInited());
+    // Switches fetched before the start are read by the first loads, 2 s later.
+    EXPECT_FALSE(AdServices::simulated()->bannerLoaded());
+    t.advance(2.0f);
+    EXPECT_TRUE(AdServices::simulated()->bannerLoaded());
+    EXPECT_TRUE(ads->isInterLoaded());
+    MyAdsManager::setRemoteReady(nullptr);
+    EXPECT_TRUE(MyAdsManager::remoteReady());
 }
 
 class AdsRoutingTest : public AdsTest {
@@ -195,6 +279,17 @@ TEST_F(AdsRoutingTest, RewardVideoReachesTheCallersActionOrItsFailAction) {
     EXPECT_EQ(failed, 1);
     t.advance(6.0f);
     EXPECT_EQ(rewarded, 1);
+}
+
+TEST_F(AdsRoutingTest, AScreenThatTookTheSlotLaterDoesNotSwallowTheCallersReward) {
+    int rewarded = 0, other = 0;
+    // A reward button of the menu registered its own action after the companion started.
+    ads->setOnRewardComplete([&] { ++other; });
+    ads->setTypeAds(TypeAds::Adnum1);
+    controller->showRewardVideo([&] { ++rewarded; });
+    service->finishNow();
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(other, 0);
 }
 
 TEST_F(AdsRoutingTest, OnlyTheCallersTypeRunsItsAction) {

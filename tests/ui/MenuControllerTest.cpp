@@ -139,7 +139,7 @@ TEST_F(MenuControllerTest, RatingCheckFromATourPaysAPendingBonusOnce) {
     EXPECT_TRUE(shown("Bonus3Ruby"));
     EXPECT_EQ(player().ruby(), ruby + 3);
     press("Bonus3Ruby/Panel/OK");
-    t.advance(0.1f);
+    t.advance(0.3f);
     EXPECT_FALSE(shown("Bonus3Ruby"));
     ui().checkRate();
     EXPECT_FALSE(shown("Bonus3Ruby"));
@@ -184,14 +184,14 @@ TEST_F(MenuControllerTest, BackKeyOffersToQuit) {
     t.engine().stepFixed();
     Input::release(KeyCode::Escape);
     ASSERT_TRUE(shown("QuitGame"));
-    press("QuitGame/Panel/Cancel");
+    press("QuitGame/Panel/RateGroup/Cancel");
     EXPECT_FALSE(shown("QuitGame"));
     EXPECT_FALSE(UIController::quitRequested());
 
     Input::press(KeyCode::Escape);
     t.engine().stepFixed();
     Input::release(KeyCode::Escape);
-    press("QuitGame/Panel/Quit");
+    press("QuitGame/Panel/RateGroup/Quit");
     EXPECT_TRUE(UIController::quitRequested());
     UIController::clearQuitRequest();
 }

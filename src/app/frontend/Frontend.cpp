@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/services/ApplicationPause.h"
 #include "platform/ui/Canvas.h"
 #include "ui/menucontroller/UIController.h"
 #include "ui/scenes/GameScenes.h"
@@ -210,6 +211,7 @@ bool Frontend::frame(std::optional<float> fixedStep) {
     // A script's frames are its own: they run whether or not the window has the focus.
     const bool paused = !options_.scripted && (!s.focused || s.minimized);
     if (s.mixer && paused != s.wasPaused) s.mixer->pause(paused);
+    ApplicationPause::report(paused);
     s.wasPaused = paused;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - s.last) / s.frequency;

@@ -427,6 +427,30 @@ void placeholder(const Ctx& x) {
     x.text->draw(label, size, x.c({1, 1, 1, 1}), {b.center().x - w / 2, b.center().y - h / 2});
 }
 
+// The menu tours' pointing hand, its fingertip at (0.3, 0.04) of the box, pointing up; tinted by the skin.
+void tourHand(const Ctx& x) {
+    const Rect& b = x.box;
+    const Color skin = x.tint;
+    const Color edge = S::shade(skin, 0.45f);
+    const float u = b.width / 64.0f;
+    const auto shapes = [&](Color c, float grow) {
+        S::line(x.r, in(b, 0.3f, 0.1f), in(b, 0.34f, 0.6f), 13 * u + 2 * grow, c);
+        S::circle(x.r, in(b, 0.3f, 0.1f), 6.5f * u + grow, c);
+        const Rect palm{b.x + b.width * 0.2f - grow, b.y + b.height * 0.46f - grow,
+                        b.width * 0.72f + 2 * grow, b.height * 0.38f + 2 * grow};
+        S::roundedRect(x.r, palm, 9 * u + grow, c);
+        for (float fx : {0.52f, 0.67f, 0.82f})
+            S::circle(x.r, in(b, fx, 0.5f), 7.5f * u + grow, c);
+        S::line(x.r, in(b, 0.26f, 0.7f), in(b, 0.08f, 0.54f), 11 * u + 2 * grow, c);
+        S::circle(x.r, in(b, 0.08f, 0.54f), 5.5f * u + grow, c);
+    };
+    shapes(edge, 2.5f * u);
+    shapes(skin, 0);
+    // The sleeve.
+    S::rect(x.r, {b.x + b.width * 0.28f, b.y + b.height * 0.84f, b.width * 0.6f, b.height * 0.16f},
+            {0.25f, 0.45f, 0.85f, skin.a});
+}
+
 // ---- the registry ----------------------------------------------------------------------------------------
 
 struct Entry {
@@ -524,6 +548,7 @@ const std::vector<Entry>& registry() {
          },
          {0.85f, 0.88f, 0.95f, 0.8f}},
         {M::Exact, "ui/button-close", closeButton, {0.86f, 0.25f, 0.22f, 1}},
+        {M::Exact, "ui/tour-hand", tourHand, {0.99f, 0.82f, 0.64f, 1}},
         {M::Prefix, "ui/btn-", roundControl, {0.05f, 0.06f, 0.1f, 0.55f}},
         {M::Prefix, "ui/bar-", bar, {0.3f, 0.3f, 0.34f, 1}},
         {M::Prefix, "ui/slot-", slot, {0.35f, 0.37f, 0.45f, 1}},

@@ -19,14 +19,16 @@ AdsManager::~AdsManager() {
 }
 
 void AdsManager::start() {
-    MyAdsManager* ads = MyAdsManager::current();
-    if (!ads) return;
+    if (MyAdsManager* ads = MyAdsManager::current()) registerCallbacks(*ads);
+}
+
+void AdsManager::registerCallbacks(MyAdsManager& ads) {
     // The manager outlives this scene: the slots must not call into a companion that is gone.
     Handle<AdsManager> self(this);
-    ads->setOnRewardComplete([self] {
+    ads.setOnRewardComplete([self] {
         if (AdsManager* a = self.get()) a->OnRewardComplete();
     });
-    ads->setOnInterClose([self] {
+    ads.setOnInterClose([self] {
         if (AdsManager* a = self.get()) a->OnInterClose();
     });
 }
@@ -56,6 +58,8 @@ void AdsManager::showRewardVideo(std::function<void()> action) {
     Log::info(std::string(" Reward ") + (have ? "True" : "False"));
     if (!have) return;
     onDoneRewardVideo_ = std::move(action);
+    // Another screen (a reward button) may have taken the slot since this one started.
+    registerCallbacks(*ads);
     ads->ShowReward();
 }
 
@@ -64,6 +68,7 @@ void AdsManager::showRewardVideo2() {
     const bool have = ads && ads->HaveReward();
     Log::info(std::string(" Reward 2 ") + (have ? "True" : "False"));
     if (!have) return;
+    registerCallbacks(*ads);
     ads->ShowReward();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 
 class GameObject;
+class MyAdsManager;
 
 // The scene's ad companion: routes a completed rewarded video by the manager's typeAds.
 class AdsManager : public Behaviour {
@@ -34,6 +35,9 @@ class AdsManager : public Behaviour {
     static GameObject& build();
 
   private:
+    // Its own actions in the manager's slots.
+    void registerCallbacks(MyAdsManager& ads);
+
     std::function<void()> onDoneInterstitial_;
     std::function<void()> onDoneRewardVideo_;
 

@@ -10,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/services/AdProvider.h"
 #include "platform/services/AdServices.h"
+#include "platform/services/ApplicationPause.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/UrlOpener.h"
 
@@ -21,7 +22,7 @@ const char* boolText(bool b) {
 
 bool MyAdsManager::isDestroy_ = false;
 MyAdsManager* MyAdsManager::current_ = nullptr;
-std::function<bool()> MyAdsManager::remoteReady_ = [] { return true; };
+std::function<bool()> MyAdsManager::remoteReady_;
 
 std::weak_ptr<int> MyAdsManager::run_;
 
@@ -51,9 +52,10 @@ MyAdsManager* MyAdsManager::current() {
 void MyAdsManager::resetStatics() {
     isDestroy_ = false;
     current_ = nullptr;
-    remoteReady_ = [] { return true; };
+    remoteReady_ = nullptr;
     AdsManager::setAdNumbers(0);
     AdServices::resetStatics();
+    ApplicationPause::resetStatics();
     Reachability::resetStatics();
     UrlOpener::resetStatics();
 }
@@ -62,9 +64,48 @@ AdProvider& MyAdsManager::service() const {
     return AdServices::mediation();
 }
 
+void MyAdsManager::setRemoteReady(std::function<bool()> ready) {
+    remoteReady_ = std::move(ready);
+}
+
+bool MyAdsManager::remoteReady() {
+    return !remoteReady_ || remoteReady_();
+}
+
+void MyAdsManager::wire(const Parts& parts) {
+    const Parts before = parts_;
+    parts_ = parts;
+    followSwitches(before);
+}
+
+MyAdsManager::RemoteSwitches MyAdsManager::remoteSwitches() const {
+    return {parts_.enableInter, parts_.enableReward, parts_.enableBanner, parts_.interPeriod};
+}
+
+void MyAdsManager::applyRemoteSwitches(const RemoteSwitches& switches) {
+    Parts parts = parts_;
+    parts.enableInter = switches.enableInter;
+    parts.enableReward = switches.enableReward;
+    parts.enableBanner = switches.enableBanner;
+    parts.interPeriod = switches.interPeriod;
+    wire(parts);
+}
+
+void MyAdsManager::followSwitches(const Parts& before) {
+    // Before the first loads the delayed LoadInter and LoadBanner read the switches themselves.
+    if (!firstLoadsDone_) return;
+    if (parts_.enableBanner && !before.enableBanner) LoadBanner();
+    if (!parts_.enableBanner && before.enableBanner) {
+        HideBanner();
+        service().destroyBanner();
+    }
+    if (parts_.enableInter && !before.enableInter) LoadInter();
+}
+
 void MyAdsManager::awake() {
     beginRun();
     if (!current_) current_ = this;
+    pauseListener_ = ApplicationPause::changed().connect([this](bool paused) { onApplicationPause(paused); });
 }
 
 MyAdsManager::~MyAdsManager() {
@@ -72,11 +113,12 @@ MyAdsManager::~MyAdsManager() {
 }
 
 void MyAdsManager::update() {
-    if (!isInited_ && remoteReady_ && remoteReady_()) OnInit();
+    if (!isInited_ && remoteReady()) OnInit();
 }
 
 void MyAdsManager::onDestroy() {
     isDestroy_ = true;
+    pauseListener_.reset();
     if (current_ == this) current_ = nullptr;
     if (isInited_) {
         DestroyAds();
@@ -93,12 +135,13 @@ void MyAdsManager::OnInit() {
     service().init(parts_.appKeyAndroid, {AdProvider::AdUnit::RewardedVideo, AdProvider::AdUnit::Interstitial,
                                           AdProvider::AdUnit::Banner});
     service().validateIntegration();
-    invoke(
-        [this] {
-            LoadInter();
-            LoadBanner();
-        },
-        loadDelay);
+    invoke([this] { firstLoads(); }, loadDelay);
+}
+
+void MyAdsManager::firstLoads() {
+    firstLoadsDone_ = true;
+    LoadInter();
+    LoadBanner();
 }
 
 int64_t MyAdsManager::sinceLastInter() const {

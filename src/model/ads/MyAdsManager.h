@@ -7,6 +7,7 @@
 
 #include "model/shop/TypeAds.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Signal.h"
 #include "platform/services/AdListener.h"
 
 class AdProvider;
@@ -32,11 +33,28 @@ class MyAdsManager : public Behaviour, private AdListener {
         bool enableBanner = false;
         int64_t interPeriod = 0;
     };
-    void wire(const Parts& parts) { parts_ = parts; }
+    // Replaces the keys and the switches; switches changed once the service runs take effect at once (see
+    // applyRemoteSwitches).
+    void wire(const Parts& parts);
     const Parts& parts() const { return parts_; }
 
-    // Until the remote-configuration client is there, the service counts as ready.
-    static void setRemoteReady(std::function<bool()> ready) { remoteReady_ = std::move(ready); }
+    // The four values the remote configuration fetches ("EnableInter", "EnableReward", "EnableBanner",
+    // "InterPeriod"), with the defaults that hold until a fetch succeeds.
+    struct RemoteSwitches {
+        bool enableInter = true;
+        bool enableReward = true;
+        bool enableBanner = false;
+        int64_t interPeriod = 0; // ms
+    };
+    RemoteSwitches remoteSwitches() const;
+    // Takes the fetched values. A fetch may land after the service has started: a banner switched on then is
+    // loaded (hidden) at once, one switched off is taken down, and an interstitial switched on is asked for.
+    void applyRemoteSwitches(const RemoteSwitches& switches);
+
+    // The remote-configuration client's readiness, polled every frame until the service starts. Until a
+    // client installs its probe (or after an empty one) the service counts as ready.
+    static void setRemoteReady(std::function<bool()> ready);
+    static bool remoteReady();
 
     bool isInterLoaded() const { return isInterLoaded_; }
     bool isRewardLoaded() const { return isRewardLoaded_; }
@@ -75,6 +93,7 @@ class MyAdsManager : public Behaviour, private AdListener {
     void ShowReward();
     void RewardRecieved();
     void dismissReward();
+    // Forwarded to the service (the application went to the background, or came back).
     void onApplicationPause(bool paused);
 
   private:
@@ -84,6 +103,9 @@ class MyAdsManager : public Behaviour, private AdListener {
 
     AdProvider& service() const;
     int64_t sinceLastInter() const;
+    void firstLoads();
+    // After the first loads, a switch turned on or off is followed at once.
+    void followSwitches(const Parts& before);
 
     void onInterstitialAdReady() override;
     void onInterstitialAdLoadFailed(int errorCode) override;
@@ -105,6 +127,8 @@ class MyAdsManager : public Behaviour, private AdListener {
     std::function<void()> onDismissReward_;
     std::function<void()> onInterClose_;
     TypeAds typeAds_ = TypeAds::Coin;
+    bool firstLoadsDone_ = false;
+    Connection pauseListener_;
 
     static bool isDestroy_;
     static std::function<bool()> remoteReady_;

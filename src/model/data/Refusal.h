@@ -10,6 +10,8 @@ enum class Refusal {
     NotEnoughEnergy,
     NotEnoughSkip,
     NoSuchItem,
+    NotEnoughRes,
+    NoFreeSlot,
 };
 
 // The code word of a refusal, as the logs have always spelled it ("NOT_ENOUGHT_GOLD").
@@ -25,6 +27,10 @@ constexpr std::string_view refusalCode(Refusal refusal) {
         return "NOT_ENOUGHT_SKIP";
     case Refusal::NoSuchItem:
         return "NOT_EXIST";
+    case Refusal::NotEnoughRes:
+        return "NOT_ENOUGHT_RES";
+    case Refusal::NoFreeSlot:
+        return "NO_FREE_SLOT";
     }
     return "REFUSED";
 }

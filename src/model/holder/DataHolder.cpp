@@ -10,6 +10,7 @@
 #include "model/events/GrownGiftDefine.h"
 #include "model/events/MissionDefine.h"
 #include "model/events/VideoGiftData.h"
+#include "model/events/VideoGiftDefine.h"
 #include "model/events/VipGiftDefine.h"
 #include "model/items/CommonItemDefine.h"
 #include "model/items/MainItemsDefine.h"
@@ -61,6 +62,7 @@ DataHolder::DataHolder()
       dailyGiftDefine_(std::make_unique<Event::DailyGiftDefine>()),
       vipGiftDefine_(std::make_unique<Event::VipGiftDefine>()),
       grownGiftDefine_(std::make_unique<Event::GrownGiftDefine>()),
+      videoGiftDefine_(std::make_unique<Event::VideoGiftDefine>()),
       enemiesDefine_(std::make_unique<EnemiesDefine>()), tutorialData_(std::make_unique<TutorialData>()) {
     records_ = {
         inventory_.get(),       playerData_.get(),     nItemDefine_.get(),       mainItemsDefine_.get(),
@@ -153,6 +155,7 @@ void DataHolder::initPref() {
     missionDefine_->load();
     achievementDefine_->load();
     skillDefine_->load();
+    videoGiftDefine_->load();
     levelDatas_ = LevelData::loadAuthoredList();
     const std::vector<DataModel*> records = startUpRecords();
     for (DataModel* record : records)

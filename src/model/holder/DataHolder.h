@@ -34,6 +34,7 @@ namespace Event {
 class DailyGiftDefine;
 class VipGiftDefine;
 class GrownGiftDefine;
+class VideoGiftDefine;
 } // namespace Event
 
 // Owner of every record and design table for the whole run; survives scene changes.
@@ -62,6 +63,8 @@ class DataHolder : public Behaviour {
     Event::DailyGiftDefine* dailyGiftDefine() const { return dailyGiftDefine_.get(); }
     Event::VipGiftDefine* vipGiftDefine() const { return vipGiftDefine_.get(); }
     Event::GrownGiftDefine* grownGiftDefine() const { return grownGiftDefine_.get(); }
+    // The seven video gifts of a day.
+    const Event::VideoGiftDefine* videoGiftDefine() const { return videoGiftDefine_.get(); }
     EnemiesDefine* enemiesDefine() const { return enemiesDefine_.get(); }
     TutorialData* tutorialData() const { return tutorialData_.get(); }
     const std::vector<std::unique_ptr<LevelData>>& levelDatas() const { return levelDatas_; }
@@ -122,6 +125,7 @@ class DataHolder : public Behaviour {
     std::unique_ptr<Event::DailyGiftDefine> dailyGiftDefine_;
     std::unique_ptr<Event::VipGiftDefine> vipGiftDefine_;
     std::unique_ptr<Event::GrownGiftDefine> grownGiftDefine_;
+    std::unique_ptr<Event::VideoGiftDefine> videoGiftDefine_;
     std::unique_ptr<EnemiesDefine> enemiesDefine_;
     std::unique_ptr<TutorialData> tutorialData_;
     LoadingHelper* loadingHelper_ = nullptr;

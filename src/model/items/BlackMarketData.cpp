@@ -85,6 +85,56 @@ void BlackMarketData::initItem() {
     save();
 }
 
+std::string BlackMarketData::iconOf(const ItemInBM& offer) const {
+    const MainItemsDefine* define = ItemCatalogue::current();
+    const NItem* d = nullptr;
+    switch (offer.type) {
+    case Common::ItemTypeUI::GOLD:
+        return offer.code == "GOLD" ? goldIcon_ : "";
+    case Common::ItemTypeUI::SKIP:
+        return offer.code == "SKIP" ? skipIcon_ : "";
+    case Common::ItemTypeUI::ENERGY:
+        return offer.code == "ENERGY" ? energyIcon_ : "";
+    case Common::ItemTypeUI::RES:
+        d = define ? define->getResByCode(offer.code) : nullptr;
+        break;
+    case Common::ItemTypeUI::KEY:
+        d = define ? define->getAttrByCode(offer.code) : nullptr;
+        break;
+    case Common::ItemTypeUI::SCROLL:
+        d = define ? define->getScrollByCode(offer.code) : nullptr;
+        break;
+    default:
+        break;
+    }
+    return d ? d->icon : "";
+}
+
+void BlackMarketData::loadFromPref() {
+    // The currency pictures come from the authored record, whatever a save holds.
+    loadAuthored();
+    const std::string gold = goldIcon_, skip = skipIcon_, energy = energyIcon_;
+    DataModel::loadFromPref();
+    goldIcon_ = gold;
+    skipIcon_ = skip;
+    energyIcon_ = energy;
+    bool sellable = itemsToBuy_.size() == static_cast<size_t>(offerCount);
+    for (ItemInBM& offer : itemsToBuy_) {
+        offer.icon = iconOf(offer);
+        if (offer.icon.empty() || offer.number <= 0 || offer.price < 0) sellable = false;
+    }
+    for (int& s : status_)
+        if (s != 0 && s != 1) s = 1;
+    if (!sellable) {
+        Log::error("BlackMarketData: stored offers cannot be sold as they stand; rolled again");
+        initItem();
+    }
+}
+
+bool BlackMarketData::needsRoom(const ItemInBM& offer) {
+    return offer.type == Common::ItemTypeUI::RES || offer.type == Common::ItemTypeUI::SCROLL;
+}
+
 void BlackMarketData::markSold(int index) {
     if (index < 0 || index >= offerCount) {
         Log::error("BlackMarketData: no offer " + std::to_string(index));

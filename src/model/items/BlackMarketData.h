@@ -12,6 +12,11 @@
 class BlackMarketData : public DataModel {
   public:
     static constexpr int offerCount = 10;
+    // The moment of the last roll, "MM/dd/yyyy HH:mm:ss" (spelled so in every save).
+    static constexpr const char* timeKey = "BLACKMARTKET";
+    // Seconds from one roll to the next free one.
+    static constexpr int refreshPeriod = 3600;
+    static constexpr int refreshPrice = 50; // rubies
 
     struct ItemInBM : Common::Item {
         int price = 0; // rubies
@@ -36,6 +41,16 @@ class BlackMarketData : public DataModel {
         f("energyIcon", energyIcon_);
     }
     void initFirstTime() override { initItem(); }
+    // The stored offers with their pictures looked up again from kind and code (the currency pictures are
+    // design data); offers that cannot be sold as stored (a code the catalogue lacks, not ten of them)
+    // are rolled again.
+    void loadFromPref() override;
+
+    bool isSold(int index) const {
+        return index >= 0 && index < offerCount && status_[static_cast<size_t>(index)] == 1;
+    }
+    // A material or scroll offer needs a free material cell; keys and currencies always fit.
+    static bool needsRoom(const ItemInBM& offer);
 
     // Rolls ten new offers, shuffles them and saves.
     void initItem();
@@ -43,6 +58,9 @@ class BlackMarketData : public DataModel {
     void markSold(int index);
 
   private:
+    // The picture of an offer from its kind and code; empty when the code is unknown.
+    std::string iconOf(const ItemInBM& offer) const;
+
     std::vector<ItemInBM> itemsToBuy_;
     std::array<int, offerCount> status_{};
     std::string goldIcon_;

@@ -243,6 +243,15 @@ void Inventory::minusAttrItem(const std::string& code, int number) {
 void Inventory::clearResList() {
     removeEmpty(resourceItems_);
 }
+bool Inventory::hasScrollItem(const std::string& key) const {
+    return std::any_of(scrollItems_.begin(), scrollItems_.end(),
+                       [&](const ScrollItemInven& s) { return s.key == key; });
+}
+
+void Inventory::removeScrollItem(const std::string& key) {
+    std::erase_if(scrollItems_, [&](const ScrollItemInven& s) { return s.key == key; });
+}
+
 void Inventory::clearAttrList() {
     removeEmpty(attritionItems_);
 }

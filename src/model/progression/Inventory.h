@@ -7,9 +7,9 @@
 #include "model/data/Refusal.h"
 #include "model/items/AttritionItemInven.h"
 #include "model/items/ResourceItemInven.h"
-#include "model/items/ScrollItemInven.h"
 #include "model/items/TypeExtend.h"
 #include "model/progression/MainItemInven.h"
+#include "model/progression/ScrollItemInven.h"
 
 // Everything the player owns apart from currencies (record "Inventory"). Every item argument is an owned
 // instance or a sell request from the item factory.
@@ -59,6 +59,10 @@ class Inventory : public DataModel {
     void minusResourceItem(const std::string& code, int number);
     void minusAttrItem(const std::string& code, int number);
     void clearResList();
+    // Crafting: whether the scroll of that key is held, and taking it away (not saved; the crafted
+    // piece's pickup saves).
+    bool hasScrollItem(const std::string& key) const;
+    void removeScrollItem(const std::string& key);
     void clearAttrList();
     // Pays the sell value in gold and removes what was sold, then saves. Refused (NoSuchItem), paying
     // nothing, when the item or stack is not held.

@@ -3,8 +3,8 @@
 
 #include "model/items/AttritionItemInven.h"
 #include "model/items/ResourceItemInven.h"
-#include "model/items/ScrollItemInven.h"
 #include "model/progression/MainItemInven.h"
+#include "model/progression/ScrollItemInven.h"
 
 class MainItemsDefine;
 

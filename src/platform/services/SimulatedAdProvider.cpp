@@ -47,9 +47,7 @@ void SimulatedAdProvider::showInterstitial() {
         return;
     }
     interReady_ = false;
-    showing_ = Showing::Inter;
-    playing_ = o;
-    left_ = adLength_;
+    play(Showing::Inter, o, interLength_);
     if (listener_) {
         listener_->onInterstitialAdOpened();
         listener_->onInterstitialAdShowSucceeded();
@@ -69,23 +67,39 @@ void SimulatedAdProvider::showRewardedVideo() {
         setRewardedAvailable(false);
         return;
     }
-    showing_ = Showing::Reward;
-    playing_ = o;
-    left_ = adLength_;
+    play(Showing::Reward, o, adLength_);
     if (listener_) {
         listener_->onRewardedVideoAdOpened();
         listener_->onRewardedVideoAdStarted();
     }
 }
 
+void SimulatedAdProvider::play(Showing what, Outcome outcome, float seconds) {
+    showing_ = what;
+    playing_ = outcome;
+    length_ = seconds;
+    left_ = seconds;
+}
+
 void SimulatedAdProvider::update(float unscaledDelta) {
-    if (showing_ == Showing::None) return;
+    if (showing_ == Showing::None || paused_) return;
     left_ -= unscaledDelta;
     if (left_ <= 0.0f) end();
 }
 
 void SimulatedAdProvider::finishNow() {
     if (showing_ != Showing::None) end();
+}
+
+void SimulatedAdProvider::closeEarly() {
+    if (showing_ == Showing::None) return;
+    if (showing_ == Showing::Reward) playing_ = Outcome::Dismiss;
+    end();
+}
+
+int SimulatedAdProvider::secondsLeft() const {
+    if (showing_ == Showing::None) return 0;
+    return static_cast<int>(std::ceil(left_));
 }
 
 void SimulatedAdProvider::end() {
@@ -106,10 +120,11 @@ void SimulatedAdProvider::end() {
 
 std::string SimulatedAdProvider::overlayText() const {
     if (showing_ == Showing::None) return "";
-    return "Test ad \xE2\x80\x94 " + std::to_string(static_cast<int>(std::ceil(left_))) + " s";
+    return "Test ad \xE2\x80\x94 " + std::to_string(secondsLeft()) + " s";
 }
 
 void SimulatedAdProvider::loadBanner() {
+    ++bannerLoads_;
     bannerLoaded_ = true;
 }
 void SimulatedAdProvider::displayBanner() {

@@ -10,6 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/crafting/CraftItem.h"
+#include "ui/crafting/CraftScreenBuilder.h"
 #include "ui/inventory/AccessoriesManager.h"
 #include "ui/inventory/AttrItemInfoPanel.h"
 #include "ui/inventory/ExtendPopup.h"
@@ -265,6 +267,17 @@ GameObject& buildInventoryScreen(GameObject& canvas) {
     ExtendPopup::Parts extendParts;
     ExtendPopup& extendPop = buildExtendPop(canvas, extendParts);
     buildOutOfSlot(canvas);
+    CraftItem& craftScreen = buildCraftScreen(canvas);
+    // The scroll's panel leads to the crafting screen with that scroll picked.
+    if (Transform* scrollPanel = scrollInfo.gameObject().transform().find("Panel")) {
+        Button& craftBtn = UIBuilder::button(scrollPanel->gameObject(), "Craft", box(440, 450, 170, 56),
+                                             "ui/button-green", "Craft", 26);
+        craftBtn.onClick.addListener([&scrollInfo, &craftScreen] {
+            const ScrollItemInven scroll = scrollInfo.item();
+            scrollInfo.close();
+            craftScreen.open(&scroll);
+        });
+    }
 
     InventoryManager& manager =
         SceneManager::createObject("InventoryManager", &canvas).addComponent<InventoryManager>();
@@ -309,6 +322,9 @@ GameObject& buildInventoryScreen(GameObject& canvas) {
         &UIBuilder::button(rootCanvas, "MatTab", box(780, 110, 190, 56), "ui/tab-off", "Materials", 24);
     parts.attrTabBtn =
         &UIBuilder::button(rootCanvas, "AttrTab", box(980, 110, 190, 56), "ui/tab-off", "Consumables", 24);
+    Button& craftTab =
+        UIBuilder::button(rootCanvas, "CraftTab", box(1170, 110, 170, 56), "ui/button-green", "Craft", 24);
+    craftTab.onClick.addListener([&craftScreen] { craftScreen.open(); });
     parts.mainGrid = &buildGrid(root, "MainGrid", TypeExtend::MAIN, extendPop);
     parts.matGrid = &buildGrid(root, "MatGrid", TypeExtend::MATERIAL, extendPop);
     parts.attrGrid = &buildGrid(root, "AttrGrid", TypeExtend::ATTRITION, extendPop);

@@ -1,8 +1,10 @@
 #include "ui/builders/MenuControllerBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "model/data/TextContent.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
@@ -12,10 +14,15 @@
 #include "ui/levelmap/PrePlay.h"
 #include "ui/levelmap/SelectLevel.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menu/SoundManager.h"
 #include "ui/menucontroller/EnterYourName.h"
 #include "ui/menucontroller/Profile.h"
+#include "ui/menucontroller/QuitApp.h"
 #include "ui/menucontroller/TipController.h"
 #include "ui/menucontroller/UIController.h"
+#include "ui/popups/PopupController.h"
+#include "ui/popups/RateUs.h"
+#include "ui/tutorial/TutorialBuilder.h"
 
 namespace {
 
@@ -37,15 +44,6 @@ Button& button(RectTransform& panel, const std::string& name, const std::string&
     return UIBuilder::button(panel, name, TD::centeredAt(cx, cy, 180, 60), "ui/button", label, 26);
 }
 
-void hideWithBack(Button& b, GameObject* root) {
-    b.onClick.addListener([root] {
-        if (MainMenu* menu = MainMenu::current())
-            menu->close(root);
-        else
-            root->setActive(false);
-    });
-}
-
 void buildEnterName(GameObject& canvas, UIController::Parts& parts) {
     // The first frame a new player sees: the menu stays in full view around it, taps still held off.
     RectTransform& panel = popup(canvas, "EnterName", 600, 320, parts.enterName, Color{0, 0, 0, 0});
@@ -65,16 +63,39 @@ void buildBonus3Ruby(GameObject& canvas, UIController::Parts& parts) {
     UIBuilder::image(panel, "RubyIcon", TD::centeredAt(200, 130, 56, 56), "icon/ruby");
     UIBuilder::text(panel, "Value", TD::centeredAt(290, 130, 100, 56),
                     std::to_string(UIController::bonusRuby), 36, Color::white(), Text::Alignment::MiddleLeft);
-    hideWithBack(button(panel, "OK", "OK", 250, 225), parts.bonus3Ruby);
+    // A notice, not a popup of its own: it plays "Hide" before its root goes.
+    panel.gameObject().addComponent<Animator>(
+        std::vector<Animator::State>{{"Show", 0.25f, false}, {"Hide", 0.25f, false}});
+    PopupController& notice = panel.gameObject().addComponent<PopupController>();
+    notice.onEnableActions.addListener([] {
+        if (SoundManager* sound = SoundManager::current()) sound->playAudio("PayRuby");
+    });
+    button(panel, "OK", "OK", 250, 225).onClick.addListener([&notice] { notice.disable(); });
     parts.bonus3Ruby->setActive(false);
 }
 
-void buildQuitGame(GameObject& canvas, UIController& ui, UIController::Parts& parts) {
-    RectTransform& panel = popup(canvas, "QuitGame", 500, 260, parts.quitGame);
-    UIBuilder::text(panel, "Message", TD::centeredAt(250, 80, 440, 80), "See you again !", 30);
-    UIController* c = &ui;
-    button(panel, "Quit", "Quit", 140, 200).onClick.addListener([c] { c->onQuit(); });
-    button(panel, "Cancel", "Cancel", 360, 200).onClick.addListener([c] { c->onCancelQuit(); });
+void buildQuitGame(GameObject& canvas, UIController::Parts& parts) {
+    RectTransform& panel = popup(canvas, "QuitGame", 560, 280, parts.quitGame);
+    QuitApp& dialog = parts.quitGame->addComponent<QuitApp>();
+    QuitApp::Parts quit;
+    quit.messageTxt = &UIBuilder::text(panel, "Message", TD::centeredAt(280, 90, 500, 110), "", 30);
+    QuitApp* d = &dialog;
+    // While not rated: Rate, Quit, Cancel; once rated: Quit, Cancel.
+    RectTransform& rateGroup = UIBuilder::panel(panel, "RateGroup", TD::stretch());
+    UIBuilder::button(rateGroup, "Rate", TD::centeredAt(100, 220, 160, 60), "ui/button-green", "Rate", 26)
+        .onClick.addListener([d] { d->rate(); });
+    UIBuilder::button(rateGroup, "Quit", TD::centeredAt(280, 220, 160, 60), "ui/button", "Quit", 26)
+        .onClick.addListener([d] { d->quit(); });
+    UIBuilder::button(rateGroup, "Cancel", TD::centeredAt(460, 220, 160, 60), "ui/button-grey", "Cancel", 26)
+        .onClick.addListener([d] { d->cancel(); });
+    RectTransform& quitGroup = UIBuilder::panel(panel, "QuitGroup", TD::stretch());
+    UIBuilder::button(quitGroup, "Quit", TD::centeredAt(170, 220, 180, 60), "ui/button", "Quit", 26)
+        .onClick.addListener([d] { d->quit(); });
+    UIBuilder::button(quitGroup, "Cancel", TD::centeredAt(390, 220, 180, 60), "ui/button-grey", "Cancel", 26)
+        .onClick.addListener([d] { d->cancel(); });
+    quit.rateObjs = {&rateGroup.gameObject()};
+    quit.quitObjs = {&quitGroup.gameObject()};
+    dialog.wire(quit);
     parts.quitGame->setActive(false);
 }
 
@@ -134,9 +155,12 @@ void buildMenuController(GameObject& screensCanvas, GameObject& popupCanvas, Mai
     OfferPanelBuilder::starterPack(popupCanvas, parts.starterPack);
     OfferPanelBuilder::upgradeOffer(popupCanvas, parts.upgradePop);
     buildEnterName(popupCanvas, parts);
+    RateUs::build(popupCanvas.transform());
     buildBonus3Ruby(popupCanvas, parts);
-    buildQuitGame(popupCanvas, ui, parts);
+    buildQuitGame(popupCanvas, parts);
     ui.wire(parts);
+    // Last: over everything the menu has built.
+    buildTutorial();
 }
 
 TipController& buildLoadingTip(GameObject& loadingRoot) {

@@ -1,6 +1,8 @@
 #include "ui/builders/SettingScreenBuilder.h"
 
 #include "platform/core/GameObject.h"
+#include "ui/backup/BackupData.h"
+#include "ui/backup/BackupScreenBuilder.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/Setting.h"
@@ -25,5 +27,10 @@ Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
         setting.save();
         menu.close(self);
     });
+    // The cloud backup opens over the settings; its own Back returns to them.
+    Button& cloud = UIBuilder::button(frame, "CloudBackup", RectTransformData::at(490, 500, 300, 70),
+                                      "ui/button", "Cloud backup");
+    GameObject* backup = &BackupScreenBuilder::build(frame).gameObject();
+    cloud.onClick.addListener([backup] { backup->setActive(true); });
     return setting;
 }

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/items/ScrollItemInven.h"
+#include "model/progression/ScrollItemInven.h"
 #include "ui/inventory/ItemInfoPanel.h"
 
 class ScrollItem;

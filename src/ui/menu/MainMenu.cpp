@@ -32,6 +32,7 @@ void MainMenu::closeAll() {
     for (GameObject* screen : {p.selectLevel, p.upgradeSkill, p.upgradeItem, p.accessories, p.treasure,
                                p.missions, p.achievements, p.shop, p.eventPop, p.setting})
         if (screen != nullptr) screen->setActive(false);
+    if (p.market != nullptr) p.market->setActive(false);
 }
 
 void MainMenu::wire(const Parts& parts) {
@@ -54,4 +55,5 @@ void MainMenu::bindButtons() {
     bind(parts_.btnShop, &Parts::shop);
     bind(parts_.btnEvents, &Parts::eventPop);
     bind(parts_.btnSettings, &Parts::setting);
+    bind(parts_.btnMarket, &Parts::market);
 }

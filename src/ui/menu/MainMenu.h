@@ -23,6 +23,7 @@ class MainMenu : public Behaviour {
         Button* btnShop = nullptr;
         Button* btnEvents = nullptr;
         Button* btnSettings = nullptr;
+        Button* btnMarket = nullptr;
 
         GameObject* selectLevel = nullptr;  // the level map
         GameObject* upgradeSkill = nullptr; // the skill tree
@@ -34,6 +35,7 @@ class MainMenu : public Behaviour {
         GameObject* shop = nullptr;
         GameObject* eventPop = nullptr;
         GameObject* setting = nullptr;
+        GameObject* market = nullptr; // the black market
     };
 
     // Takes the buttons and screens and binds each button to its screen.

@@ -1,6 +1,7 @@
 #include "ui/menucontroller/UIController.h"
 
 #include "model/data/NextLevelRequest.h"
+#include "model/data/TutorialManager.h"
 #include "model/holder/DataHolder.h"
 #include "model/level/TutorialData.h"
 #include "model/progression/PlayerData.h"
@@ -9,6 +10,7 @@
 #include "ui/inventory/AccessoriesManager.h"
 #include "ui/levelmap/SelectLevel.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/popups/RateUs.h"
 
 Current<UIController> UIController::current_;
 bool UIController::quitRequested_ = false;
@@ -43,13 +45,15 @@ void UIController::start() {
 
 void UIController::update() {
     GameObject* quit = parts_.quitGame;
+    if (TutorialManager::isTutorialing()) return;
     if (Input::getKey(KeyCode::Escape) && quit != nullptr && !quit->activeSelf()) show(quit);
 }
 
 void UIController::checkRate() {
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData()) return;
-    if (holder->playerData()->canShowRate()) skipRateUsUntilBuilt();
+    if (holder->playerData()->canShowRate())
+        if (RateUs* rate = RateUs::current()) rate->onShow();
     if (holder->willShow3Ruby()) {
         show(parts_.bonus3Ruby);
         holder->playerData()->addRuby(bonusRuby);

@@ -42,7 +42,7 @@ class UIController : public Behaviour {
     void onDestroy() override { current_.clear(this); }
     // The menu opening.
     void start() override;
-    // The back key.
+    // The back key; not while a tour runs (its Skip is the way out).
     void update() override;
 
     // The rating popup when the player record allows it, then the pending 3-ruby bonus.
@@ -64,8 +64,6 @@ class UIController : public Behaviour {
     static bool quitRequested_;
     Parts parts_;
 
-    // The rating popup is not in the menu yet, so the rating step shows nothing.
-    void skipRateUsUntilBuilt() {}
     static void show(GameObject* screen);
     Routine starterPackAfterTut();
     Routine showAfterAccessories(std::vector<GameObject*> panels);

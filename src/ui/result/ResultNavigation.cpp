@@ -15,6 +15,7 @@
 #include "play/enemies/EnemiesPooling.h"
 #include "play/level/GameManager.h"
 #include "ui/result/GameResult.h"
+#include "ui/result/SpecialGift.h"
 
 namespace {
 
@@ -59,6 +60,12 @@ std::string ResultNavigation::storeUrl() {
 
 void ResultNavigation::setColorButtonGift() {
     if (parts_.imgBtnGift) parts_.imgBtnGift->setColor(canGetGift_ ? Color::white() : Color::grey());
+}
+
+void ResultNavigation::takeGift() {
+    giftTaken_ = true;
+    canGetGift_ = false;
+    setColorButtonGift();
 }
 
 void ResultNavigation::playClick() {
@@ -148,7 +155,8 @@ ResultNavigation::Parts ResultNavigation::build(RectTransform& panel, RectTransf
     UIBuilder::button(home, "BtnHome", RectTransformData::centeredAt(160, 45, 180, 70), "ui/button-home",
                       "Home", 26)
         .onClick.addListener(on(&ResultNavigation::btnLoadSceneHome));
-    UIBuilder::button(home, "BtnGift", RectTransformData::centeredAt(360, 45, 120, 70), "ui/button-gift")
+    UIBuilder::button(home, "BtnGift", RectTransformData::centeredAt(360, 45, 140, 70), "ui/button-gift",
+                      "Gift", 26)
         .onClick.addListener(on(&ResultNavigation::btnGift));
     parts.imgBtnGift = home.transform().find("BtnGift")->gameObject().getComponent<Image>();
     parts.btnNextWin = &UIBuilder::button(home, "BtnNext", RectTransformData::centeredAt(720, 45, 220, 70),
@@ -176,13 +184,6 @@ ResultNavigation::Parts ResultNavigation::build(RectTransform& panel, RectTransf
         .onClick.addListener(on(&ResultNavigation::btnSkillTree));
     upgrade.gameObject().setActive(false);
 
-    // The special gift's panel (its offer is filled by the gift screen).
-    RectTransform& gift = UIBuilder::panel(popup, "GiftGroup", RectTransformData::centered(520, 320));
-    parts.giftGroup = &gift.gameObject();
-    UIBuilder::image(gift, "Frame", RectTransformData::stretch(), "ui/popup-frame");
-    UIBuilder::button(gift, "Close", RectTransformData::anchored({1, 0}, {60, 60}, {-10, 10}),
-                      "ui/button-close")
-        .onClick.addListener([g = &gift.gameObject()] { g->setActive(false); });
-    gift.gameObject().setActive(false);
+    parts.giftGroup = &SpecialGift::build(popup, audioClick, owner);
     return parts;
 }

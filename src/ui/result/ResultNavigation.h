@@ -36,8 +36,12 @@ class ResultNavigation {
     // Home and Next are usable: after the star animation of a win, at once after a loss.
     bool canClick() const { return canClick_; }
     void setCanClick(bool on) { canClick_ = on; }
-    // A fresh result offers the gift again.
-    void offerGift() { canGetGift_ = true; }
+    // A fresh result offers the gift again, unless this level's gift was already used: a result shown
+    // again after a continue holds the same takings.
+    void offerGift() { canGetGift_ = !giftTaken_; }
+    bool canGetGift() const { return canGetGift_; }
+    // The special gift was paid: it is not offered again and its button greys.
+    void takeGift();
     // The gift button's colour: grey once the gift is taken.
     void setColorButtonGift();
     // The win's buttons: Next, or "Rate us" while the menu tour waits.
@@ -70,6 +74,7 @@ class ResultNavigation {
     AudioSource* audioBG_ = nullptr;
     bool canClick_ = false;
     bool canGetGift_ = true;
+    bool giftTaken_ = false;
     bool stateUpgrade_ = false;
     bool leaving_ = false;
 };

@@ -34,11 +34,13 @@
 #include "play/tutorial/TutorialGamePlay.h"
 #include "play/world/CameraFollow.h"
 #include "play/world/WorldSprite.h"
+#include "ui/ads/AdOverlay.h"
 #include "ui/hud/GamePausePopup.h"
 #include "ui/hud/PopupInfo.h"
 #include "ui/hud/UIHeroInfo.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/result/GameResult.h"
+#include "ui/result/SpecialGift.h"
 #include "ui/shop/InLevelShop.h"
 #include "ui/widgets/VolumeSliders.h"
 
@@ -352,6 +354,7 @@ void buildGamePlayScene(Scene&) {
     EnemiesPooling::ensure();
     AdsController::build();
     AdsManager::build();
+    AdOverlay::build();
 
     // The controller first: it registers itself before anything else of the scene wakes.
     GameObject& gmObj = SceneManager::createObject("GameManager");
@@ -424,8 +427,9 @@ void buildGamePlayScene(Scene&) {
     Button& pause =
         UIBuilder::button(hud, "btnPause", RectTransformData::centeredAt(1235, 42, 66, 66), "ui/btn-pause");
     pause.onClick.addListener([&gm] { gm.openPopupGamePause(); });
-    // The special gift's place on the screen; it offers nothing yet.
-    UIBuilder::button(hud, "btnSpecialGift", RectTransformData::centeredAt(1155, 42, 66, 66), "ui/btn-gift");
+    // The special gift is offered by the result; in the level its button tells how to get it.
+    UIBuilder::button(hud, "btnSpecialGift", RectTransformData::centeredAt(1155, 42, 66, 66), "ui/btn-gift")
+        .onClick.addListener([] { SpecialGift::showHint(); });
 
     // Popups above the level screen.
     Canvas& tutorialCanvas = UIBuilder::canvas("TutorialCanvas", 5);

@@ -1,6 +1,8 @@
 #include "ui/scenes/GameScenes.h"
 
 #include "model/holder/DataHolder.h"
+#include "model/online/AdsRemoteSwitches.h"
+#include "model/online/RemoteConfigManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -17,6 +19,8 @@ void GameScenes::registerAll() {
     SceneManager::registerScene(startScene, [](Scene&) {
         SceneManager::createObject("DataHolder").addComponent<DataHolder>();
         SceneManager::createObject("StartSceneLoader").addComponent<StartSceneLoader>();
+        AdsRemoteSwitches::gateOnRemoteConfig();
+        RemoteConfigManager::current();
     });
     SceneManager::registerScene("MainMenu", buildMainMenuScene);
     SceneManager::registerScene("GamePlay", buildGamePlayScene);

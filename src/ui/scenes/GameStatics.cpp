@@ -7,6 +7,7 @@
 #include "model/holder/DataHolder.h"
 #include "model/progression/ItemFactory.h"
 #include "platform/input/Input.h"
+#include "ui/crafting/CraftItem.h"
 #include "ui/inventory/InventoryManager.h"
 #include "ui/menucontroller/UIController.h"
 
@@ -18,6 +19,7 @@ void GameStatics::resetAll() {
     CounterFather::resetStatics();
     ItemFactory::resetStatics();
     InventoryManager::resetStatics();
+    CraftItem::resetStatics();
     TutorialManager::setTutorialing(false);
     UIController::clearQuitRequest();
 }

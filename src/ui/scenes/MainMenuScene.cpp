@@ -16,6 +16,8 @@
 #include "play/counters/Counter.h"
 #include "play/counters/CounterFatherHolder.h"
 #include "play/counters/ListCounter.h"
+#include "ui/ads/AdsMenuBuilder.h"
+#include "ui/builders/EventScreenBuilder.h"
 #include "ui/builders/MenuControllerBuilder.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/builders/MissionScreenBuilder.h"
@@ -24,10 +26,10 @@
 #include "ui/builders/SkillTreeScreenBuilder.h"
 #include "ui/builders/UpgradeScreenBuilder.h"
 #include "ui/events/RewardListScreen.h"
+#include "ui/inventory/AccessoriesManager.h"
+#include "ui/market/BlackMarketScreenBuilder.h"
 #include "ui/menu/AccessoriesNotifier.h"
-#include "ui/menu/DailyGiftNotifier.h"
 #include "ui/menu/EventNotifier.h"
-#include "ui/menu/GrownGiftNotifier.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/MissionNotifier.h"
 #include "ui/menu/Setting.h"
@@ -36,11 +38,10 @@
 #include "ui/menu/TreasureNotifier.h"
 #include "ui/menu/UpgradeNotifier.h"
 #include "ui/menu/UpgradeUIController.h"
-#include "ui/menu/VidGiftNotifier.h"
-#include "ui/menu/VipGiftNotifier.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/skills/CountDownEnergyUI.h"
 #include "ui/skills/SkillTreeManager.h"
+#include "ui/treasure/TreasureScreenBuilder.h"
 
 namespace {
 
@@ -127,16 +128,8 @@ void buildTopBar() {
     CountDownEnergyUI& energy = countDown.gameObject().addComponent<CountDownEnergyUI>();
     energy.wire({.countDownText = &UIBuilder::text(countDown, "CountDownText", RectTransformData::stretch(),
                                                    "", 20, Color::cyan(), Text::Alignment::MiddleLeft)});
-}
 
-// The events screen's frame: its gift tabs carry their badges; the gift pages themselves come later.
-GameObject& buildEvents(UIBuilder::Parent parent, MainMenu& menu) {
-    RectTransform& frame = MenuScreenFrame::build(parent, "EventPop", "Events", menu);
-    badge<DailyGiftNotifier>(menuButton(frame, "DailyGiftTab", "Daily gift", 40, 90));
-    badge<VipGiftNotifier>(menuButton(frame, "VipGiftTab", "VIP gift", 300, 90));
-    badge<GrownGiftNotifier>(menuButton(frame, "GrownGiftTab", "Growth gift", 560, 90));
-    badge<VidGiftNotifier>(menuButton(frame, "VideoGiftTab", "Video gift", 820, 90));
-    return frame.gameObject();
+    AdsMenuBuilder::build(bar);
 }
 
 } // namespace
@@ -169,6 +162,7 @@ void buildMainMenuScene(Scene&) {
     badge<EventNotifier>(*parts.btnEvents);
     parts.btnSettings = &menuButton(menuCanvas, "SettingsButton", "Settings", 1020, 550);
     parts.btnPlay = &menuButton(menuCanvas, "PlayButton", "Play", 490, 560, 300, 110);
+    parts.btnMarket = &menuButton(menuCanvas, "MarketButton", "Market", 280, 450);
 
     Canvas& screens = UIBuilder::canvas("ScreensCanvas", screensOrder);
     parts.upgradeSkill = &SkillTreeScreenBuilder::build(screens, menu).gameObject();
@@ -176,11 +170,13 @@ void buildMainMenuScene(Scene&) {
     parts.missions = &MissionScreenBuilder::buildMissions(screens, menu).gameObject();
     parts.achievements = &MissionScreenBuilder::buildAchievements(screens, menu).gameObject();
     parts.setting = &SettingScreenBuilder::build(screens, menu).gameObject();
-    parts.eventPop = &buildEvents(screens, menu);
+    parts.eventPop = &EventScreenBuilder::build(screens, menu).gameObject();
     parts.accessories = &buildInventoryScreen(screens.gameObject());
     parts.selectLevel = &buildLevelMapScreen(screens.gameObject());
+    parts.treasure =
+        &buildTreasureScreen(screens, menu, parts.accessories->getComponent<AccessoriesManager>());
+    parts.market = &buildBlackMarketScreen(screens, menu);
     parts.shop = &ShopScreenBuilder::build(screens, menu).gameObject();
-    // The shop and the treasure screens are not built yet: their buttons only click.
     menu.wire(parts);
 
     buildTopBar();

@@ -1,5 +1,0 @@
-#pragma once
-#include "model/items/ItemInven.h"
-
-// One owned recipe scroll; scrolls never stack.
-class ScrollItemInven : public ItemInven {};

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+class GameObject;
+
+// Finds an object by its scene path: the scene's name, then object names from the scene's root down,
+// joined with '/'; among siblings of one name the first is plain and later ones are numbered from 2
+// ("Item[2]"), as the UI scripts write them. Hidden objects count.
+class ScenePath {
+  public:
+    // Null when the path is not in the active scene.
+    static GameObject* find(const std::string& path);
+};
