@@ -154,7 +154,8 @@ TEST_F(TourTest, AStepWithoutItsControlIsPassedOverAndAPointingStepGoesOnByNext)
     // A control that was not usable is for its step, and is as it was after.
     Button& events = find<Button>("MenuCanvas/EventsButton");
     events.setInteractable(false);
-    // The shop screen is not in the menu: its step goes, with a line saying so.
+    // The shop screen's Back is not where the step looks: its step goes, with a line saying so.
+    find<Button>("Shop/Back").gameObject().setName("BackElsewhere");
     EXPECT_TRUE(tap("MenuCanvas/ShopButton"));
     EXPECT_EQ(tours().curStepID(), 2);
     bool logged = false;

@@ -14,6 +14,9 @@ struct Package : IapBuyData {
         IapBuyData::fields(f);
         f("items", items);
     }
+
+    // Sends the package to the store at its real price; see IAPBuy::BuyStart.
+    int buy() const;
 };
 
 } // namespace Shop

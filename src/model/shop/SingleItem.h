@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "model/data/Refusal.h"
 #include "model/items/CommonItem.h"
 #include "model/shop/IapBuyData.h"
 
@@ -24,6 +25,13 @@ struct SingleItem : IapBuyData {
     bool isFirstTime() const;
     // What a purchase pays now: the first purchase carries the first-time bonus.
     std::vector<Common::Item> buildReward() const;
+    // A real-money offer: sends its reward (first-time rule included) to the store; see IAPBuy::BuyStart.
+    int buy() const;
+
+    // Energy sold for ruby: the amount paid, number plus the bonus percent (integer division).
+    int staminaAmount() const;
+    // Spends realPrice ruby and pays the amount; refused with nothing changed when ruby is short.
+    Outcome<> buyWithRuby() const;
 };
 
 } // namespace Shop

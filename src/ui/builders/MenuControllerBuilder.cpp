@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
 #include "ui/builders/MenuScreenFrame.h"
+#include "ui/builders/OfferPanelBuilder.h"
 #include "ui/inventory/OutOfSlotItemPopup.h"
 #include "ui/levelmap/PrePlay.h"
 #include "ui/levelmap/SelectLevel.h"
@@ -41,15 +42,6 @@ RectTransform& popup(GameObject& canvas, const std::string& name, float w, float
 
 Button& button(RectTransform& panel, const std::string& name, const std::string& label, float cx, float cy) {
     return UIBuilder::button(panel, name, TD::centeredAt(cx, cy, 180, 60), "ui/button", label, 26);
-}
-
-void hideWithBack(Button& b, GameObject* root) {
-    b.onClick.addListener([root] {
-        if (MainMenu* menu = MainMenu::current())
-            menu->close(root);
-        else
-            root->setActive(false);
-    });
 }
 
 void buildEnterName(GameObject& canvas, UIController::Parts& parts) {
@@ -107,14 +99,6 @@ void buildQuitGame(GameObject& canvas, UIController::Parts& parts) {
     parts.quitGame->setActive(false);
 }
 
-// Offer panels whose content is still to come: a title and a close button.
-void buildOffer(GameObject& canvas, const std::string& name, const std::string& title, GameObject*& root) {
-    RectTransform& panel = popup(canvas, name, 640, 360, root);
-    UIBuilder::text(panel, "Title", TD::centeredAt(320, 50, 560, 50), title, 32);
-    hideWithBack(button(panel, "Close", "Close", 320, 300), root);
-    root->setActive(false);
-}
-
 void buildProfile(GameObject& screens, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(screens, "Profile", "Profile", menu);
     Profile& profile = frame.gameObject().addComponent<Profile>();
@@ -168,8 +152,8 @@ void buildMenuController(GameObject& screensCanvas, GameObject& popupCanvas, Mai
         parts.outSlotItem = &notice->gameObject();
 
     buildProfile(screensCanvas, menu);
-    buildOffer(popupCanvas, "StarterPack", "Starter pack", parts.starterPack);
-    buildOffer(popupCanvas, "UpgradePop", "Upgrade", parts.upgradePop);
+    OfferPanelBuilder::starterPack(popupCanvas, parts.starterPack);
+    OfferPanelBuilder::upgradeOffer(popupCanvas, parts.upgradePop);
     buildEnterName(popupCanvas, parts);
     RateUs::build(popupCanvas.transform());
     buildBonus3Ruby(popupCanvas, parts);

@@ -41,6 +41,7 @@
 #include "ui/popups/NotificationPopup.h"
 #include "ui/result/GameResult.h"
 #include "ui/result/SpecialGift.h"
+#include "ui/shop/InLevelShop.h"
 #include "ui/widgets/VolumeSliders.h"
 
 namespace {
@@ -460,6 +461,7 @@ void buildGamePlayScene(Scene&) {
     GameObject* shopObj = &shop.gameObject();
     closeShop.onClick.addListener([shopObj] { shopObj->setActive(false); });
     wiring.shop = shopObj;
+    InLevelShop::fill(shop);
     hide(*shopObj);
 
     // The developer panel loads any level without locks or energy: not for players.

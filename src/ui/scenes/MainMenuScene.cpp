@@ -22,6 +22,7 @@
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/builders/MissionScreenBuilder.h"
 #include "ui/builders/SettingScreenBuilder.h"
+#include "ui/builders/ShopScreenBuilder.h"
 #include "ui/builders/SkillTreeScreenBuilder.h"
 #include "ui/builders/UpgradeScreenBuilder.h"
 #include "ui/events/RewardListScreen.h"
@@ -175,7 +176,7 @@ void buildMainMenuScene(Scene&) {
     parts.treasure =
         &buildTreasureScreen(screens, menu, parts.accessories->getComponent<AccessoriesManager>());
     parts.market = &buildBlackMarketScreen(screens, menu);
-    // The shop and the treasure screens are not built yet: their buttons only click.
+    parts.shop = &ShopScreenBuilder::build(screens, menu).gameObject();
     menu.wire(parts);
 
     buildTopBar();
