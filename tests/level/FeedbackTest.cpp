@@ -10,6 +10,7 @@
 #include "play/world/HitFlash.h"
 #include "play/world/NumberDisplay.h"
 #include "play/world/ScoreEffect.h"
+#include "play/world/Sparks.h"
 #include "ui/hud/GoSign.h"
 #include "ui/hud/UIHeroInfo.h"
 
@@ -46,6 +47,7 @@ TEST_F(FeedbackEnemies, AnAttackStartsFacingTheHeroWhicheverWayTheEnemyLooked) {
 }
 
 TEST_F(FeedbackEnemies, EachHitFloatsItsDamageFlashesAndShowsTheHealthLeft) {
+    Sparks& sparks = SceneManager::createObject("Sparks").addComponent<Sparks>();
     placeHero(0.0f);
     Enemy& e = spawn("BANDIT", 3.0f);
     e.setHp(100);
@@ -80,10 +82,12 @@ TEST_F(FeedbackEnemies, EachHitFloatsItsDamageFlashesAndShowsTheHealthLeft) {
         EXPECT_FLOAT_EQ(e.gameObject().getComponent<HitFlash>()->strength(), 1.0f);
         EXPECT_TRUE(bar->shown());
         EXPECT_FLOAT_EQ(bar->fraction(), static_cast<float>(hp) / 100.0f);
+        EXPECT_EQ(sparks.bursts().size(), used.size()) << "one burst of sparks a blow";
     }
     t.advance(HitFlash::duration + 0.05f);
     EXPECT_FLOAT_EQ(e.gameObject().getComponent<HitFlash>()->strength(), 0.0f);
     t.advance(1.0f);
+    EXPECT_TRUE(sparks.bursts().empty()) << "sparks die out";
     for (const NumberDisplay* n : used)
         EXPECT_FALSE(n->gameObject().activeSelf()) << "numbers go after their time";
     Random::forceNext({50});

@@ -20,6 +20,10 @@ void Sparks::burst(Vec3 at, Color color, int count, float size) {
     bursts_.push_back({at, color, count, Time::time(), size});
 }
 
+void Sparks::pickedUp(Vec3 at, Color color) {
+    if (Sparks* sparks = current()) sparks->burst({at.x, at.y + 0.3f, 0.0f}, color, 6, 0.6f);
+}
+
 float Sparks::age(const Burst& b) {
     return Time::time() - b.start;
 }

@@ -27,6 +27,8 @@ class Sparks : public Behaviour {
     ~Sparks() override;
 
     void burst(Vec3 at, Color color, int count = 8, float size = 1.0f);
+    // A small burst where something was picked up, when a level is on.
+    static void pickedUp(Vec3 at, Color color);
     // The bursts still under way.
     const std::vector<Burst>& bursts() const { return bursts_; }
     // Seconds since the burst began.
