@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,8 @@
 #include "level/ControllerFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIBuilder.h"
+#include "play/run/LevelSignals.h"
 #include "play/world/CameraFollow.h"
 #include "play/world/HealthBar.h"
 #include "play/world/HitFlash.h"
@@ -114,6 +117,28 @@ TEST_F(FeedbackEnemies, ThePictureKeepsTheHeroClearOfTheScreenCorners) {
         target.transform().setPosition({c.heroX, 0.0f, 0.0f});
         EXPECT_FLOAT_EQ(cam.viewPosition().x, c.viewX) << c.heroX;
         EXPECT_FLOAT_EQ(camObj.transform().position().x, c.cameraX) << "the camera's own point stays";
+    }
+}
+
+TEST_F(FeedbackEnemies, GoSignFollowsTheLevelsAnnouncements) {
+    GoSign& sign = GoSign::build(UIBuilder::canvas("hud").gameObject());
+    LevelSignals& level = LevelSignals::get();
+    struct Step {
+        const char* what;
+        std::function<void()> announce;
+        bool shown;
+    };
+    const std::vector<Step> steps = {
+        {"way opened", [&] { level.wayOpened.emit(); }, true},
+        {"lost", [&] { level.levelEnded.emit(false, 2.0f); }, false},
+        {"continued with the way open", [&] { level.levelContinued.emit(); }, true},
+        {"next turn", [&] { level.turnStarted.emit(2); }, false},
+        {"lost again", [&] { level.levelEnded.emit(false, 2.0f); }, false},
+        {"continued in the fight", [&] { level.levelContinued.emit(); }, false},
+    };
+    for (const Step& s : steps) {
+        s.announce();
+        EXPECT_EQ(sign.shown(), s.shown) << s.what;
     }
 }
 

@@ -12,9 +12,17 @@
 
 GoSign::GoSign() {
     LevelSignals& level = LevelSignals::get();
-    listeners_.push_back(level.wayOpened.connect([this] { show(true); }));
-    listeners_.push_back(level.turnStarted.connect([this](int) { show(false); }));
+    listeners_.push_back(level.wayOpened.connect([this] {
+        wayOpen_ = true;
+        show(true);
+    }));
+    listeners_.push_back(level.turnStarted.connect([this](int) {
+        wayOpen_ = false;
+        show(false);
+    }));
+    // A lost level that goes on still has its way open.
     listeners_.push_back(level.levelEnded.connect([this](bool, float) { show(false); }));
+    listeners_.push_back(level.levelContinued.connect([this] { show(wayOpen_); }));
 }
 
 bool GoSign::shown() const {

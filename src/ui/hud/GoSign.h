@@ -25,5 +25,6 @@ class GoSign : public Behaviour {
     void show(bool on);
 
     Text* label_ = nullptr;
+    bool wayOpen_ = false;
     std::vector<Connection> listeners_;
 };
