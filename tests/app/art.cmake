@@ -1,0 +1,3 @@
+# Art: every sprite name in content and screens has a drawing; the art files read; the file loader.
+talvorin_test(app_art_tests ${CMAKE_CURRENT_LIST_DIR}/ArtCoverageTest.cpp)
+target_link_libraries(app_art_tests PRIVATE talvorin_frontend)
