@@ -189,8 +189,9 @@ TEST_F(SvgArtTest, DrawsFilesTintedAndLeavesTheRestToTheFallback) {
     };
     const Case cases[] = {
         {"icon/red", true, Color::white(), 255, 0},
-        {"icon/RED", true, Color::white(), 255, 0},  // upper-case names share the lower-case file
-        {"icon/red", true, {0.5f, 1, 1, 1}, 128, 0}, // tinted like the built-in drawings
+        {"icon/RED", true, Color::white(), 255, 0},      // upper-case names share the lower-case file
+        {"icon/red", true, {0.5f, 1, 1, 1}, 128, 0},     // tinted like the built-in drawings
+        {"icon/red-BLUE", true, Color::white(), 255, 0}, // a rarity of a piece uses the piece's file
         {"icon/missing", false, Color::white(), 0, 0},
         {"icon/broken", false, Color::white(), 0, 0},
         {"../art-test/icon/red", false, Color::white(), 0, 0}, // names never leave the art folder

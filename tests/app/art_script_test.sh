@@ -33,7 +33,7 @@ mkdir -p "$work/shots"
     --data-dir "$save" >"$work/out" 2>"$work/err")
 check "the art script runs to its end" test $? -eq 0
 check "and leaves nothing on stderr (no art file failed to read)" test ! -s "$work/err"
-for picture in materials consumables treasure missions achievements skills guide result; do
+for picture in equipment materials consumables treasure missions achievements skills guide result; do
     check "shot art-$picture.png was taken" test -s "$work/shots/art-$picture.png"
 done
 cat "$work/err"

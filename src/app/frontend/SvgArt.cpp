@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -57,8 +59,17 @@ void SvgArt::clear() {
 std::optional<std::filesystem::path> SvgArt::fileFor(const std::filesystem::path& root,
                                                      const std::string& sprite) {
     if (!plainName(sprite)) return std::nullopt;
+    std::vector<std::string> names{sprite, lower(sprite)};
+    // One picture may serve every rarity of a piece: "item/RING-TITAN-PINK" falls back to item/ring-titan.
+    for (const char* rarity : {"-WHITE", "-GREEN", "-BLUE", "-PINK", "-YELLOW", "-RED"}) {
+        const std::string_view word = rarity;
+        if (sprite.size() > word.size() && sprite.ends_with(word)) {
+            const std::string family = sprite.substr(0, sprite.size() - word.size());
+            names.insert(names.end(), {family, lower(family)});
+        }
+    }
     std::error_code ec;
-    for (const std::string& name : {sprite, lower(sprite)}) {
+    for (const std::string& name : names) {
         const std::filesystem::path path = root / (name + ".svg");
         if (std::filesystem::is_regular_file(path, ec)) return path;
     }

@@ -11,7 +11,8 @@
 #include "platform/ui/Rect.h"
 
 // Art drawn from files: "icon/gold" is <root>/icon/gold.svg (or its lower-case name, so "skill/FAST-PUNCH"
-// and "skill/fast-punch" share one file), rasterised at the window's pixel size on first use and kept as
+// and "skill/fast-punch" share one file; a name ending in a rarity word may use its family's file),
+// rasterised at the window's pixel size on first use and kept as
 // a texture. A file that does not read is reported once and left to the caller's fallback.
 class SvgArt {
   public:
