@@ -93,10 +93,10 @@ std::string joined(const std::vector<std::string>& names) {
 
 // The families that were placeholders or shared one drawing: they must come from art files now.
 bool needsFile(const std::string& name) {
-    for (const char* prefix : {"skill/", "icon/", "result/", "hero/", "tutorial/"})
+    for (const char* prefix : {"skill/", "icon/", "result/", "hero/", "tutorial/", "bonus/", "avatar/"})
         if (name.rfind(prefix, 0) == 0) return true;
-    // Materials, keys and scrolls (equipment keeps its built-in drawing in its rarity frame).
-    return name.rfind("item/", 0) == 0 && name.find("-TITAN-") == std::string::npos && name != "item/drop";
+    // Every item: equipment, materials, keys and scrolls (in-level drops keep their built-in sparkle).
+    return name.rfind("item/", 0) == 0 && name != "item/drop";
 }
 
 TEST(ArtCoverageTest, EveryNameTheContentAndScreensUseHasArt) {
