@@ -75,7 +75,9 @@ bool Frontend::openWindow() {
         return false;
     }
     SDL_RendererInfo info;
-    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // A software renderer's present copies to the window and waits for nothing, whatever it reports.
+    vsync_ = !software_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Canvas::referenceWidth),
                              static_cast<int>(Canvas::referenceHeight));
     return true;
@@ -249,7 +251,8 @@ bool Frontend::frame(std::optional<float> fixedStep) {
 
     // An unchanged picture is neither painted nor shown again: an idle menu costs only its step.
     const FramePainter::Survey seen = s.painter->survey();
-    if (s.redraw.shouldPaint({events, seen.moving, seen.fingerprint})) {
+    const bool shown = s.redraw.shouldPaint({events, seen.moving, seen.fingerprint});
+    if (shown) {
         s.painter->paint();
         SDL_RenderPresent(renderer_);
         ++s.painted;
@@ -257,8 +260,9 @@ bool Frontend::frame(std::optional<float> fixedStep) {
     ++s.frames;
     if (paused) {
         SDL_Delay(30); // nothing moves; no need to spin
-    } else if (!vsync_) {
-        // Without a vertical sync to wait for, keep to about 60 frames a second.
+    } else if (!vsync_ || !shown) {
+        // Without a vertical sync to wait for (none is, for a frame not shown), keep to about 60 frames
+        // a second.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / s.frequency;
         if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }
