@@ -62,8 +62,8 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
                          "whole numbers from 0"));
     app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/talvorin)");
     app.add_flag("--print-save", out.printSave, "Print every stored key as key<TAB>type<TAB>value and exit");
-    auto* autoplay =
-        app.add_flag("--autoplay", out.autoplay, "Let the scripted pilot play one level (with --headless)");
+    auto* autoplay = app.add_flag("--autoplay", out.autoplay,
+                                  "Let the scripted pilot play one level (headless, or drawn with --window)");
     app.add_option("--level", level, "Level to play, as M-L (1-1 to 2-20)")
         ->check(allowing(levelName, "1-1 to 1-20 and 2-1 to 2-20"))
         ->needs(autoplay);
