@@ -33,7 +33,9 @@ void LayerCache::clear() {
     strips_.clear();
 }
 
-void LayerCache::draw(int id, float offset, const Rect& band, const Paint& paint, float hiddenBelow) {
+void LayerCache::draw(int id, float offset, const Rect& whole, const Paint& paint, float hiddenBelow) {
+    // Rows that are always covered are neither kept nor drawn.
+    const Rect band{whole.x, whole.y, whole.width, std::clamp(hiddenBelow - whole.y, 1.0f, whole.height)};
     if (!targets_) {
         paint(offset, 0.0f, Canvas::referenceWidth, 0.0f, 0.0f);
         return;
@@ -50,7 +52,7 @@ void LayerCache::draw(int id, float offset, const Rect& band, const Paint& paint
     const float shift = std::round((strip.offset - offset) * scale_) / scale_;
     int pw = 0, ph = 0;
     SDL_QueryTexture(strip.texture, nullptr, nullptr, &pw, &ph);
-    const int visible = std::clamp(static_cast<int>(std::ceil((hiddenBelow - band.y) * scale_)), 0, ph);
+    const int visible = ph;
     // Blended only where the layer lets something through; its solid rows are plain copies.
     const int split = std::min(strip.opaqueFrom, visible);
     const float x = -margin + shift, w = Canvas::referenceWidth + 2 * margin;
@@ -107,11 +109,9 @@ bool LayerCache::rasterise(Strip& strip, float offset, const Rect& band, const P
         --opaqueFrom;
     }
     // Colours blended into a clear texture come out multiplied by their alpha; undone for the copy.
-    bool opaque = true;
     for (Uint32& p : pixels) {
         const Uint32 a = p >> 24;
         if (a == 255) continue;
-        opaque = false;
         if (a == 0) {
             p = 0;
             continue;
@@ -134,7 +134,6 @@ bool LayerCache::rasterise(Strip& strip, float offset, const Rect& band, const P
     SDL_UpdateTexture(strip.texture, nullptr, pixels.data(), pw * 4);
     strip.offset = offset;
     strip.band = band;
-    strip.opaque = opaque;
     strip.opaqueFrom = opaqueFrom;
     return true;
 }

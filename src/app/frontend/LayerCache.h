@@ -8,7 +8,7 @@
 
 // Full-width layers of the world's backdrop (the sky, hills seen with parallax) rasterised once into a
 // strip a little wider than the canvas and copied shifted as the camera moves, until the shift leaves the
-// strip's margin and it is drawn again. A layer of opaque pixels only is copied without blending.
+// strip's margin and it is drawn again. Its rows that are opaque throughout are copied without blending.
 class LayerCache {
   public:
     explicit LayerCache(SDL_Renderer* renderer);
@@ -20,8 +20,8 @@ class LayerCache {
     // point moved by (dx, dy).
     using Paint = std::function<void(float offset, float left, float right, float dx, float dy)>;
     // Layer `id` over the band (canvas rows band.y .. band.yMax()), scrolled by offset canvas pixels
-    // (what lies at canvas x with no scroll is drawn at x - offset).
-    // Rows below hiddenBelow are covered by what is drawn after and are left out.
+    // (what lies at canvas x with no scroll is drawn at x - offset). Rows below hiddenBelow are covered
+    // by what is drawn after and are left out.
     void draw(int id, float offset, const Rect& band, const Paint& paint, float hiddenBelow = 1e9f);
     void setPixelScale(float scale);
 
@@ -30,7 +30,6 @@ class LayerCache {
         SDL_Texture* texture = nullptr;
         float offset = 0.0f; // the scroll it was drawn at
         Rect band;
-        bool opaque = false;
         int opaqueFrom = 0; // the first texture row from which every pixel down is opaque
     };
     bool rasterise(Strip& strip, float offset, const Rect& band, const Paint& paint);

@@ -11,7 +11,7 @@ namespace {
 // Dropped after this many frames unseen; a screen shown again soon keeps its textures.
 constexpr uint64_t keepFrames = 600;
 // What the textures may hold at most; the least recently drawn go first beyond it.
-constexpr std::size_t maxBytes = 24u << 20;
+constexpr std::size_t maxBytes = 20u << 20;
 // Larger than the window's canvas is never cached (nothing on screen is).
 constexpr int maxSide = 4096;
 

@@ -109,17 +109,9 @@ void WorldPainter::paint(const WorldView& view) {
 
 void WorldPainter::background(const WorldView& view) {
     const float w = Canvas::referenceWidth, h = Canvas::referenceHeight;
-    // The sky and the hills are rasterised once and copied as the camera scrolls them.
-    layers_.draw(0, 0.0f, {0, 0, w, h * 0.62f},
-                 [this, h](float, float left, float right, float dx, float dy) {
-                     S::verticalGradient(r_, {left + dx, dy, right - left, h * 0.62f}, {0.16f, 0.2f, 0.4f, 1},
-                                         {0.86f, 0.62f, 0.52f, 1});
-                 });
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 51, 66, 69, 255);
-    const SDL_FRect ground{0, h * 0.62f, w, h * 0.38f};
-    SDL_RenderFillRectF(r_, &ground);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    // Opaque fills, drawn without blending.
+    S::verticalGradient(r_, {0, 0, w, h * 0.62f}, {0.16f, 0.2f, 0.4f, 1}, {0.86f, 0.62f, 0.52f, 1});
+    S::rect(r_, {0, h * 0.62f, w, h * 0.38f}, {0.2f, 0.26f, 0.27f, 1});
     const float camX = view.camera().x;
     S::circle(r_, {930.0f - camX * 0.02f * WorldView::pixelsPerUnit, 210.0f}, 58.0f,
               {1.0f, 0.88f, 0.62f, 0.85f});
@@ -132,6 +124,7 @@ void WorldPainter::background(const WorldView& view) {
         {0.3f, 430.0f, 50.0f, 2.2f, {0.25f, 0.33f, 0.38f, 1}, {0.2f, 0.27f, 0.3f, 1}},
         {0.55f, 490.0f, 30.0f, 4.1f, {0.18f, 0.3f, 0.24f, 1}, {0.14f, 0.22f, 0.18f, 1}},
     };
+    // The hills are rasterised once and copied as the camera scrolls them.
     for (int i = 0; i < 3; ++i) {
         const Hills& k = hills[i];
         // The next range's lowest point: below it, that range covers this one.
