@@ -11,7 +11,7 @@ namespace {
 // Dropped after this many frames unseen; a screen shown again soon keeps its textures.
 constexpr uint64_t keepFrames = 600;
 // What the textures may hold at most; the least recently drawn go first beyond it.
-constexpr std::size_t maxBytes = 20u << 20;
+constexpr std::size_t maxBytes = 12u << 20;
 // Larger than the window's canvas is never cached (nothing on screen is).
 constexpr int maxSide = 4096;
 
@@ -152,7 +152,8 @@ void SpriteCache::release(Entry& e) {
 
 void SpriteCache::endFrame() {
     ++frame_;
-    if (frame_ % 60 != 0 && bytes_ <= maxBytes) return;
+    if (frame_ % 60 != 0 && (bytes_ <= maxBytes || frame_ - trimmed_ < 60)) return;
+    trimmed_ = frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         // A size seen once and not again was a moment of an animation.
         const uint64_t keep = it->second.texture ? keepFrames : 2;
@@ -171,7 +172,8 @@ void SpriteCache::endFrame() {
     std::vector<Key> drop;
     std::size_t bytes = bytes_;
     for (const auto& [age, key] : byAge) {
-        if (bytes <= maxBytes * 3 / 4) break;
+        // What the last frame drew stays, however much it is: dropping it would only make it again.
+        if (bytes <= maxBytes * 3 / 4 || age + 1 >= frame_) break;
         const Entry& e = entries_.at(*key);
         bytes -= static_cast<std::size_t>(e.pixelWidth) * static_cast<std::size_t>(e.pixelHeight) * 4;
         drop.push_back(*key);

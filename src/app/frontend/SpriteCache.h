@@ -63,5 +63,6 @@ class SpriteCache {
     std::size_t bytes_ = 0;
     float scale_ = 1.0f;
     uint64_t frame_ = 1;
-    bool targets_ = true; // the renderer can draw into textures
+    uint64_t trimmed_ = 0; // the frame of the last sweep
+    bool targets_ = true;  // the renderer can draw into textures
 };
