@@ -55,14 +55,15 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
     app.set_version_flag("--version", std::string("talvorin ") + TALVORIN_VERSION);
     app.footer(exitCodes);
     std::string dataDir, frames, level, difficulty, runs, seed, script;
-    app.add_flag("--headless", out.headless, "Run without a window, stepping fixed 1/60 s frames");
+    auto* headless =
+        app.add_flag("--headless", out.headless, "Run without a window, stepping fixed 1/60 s frames");
     app.add_option("--frames", frames, "Frames to step (headless), or to run the window for")
         ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 0, 1'000'000'000); },
                          "whole numbers from 0"));
     app.add_option("--data-dir", dataDir, "Folder of the saves (default: $XDG_DATA_HOME/talvorin)");
     app.add_flag("--print-save", out.printSave, "Print every stored key as key<TAB>type<TAB>value and exit");
-    auto* autoplay =
-        app.add_flag("--autoplay", out.autoplay, "Let the scripted pilot play one level (with --headless)");
+    auto* autoplay = app.add_flag("--autoplay", out.autoplay,
+                                  "Let the scripted pilot play one level (headless, or drawn with --window)");
     app.add_option("--level", level, "Level to play, as M-L (1-1 to 2-20)")
         ->check(allowing(levelName, "1-1 to 1-20 and 2-1 to 2-20"))
         ->needs(autoplay);
@@ -78,6 +79,11 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
         ->check(allowing([](const std::string& t) { return t == "none" || t == "ruby" || t == "video"; },
                          "none, ruby, video"))
         ->needs(autoplay);
+    app.add_flag(
+           "--window", out.window,
+           "With --autoplay: the pilot plays in the window, each fixed frame drawn (not with --headless)")
+        ->needs(autoplay)
+        ->excludes(headless);
     auto* scriptOption =
         app.add_option("--script", script, "Run a UI script against the game (see the README)")
             ->excludes(autoplay);

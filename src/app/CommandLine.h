@@ -29,6 +29,8 @@ struct CommandLine {
     int runs = 1;
     std::optional<uint64_t> seed;
     std::string continueMode = "none"; // none, ruby or video
+    // The pilot plays in the window, every frame drawn, instead of headless.
+    bool window = false;
     // A UI script to run against the game (see ScriptRunner).
     std::filesystem::path script;
     // Developer aids: the experience key and the developer panel.

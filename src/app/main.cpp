@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/AssetLocator.h"
 #include "app/CommandLine.h"
@@ -7,6 +8,7 @@
 #include "app/FrontendLoader.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowPilot.h"
 #include "model/online/OnlineSettings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
@@ -29,12 +31,19 @@ int autoplay(const CommandLine& options, std::unique_ptr<PrefsBackend> store) {
                         : options.continueMode == "video" ? AutoPilot::Continue::Video
                                                           : AutoPilot::Continue::None;
     bool broken = false;
-    const AutoplaySession::Summary summary = AutoplaySession::runSeries(
-        std::move(store), play, options.runs, [&broken](const AutoPilot::Result& result) {
-            std::printf("%s\n", result.line().c_str());
-            std::fflush(stdout);
-            broken = broken || result.outcome == "error";
-        });
+    const auto eachRun = [&broken](const AutoPilot::Result& result) {
+        std::printf("%s\n", result.line().c_str());
+        std::fflush(stdout);
+        broken = broken || result.outcome == "error";
+    };
+    std::optional<AutoplaySession::Summary> played;
+    if (options.window) {
+        played = WindowPilot::playSeries(options.dataDir, std::move(store), play, options.runs, eachRun);
+        if (!played) return CommandLine::noWindow;
+    } else {
+        played = AutoplaySession::runSeries(std::move(store), play, options.runs, eachRun);
+    }
+    const AutoplaySession::Summary& summary = *played;
     if (options.runs > 1) std::printf("%s\n", summary.line().c_str());
     return broken ? CommandLine::levelUnplayable : CommandLine::ok;
 }

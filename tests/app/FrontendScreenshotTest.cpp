@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -193,6 +194,43 @@ TEST_F(FrameTest, TheWorldIsSeenThroughTheCameraWithFiguresTintedByTag) {
     const Rect orcBody{640 + 4 * 64 - 10, 360 + 128 - 90, 20, 45};
     EXPECT_GT(count(orcBody, reddish), 150) << "the enemy is not drawn red where it stands";
     EXPECT_EQ(count({640 - 30, 360 + 128 - 160, 60, 150}, reddish), 0);
+}
+
+// Drawn from cached textures, a frame looks as it did drawn shape by shape; only edges may move by a pixel.
+TEST_F(FrameTest, CachedFramesLookLikeDirectlyDrawnOnes) {
+    TestEngine t;
+    paint(); // the first sighting of every sprite is drawn directly
+    std::vector<Pixel> direct;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x)
+            direct.push_back(at(static_cast<float>(x), static_cast<float>(y)));
+    paint();
+    EXPECT_GT(painter_->sprites().textureCount(), 10u) << "the second frame was not drawn from textures";
+    int differing = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const Pixel a = direct[static_cast<std::size_t>(y * 1280 + x)];
+            const Pixel b = at(static_cast<float>(x), static_cast<float>(y));
+            if (std::abs(a.r - b.r) > 24 || std::abs(a.g - b.g) > 24 || std::abs(a.b - b.b) > 24) ++differing;
+        }
+    EXPECT_LT(differing, 1280 * 720 / 100) << "cached frames look different";
+}
+
+// A frame is painted only when something changed: the same menu surveys the same, a changed widget not.
+TEST_F(FrameTest, TheSurveyOfAFrameChangesOnlyWithWhatItShows) {
+    TestEngine t;
+    paint();
+    paint();
+    const FramePainter::Survey idle = painter_->survey();
+    EXPECT_FALSE(idle.moving) << "the menu has no world that moves";
+    EXPECT_EQ(painter_->survey().fingerprint, idle.fingerprint);
+    paint();
+    EXPECT_EQ(painter_->survey().fingerprint, idle.fingerprint) << "painting changed what is shown";
+
+    GameObject* icon = SceneManager::findByName("GoldIcon");
+    ASSERT_NE(icon, nullptr);
+    icon->getComponent<Image>()->setColor({1, 0, 0, 1});
+    EXPECT_NE(painter_->survey().fingerprint, idle.fingerprint) << "a recoloured icon went unseen";
 }
 
 } // namespace

@@ -31,6 +31,15 @@ bad "a seed with nothing to seed" "--seed.*--autoplay or --script" --headless --
 bad "a server that is no web address" "--server.*file:///etc.*http:// or https://" --headless --server file:///etc
 bad "a server address with credentials" "--server.*http:// or https://" --headless --server http://me:pw@host
 
+# --window: the pilot plays in the window; only with --autoplay, and never headless.
+bad "--window without the pilot" "--window requires --autoplay" --window
+bad "--window with --headless" "--headless excludes --window" --headless --autoplay --window
+bad "--window with a script" "--window requires --autoplay" --window --script "$work/none.txt"
+SDL_VIDEODRIVER=no-such-driver "$bin" --autoplay --window --level 1-1 --data-dir "$work/wpilot" >"$work/wpilot.out" 2>"$work/wpilot.err"
+check "the windowed pilot without a window exits 1" test $? -eq 1
+check "and points to --headless" grep -q -- '--headless' "$work/wpilot.err"
+check "and plays nothing" test ! -s "$work/wpilot.out"
+
 "$bin" --headless --data-dir "$work/d1" --frames 10 >"$work/out" 2>"$work/err"
 check "headless run exits 0" test $? -eq 0
 check "the store is prefs.db in the data folder" test -f "$work/d1/prefs.db"

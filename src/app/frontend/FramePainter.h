@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
+
 #include <SDL.h>
 
+#include "app/frontend/SpriteCache.h"
 #include "app/frontend/SpritePainter.h"
 #include "app/frontend/TextCache.h"
 #include "app/frontend/UiPainter.h"
@@ -17,19 +20,29 @@ class FramePainter {
     // The default font (false when none opens: frames are drawn without text).
     bool loadFont() { return text_.loadFont(TextCache::defaultFontPaths()); }
     // Window pixels per canvas pixel, so text is rasterised sharp.
-    void setPixelScale(float scale) { text_.setPixelScale(scale); }
+    void setPixelScale(float scale);
 
+    // What the next frame will show, gathered without drawing: whether the world is on screen and moves,
+    // and a fingerprint of the rest. paint then draws what was gathered.
+    struct Survey {
+        bool moving = false;
+        uint64_t fingerprint = 0;
+    };
+    Survey survey();
     void paint();
 
     // The view of the last frame painted (pointer-to-world conversion uses it).
     const WorldView& view() const { return view_; }
     TextCache& text() { return text_; }
+    SpriteCache& sprites() { return cache_; }
 
   private:
     SDL_Renderer* r_;
     TextCache text_;
     SpritePainter sprites_;
+    SpriteCache cache_;
     WorldPainter world_;
     UiPainter ui_;
     WorldView view_;
+    bool surveyed_ = false;
 };

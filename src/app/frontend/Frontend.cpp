@@ -8,6 +8,7 @@
 #include "app/frontend/DeviceEvents.h"
 #include "app/frontend/FramePainter.h"
 #include "app/frontend/InputRouter.h"
+#include "app/frontend/RedrawRule.h"
 #include "app/frontend/SdlMixer.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
@@ -45,6 +46,10 @@ bool Frontend::openWindow() {
     }
     sdlStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Where frames are drawn in software, nothing of OpenGL is loaded: no context for the window's
+    // surface, no hardware renderer tried first.
+    software_ = drawsInSoftware();
+    if (software_) useSoftwareRenderer();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Talvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -55,21 +60,41 @@ bool Frontend::openWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, FrontendSettings::minWidth, FrontendSettings::minHeight);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!software_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
-        Log::info(std::string("window: no accelerated renderer (") + SDL_GetError() +
-                  "); drawing in software");
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!software_)
+            Log::info(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                      "); drawing in software");
+        software_ = true;
+        useSoftwareRenderer();
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
         Log::error(std::string("window: no renderer (") + SDL_GetError() + ")");
         return false;
     }
     SDL_RendererInfo info;
-    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // A software renderer's present copies to the window and waits for nothing, whatever it reports.
+    vsync_ = !software_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Canvas::referenceWidth),
                              static_cast<int>(Canvas::referenceHeight));
     return true;
+}
+
+bool Frontend::drawsInSoftware() {
+    // Asked for by name, or a video driver with no display to accelerate (the dummy and off-screen ones).
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && std::string(asked) == "software") return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name == "dummy" || name == "offscreen";
+}
+
+void Frontend::useSoftwareRenderer() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
 void Frontend::closeWindow() {
@@ -100,10 +125,12 @@ struct Frontend::Session {
     std::unique_ptr<Engine> engine;
     SdlMixer* mixer = nullptr;
     std::unique_ptr<FramePainter> painter;
+    RedrawRule redraw;
     InputRouter router;
     DeviceEvents devices;
     bool running = true, focused = true, minimized = false, wasPaused = false;
     int frames = 0;
+    int painted = 0;
     double frequency = 1.0;
     Uint64 last = 0;
 };
@@ -165,7 +192,9 @@ bool Frontend::frame(std::optional<float> fixedStep) {
     Session& s = *session_;
     if (!s.running || UIController::quitRequested()) return false;
     SDL_Event e;
+    bool events = false;
     while (SDL_PollEvent(&e)) {
+        events = true;
         if (e.type == SDL_QUIT) {
             s.running = false;
         } else if (e.type == SDL_WINDOWEVENT) {
@@ -220,13 +249,20 @@ bool Frontend::frame(std::optional<float> fixedStep) {
     if (!paused)
         s.engine->step(fixedStep ? *fixedStep : static_cast<float>(std::min(elapsed, maxFrameSeconds)));
 
-    s.painter->paint();
-    SDL_RenderPresent(renderer_);
+    // An unchanged picture is neither painted nor shown again: an idle menu costs only its step.
+    const FramePainter::Survey seen = s.painter->survey();
+    const bool shown = s.redraw.shouldPaint({events, seen.moving, seen.fingerprint});
+    if (shown) {
+        s.painter->paint();
+        SDL_RenderPresent(renderer_);
+        ++s.painted;
+    }
     ++s.frames;
     if (paused) {
         SDL_Delay(30); // nothing moves; no need to spin
-    } else if (!vsync_) {
-        // Without a vertical sync to wait for, keep to about 60 frames a second.
+    } else if (!vsync_ || !shown) {
+        // Without a vertical sync to wait for (none is, for a frame not shown), keep to about 60 frames
+        // a second.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / s.frequency;
         if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }

@@ -13,8 +13,8 @@ struct SDL_Renderer;
 
 // The game in a window: SDL2 window "Talvorin" (resizable, high-DPI, F11 or Alt+Enter for fullscreen)
 // with the 1280x720 canvas letterboxed in it, the engine stepped by the real frame time (at most 0.1 s a
-// frame), drawn every frame, fed by keyboard, mouse, touch and game controllers, and heard through
-// SDL_mixer when there is an audio device. Losing focus pauses the stepping and the sound.
+// frame), drawn when the picture changed, fed by keyboard, mouse, touch and game controllers, and heard
+// through SDL_mixer when there is an audio device. Losing focus pauses the stepping and the sound.
 class Frontend {
   public:
     struct Options {
@@ -54,6 +54,10 @@ class Frontend {
     bool openWindow();
     void closeWindow();
     void toggleFullscreen();
+    // Frames are drawn in software: the renderer is asked for by name, or the display has nothing to
+    // accelerate.
+    static bool drawsInSoftware();
+    static void useSoftwareRenderer();
     float pixelScale() const;
 
     Options options_;
@@ -62,5 +66,6 @@ class Frontend {
     SDL_Renderer* renderer_ = nullptr;
     bool sdlStarted_ = false;
     bool vsync_ = false;
+    bool software_ = false;
     std::unique_ptr<Session> session_;
 };

@@ -60,6 +60,26 @@ void Shapes::verticalGradient(SDL_Renderer* r, const Rect& box, Color top, Color
     if (box.width <= 0 || box.height <= 0) return;
     const SDL_Color t = toSdl(top), b = toSdl(bottom);
     if (t.a == 0 && b.a == 0) return;
+    if (t.a == 255 && b.a == 255) {
+        // Opaque: filled row by row without blending, far cheaper than triangles in software.
+        SDL_BlendMode mode;
+        SDL_GetRenderDrawBlendMode(r, &mode);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        float sx = 1.0f, sy = 1.0f;
+        SDL_RenderGetScale(r, &sx, &sy);
+        const bool flat = t.r == b.r && t.g == b.g && t.b == b.b;
+        const int rows = flat ? 1 : std::max(1, static_cast<int>(std::lround(box.height * sy)));
+        const float step = box.height / static_cast<float>(rows);
+        for (int i = 0; i < rows; ++i) {
+            const Color c = lerp(top, bottom, (static_cast<float>(i) + 0.5f) / static_cast<float>(rows));
+            const SDL_Color s = toSdl(c);
+            SDL_SetRenderDrawColor(r, s.r, s.g, s.b, 255);
+            const SDL_FRect row{box.x, box.y + step * static_cast<float>(i), box.width, step};
+            SDL_RenderFillRectF(r, &row);
+        }
+        SDL_SetRenderDrawBlendMode(r, mode);
+        return;
+    }
     SDL_Vertex v[4] = {vertex({box.x, box.y}, t), vertex({box.xMax(), box.y}, t),
                        vertex({box.xMax(), box.yMax()}, b), vertex({box.x, box.yMax()}, b)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};

@@ -46,6 +46,8 @@ void SoftwareShooter::release() {
 }
 
 void SoftwareShooter::shoot(const std::filesystem::path& file) {
+    // Twice, so the picture is drawn from the cached textures as the window's frames are.
+    painter_->paint();
     painter_->paint();
     SDL_RenderPresent(renderer_);
     if (IMG_SavePNG(surface_, file.string().c_str()) != 0)

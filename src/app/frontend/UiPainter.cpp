@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "app/frontend/Shapes.h"
+#include "app/frontend/SpriteCache.h"
 #include "app/frontend/SpritePainter.h"
 #include "app/frontend/TextCache.h"
 #include "platform/core/GameObject.h"
@@ -14,20 +17,107 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-UiPainter::UiPainter(SDL_Renderer* renderer, TextCache* text, SpritePainter* sprites)
+UiPainter::UiPainter(SDL_Renderer* renderer, TextCache* text, SpriteCache* sprites)
     : r_(renderer), text_(text), sprites_(sprites) {
+}
+
+void UiPainter::collect() {
+    items_.clear();
+    for (Canvas* canvas : Canvas::drawOrder()) {
+        std::vector<UIDrawItem> list = canvas->drawList();
+        items_.insert(items_.end(), list.begin(), list.end());
+    }
+    // The last opaque image over the whole canvas hides everything drawn before it, the world too.
+    first_ = 0;
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        if (covers(items_[i])) {
+            first_ = i;
+            break;
+        }
+    }
+}
+
+bool UiPainter::covers(const UIDrawItem& item) const {
+    const auto* img = dynamic_cast<const Image*>(item.graphic());
+    if (!img || img->fillAmount() < 1.0f || img->sprite().empty() || img->alpha() < 1.0f) return false;
+    const Rect screen = Canvas::referenceRect();
+    const Rect& box = item.rect();
+    const bool whole =
+        box.x <= screen.x && box.y <= screen.y && box.xMax() >= screen.xMax() && box.yMax() >= screen.yMax();
+    const bool unclipped =
+        !item.clip() || (item.clip()->x <= 0 && item.clip()->y <= 0 && item.clip()->xMax() >= screen.xMax() &&
+                         item.clip()->yMax() >= screen.yMax());
+    return whole && unclipped && sprites_->opaque(img->sprite(), box, img->color());
+}
+
+namespace {
+struct Mix {
+    uint64_t h = 0xcbf29ce484222325ull;
+    void operator()(uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0x100000001b3ull;
+    }
+    void operator()(float v) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        (*this)(uint64_t{bits});
+    }
+    void operator()(const Rect& r) {
+        (*this)(r.x);
+        (*this)(r.y);
+        (*this)(r.width);
+        (*this)(r.height);
+    }
+    void operator()(Color c) {
+        (*this)(c.r);
+        (*this)(c.g);
+        (*this)(c.b);
+        (*this)(c.a);
+    }
+    void operator()(const std::string& s) { (*this)(uint64_t{std::hash<std::string>{}(s)}); }
+};
+} // namespace
+
+uint64_t UiPainter::fingerprint() const {
+    Mix mix;
+    mix(uint64_t{first_});
+    mix(uint64_t{items_.size()});
+    const InputField* focused = InputField::focusedField();
+    for (std::size_t i = first_; i < items_.size(); ++i) {
+        const UIDrawItem& item = items_[i];
+        mix(reinterpret_cast<uintptr_t>(item.graphic()));
+        mix(item.rect());
+        if (item.clip()) mix(*item.clip());
+        if (const auto* img = dynamic_cast<const Image*>(item.graphic())) {
+            mix(img->sprite());
+            mix(img->color());
+            mix(img->fillAmount());
+            mix(uint64_t{static_cast<unsigned>(img->fillMethod())});
+        } else if (const auto* txt = dynamic_cast<const Text*>(item.graphic())) {
+            mix(txt->text());
+            mix(txt->color());
+            mix(uint64_t{static_cast<unsigned>(txt->fontSize())});
+            mix(uint64_t{txt->richText()});
+            mix(uint64_t{static_cast<unsigned>(txt->alignment())});
+            mix(RectTransform::canvasScaleOf(txt->gameObject()).y);
+            // The caret blinks.
+            if (focused && focused->textComponent() == txt)
+                mix(uint64_t{std::fmod(Time::unscaledTime(), 1.0f) < 0.6f ? 1u : 2u});
+        }
+    }
+    return mix.h;
 }
 
 void UiPainter::paint() {
     ++frame_;
-    for (Canvas* canvas : Canvas::drawOrder()) {
-        for (const UIDrawItem& item : canvas->drawList()) {
-            if (const auto* img = dynamic_cast<const Image*>(item.graphic()))
-                image(*img, item);
-            else if (const auto* txt = dynamic_cast<const Text*>(item.graphic()))
-                text(*txt, item);
-        }
+    for (std::size_t i = first_; i < items_.size(); ++i) {
+        const UIDrawItem& item = items_[i];
+        if (const auto* img = dynamic_cast<const Image*>(item.graphic()))
+            image(*img, item);
+        else if (const auto* txt = dynamic_cast<const Text*>(item.graphic()))
+            text(*txt, item);
     }
+    items_.clear();
     unclip();
     // Layouts of texts not seen for a while go; a screen shown again soon finds its own.
     if (frame_ % 300 == 0) {

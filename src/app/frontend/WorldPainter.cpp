@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/frontend/Shapes.h"
-#include "app/frontend/SpritePainter.h"
+#include "app/frontend/SpriteCache.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -87,7 +87,8 @@ bool offCanvas(const Rect& b) {
 
 } // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, SpritePainter* sprites) : r_(renderer), sprites_(sprites) {
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites)
+    : r_(renderer), sprites_(sprites), layers_(renderer) {
 }
 
 Color WorldPainter::tintFor(const std::string& tag, bool boss) {
@@ -114,20 +115,39 @@ void WorldPainter::paint(const WorldView& view) {
 
 void WorldPainter::background(const WorldView& view) {
     const float w = Canvas::referenceWidth, h = Canvas::referenceHeight;
+    // Opaque fills, drawn without blending.
     S::verticalGradient(r_, {0, 0, w, h * 0.62f}, {0.16f, 0.2f, 0.4f, 1}, {0.86f, 0.62f, 0.52f, 1});
     S::rect(r_, {0, h * 0.62f, w, h * 0.38f}, {0.2f, 0.26f, 0.27f, 1});
     const float camX = view.camera().x;
     S::circle(r_, {930.0f - camX * 0.02f * WorldView::pixelsPerUnit, 210.0f}, 58.0f,
               {1.0f, 0.88f, 0.62f, 0.85f});
-    std::vector<Vec2> far, mid, near;
-    for (float x = -16.0f; x <= w + 16.0f; x += 16.0f) {
-        far.push_back({x, hill(x, camX, 0.12f, 360.0f, 80.0f, 0.4f)});
-        mid.push_back({x, hill(x, camX, 0.3f, 430.0f, 50.0f, 2.2f)});
-        near.push_back({x, hill(x, camX, 0.55f, 490.0f, 30.0f, 4.1f)});
+    struct Hills {
+        float factor, base, amplitude, phase;
+        Color top, bottom;
+    };
+    static const Hills hills[] = {
+        {0.12f, 360.0f, 80.0f, 0.4f, {0.36f, 0.32f, 0.5f, 1}, {0.3f, 0.28f, 0.42f, 1}},
+        {0.3f, 430.0f, 50.0f, 2.2f, {0.25f, 0.33f, 0.38f, 1}, {0.2f, 0.27f, 0.3f, 1}},
+        {0.55f, 490.0f, 30.0f, 4.1f, {0.18f, 0.3f, 0.24f, 1}, {0.14f, 0.22f, 0.18f, 1}},
+    };
+    // The hills are rasterised once and copied as the camera scrolls them.
+    for (int i = 0; i < 3; ++i) {
+        const Hills& k = hills[i];
+        // The next range's lowest point: below it, that range covers this one.
+        const float hidden = i < 2 ? hills[i + 1].base + hills[i + 1].amplitude : h;
+        const float top = std::floor(k.base - k.amplitude - 2.0f);
+        const float scroll = camX * k.factor * WorldView::pixelsPerUnit;
+        layers_.draw(
+            1 + i, scroll, {0, top, w, h - top},
+            [this, &k, h](float offset, float left, float right, float dx, float dy) {
+                const float cam = offset / (k.factor * WorldView::pixelsPerUnit);
+                std::vector<Vec2> line;
+                for (float x = left - 16.0f; x <= right + 16.0f; x += 16.0f)
+                    line.push_back({x + dx, hill(x, cam, k.factor, k.base, k.amplitude, k.phase) + dy});
+                S::skyline(r_, line, h + dy, k.top, k.bottom);
+            },
+            hidden);
     }
-    S::skyline(r_, far, h, {0.36f, 0.32f, 0.5f, 1}, {0.3f, 0.28f, 0.42f, 1});
-    S::skyline(r_, mid, h, {0.25f, 0.33f, 0.38f, 1}, {0.2f, 0.27f, 0.3f, 1});
-    S::skyline(r_, near, h, {0.18f, 0.3f, 0.24f, 1}, {0.14f, 0.22f, 0.18f, 1});
 }
 
 void WorldPainter::colliders(const WorldView& view) {

@@ -6,22 +6,24 @@
 #include <SDL.h>
 
 #include "app/frontend/FigurePose.h"
+#include "app/frontend/LayerCache.h"
 #include "app/frontend/WorldView.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
 
 class GameObject;
 class SkeletonAnimation;
-class SpritePainter;
+class SpriteCache;
 
 // Draws the level's world without knowing its classes: a parallax sky and hills by the camera's x, the
 // floors (colliders tagged "platform"), pickups and skill effects by their colliders' tags, and every
 // active skeleton as a figure posed by its clip, coloured by the tag of its object or the nearest parent.
 class WorldPainter {
   public:
-    WorldPainter(SDL_Renderer* renderer, SpritePainter* sprites);
+    WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites);
 
     void paint(const WorldView& view);
+    void setPixelScale(float scale) { layers_.setPixelScale(scale); }
 
     // Hero blue, enemies red, bosses darker; others a neutral violet.
     static Color tintFor(const std::string& tag, bool boss);
@@ -54,7 +56,8 @@ class WorldPainter {
     void shadow(Vec2 feet, float width);
 
     SDL_Renderer* r_;
-    SpritePainter* sprites_;
+    SpriteCache* sprites_;
+    LayerCache layers_;
     // Skill effects seen this frame, drawn over the figures.
     std::vector<std::pair<Rect, std::string>> effects_;
 };

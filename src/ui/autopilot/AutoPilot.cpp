@@ -101,27 +101,44 @@ void AutoPilot::openLevel(int map, int level, int difficulty) {
 }
 
 AutoPilot::Result AutoPilot::play(Engine& engine, uint64_t maxFrames) {
+    return play(
+        [&engine] {
+            engine.stepFixed();
+            return true;
+        },
+        maxFrames);
+}
+
+AutoPilot::Result AutoPilot::play(const Frame& frame, uint64_t maxFrames) {
     while (frames_ < maxFrames) {
         if (auto result = beforeFrame()) return *result;
-        engine.stepFixed();
+        if (!frame()) return error("the window was closed");
     }
     return error("timeout");
 }
 
 bool AutoPilot::leaveToMenu(Engine& engine, uint64_t maxFrames) {
+    return leaveToMenu(
+        [&engine] {
+            engine.stepFixed();
+            return true;
+        },
+        maxFrames);
+}
+
+bool AutoPilot::leaveToMenu(const Frame& frame, uint64_t maxFrames) {
     bool pressed = false;
     for (uint64_t n = 0; n < maxFrames; ++n) {
         if (SceneManager::activeScene().name() == menuScene) {
             // One frame of the menu, so that its objects have started.
-            engine.stepFixed();
-            return true;
+            return frame();
         }
         GameResult* result = GameResult::current();
         GameObject* buttons = result ? result->navigation().parts().canvasBtnHome : nullptr;
         if (!pressed && buttons)
             if (Transform* home = buttons->transform().find("BtnHome"))
                 pressed = pressButtonOn(&home->gameObject());
-        engine.stepFixed();
+        if (!frame()) return false;
     }
     return false;
 }

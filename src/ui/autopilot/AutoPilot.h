@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -48,10 +49,15 @@ class AutoPilot {
     // Steps fixed frames, playing, until the result screen has finished (stars counted, the level-up popup
     // closed, its reward paid), the level reports broken content, or maxFrames pass (an error "timeout").
     Result play(Engine& engine, uint64_t maxFrames = 60ull * 60 * 15);
+    // One fixed frame stepped by the caller (a window also draws it); false when no frame can be had.
+    using Frame = std::function<bool()>;
+    // The same with the caller's frames; no frame to be had ends the run as an error.
+    Result play(const Frame& frame, uint64_t maxFrames = 60ull * 60 * 15);
     // The run of the level last played; it outlives the level scene.
     const std::shared_ptr<LevelRun>& levelRun() const { return run_; }
     // After a result: presses Home and steps until the main menu runs. False when it never came.
     bool leaveToMenu(Engine& engine, uint64_t maxFrames = 60ull * 20);
+    bool leaveToMenu(const Frame& frame, uint64_t maxFrames = 60ull * 20);
 
     // One frame's decisions, before the engine steps it. Returns the result once there is one.
     std::optional<Result> beforeFrame();

@@ -27,14 +27,25 @@ AutoPilot::Result AutoplaySession::run(std::unique_ptr<PrefsBackend> store, cons
 AutoplaySession::Summary
 AutoplaySession::runSeries(std::unique_ptr<PrefsBackend> store, const Options& options, int runs,
                            const std::function<void(const AutoPilot::Result&)>& eachRun) {
-    Summary summary;
     // One engine and one seed for the whole series, so run i of a seed is always the same run.
     std::unique_ptr<Engine> engine = openLevel(std::move(store), options);
+    return playSeries(
+        [&engine] {
+            engine->stepFixed();
+            return true;
+        },
+        options, runs, eachRun);
+}
+
+AutoplaySession::Summary
+AutoplaySession::playSeries(const AutoPilot::Frame& frame, const Options& options, int runs,
+                            const std::function<void(const AutoPilot::Result&)>& eachRun) {
+    Summary summary;
     for (int i = 0; i < std::max(runs, 1); ++i) {
         if (i > 0) {
             // The next run starts from the menu, where a player goes after a result.
             AutoPilot pilot;
-            if (!pilot.leaveToMenu(*engine)) {
+            if (!pilot.leaveToMenu(frame)) {
                 AutoPilot::Result stuck;
                 stuck.outcome = "error";
                 stuck.reason = "the result screen never led home";
@@ -45,7 +56,7 @@ AutoplaySession::runSeries(std::unique_ptr<PrefsBackend> store, const Options& o
             AutoPilot::openLevel(options.map, options.level, options.difficulty);
         }
         AutoPilot pilot(options.continueMode);
-        const AutoPilot::Result result = pilot.play(*engine, options.maxFrames);
+        const AutoPilot::Result result = pilot.play(frame, options.maxFrames);
         summary.add(result);
         eachRun(result);
         if (result.outcome == "error") break;

@@ -46,6 +46,10 @@ class AutoplaySession {
     // A run that ends in an error ends the series.
     static Summary runSeries(std::unique_ptr<PrefsBackend> store, const Options& options, int runs,
                              const std::function<void(const AutoPilot::Result&)>& eachRun);
+    // The same series on a game already opened at its level (openLevel, or a window's game after
+    // AutoPilot::openLevel), each frame stepped by `frame`.
+    static Summary playSeries(const AutoPilot::Frame& frame, const Options& options, int runs,
+                              const std::function<void(const AutoPilot::Result&)>& eachRun);
     // The same game up to the first frame of the level, for callers that play it themselves.
     static std::unique_ptr<Engine> openLevel(std::unique_ptr<PrefsBackend> store, const Options& options);
 };
