@@ -88,7 +88,7 @@ void Engine::step(float dt) {
             });
         }
         walkBehaviours([](Behaviour& b) {
-            if (b.started_) b.update();
+            if (b.started_ && !b.noUpdate_) b.update();
         });
         walkBehaviours([](Behaviour& b) {
             if (b.hasRoutines()) b.resumeRoutines();
@@ -97,7 +97,7 @@ void Engine::step(float dt) {
         runHooks(FrameStage::Animation);
         runHooks(FrameStage::Physics);
         walkBehaviours([](Behaviour& b) {
-            if (b.started_) b.lateUpdate();
+            if (b.started_ && !b.noLateUpdate_) b.lateUpdate();
         });
         deferJoins_ = false;
         flushDeferred();
@@ -121,7 +121,7 @@ void Engine::advance(float seconds) {
 
 template <class F> void Engine::walkBehaviours(F&& visit) {
     // live_ cannot change during the walk (joins and removals wait for the safe point), but an object's
-    // components can grow, so both are walked by index.
+    // components can grow and objects can be hidden; then the walk goes on object by object.
     ++walkDepth_;
     try {
         // Most of a level's objects are hidden pool members; the walk goes over the active ones only,
@@ -131,13 +131,26 @@ template <class F> void Engine::walkBehaviours(F&& visit) {
             activeLive_.clear();
             for (GameObject* obj : live_)
                 if (obj->activeInHierarchy()) activeLive_.push_back(obj);
+            walkListAttaches_ = ~attaches_;
         }
-        for (std::size_t i = 0; i < activeLive_.size(); ++i) {
-            GameObject& obj = *activeLive_[i];
-            if (!obj.activeInHierarchy()) continue;
-            for (std::size_t j = 0; j < obj.components_.size(); ++j) {
-                Behaviour& b = *obj.components_[j];
-                if (b.live_) visit(b);
+        if (walkListAttaches_ != attaches_) {
+            walkListAttaches_ = attaches_;
+            walkList_.clear();
+            for (std::size_t i = 0; i < activeLive_.size(); ++i) {
+                const auto& components = activeLive_[i]->components_;
+                for (std::size_t j = 0; j < components.size(); ++j)
+                    walkList_.push_back(
+                        {components[j].get(), static_cast<uint32_t>(i), static_cast<uint32_t>(j)});
+            }
+        }
+        // Until something changes, every listed object stays active: a hidden one sets activeDirty_.
+        const uint64_t attaches = attaches_;
+        for (std::size_t k = 0; k < walkList_.size(); ++k) {
+            const WalkEntry e = walkList_[k];
+            if (e.behaviour->live_) visit(*e.behaviour);
+            if (activeDirty_ || attaches_ != attaches) {
+                walkFrom(e.object, std::size_t{e.component} + 1, visit);
+                break;
             }
         }
     } catch (...) {
@@ -145,6 +158,18 @@ template <class F> void Engine::walkBehaviours(F&& visit) {
         throw;
     }
     --walkDepth_;
+}
+
+template <class F> void Engine::walkFrom(std::size_t object, std::size_t component, F& visit) {
+    for (std::size_t i = object; i < activeLive_.size(); ++i, component = 0) {
+        GameObject& obj = *activeLive_[i];
+        // The object the walk stopped in goes on as it began, like every object's loop.
+        if (component == 0 && !obj.activeInHierarchy()) continue;
+        for (std::size_t j = component; j < obj.components_.size(); ++j) {
+            Behaviour& b = *obj.components_[j];
+            if (b.live_) visit(b);
+        }
+    }
 }
 
 void Engine::requireNotWalking() const {

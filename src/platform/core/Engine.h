@@ -66,6 +66,8 @@ class Engine {
     std::vector<GameObject*> loadedObjects(bool includeInactive) const;
 
     template <class F> void walkBehaviours(F&& visit);
+    // The rest of a walk the slow way, from component `component` of activeLive_[object] on.
+    template <class F> void walkFrom(std::size_t object, std::size_t component, F& visit);
     void runHooks(FrameStage stage);
     // The frame's safe point: applies queued destroys, joins and loads until none is left.
     void flushDeferred();
@@ -82,6 +84,16 @@ class Engine {
     std::vector<GameObject*> live_;       // walked by the frame, in join order
     std::vector<GameObject*> activeLive_; // the active ones of live_, in the same order
     bool activeDirty_ = true;
+    // The components of activeLive_ in walk order, so a frame's walks go down one list instead of
+    // through every object; made again with activeLive_ or after a component was added.
+    struct WalkEntry {
+        Behaviour* behaviour;
+        uint32_t object;
+        uint32_t component;
+    };
+    std::vector<WalkEntry> walkList_;
+    uint64_t attaches_ = 0; // components added so far
+    uint64_t walkListAttaches_ = ~uint64_t{0};
     std::vector<GameObject*> joining_; // made during the frame; join at its safe point
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> built_; // made by the scene builder now running
