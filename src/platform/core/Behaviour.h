@@ -102,6 +102,7 @@ class Behaviour {
     bool started_ = false;
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    bool hadRoutines_ = false; // ever ran a routine or an invoke: the routine walk lists it
     std::vector<std::unique_ptr<Running>> routines_;
     int walkingRoutines_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
