@@ -1,12 +1,14 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "model/settings/AudioSettings.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsTransaction.h"
 
 namespace {
 
@@ -55,6 +57,29 @@ TEST_F(AudioSettingsTest, WritesStoreClampedUnderTheirOwnKeyAndAnnounceEach) {
     AudioSettings::setMusic(-1.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("MUSIC_VOLUME", -1), 0.0f);
     EXPECT_FLOAT_EQ(AudioSettings::sound(), 0.25f);
+}
+
+TEST_F(AudioSettingsTest, AVolumeReadOnceFollowsEveryChangeOfTheStore) {
+    AudioSettings::setSound(0.5f);
+    ASSERT_FLOAT_EQ(AudioSettings::sound(), 0.5f);
+    PlayerPrefs::setFloat("SOUND_VOLUME", 0.3f); // past AudioSettings, as a restored record would
+    EXPECT_FLOAT_EQ(AudioSettings::sound(), 0.3f);
+    PlayerPrefs::deleteKey("SOUND_VOLUME");
+    EXPECT_FLOAT_EQ(AudioSettings::sound(), 1.0f);
+    PlayerPrefs::setFloat("SOUND_VOLUME", 0.2f);
+    ASSERT_FLOAT_EQ(AudioSettings::sound(), 0.2f);
+    try {
+        PrefsTransaction action;
+        AudioSettings::setSound(0.9f);
+        EXPECT_FLOAT_EQ(AudioSettings::sound(), 0.9f);
+        throw std::runtime_error("the action fails");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FLOAT_EQ(AudioSettings::sound(), 0.2f) << "the rolled-back volume is not kept";
+    auto other = std::make_unique<MemoryPrefs>();
+    other->set("SOUND_VOLUME", PrefValue::ofFloat(0.7f));
+    PlayerPrefs::setBackend(std::move(other));
+    EXPECT_FLOAT_EQ(AudioSettings::sound(), 0.7f);
 }
 
 TEST_F(AudioSettingsTest, MissingDefaultsAreStoredWithoutTouchingAChoiceAlreadyMade) {

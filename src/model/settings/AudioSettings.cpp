@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/store/PlayerPrefs.h"
 
@@ -15,8 +16,32 @@ float clamped(float volume) {
     return std::isnan(volume) ? AudioSettings::defaultVolume : std::clamp(volume, 0.0f, 1.0f);
 }
 
-float read(const char* key) {
-    return clamped(PlayerPrefs::getFloat(key, AudioSettings::defaultVolume));
+// Sounds ask for their volume as they play, many times a frame: the value is kept and read from the
+// store again only once the store changed in any way (a set, a rollback, a restored backup).
+struct Kept {
+    uint64_t revision = 0;
+    bool valid = false;
+    float value = AudioSettings::defaultVolume;
+};
+
+float read(const char* key, Kept& kept) {
+    const uint64_t now = PlayerPrefs::revision();
+    if (!kept.valid || kept.revision != now) {
+        kept.value = clamped(PlayerPrefs::getFloat(key, AudioSettings::defaultVolume));
+        kept.revision = now;
+        kept.valid = true;
+    }
+    return kept.value;
+}
+
+Kept& keptSound() {
+    static Kept kept;
+    return kept;
+}
+
+Kept& keptMusic() {
+    static Kept kept;
+    return kept;
 }
 
 void write(const char* key, float volume) {
@@ -26,11 +51,11 @@ void write(const char* key, float volume) {
 } // namespace
 
 float AudioSettings::sound() {
-    return read(soundKey);
+    return read(soundKey, keptSound());
 }
 
 float AudioSettings::music() {
-    return read(musicKey);
+    return read(musicKey, keptMusic());
 }
 
 void AudioSettings::setSound(float volume) {

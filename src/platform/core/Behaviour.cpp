@@ -115,6 +115,10 @@ RoutineHandle Behaviour::launch(Routine routine, bool isInvoke) {
         return {};
     }
     compact();
+    if (!hadRoutines_) {
+        hadRoutines_ = true;
+        if (Engine::exists()) ++Engine::current().walkChanges_;
+    }
     auto owned = std::make_unique<Running>();
     owned->id = nextRoutineId_++;
     owned->frame = routine.release();

@@ -38,8 +38,10 @@ class Behaviour {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // Not overridden: the first call marks the behaviour and the frame stops calling it. An override
+    // must not call these.
+    virtual void update() { noUpdate_ = true; }
+    virtual void lateUpdate() { noLateUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter2D(Collider2D&) {}
@@ -98,6 +100,9 @@ class Behaviour {
     bool awoken_ = false;
     bool live_ = false; // onEnable ran and onDisable has not yet
     bool started_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    bool hadRoutines_ = false; // ever ran a routine or an invoke: the routine walk lists it
     std::vector<std::unique_ptr<Running>> routines_;
     int walkingRoutines_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -81,23 +81,27 @@ void Engine::step(float dt) {
         // Only when something became live since the last walk: most frames start nothing.
         if (startsPending_) {
             startsPending_ = false;
-            walkBehaviours([](Behaviour& b) {
+            walkBehaviours(Walk::All, [](Behaviour& b) {
                 if (b.started_) return;
                 b.started_ = true;
                 b.start();
             });
         }
-        walkBehaviours([](Behaviour& b) {
-            if (b.started_) b.update();
+        walkBehaviours(Walk::Update, [this](Behaviour& b) {
+            if (!b.started_ || b.noUpdate_) return;
+            b.update();
+            if (b.noUpdate_) walkFiltersStale_ = true;
         });
-        walkBehaviours([](Behaviour& b) {
+        walkBehaviours(Walk::Routines, [](Behaviour& b) {
             if (b.hasRoutines()) b.resumeRoutines();
         });
         runHooks(FrameStage::Tweens);
         runHooks(FrameStage::Animation);
         runHooks(FrameStage::Physics);
-        walkBehaviours([](Behaviour& b) {
-            if (b.started_) b.lateUpdate();
+        walkBehaviours(Walk::LateUpdate, [this](Behaviour& b) {
+            if (!b.started_ || b.noLateUpdate_) return;
+            b.lateUpdate();
+            if (b.noLateUpdate_) walkFiltersStale_ = true;
         });
         deferJoins_ = false;
         flushDeferred();
@@ -119,25 +123,58 @@ void Engine::advance(float seconds) {
         stepFixed();
 }
 
-template <class F> void Engine::walkBehaviours(F&& visit) {
+void Engine::listWalks() {
+    // Most of a level's objects are hidden pool members; the walk goes over the active ones only,
+    // listed again whenever an object was shown, hidden, added or removed since the last walk.
+    if (activeDirty_) {
+        activeDirty_ = false;
+        activeLive_.clear();
+        for (GameObject* obj : live_)
+            if (obj->activeInHierarchy()) activeLive_.push_back(obj);
+        walkListChanges_ = ~walkChanges_;
+    }
+    if (walkListChanges_ != walkChanges_) {
+        walkListChanges_ = walkChanges_;
+        walkList_.clear();
+        for (std::size_t i = 0; i < activeLive_.size(); ++i) {
+            const auto& components = activeLive_[i]->components_;
+            for (std::size_t j = 0; j < components.size(); ++j)
+                walkList_.push_back(
+                    {components[j].get(), static_cast<uint32_t>(i), static_cast<uint32_t>(j)});
+        }
+        walkFiltersStale_ = true;
+    }
+    if (walkFiltersStale_) {
+        walkFiltersStale_ = false;
+        updateList_.clear();
+        routineList_.clear();
+        lateList_.clear();
+        for (const WalkEntry& e : walkList_) {
+            if (!e.behaviour->noUpdate_) updateList_.push_back(e);
+            if (e.behaviour->hadRoutines_) routineList_.push_back(e);
+            if (!e.behaviour->noLateUpdate_) lateList_.push_back(e);
+        }
+    }
+}
+
+template <class F> void Engine::walkBehaviours(Walk which, F&& visit) {
     // live_ cannot change during the walk (joins and removals wait for the safe point), but an object's
-    // components can grow, so both are walked by index.
+    // components can grow and objects can be hidden; then the walk goes on object by object.
     ++walkDepth_;
     try {
-        // Most of a level's objects are hidden pool members; the walk goes over the active ones only,
-        // listed again whenever an object was shown, hidden, added or removed since the last walk.
-        if (activeDirty_) {
-            activeDirty_ = false;
-            activeLive_.clear();
-            for (GameObject* obj : live_)
-                if (obj->activeInHierarchy()) activeLive_.push_back(obj);
-        }
-        for (std::size_t i = 0; i < activeLive_.size(); ++i) {
-            GameObject& obj = *activeLive_[i];
-            if (!obj.activeInHierarchy()) continue;
-            for (std::size_t j = 0; j < obj.components_.size(); ++j) {
-                Behaviour& b = *obj.components_[j];
-                if (b.live_) visit(b);
+        listWalks();
+        const std::vector<WalkEntry>& list = which == Walk::Update       ? updateList_
+                                             : which == Walk::Routines   ? routineList_
+                                             : which == Walk::LateUpdate ? lateList_
+                                                                         : walkList_;
+        // Until something changes, every listed object stays active: a hidden one sets activeDirty_.
+        const uint64_t changes = walkChanges_;
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const WalkEntry e = list[k];
+            if (e.behaviour->live_) visit(*e.behaviour);
+            if (activeDirty_ || walkChanges_ != changes) {
+                walkFrom(e.object, std::size_t{e.component} + 1, visit);
+                break;
             }
         }
     } catch (...) {
@@ -145,6 +182,18 @@ template <class F> void Engine::walkBehaviours(F&& visit) {
         throw;
     }
     --walkDepth_;
+}
+
+template <class F> void Engine::walkFrom(std::size_t object, std::size_t component, F& visit) {
+    for (std::size_t i = object; i < activeLive_.size(); ++i, component = 0) {
+        GameObject& obj = *activeLive_[i];
+        // The object the walk stopped in goes on as it began, like every object's loop.
+        if (component == 0 && !obj.activeInHierarchy()) continue;
+        for (std::size_t j = component; j < obj.components_.size(); ++j) {
+            Behaviour& b = *obj.components_[j];
+            if (b.live_) visit(b);
+        }
+    }
 }
 
 void Engine::requireNotWalking() const {

@@ -65,7 +65,11 @@ class Engine {
     // Active scene first, then the persistent one; objects being destroyed left out.
     std::vector<GameObject*> loadedObjects(bool includeInactive) const;
 
-    template <class F> void walkBehaviours(F&& visit);
+    enum class Walk { All, Update, Routines, LateUpdate };
+    template <class F> void walkBehaviours(Walk which, F&& visit);
+    void listWalks();
+    // The rest of a walk the slow way, from component `component` of activeLive_[object] on.
+    template <class F> void walkFrom(std::size_t object, std::size_t component, F& visit);
     void runHooks(FrameStage stage);
     // The frame's safe point: applies queued destroys, joins and loads until none is left.
     void flushDeferred();
@@ -82,6 +86,18 @@ class Engine {
     std::vector<GameObject*> live_;       // walked by the frame, in join order
     std::vector<GameObject*> activeLive_; // the active ones of live_, in the same order
     bool activeDirty_ = true;
+    // The components of activeLive_ in walk order, so a frame's walks go down lists instead of through
+    // every object; made again with activeLive_, after a component was added or a behaviour ran its
+    // first routine. Each walk has its own list without the behaviours it would pass over anyway.
+    struct WalkEntry {
+        Behaviour* behaviour;
+        uint32_t object;
+        uint32_t component;
+    };
+    std::vector<WalkEntry> walkList_, updateList_, routineList_, lateList_;
+    uint64_t walkChanges_ = 0; // components added and first routines so far
+    uint64_t walkListChanges_ = ~uint64_t{0};
+    bool walkFiltersStale_ = true;     // a behaviour turned out to have no update or lateUpdate
     std::vector<GameObject*> joining_; // made during the frame; join at its safe point
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> built_; // made by the scene builder now running

@@ -28,6 +28,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> component) {
     Behaviour* b = component.get();
     b->gameObject_ = this;
     components_.push_back(std::move(component));
+    if (Engine::exists()) ++Engine::current().walkChanges_;
     b->syncState();
 }
 

@@ -4,19 +4,25 @@
 #include "platform/store/PrefsTransaction.h"
 
 std::unique_ptr<PrefsBackend> PlayerPrefs::backend_;
+uint64_t PlayerPrefs::revision_ = 0;
 
 PrefsBackend& PlayerPrefs::backend() {
-    if (!backend_) backend_ = std::make_unique<MemoryPrefs>();
+    if (!backend_) {
+        backend_ = std::make_unique<MemoryPrefs>();
+        changed();
+    }
     return *backend_;
 }
 
 void PlayerPrefs::setBackend(std::unique_ptr<PrefsBackend> backend) {
     PrefsTransaction::abandon();
     backend_ = std::move(backend);
+    changed();
 }
 
 void PlayerPrefs::setInt(const std::string& key, int value) {
     PrefsTransaction::noteWrite(key);
+    changed();
     backend().set(key, PrefValue::ofInt(value));
 }
 
@@ -27,6 +33,7 @@ int PlayerPrefs::getInt(const std::string& key, int defaultValue) {
 
 void PlayerPrefs::setFloat(const std::string& key, float value) {
     PrefsTransaction::noteWrite(key);
+    changed();
     backend().set(key, PrefValue::ofFloat(value));
 }
 
@@ -37,6 +44,7 @@ float PlayerPrefs::getFloat(const std::string& key, float defaultValue) {
 
 void PlayerPrefs::setString(const std::string& key, const std::string& value) {
     PrefsTransaction::noteWrite(key);
+    changed();
     backend().set(key, PrefValue::ofString(value));
 }
 
@@ -51,6 +59,7 @@ bool PlayerPrefs::hasKey(const std::string& key) {
 
 void PlayerPrefs::deleteKey(const std::string& key) {
     PrefsTransaction::noteWrite(key);
+    changed();
     backend().remove(key);
 }
 

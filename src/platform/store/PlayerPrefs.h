@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,14 @@ class PlayerPrefs {
     static void setBackend(std::unique_ptr<PrefsBackend> backend);
     static PrefsBackend& backend();
 
+    // Grows with every set, delete, rollback and change of back end: a reader that keeps a value in
+    // memory reads it again only when this moved.
+    static uint64_t revision() { return revision_; }
+
   private:
+    friend class PrefsTransaction;
+    static void changed() { ++revision_; }
+
     static std::unique_ptr<PrefsBackend> backend_;
+    static uint64_t revision_;
 };

@@ -64,6 +64,8 @@ PrefsTransaction::~PrefsTransaction() noexcept(false) {
 
 void PrefsTransaction::end(bool keep) {
     State& s = state();
+    // Kept or not, what a reader holds may now differ from the store (a rollback undoes sets).
+    PlayerPrefs::changed();
     PrefsBackend& store = *s.store;
     Scope scope = std::move(s.open.back());
     s.open.pop_back();

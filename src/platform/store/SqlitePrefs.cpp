@@ -99,6 +99,10 @@ SqlitePrefs::SqlitePrefs(const std::filesystem::path& file, Access access) : pat
             // In WAL mode NORMAL keeps every committed set across a crash of the process; only a power cut
             // can lose the last sets, never tear the file.
             exec("PRAGMA synchronous=NORMAL");
+            // A kill rewrites the same few pages again and again: copying them into the file (and syncing
+            // it) every 4,000 pages rather than 1,000 does that work a quarter as often. Commits are in
+            // the journal either way.
+            exec("PRAGMA wal_autocheckpoint=4000");
             exec("CREATE TABLE IF NOT EXISTS prefs "
                  "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
         }

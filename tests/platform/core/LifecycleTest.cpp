@@ -37,6 +37,49 @@ TEST_F(Lifecycle, HooksRunInOrderAndStartOnlyOnce) {
     EXPECT_EQ(take(), (Events{"A.update", "A.lateUpdate", "A.onDisable", "A.onDestroy"}));
 }
 
+TEST_F(Lifecycle, AFrameChangedHalfwayGoesOnInTheSameOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& b, GameObject& c)> duringAUpdate;
+        Events frame;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes",
+         [](GameObject&, GameObject&) {},
+         {"A.update", "B.update", "C.update", "A.lateUpdate", "B.lateUpdate", "C.lateUpdate"}},
+        {"a later object hidden",
+         [](GameObject& b, GameObject&) { b.setActive(false); },
+         {"A.update", "B.onDisable", "C.update", "A.lateUpdate", "C.lateUpdate"}},
+        // The new one wakes at once and starts next frame, after the older ones.
+        {"a component added to a later object",
+         [this](GameObject&, GameObject& c) { c.addComponent<Probe>(log); },
+         {"A.update", "C.awake", "C.onEnable", "B.update", "C.update", "A.lateUpdate", "B.lateUpdate",
+          "C.lateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& a = make("A");
+        GameObject& b = make("B");
+        GameObject& cObj = make("C");
+        bool armed = false;
+        a.addComponent<Probe>(log).on("update", [&] {
+            if (armed) c.duringAUpdate(b, cObj);
+            armed = false;
+        });
+        b.addComponent<Probe>(log);
+        cObj.addComponent<Probe>(log);
+        engine.stepFixed();
+        take();
+        armed = true;
+        engine.stepFixed();
+        EXPECT_EQ(take(), c.frame);
+        for (GameObject* o : {&a, &b, &cObj})
+            GameObject::destroy(*o);
+        engine.stepFixed();
+        take();
+    }
+}
+
 TEST_F(Lifecycle, NothingRunsWhileHiddenOrDisabledAndStartWaitsForTheFirstEnable) {
     using Toggle = std::function<void(GameObject & parent, GameObject & obj, bool on)>;
     struct Case {
