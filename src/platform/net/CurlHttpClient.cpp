@@ -5,11 +5,9 @@
 #include <chrono>
 #include <mutex>
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 namespace {
-
-std::once_flag curlInit;
 
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
     auto* body = static_cast<std::string*>(user);
@@ -41,15 +39,15 @@ int checkStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-std::string encodeForm(CURL* curl, const FormFields& form) {
+std::string encodeForm(const CurlLibrary& lib, CURL* curl, const FormFields& form) {
     std::string out;
     for (const auto& [name, value] : form) {
-        char* n = curl_easy_escape(curl, name.c_str(), static_cast<int>(name.size()));
-        char* v = curl_easy_escape(curl, value.c_str(), static_cast<int>(value.size()));
+        char* n = lib.easyEscape(curl, name.c_str(), static_cast<int>(name.size()));
+        char* v = lib.easyEscape(curl, value.c_str(), static_cast<int>(value.size()));
         if (!out.empty()) out += '&';
         out += std::string(n ? n : "") + "=" + (v ? v : "");
-        curl_free(n);
-        curl_free(v);
+        lib.free(n);
+        lib.free(v);
     }
     return out;
 }
@@ -57,7 +55,6 @@ std::string encodeForm(CURL* curl, const FormFields& form) {
 } // namespace
 
 CurlHttpClient::CurlHttpClient(Delivery delivery) : delivery_(delivery) {
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 CurlHttpClient::~CurlHttpClient() {
@@ -68,43 +65,49 @@ CurlHttpClient::~CurlHttpClient() {
 
 HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atomic<bool>& stopping) {
     HttpResponse response;
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::get();
+    if (!lib) {
+        response.networkError = true;
+        response.error = CurlLibrary::failure();
+        return response;
+    }
+    CURL* curl = lib->easyInit();
     if (!curl) {
         response.networkError = true;
         response.error = "the HTTP library could not start a transfer";
         return response;
     }
-    const std::string body = encodeForm(curl, request.form);
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    const std::string body = encodeForm(*lib, curl, request.form);
+    lib->easySetopt(curl, CURLOPT_URL, request.url.c_str());
     // Only the web protocols, also after a redirect: the address is a setting a player can change.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.timeoutMillis);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(request.timeoutMillis, 5000L));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &readHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &checkStop);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, request.timeoutMillis);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(request.timeoutMillis, 5000L));
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, &appendBody);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &response.body);
+    lib->easySetopt(curl, CURLOPT_HEADERFUNCTION, &readHeader);
+    lib->easySetopt(curl, CURLOPT_HEADERDATA, &response.headers);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &checkStop);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, &stopping);
     if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+        lib->easySetopt(curl, CURLOPT_POST, 1L);
+        lib->easySetopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+        lib->easySetopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     } else {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        lib->easySetopt(curl, CURLOPT_HTTPGET, 1L);
     }
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = lib->easyPerform(curl);
     if (code != CURLE_OK) {
         response.networkError = true;
-        response.error = curl_easy_strerror(code);
+        response.error = lib->easyStrerror(code);
         response.body.clear();
     } else {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     }
-    curl_easy_cleanup(curl);
+    lib->easyCleanup(curl);
     return response;
 }
 
