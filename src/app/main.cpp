@@ -89,10 +89,11 @@ int main(int argc, char** argv) {
         return CommandLine::badInput;
     }
     OnlineSettings::configure(options.dataDir, options.server);
-    // The pilot plays offline, so its runs never depend on a server; everything else may go online.
-    // Scripted runs take each answer on the frame after its request, so they repeat exactly.
+    // The pilot plays offline, so its runs never depend on a server, and so do other runs without a
+    // window unless a server is named: they start fast and touch no network. Scripted runs take each
+    // answer on the frame after its request, so they repeat exactly.
     const bool repeatable = !options.script.empty();
-    if (!options.autoplay)
+    if (!options.autoplay && (!options.headless || options.server))
         Http::install(std::make_unique<CurlHttpClient>(repeatable ? CurlHttpClient::Delivery::NextFrame
                                                                   : CurlHttpClient::Delivery::WhenReady));
     // Requests still running end (aborted) before the process does.
