@@ -15,6 +15,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/level/Timer.h"
@@ -287,6 +288,16 @@ TEST_F(GameResultTest, RetryAsksTheMenuForTheSameLevel) {
     result->navigation().btnRetry();
     EXPECT_EQ(DataHolder::selectedLevel(), 3);
     EXPECT_TRUE(NextLevelRequest::requested());
+    t.advance(0.5f);
+    EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
+}
+
+TEST_F(GameResultTest, EscapeLeavesAResultLikeHome) {
+    stopClockAt(20);
+    result->show(false);
+    Input::press(KeyCode::Escape);
+    t.engine().stepFixed();
+    Input::release(KeyCode::Escape);
     t.advance(0.5f);
     EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
 }
