@@ -37,8 +37,9 @@ void RewardRow::setUI() {
     const bool swapped = parts_.claimed != nullptr && shown->claimed;
     if (parts_.claimBtn != nullptr) {
         if (parts_.claimed != nullptr) parts_.claimBtn->gameObject().setActive(!swapped);
+        // Greyed and faded while the goal is not reached.
         if (Image* face = parts_.claimBtn->gameObject().getComponent<Image>())
-            face->setAlpha(shown->claimable ? 1.0f : disabledAlpha);
+            face->setColor(shown->claimable ? Color::white() : Color{0.5f, 0.5f, 0.5f, disabledAlpha});
     }
     claimable_ = shown->claimable;
     if (parts_.claimed != nullptr) parts_.claimed->setActive(swapped);

@@ -95,7 +95,8 @@ void SubItemInUpgrade::setBuyable(Button* button, Text* price, bool can) {
     const float alpha = can ? 1.0f : disabledAlpha;
     // Still pressable: a press on a price out of reach says so.
     if (button != nullptr) {
-        if (Image* face = button->gameObject().getComponent<Image>()) face->setAlpha(alpha);
+        if (Image* face = button->gameObject().getComponent<Image>())
+            face->setColor(can ? Color::white() : Color{0.5f, 0.5f, 0.5f, alpha});
     }
     if (price != nullptr) price->setAlpha(alpha);
 }
