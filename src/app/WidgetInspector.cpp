@@ -1,12 +1,12 @@
 #include "app/WidgetInspector.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/ScenePath.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -125,27 +125,6 @@ std::string segmentOf(const GameObject& obj) {
         if (s == &obj) break;
     }
     return n <= 1 ? obj.name() : obj.name() + "[" + std::to_string(n) + "]";
-}
-
-// "Item[3]" is the third Item among its siblings; "Item" the first.
-std::pair<std::string, int> parseSegment(const std::string& segment) {
-    const auto open = segment.rfind('[');
-    if (open != std::string::npos && open > 0 && segment.back() == ']') {
-        int n = 0;
-        const char* first = segment.data() + open + 1;
-        const char* last = segment.data() + segment.size() - 1;
-        auto [ptr, ec] = std::from_chars(first, last, n);
-        if (ec == std::errc() && ptr == last && n >= 1) return {segment.substr(0, open), n};
-    }
-    return {segment, 1};
-}
-
-GameObject* pick(const std::vector<GameObject*>& among, const std::string& segment) {
-    const auto [name, index] = parseSegment(segment);
-    int n = 0;
-    for (GameObject* o : among)
-        if (!o->isDestroyed() && o->name() == name && ++n == index) return o;
-    return nullptr;
 }
 
 // The viewports of the scroll views above the object narrow what it may show.
@@ -272,7 +251,7 @@ GameObject* WidgetInspector::find(const std::string& path) {
             } else {
                 among = scene->rootObjects();
             }
-            at = pick(among, segment);
+            at = ScenePath::pick(among, segment);
             if (!at) break;
             if (cut == std::string::npos) return at;
             rest = rest.substr(cut + 1);

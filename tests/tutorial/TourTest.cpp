@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ScenePath.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "support/PlayerSetup.h"
 #include "tutorial/TourFixture.h"
-#include "ui/tutorial/ScenePath.h"
 
 namespace {
 

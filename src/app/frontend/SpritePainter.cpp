@@ -9,6 +9,10 @@
 
 #include "app/frontend/Shapes.h"
 #include "app/frontend/TextCache.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -193,7 +197,8 @@ void itemGlyph(const Ctx& x, const Rect& b, const std::string& word, Color tone)
     }
 }
 
-void itemSlot(const Ctx& x) {
+// The rarity frame of an item's slot; returns where its picture goes.
+Rect itemFrame(const Ctx& x) {
     const Rect b = x.square(0.96f);
     const Color rarity = SpritePainter::rarityColor(x.name);
     S::roundedRect(x.r, b, b.width * 0.12f, x.c(S::shade(rarity, 0.75f)));
@@ -201,9 +206,15 @@ void itemSlot(const Ctx& x) {
     S::roundedRect(x.r, inner, b.width * 0.08f, x.c({0.12f, 0.12f, 0.16f, 1}));
     S::verticalGradient(x.r, {inner.x, inner.y, inner.width, inner.height * 0.5f},
                         x.c(rarity.withAlpha(0.35f)), x.c(rarity.withAlpha(0.0f)));
-    const Rect glyph{inner.x + inner.width * 0.15f, inner.y + inner.height * 0.15f, inner.width * 0.7f,
-                     inner.height * 0.7f};
-    itemGlyph(x, glyph, upper(x.name), S::shade(rarity, 1.15f));
+    return {inner.x + inner.width * 0.1f, inner.y + inner.height * 0.1f, inner.width * 0.8f,
+            inner.height * 0.8f};
+}
+
+void itemSlot(const Ctx& x) {
+    const Rect frame = itemFrame(x);
+    const Rect glyph{frame.x + frame.width * 0.0625f, frame.y + frame.height * 0.0625f, frame.width * 0.875f,
+                     frame.height * 0.875f};
+    itemGlyph(x, glyph, upper(x.name), S::shade(SpritePainter::rarityColor(x.name), 1.15f));
 }
 
 void skillIcon(const Ctx& x) {
@@ -589,7 +600,20 @@ const Entry* find(const std::string& sprite) {
 
 } // namespace
 
-SpritePainter::SpritePainter(SDL_Renderer* renderer, TextCache* text) : r_(renderer), text_(text) {
+SpritePainter::SpritePainter(SDL_Renderer* renderer, TextCache* text)
+    : r_(renderer), text_(text), art_(renderer, Resources::root() / "art") {
+}
+
+std::string SpritePainter::spriteOf(const Image& image) {
+    const Animator* animator = image.gameObject().getComponent<Animator>();
+    if (animator == nullptr || animator->currentState().empty() || image.sprite().empty())
+        return image.sprite();
+    std::string staged = image.sprite() + "/" + animator->currentState();
+    return art_.has(staged) ? staged : image.sprite();
+}
+
+bool SpritePainter::hasBuiltIn(const std::string& sprite) {
+    return find(sprite) != nullptr;
 }
 
 Color SpritePainter::rarityColor(const std::string& sprite) {
@@ -621,6 +645,11 @@ void SpritePainter::draw(const std::string& sprite, const Rect& box, Color tint)
         return;
     }
     const Ctx ctx{r_, box, tint, sprite, text_};
+    if (art_.has(sprite)) {
+        // An item's picture sits in its rarity frame, like the built-in ones.
+        const bool item = sprite.rfind("item/", 0) == 0;
+        if (art_.draw(sprite, item ? itemFrame(ctx) : box, tint)) return;
+    }
     if (const Entry* e = find(sprite))
         e->draw(ctx);
     else

@@ -60,18 +60,18 @@ void UiPainter::image(const Image& img, const UIDrawItem& item) {
     const float fill = img.fillAmount();
     if (fill <= 0.0f || img.alpha() <= 0.0f || box.width <= 0 || box.height <= 0) return;
     if (fill >= 1.0f) {
-        if (clipTo(item.clip())) sprites_->draw(img.sprite(), box, img.color());
+        if (clipTo(item.clip())) sprites_->draw(sprites_->spriteOf(img), box, img.color());
         return;
     }
     switch (img.fillMethod()) {
     case Image::FillMethod::Horizontal:
         if (clipTo(item.clip(), Rect{box.x, box.y, box.width * fill, box.height}))
-            sprites_->draw(img.sprite(), box, img.color());
+            sprites_->draw(sprites_->spriteOf(img), box, img.color());
         break;
     case Image::FillMethod::Vertical:
         // Fills from the bottom up.
         if (clipTo(item.clip(), Rect{box.x, box.yMax() - box.height * fill, box.width, box.height * fill}))
-            sprites_->draw(img.sprite(), box, img.color());
+            sprites_->draw(sprites_->spriteOf(img), box, img.color());
         break;
     case Image::FillMethod::Radial360:
         // A pie from 12 o'clock, clockwise: what cool-down covers show.

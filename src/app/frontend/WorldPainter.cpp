@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <vector>
 
@@ -14,6 +15,10 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Canvas.h"
+#include "play/world/HealthBar.h"
+#include "play/world/HitFlash.h"
+#include "play/world/NumberDisplay.h"
+#include "play/world/Sparks.h"
 
 namespace {
 
@@ -104,6 +109,7 @@ void WorldPainter::paint(const WorldView& view) {
     colliders(view);
     figures(view);
     effects();
+    feedback(view);
 }
 
 void WorldPainter::background(const WorldView& view) {
@@ -210,7 +216,9 @@ void WorldPainter::figures(const WorldView& view) {
         }
         const std::string tag = tagOf(obj);
         const std::string rootName = lower(obj.transform().root().gameObject().name());
-        const std::string figureName = s->data() ? lower(s->data()->source()) : std::string();
+        // The figure file's own name: its folder (a checkout called "combat") must not make a bat.
+        const std::string figureName =
+            s->data() ? lower(std::filesystem::path(s->data()->source()).stem().string()) : std::string();
         const bool boss =
             rootName.find("boss") != std::string::npos || figureName.find("boss") != std::string::npos;
         if (boss) height *= 1.15f;
@@ -230,6 +238,12 @@ void WorldPainter::figures(const WorldView& view) {
         f.height = WorldView::pixels(height);
         f.facing = facing;
         f.tint = tintFor(tag, boss);
+        // A struck fighter flashes white for a moment.
+        for (const Transform* t = &obj.transform(); t; t = t->parent())
+            if (const HitFlash* flash = t->gameObject().getComponent<HitFlash>()) {
+                f.tint = S::lerp(f.tint, Color::white(), 0.85f * flash->strength());
+                break;
+            }
         f.time = s->currentTime();
         f.pose = FigurePose::of(clip, f.time, length);
         f.build = Build::Humanoid;
@@ -374,4 +388,75 @@ void WorldPainter::drawBeast(const Figure& f) {
     S::circle(r_, map(head + Vec2{0.05f, 0.04f}), std::max(1.5f, f.height * 0.025f), outlineColor);
     seg(hind, limb(hind, p.frontLeg, 0.45f), legW, front);
     seg(shoulders, limb(shoulders, p.backLeg, 0.48f), legW, front);
+}
+
+namespace {
+// Segments a..g of a seven-segment digit, lit per digit.
+constexpr unsigned char segmentsOf[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+} // namespace
+
+void WorldPainter::digits(const std::string& text, Vec2 centre, float height, Color color) {
+    const float w = height * 0.5f, gap = height * 0.18f;
+    const float total = static_cast<float>(text.size()) * (w + gap) - gap;
+    const float stroke = std::max(2.0f, height * 0.16f);
+    const Color rim{0.05f, 0.03f, 0.03f, color.a * 0.9f};
+    float x = centre.x - total * 0.5f;
+    const float top = centre.y - height * 0.5f, mid = centre.y, bottom = centre.y + height * 0.5f;
+    for (const char c : text) {
+        if (c < '0' || c > '9') continue;
+        const unsigned char on = segmentsOf[c - '0'];
+        const std::pair<Vec2, Vec2> seg[7] = {{{x, top}, {x + w, top}},        {{x + w, top}, {x + w, mid}},
+                                              {{x + w, mid}, {x + w, bottom}}, {{x, bottom}, {x + w, bottom}},
+                                              {{x, mid}, {x, bottom}},         {{x, top}, {x, mid}},
+                                              {{x, mid}, {x + w, mid}}};
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < 7; ++i)
+                if (on & (1u << i))
+                    S::line(r_, seg[i].first, seg[i].second, pass == 0 ? stroke + 3.0f : stroke,
+                            pass == 0 ? rim : color);
+        x += w + gap;
+    }
+}
+
+void WorldPainter::feedback(const WorldView& view) {
+    if (const Sparks* sparks = Sparks::current()) {
+        for (const Sparks::Burst& b : sparks->bursts()) {
+            const float k = std::clamp(Sparks::age(b) / Sparks::lifeTime, 0.0f, 1.0f);
+            for (int i = 0; i < b.count; ++i) {
+                const float a = 2 * pi * static_cast<float>(i) / static_cast<float>(b.count) + 0.4f;
+                const float reach = b.size * (0.25f + 0.75f * k) * (0.7f + 0.3f * static_cast<float>(i % 3));
+                const Vec2 p = view.toCanvas(b.at.x + std::cos(a) * reach,
+                                             b.at.y + std::sin(a) * reach * 0.8f - 0.4f * k * k);
+                Color c = b.color;
+                c.a = 1.0f - k;
+                S::circle(r_, p, std::max(2.0f, 8.0f * (1.0f - k)), c);
+                S::circle(r_, p, std::max(1.0f, 3.5f * (1.0f - k)), {1.0f, 1.0f, 0.95f, c.a});
+            }
+        }
+    }
+    for (const HealthBar* bar : SceneManager::findObjectsOfType<HealthBar>()) {
+        if (!bar->isActiveAndEnabled() || !bar->shown()) continue;
+        const Vec3 pos = bar->transform().position();
+        const Vec2 top = view.toCanvas(pos.x, pos.y + bar->height());
+        const float w = bar->boss() ? 110.0f : 70.0f, h = bar->boss() ? 10.0f : 7.0f;
+        const Rect back{top.x - w * 0.5f, top.y - h, w, h};
+        if (offCanvas(back)) continue;
+        S::rect(r_, {back.x - 2, back.y - 2, back.width + 4, back.height + 4}, outlineColor);
+        S::rect(r_, back, {0.25f, 0.08f, 0.08f, 1});
+        S::rect(r_, {back.x, back.y, back.width * bar->fraction(), back.height},
+                bar->boss() ? Color{0.85f, 0.15f, 0.65f, 1} : Color{0.95f, 0.2f, 0.15f, 1});
+    }
+    for (const NumberDisplay* n : SceneManager::findObjectsOfType<NumberDisplay>()) {
+        if (!n->isActiveAndEnabled()) continue;
+        const std::string text = n->shownText();
+        if (text.empty()) continue;
+        // Floats up and fades out over its time on screen.
+        const float life = n->showTime() > 0.0f ? n->showTime() : 0.8f;
+        const float k = std::clamp(n->age() / life, 0.0f, 1.0f);
+        const Vec3 pos = n->transform().position();
+        Color c = n->tint();
+        c.a = k < 0.6f ? 1.0f : 1.0f - (k - 0.6f) / 0.4f;
+        const bool strong = c.g < 0.5f; // red: a heavy blow
+        digits(text, view.toCanvas(pos.x, pos.y + 0.9f * k), strong ? 30.0f : 22.0f, c);
+    }
 }

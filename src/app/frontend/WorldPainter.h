@@ -44,6 +44,9 @@ class WorldPainter {
     void colliders(const WorldView& view);
     void figures(const WorldView& view);
     void effects();
+    // Combat feedback over the figures: sparks, foes' health bars, floating damage numbers.
+    void feedback(const WorldView& view);
+    void digits(const std::string& text, Vec2 centre, float height, Color color);
     void drawFigure(const Figure& f);
     void drawHumanoid(const Figure& f);
     void drawWinged(const Figure& f);

@@ -17,6 +17,7 @@ WorldView WorldView::find() {
     if (!cam) return view;
     view.hasCamera_ = true;
     view.camera_ = cam->transform().position();
+    if (const CameraFollow* follow = cam->getComponent<CameraFollow>()) view.camera_ = follow->viewPosition();
     // Shake states are named "...Vibrate<N>"; a larger N shakes harder.
     if (const Animator* shaker = cam->getComponent<Animator>()) {
         const std::string& state = shaker->currentState();

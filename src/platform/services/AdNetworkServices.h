@@ -14,10 +14,4 @@ class AdNetworkServices {
     static void install(std::unique_ptr<AdNetwork> network);
     // A fresh simulated network.
     static void resetStatics();
-
-  private:
-    struct Run;
-    static Run& run();
-    static std::weak_ptr<Run> run_;
-    static std::shared_ptr<Run> detached_; // used while no engine exists
 };

@@ -15,10 +15,4 @@ class PurchaseServices {
     static PurchaseService* existing();
     static void install(std::unique_ptr<PurchaseService> service);
     static void resetStatics();
-
-  private:
-    struct Run;
-    static Run& run();
-    static std::weak_ptr<Run> run_;
-    static std::shared_ptr<Run> detached_; // used while no engine exists
 };

@@ -12,6 +12,7 @@ void Automaton::configure(EnemyParts& parts) {
 
 void Automaton::attack() {
     canGetHit_ = false;
+    faceHero();
     rdAction_ = Random::range(0, 2);
     if (rdAction_ == 0)
         att1();

@@ -27,7 +27,10 @@
 #include "play/run/LevelRun.h"
 #include "play/run/LevelSignals.h"
 #include "play/world/CameraFollow.h"
+#include "play/world/HealthBar.h"
+#include "play/world/HitFlash.h"
 #include "play/world/ScoreEffect.h"
+#include "play/world/Sparks.h"
 #include "play/world/WorldSprite.h"
 
 // ---- start and restart
@@ -67,6 +70,7 @@ void Enemy::resetObjStart() {
         speed_ = def.speed;
     }
     damageBefore_ = damage_;
+    if (HealthBar* bar = gameObject().getComponent<HealthBar>()) bar->reset(hp_, isBoss_);
 
     playClip(&EnemiesAnimation::Parts::idle, true);
     dead_ = false;
@@ -181,6 +185,8 @@ Routine Enemy::moveEnd(float seconds) {
 
 void Enemy::attack() {
     canGetHit_ = false;
+    // A strike back or a late decision may start while it still faces its last walk.
+    faceHero();
     playClip(&EnemiesAnimation::Parts::attack, false);
     playAudio(parts_.audioAttack);
     if (parts_.attEffect) startRoutine(attackEffect());
@@ -308,6 +314,7 @@ void Enemy::hit(int _damage) {
     }
     hp_ = addClamped(hp_, -static_cast<int64_t>(damageHit_));
     showHitSpark();
+    showHitFeedback();
     LevelSignals::get().comboHit.emit();
     if (isBoss_)
         if (BossInfo* bar = BossInfo::current()) bar->updateUI(hp_);
@@ -321,6 +328,15 @@ void Enemy::hit(int _damage) {
         if (parts_.listSkill.hadFightsback) startRoutine(strikeBack());
     }
     if (animatorHit_) animatorHit_->play("enemyHit");
+}
+
+void Enemy::showHitFeedback() {
+    if (HitFlash* flash = gameObject().getComponent<HitFlash>()) flash->flash();
+    if (HealthBar* bar = gameObject().getComponent<HealthBar>()) bar->setHealth(hp_);
+    if (Sparks* sparks = Sparks::current()) {
+        const Vec3 at = transform().position();
+        sparks->burst({at.x, at.y + 1.0f, 0.0f}, {1.0f, 0.85f, 0.4f, 1}, 7, 0.8f);
+    }
 }
 
 void Enemy::showHitSpark() {
@@ -383,6 +399,7 @@ void Enemy::superSkillHero(float posX) {
 
 void Enemy::die() {
     dead_ = true;
+    if (HealthBar* bar = gameObject().getComponent<HealthBar>()) bar->hide();
     cancelMove();
     Tween::stopAll(gameObject());
     if (parts_.animations) {

@@ -161,6 +161,8 @@ class Enemy : public Person {
     Routine hideSpark();
     Routine delayedAudio(Clip clip, float delay);
     void showHitSpark();
+    // Flash, health bar and sparks: looks only, no random draws.
+    void showHitFeedback();
     void payDeath();
     void countKill();
 

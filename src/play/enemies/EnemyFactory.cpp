@@ -27,6 +27,8 @@
 #include "play/enemies/SwampBeast.h"
 #include "play/enemies/Tyrant.h"
 #include "play/enemies/Warlord.h"
+#include "play/world/HealthBar.h"
+#include "play/world/HitFlash.h"
 #include "play/world/NumberDisplay.h"
 #include "play/world/ScoreEffect.h"
 #include "play/world/WorldSprite.h"
@@ -265,6 +267,8 @@ Enemy& build(const std::string& code, bool keep) {
         EnemyParts parts(path, content, root, fig);
         buildBoxes(r, parts, enemy, anim);
 
+        root.addComponent<HitFlash>();
+        root.addComponent<HealthBar>().setHeight(hurt.offset().y + hurt.size().y * 0.5f + 0.35f);
         ScoreEffect& white = numbers(root, "hitEffect", 2.4f);
         enemy.setHitEffects(&white, &numbers(root, "oneHitEffect", 2.8f));
         wiring.hitEffectParticle = &child("hitEffectParticle", root, {0.0f, 1.0f, 0.0f}, false);

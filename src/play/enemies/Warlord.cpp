@@ -49,6 +49,7 @@ void Warlord::control() {
 
 void Warlord::attack() {
     canGetHit_ = false;
+    faceHero();
     ++count_;
     if (count_ > 2) {
         rdAction_ = Random::range(0, 3);

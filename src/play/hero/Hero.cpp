@@ -25,6 +25,7 @@
 #include "play/run/LevelRun.h"
 #include "play/run/LevelSignals.h"
 #include "play/world/CameraFollow.h"
+#include "play/world/HitFlash.h"
 #include "play/world/ScoreEffect.h"
 
 namespace {
@@ -413,6 +414,7 @@ void Hero::hit(int _damage) {
     }
     hp_ = clampToInt(int64_t{hp_} - damageHit_);
     setVisible(parts_.hitFlash, true);
+    if (HitFlash* flash = gameObject().getComponent<HitFlash>()) flash->flash();
 
     if (hp_ > 0) {
         LevelSignals::get().heroHealthChanged.emit(hp_);

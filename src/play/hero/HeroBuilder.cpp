@@ -15,6 +15,7 @@
 #include "play/hero/HeroAnimationsControl.h"
 #include "play/hero/HeroSkillEffect.h"
 #include "play/hero/PetAnimation.h"
+#include "play/world/HitFlash.h"
 #include "play/world/NumberDisplay.h"
 #include "play/world/ScoreEffect.h"
 #include "play/world/WorldSprite.h"
@@ -148,6 +149,7 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, std::shar
     parts.auraEffect2 = &hidden(spriteChild(root, "auraEffect2", {0.0f, 1.0f, 0.0f}, "effect/aura2", -1));
     parts.dieEffect = &hidden(spriteChild(root, "dieEffectPar", {0.0f, 0.5f, 0.0f}, "effect/die", 2));
     parts.hitFlash = &hidden(child(root, "bgHitEffect"));
+    root.addComponent<HitFlash>();
     ScoreEffect& white = buildScoreEffect(root, "hitEffect");
     hero.setHitEffects(&white, &buildScoreEffect(root, "oneHitEffect"));
     hero.wire(parts);

@@ -157,6 +157,7 @@ Routine GameManager::openingRoutine() {
     if (levelBroken_) co_return;
     if (tutorialDone_) {
         show(parts_.hand, true);
+        LevelSignals::get().wayOpened.emit();
     } else {
         show(parts_.hand, false);
         show(parts_.mapTurnObj, false);
@@ -232,6 +233,7 @@ void GameManager::startGame() {
     waves_.beginTurn();
     const int numGame = waves_.numGame();
     show(parts_.hand, false);
+    LevelSignals::get().turnStarted.emit(numGame);
     waves_.sendAfter(0.0f);
     show(parts_.boxGameStart, false);
     show(parts_.doorLeft, true);
@@ -258,6 +260,7 @@ void GameManager::startGame() {
 
 void GameManager::openTheWay(float triggerX, float limit) {
     show(parts_.hand, true);
+    LevelSignals::get().wayOpened.emit();
     show(parts_.doorLeft, false);
     show(parts_.doorRight, false);
     show(parts_.boxGameStart, true);

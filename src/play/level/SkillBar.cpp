@@ -9,6 +9,17 @@
 #include "play/hero/PetAnimation.h"
 #include "play/level/GameManager.h"
 #include "play/run/LevelRun.h"
+#include "play/world/Sparks.h"
+
+namespace {
+// A burst of sparks around the hero as a skill goes off.
+void skillSparks(const Hero& hero, Color color) {
+    if (Sparks* sparks = Sparks::current()) {
+        const Vec3 at = hero.transform().position();
+        sparks->burst({at.x, at.y + 1.0f, 0.0f}, color, 12, 1.6f);
+    }
+}
+} // namespace
 
 void SkillBar::setupSkillButton(int index, bool usable, int sprite) {
     ButtonTimeCountDown* btn = parts_.btnTimeCountDowns[index];
@@ -47,6 +58,7 @@ void SkillBar::skillSingle() {
     Hero* hero = level_.parts().hero;
     if (!skillButtonReady(spinButton, true) || !hero || !hero->checkAction()) return;
     hero->skillRotation();
+    skillSparks(*hero, {0.7f, 0.95f, 1.0f, 1});
     parts_.btnTimeCountDowns[spinButton]->restart();
 }
 
@@ -54,6 +66,7 @@ void SkillBar::skillUpgrade() {
     Hero* hero = level_.parts().hero;
     if (!skillButtonReady(punchButton, true) || !hero || !hero->checkAction()) return;
     hero->skill2();
+    skillSparks(*hero, {1.0f, 0.95f, 0.6f, 1});
     parts_.btnTimeCountDowns[punchButton]->restart();
     level_.camAni(0.6f, "cameraVibrate2");
 }
@@ -62,6 +75,7 @@ void SkillBar::skillBeam() {
     Hero* hero = level_.parts().hero;
     if (!skillButtonReady(beamButton, true) || !hero || !hero->checkAction()) return;
     hero->skill3();
+    skillSparks(*hero, {0.45f, 0.85f, 1.0f, 1});
     parts_.btnTimeCountDowns[beamButton]->restart();
     switch (hero->numSkillActive()) {
     case 1:
@@ -88,5 +102,6 @@ void SkillBar::powerUp() {
     Hero* hero = level_.parts().hero;
     if (!skillButtonReady(powerUpButton, false) || !hero || !hero->checkAction()) return;
     hero->powerUp();
+    skillSparks(*hero, {1.0f, 0.6f, 0.2f, 1});
     parts_.btnTimeCountDowns[powerUpButton]->restart();
 }

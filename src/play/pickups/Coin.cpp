@@ -13,6 +13,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "play/run/LevelRun.h"
 #include "play/world/NumberDisplay.h"
+#include "play/world/Sparks.h"
 #include "play/world/WorldSprite.h"
 
 void Coin::showCoin(const Vec3& pos) {
@@ -53,6 +54,7 @@ void Coin::onTriggerEnter2D(Collider2D& other) {
     if (parts_.sprite) parts_.sprite->setEnabled(false);
     if (parts_.box) parts_.box->setEnabled(false);
     collectable_ = false;
+    Sparks::pickedUp(transform().position(), {1.0f, 0.85f, 0.25f, 1});
     if (parts_.eff) parts_.eff->setActive(true);
     if (parts_.txtCoin) {
         parts_.txtCoin->setNumberGold(value_);

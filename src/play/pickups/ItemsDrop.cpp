@@ -12,6 +12,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "play/run/LevelRun.h"
 #include "play/run/LevelSignals.h"
+#include "play/world/Sparks.h"
 #include "play/world/WorldSprite.h"
 
 namespace {
@@ -49,6 +50,7 @@ void ItemsDrop::onTriggerEnter2D(Collider2D& other) {
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
     if (run().endGame()) return;
     canEat_ = false;
+    Sparks::pickedUp(transform().position(), {0.95f, 0.95f, 1.0f, 1});
     show(parts_.impact, true);
     show(parts_.eff, false);
     show(parts_.imgColor, false);

@@ -15,6 +15,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "play/run/LevelRun.h"
 #include "play/world/NumberDisplay.h"
+#include "play/world/Sparks.h"
 #include "play/world/WorldSprite.h"
 
 namespace {
@@ -62,6 +63,7 @@ void MaterialItems::onTriggerEnter2D(Collider2D& other) {
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
     if (run().endGame()) return;
     canEat_ = false;
+    Sparks::pickedUp(transform().position(), {0.35f, 1.0f, 0.8f, 1});
     if (parts_.box) parts_.box->setEnabled(false);
     show(parts_.effect, false);
     show(parts_.superEffect, false);

@@ -10,6 +10,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "play/run/LevelRun.h"
 #include "play/world/NumberDisplay.h"
+#include "play/world/Sparks.h"
 #include "play/world/WorldSprite.h"
 
 namespace {
@@ -46,6 +47,7 @@ void RubyEat::onTriggerEnter2D(Collider2D& other) {
     // Once the level is over its result pays what was taken: a later pickup would show and never be paid.
     if (run().endGame()) return;
     canEat_ = false;
+    Sparks::pickedUp(transform().position(), {1.0f, 0.35f, 0.6f, 1});
     show(parts_.eff, false);
     show(parts_.sprite, false);
     show(parts_.effImpact, true);

@@ -31,4 +31,8 @@ class LevelSignals {
     Signal<bool, bool, bool, bool> heroBonusShown;
     // Escape was pressed while the pause window is open.
     Signal<> resumeRequested;
+    // The way on is open (the level's opening or a cleared turn): the player should walk on.
+    Signal<> wayOpened;
+    // A turn (1 to 3) began.
+    Signal<int> turnStarted;
 };

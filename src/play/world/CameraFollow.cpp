@@ -1,5 +1,7 @@
 #include "play/world/CameraFollow.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -11,6 +13,14 @@ CameraFollow::CameraFollow() {
 
 CameraFollow::~CameraFollow() {
     if (current_ == this) current_ = nullptr;
+}
+
+Vec3 CameraFollow::viewPosition() const {
+    Vec3 p = transform().position();
+    if (!parts_.target) return p;
+    const float heroX = parts_.target->position().x;
+    p.x = std::clamp(p.x, heroX - heroClearance, heroX + heroClearance);
+    return p;
 }
 
 void CameraFollow::lateUpdate() {

@@ -36,6 +36,12 @@ class CameraFollow : public Behaviour {
     bool isMove() const { return isMove_; }
     void setMove(bool follow) { isMove_ = follow; }
 
+    // Where the picture is taken from: the camera's point, moved sideways just enough that the hero stays
+    // within heroClearance units of the centre, clear of the controls at the screen's lower corners. Only
+    // the picture moves; the camera's own point (which the fight reads) is left as it is.
+    static constexpr float heroClearance = 5.5f;
+    Vec3 viewPosition() const;
+
     void lateUpdate() override;
 
   private:

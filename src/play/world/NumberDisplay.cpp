@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
-void NumberDisplay::draw(int value, const ResourceImage::DigitSet& set) {
+void NumberDisplay::draw(int value, const ResourceImage::DigitSet& set, Color tint) {
+    tint_ = tint;
     const int v = std::clamp(value, 0, maxValue);
     for (std::string& digit : digits_)
         digit.clear();
@@ -30,6 +32,7 @@ std::string NumberDisplay::shownText() const {
 
 void NumberDisplay::show() {
     GameObject& obj = gameObject();
+    shownAt_ = Time::time();
     if (obj.activeSelf()) {
         // Shown again while up: restart its time.
         cancelInvoke();
@@ -39,7 +42,12 @@ void NumberDisplay::show() {
     obj.setActive(true);
 }
 
+float NumberDisplay::age() const {
+    return Time::time() - shownAt_;
+}
+
 void NumberDisplay::onEnable() {
+    shownAt_ = Time::time();
     if (showTime_ > 0.0f) {
         GameObject* obj = &gameObject();
         invoke([obj] { obj->setActive(false); }, showTime_);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/ui/Color.h"
 #include "play/world/ResourceImage.h"
 
 // A non-negative number drawn with one sprite per digit (damage numbers, pickup values). Shown numbers
@@ -12,11 +13,11 @@ class NumberDisplay : public Behaviour {
   public:
     static constexpr int maxValue = 99999;
 
-    void setNumberWhite(int value) { draw(value, ResourceImage::numberWhite()); }
-    void setNumberRed(int value) { draw(value, ResourceImage::numberRed()); }
-    void setNumberGreen(int value) { draw(value, ResourceImage::numberGreen()); }
-    void setNumberGold(int value) { draw(value, ResourceImage::numberGold()); }
-    void setNumberPink(int value) { draw(value, ResourceImage::numberPink()); }
+    void setNumberWhite(int value) { draw(value, ResourceImage::numberWhite(), Color::white()); }
+    void setNumberRed(int value) { draw(value, ResourceImage::numberRed(), {1.0f, 0.25f, 0.2f, 1}); }
+    void setNumberGreen(int value) { draw(value, ResourceImage::numberGreen(), {0.35f, 1.0f, 0.4f, 1}); }
+    void setNumberGold(int value) { draw(value, ResourceImage::numberGold(), {1.0f, 0.82f, 0.2f, 1}); }
+    void setNumberPink(int value) { draw(value, ResourceImage::numberPink(), {1.0f, 0.5f, 0.85f, 1}); }
 
     // Activates the display; it hides again after showTime.
     void show();
@@ -25,13 +26,21 @@ class NumberDisplay : public Behaviour {
     // The digit sprites, most significant first; unused places are empty.
     const std::vector<std::string>& digits() const { return digits_; }
 
+    // The colour of the digit set in use, and the game seconds since the number was last shown (the
+    // front-end floats it up and fades it by this).
+    Color tint() const { return tint_; }
+    float age() const;
+    float showTime() const { return showTime_; }
+
     void onEnable() override;
 
   private:
     static constexpr std::array<int, 5> placeValues = {1, 10, 100, 1000, 10000};
 
-    void draw(int value, const ResourceImage::DigitSet& set);
+    void draw(int value, const ResourceImage::DigitSet& set, Color tint);
 
     std::vector<std::string> digits_ = std::vector<std::string>(5);
     float showTime_ = 0.8f; // seconds a shown number stays up; 0 keeps it
+    float shownAt_ = 0.0f;
+    Color tint_ = Color::white();
 };

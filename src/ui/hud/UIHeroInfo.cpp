@@ -7,6 +7,7 @@
 #include "model/progression/PlayerData.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -67,7 +68,11 @@ void UIHeroInfo::updateUIEXP() {
 
 void UIHeroInfo::comboCount() {
     ++combo_;
-    if (parts_.txtCombo) parts_.txtCombo->setText(std::to_string(combo_) + " Hit!");
+    lastComboHit_ = Time::time();
+    if (parts_.txtCombo) {
+        parts_.txtCombo->setText(std::to_string(combo_) + " Hit!");
+        parts_.txtCombo->setAlpha(1.0f);
+    }
     if (parts_.comboAnimator) parts_.comboAnimator->play("count");
     comboMax_ = std::max(comboMax_, combo_);
 }
@@ -76,24 +81,43 @@ void UIHeroInfo::comborestart() {
     combo_ = 0;
 }
 
+void UIHeroInfo::update() {
+    Text* txt = parts_.txtCombo;
+    if (!txt || txt->text().empty()) return;
+    const float since = Time::time() - lastComboHit_;
+    if (since < comboShowTime) return;
+    const float left = 1.0f - (since - comboShowTime) / comboFadeTime;
+    if (left > 0.0f) {
+        txt->setAlpha(left);
+        return;
+    }
+    // Faded out; the count itself goes on until the hero is hit.
+    txt->setText("");
+    txt->setAlpha(1.0f);
+}
+
 UIHeroInfo& UIHeroInfo::build(GameObject& canvas) {
     const Color barBack{0.2f, 0.2f, 0.2f, 1};
-    RectTransform& panel = UIBuilder::panel(canvas, "heroPanel", RectTransformData::at(190, 58, 360, 96));
+    // Every place here is a centre: the panel spans the top-left corner, clear of the turn map.
+    RectTransform& panel =
+        UIBuilder::panel(canvas, "heroPanel", RectTransformData::centeredAt(190, 58, 360, 96));
     auto& info = panel.gameObject().addComponent<UIHeroInfo>();
-    UIBuilder::image(panel, "avatar", RectTransformData::at(45, 48, 80, 80), "hero/avatar");
-    UIBuilder::image(panel, "hpBack", RectTransformData::at(215, 30, 250, 22), "", barBack);
-    info.parts_.imgHP = &UIBuilder::image(panel, "imgHP", RectTransformData::at(215, 30, 250, 22), "",
+    UIBuilder::image(panel, "avatar", RectTransformData::centeredAt(45, 48, 80, 80), "hero/avatar");
+    UIBuilder::image(panel, "hpBack", RectTransformData::centeredAt(215, 30, 250, 22), "", barBack);
+    info.parts_.imgHP = &UIBuilder::image(panel, "imgHP", RectTransformData::centeredAt(215, 30, 250, 22), "",
                                           Color{0.85f, 0.1f, 0.1f, 1});
-    info.parts_.txtHP = &UIBuilder::text(panel, "txtHP", RectTransformData::at(215, 30, 250, 22), "100%", 18);
-    UIBuilder::image(panel, "expBack", RectTransformData::at(215, 62, 250, 14), "", barBack);
-    info.parts_.imgEXP = &UIBuilder::image(panel, "imgEXP", RectTransformData::at(215, 62, 250, 14), "",
-                                           Color{0.2f, 0.6f, 1, 1});
-    info.parts_.txtEXP = &UIBuilder::text(panel, "txtEXP", RectTransformData::at(215, 62, 250, 14), "0%", 14);
+    info.parts_.txtHP =
+        &UIBuilder::text(panel, "txtHP", RectTransformData::centeredAt(215, 30, 250, 22), "100%", 18);
+    UIBuilder::image(panel, "expBack", RectTransformData::centeredAt(215, 62, 250, 14), "", barBack);
+    info.parts_.imgEXP = &UIBuilder::image(panel, "imgEXP", RectTransformData::centeredAt(215, 62, 250, 14),
+                                           "", Color{0.2f, 0.6f, 1, 1});
+    info.parts_.txtEXP =
+        &UIBuilder::text(panel, "txtEXP", RectTransformData::centeredAt(215, 62, 250, 14), "0%", 14);
     info.parts_.txtLevel =
-        &UIBuilder::text(panel, "txtLevel", RectTransformData::at(45, 88, 60, 24), "1", 20);
+        &UIBuilder::text(panel, "txtLevel", RectTransformData::centeredAt(45, 88, 60, 24), "1", 20);
 
-    Text& combo = UIBuilder::text(canvas, "txtCombo", RectTransformData::at(170, 190, 240, 48), "", 36,
-                                  Color::yellow());
+    Text& combo = UIBuilder::text(canvas, "txtCombo", RectTransformData::centeredAt(170, 190, 240, 48), "",
+                                  36, Color::yellow());
     info.parts_.txtCombo = &combo;
     info.parts_.comboAnimator = &combo.gameObject().addComponent<Animator>(
         std::vector<Animator::State>{{"idle", 0.1f, true}, {"count", 0.6f, false}});

@@ -36,6 +36,10 @@ class UIHeroInfo : public Behaviour {
     // One more hit landed by the hero (called by the enemy taking it).
     void comboCount();
     void comborestart();
+    // The combo text stays this long after the last hit, then fades out over comboFadeTime.
+    static constexpr float comboShowTime = 1.2f;
+    static constexpr float comboFadeTime = 0.4f;
+    void update() override;
 
     // Full health, shown as 100 %.
     int32_t fullHealth() const { return fullHealth_; }
@@ -57,6 +61,7 @@ class UIHeroInfo : public Behaviour {
     float expPercent_ = 0.0f;
     int32_t combo_ = 0;
     int32_t comboMax_ = 0;
+    float lastComboHit_ = 0.0f;
     std::vector<Connection> listeners_;
 
     static Current<UIHeroInfo> current_;

@@ -33,9 +33,11 @@
 #include "play/pickups/RubyEat.h"
 #include "play/tutorial/TutorialGamePlay.h"
 #include "play/world/CameraFollow.h"
+#include "play/world/Sparks.h"
 #include "play/world/WorldSprite.h"
 #include "ui/ads/AdOverlay.h"
 #include "ui/hud/GamePausePopup.h"
+#include "ui/hud/GoSign.h"
 #include "ui/hud/PopupInfo.h"
 #include "ui/hud/UIHeroInfo.h"
 #include "ui/popups/NotificationPopup.h"
@@ -387,6 +389,7 @@ void buildGamePlayScene(Scene&) {
     SkillBar::Parts skillParts;
     skillParts._petAnim = &HeroBuilder::buildPet(nullptr, gm.shareRun());
     buildPickups(gm, wiring);
+    SceneManager::createObject("Sparks").addComponent<Sparks>();
 
     // The level screen.
     Canvas& hudCanvas = UIBuilder::canvas("GameCanvas", 0);
@@ -401,10 +404,13 @@ void buildGamePlayScene(Scene&) {
     wiring.warningBoss = &warning.gameObject();
     hide(warning.gameObject());
     // Points the way on at the right edge whenever a turn is there to be started.
-    Image& hand = UIBuilder::image(hud, "hand", RectTransformData::centeredAt(1190, 330, 110, 90), "ui/hand");
+    // The hand is the "GO" sign's place; it draws nothing itself, the sign shows the way.
+    Image& hand =
+        UIBuilder::image(hud, "hand", RectTransformData::centeredAt(1150, 300, 220, 70), "", Color::clear());
     hand.setRaycastTarget(false);
     wiring.hand = &hand.gameObject();
     hide(hand.gameObject());
+    GoSign::build(hud);
     buildControls(hud, gm, wiring, layers);
     for (int i = 0; i < 5; ++i) {
         ButtonTimeCountDown& cd = skillButton(hud, i);

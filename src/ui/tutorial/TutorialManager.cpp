@@ -9,6 +9,7 @@
 #include "model/progression/PlayerData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ScenePath.h"
 #include "platform/core/Time.h"
 #include "platform/core/WaitUntil.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/menucontroller/UIController.h"
-#include "ui/tutorial/ScenePath.h"
 
 Current<TutorialManager> TutorialManager::current_;
 

@@ -1,4 +1,4 @@
-#include "ui/tutorial/ScenePath.h"
+#include "platform/core/ScenePath.h"
 
 #include <charconv>
 #include <utility>
@@ -37,15 +37,15 @@ std::pair<std::string, int> parseSegment(const std::string& segment) {
     return {segment, 1};
 }
 
-GameObject* pick(const std::vector<GameObject*>& among, const std::string& segment) {
+} // namespace
+
+GameObject* ScenePath::pick(const std::vector<GameObject*>& among, const std::string& segment) {
     const auto [name, index] = parseSegment(segment);
     int n = 0;
     for (GameObject* o : among)
         if (!o->isDestroyed() && o->name() == name && ++n == index) return o;
     return nullptr;
 }
-
-} // namespace
 
 GameObject* ScenePath::find(const std::string& path) {
     const std::vector<std::string> segments = split(path);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class GameObject;
 
@@ -10,4 +11,6 @@ class ScenePath {
   public:
     // Null when the path is not in the active scene.
     static GameObject* find(const std::string& path);
+    // The object among these that one path segment ("Item" or "Item[2]") names, or null.
+    static GameObject* pick(const std::vector<GameObject*>& among, const std::string& segment);
 };

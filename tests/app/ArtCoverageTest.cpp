@@ -1,0 +1,228 @@
+// Art: every sprite name the content and the screens use has a drawing, art files read, and a broken
+// file falls back instead of failing the frame.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/frontend/ArtCatalogue.h"
+#include "app/frontend/SpritePainter.h"
+#include "app/frontend/SvgArt.h"
+#include "model/holder/DataHolder.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "support/TestEngine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool namesArt(const std::string& key) {
+    std::string k;
+    for (char ch : key)
+        k += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return k.find("icon") != std::string::npos || k.find("avatar") != std::string::npos ||
+           k.find("sprite") != std::string::npos;
+}
+
+void collectJson(const nlohmann::json& j, std::set<std::string>& out) {
+    if (j.is_array()) {
+        for (const auto& v : j)
+            collectJson(v, out);
+    } else if (j.is_object()) {
+        for (const auto& [key, v] : j.items()) {
+            if (v.is_string() && namesArt(key) && v.get<std::string>().find('/') != std::string::npos)
+                out.insert(v.get<std::string>());
+            else
+                collectJson(v, out);
+        }
+    }
+}
+
+// Sprite names in the authored content: data tables, enemies, levels.
+std::set<std::string> contentNames() {
+    std::set<std::string> names;
+    for (const char* folder : {"data", "enemies", "GameData"})
+        for (const auto& entry : fs::recursive_directory_iterator(Resources::root() / folder))
+            if (entry.path().extension() == ".json") {
+                std::ifstream in(entry.path());
+                collectJson(nlohmann::json::parse(in, nullptr, false), names);
+            }
+    return names;
+}
+
+void collectImages(std::set<std::string>& out) {
+    for (const Image* image : SceneManager::findObjectsOfType<Image>(true))
+        if (!image->sprite().empty()) out.insert(image->sprite());
+}
+
+// Sprite names the screens show: every image of the menu and of a level (hidden ones too).
+std::set<std::string> screenNames() {
+    std::set<std::string> names;
+    TestEngine t;
+    t.advance(0.5f);
+    collectImages(names);
+    PlayerPrefs::setInt("theFirstGamePlay", 1);
+    DataHolder::setSelectedMap(1);
+    DataHolder::setSelectedLevel(1);
+    SceneManager::loadScene("GamePlay");
+    t.advance(3.0f);
+    collectImages(names);
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string s;
+    for (const std::string& n : names)
+        s += (s.empty() ? "" : " ") + n;
+    return s;
+}
+
+// The families that were placeholders or shared one drawing: they must come from art files now.
+bool needsFile(const std::string& name) {
+    for (const char* prefix : {"skill/", "icon/", "result/", "hero/", "tutorial/", "bonus/", "avatar/"})
+        if (name.rfind(prefix, 0) == 0) return true;
+    // Every item: equipment, materials, keys and scrolls (in-level drops keep their built-in sparkle).
+    return name.rfind("item/", 0) == 0 && name != "item/drop";
+}
+
+TEST(ArtCoverageTest, EveryNameTheContentAndScreensUseHasArt) {
+    const ArtCatalogue art(ArtCatalogue::defaultRoot());
+    std::set<std::string> names = contentNames();
+    const std::set<std::string> shown = screenNames();
+    ASSERT_GT(shown.size(), 30u) << "the scenes showed too few images to be a real walk";
+    names.insert(shown.begin(), shown.end());
+
+    std::vector<std::string> missing, builtInOnly, shouldBeFiles;
+    for (const std::string& name : names) {
+        const ArtCatalogue::Source source = art.sourceOf(name);
+        if (source == ArtCatalogue::Source::None) missing.push_back(name);
+        if (source == ArtCatalogue::Source::BuiltIn) builtInOnly.push_back(name);
+        if (source != ArtCatalogue::Source::File && needsFile(name)) shouldBeFiles.push_back(name);
+    }
+    EXPECT_EQ(joined(missing), "") << "sprite names without any art";
+    EXPECT_EQ(joined(shouldBeFiles), "") << "sprite names still drawn by the built-in placeholder drawings";
+    std::printf("art: %zu names, %zu from the built-in drawings: %s\n", names.size(), builtInOnly.size(),
+                joined(builtInOnly).c_str());
+}
+
+TEST(ArtCoverageTest, EveryArtFileReadsAndDrawsSomething) {
+    const ArtCatalogue art(ArtCatalogue::defaultRoot());
+    const std::vector<std::string> files = art.fileNames();
+    ASSERT_GT(files.size(), 50u);
+    for (const std::string& name : files) {
+        const auto path = SvgArt::fileFor(ArtCatalogue::defaultRoot(), name);
+        ASSERT_TRUE(path) << name;
+        SDL_RWops* rw = SDL_RWFromFile(path->string().c_str(), "rb");
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 64, 64) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        ASSERT_NE(s, nullptr) << name << ": " << SDL_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        int opaque = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x)
+                opaque += static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 128;
+        EXPECT_GT(opaque, rgba->w * rgba->h / 8) << name << " draws almost nothing";
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(s);
+    }
+}
+
+// A software renderer on a small surface, with an art folder of its own.
+class SvgArtTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        root_ = fs::path(::testing::TempDir()) / "art-test";
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "icon");
+        write("icon/red", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                          R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+        write("icon/broken", "this is not a picture");
+        Log::setSink([this](Log::Level, const std::string& line) { lines_.push_back(line); });
+    }
+    void TearDown() override {
+        Log::setSink({});
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / (name + ".svg")) << text;
+    }
+    SDL_Color centre() {
+        SDL_RenderPresent(renderer_);
+        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[32 * surface_->pitch / 4 + 32];
+        SDL_Color c;
+        SDL_GetRGB(v, surface_->format, &c.r, &c.g, &c.b);
+        return c;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    fs::path root_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(SvgArtTest, DrawsFilesTintedAndLeavesTheRestToTheFallback) {
+    struct Case {
+        const char* sprite;
+        bool drawn;
+        Color tint;
+        int red, green; // the centre pixel afterwards
+    };
+    const Case cases[] = {
+        {"icon/red", true, Color::white(), 255, 0},
+        {"icon/RED", true, Color::white(), 255, 0},      // upper-case names share the lower-case file
+        {"icon/red", true, {0.5f, 1, 1, 1}, 128, 0},     // tinted like the built-in drawings
+        {"icon/red-BLUE", true, Color::white(), 255, 0}, // a rarity of a piece uses the piece's file
+        {"icon/missing", false, Color::white(), 0, 0},
+        {"icon/broken", false, Color::white(), 0, 0},
+        {"../art-test/icon/red", false, Color::white(), 0, 0}, // names never leave the art folder
+    };
+    SvgArt art(renderer_, root_);
+    for (const Case& c : cases) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        EXPECT_EQ(art.draw(c.sprite, {8, 8, 48, 48}, c.tint), c.drawn) << c.sprite;
+        const SDL_Color px = centre();
+        EXPECT_NEAR(px.r, c.red, 2) << c.sprite;
+        EXPECT_EQ(px.g, c.green) << c.sprite;
+    }
+    // The broken file is named once, however often it is asked for.
+    EXPECT_FALSE(art.draw("icon/broken", {0, 0, 20, 20}, Color::white()));
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("broken.svg"), std::string::npos) << lines_[0];
+    EXPECT_FALSE(art.has("icon/broken"));
+}
+
+TEST_F(SvgArtTest, AnImageInAnAnimatorStateUsesThatStatesPicture) {
+    TestEngine t;
+    SpritePainter painter(renderer_, nullptr);
+    GameObject& obj = SceneManager::createObject("Stars");
+    const Image& image = obj.addComponent<Image>("result/stars");
+    Animator& animator = obj.addComponent<Animator>(
+        std::vector<Animator::State>{{"idle", 0.0f, false}, {"twoStar", 1.0f, false}});
+    t.advance(0.1f);
+    EXPECT_EQ(painter.spriteOf(image), "result/stars"); // no picture of its own for idle
+    animator.play("twoStar");
+    EXPECT_EQ(painter.spriteOf(image), "result/stars/twoStar");
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+# Art: every sprite name in content and screens has a drawing; the art files read; the file loader.
+talvorin_test(app_art_tests ${CMAKE_CURRENT_LIST_DIR}/ArtCoverageTest.cpp)
+target_link_libraries(app_art_tests PRIVATE talvorin_frontend)
+# The art script: the main screens pictured from a save holding every material.
+add_test(NAME app_art_script COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/art_script_test.sh $<TARGET_FILE:talvorin>
+         ${CMAKE_CURRENT_LIST_DIR}/scripts)

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The fight's looks end to end: a save that has played the tutorial, the first level entered through the
+# level map, pictures of the way-on sign and of a busy fight.
+set -u
+bin="$1"
+scripts="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+
+check "the sqlite3 shell is installed (scripts/setup)" command -v sqlite3 >/dev/null
+save="$work/save"
+"$bin" --headless --frames 1 --data-dir "$save" >/dev/null
+check "a first start makes the store" test -f "$save/prefs.db"
+sqlite3 "$save/prefs.db" <<'SQL'
+UPDATE prefs SET value = json_set(value, '$.name', 'Mira') WHERE key = 'PlayerData';
+INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('theFirstGamePlay', 0, 1);
+SQL
+check "the save is prepared" test $? -eq 0
+
+mkdir -p "$work/shots"
+(cd "$work/shots" && "$bin" --headless --seed 7 --script "$scripts/combat.txt" --data-dir "$save" \
+    >"$work/out" 2>"$work/err")
+check "the combat script runs to its end" test $? -eq 0
+check "and leaves nothing on stderr" test ! -s "$work/err"
+for picture in combat-go combat-hit combat-busy combat-later; do
+    check "shot $picture.png was taken" test -s "$work/shots/$picture.png"
+done
+
+summary

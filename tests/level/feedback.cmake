@@ -1,0 +1,3 @@
+talvorin_test(level_feedback_tests
+  ${CMAKE_CURRENT_LIST_DIR}/FeedbackTest.cpp
+)
