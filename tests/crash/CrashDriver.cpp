@@ -29,6 +29,8 @@
 
 namespace {
 
+static_assert(CrashSession::levelStarBonus == ResultPayout::starBonus[1]);
+
 void winALevel(Engine& engine, DataHolder& holder) {
     auto run = std::make_shared<LevelRun>();
     run->setEarnedCoin(CrashSession::levelGold);

@@ -111,7 +111,8 @@ std::vector<std::string> SaveAudit::check(const std::filesystem::path& file) {
     const int sold = received - held;
     if (sold < 0) problem(std::to_string(held) + " units held of " + std::to_string(received) + " received");
     expectEqual("gold", now.gold,
-                CrashSession::startGold + CrashSession::levelGold * now.levelsPassed +
+                CrashSession::startGold +
+                    (CrashSession::levelGold + CrashSession::levelStarBonus) * now.levelsPassed +
                     materialSellValue_ * sold);
 
     // One daily gift opens per day whose resets were stored.

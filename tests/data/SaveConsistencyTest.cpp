@@ -137,7 +137,8 @@ TEST_P(FailedActionTest, APayoutCutShortIsPaidWholeByTheNextResult) {
     EXPECT_THROW(result.show(true), StoreError);
     EXPECT_EQ(state(), before);
     result.show(true);
-    EXPECT_EQ(holder_->playerData()->gold(), gold + 40);
+    // With the bonus of the one star a result without a level clock shows.
+    EXPECT_EQ(holder_->playerData()->gold(), gold + 40 + ResultPayout::starBonus[1]);
     EXPECT_EQ(holder_->inventory()->getAllResByCode(holder_->inventory()->resourceItems().back().code), 5);
     EXPECT_EQ(holder_->playerData()->totalLevelPassed(), 1);
 }

@@ -15,6 +15,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/level/Timer.h"
@@ -87,13 +88,10 @@ TEST_F(GameResultTest, StarsAndTheirBonusFollowTheTimeLeft) {
         SCOPED_TRACE(c.secondsLeft);
         PlayerPrefs::deleteKey("highScore");
         stopClockAt(c.secondsLeft);
-        const int gold = player().gold();
         result->show(true);
         EXPECT_EQ(result->numStar(), c.stars);
         EXPECT_EQ(result->figures().parts().starAnimator->currentState(), c.state);
         EXPECT_EQ(result->figures().parts().txtBonus->text(), c.bonus);
-        // The star bonus is only shown.
-        EXPECT_EQ(player().gold(), gold);
     }
     EXPECT_EQ(ResultFigures::numToTime(125), "2: 5");
     EXPECT_EQ(ResultFigures::numToTime(60), "1: 0");
@@ -168,7 +166,8 @@ TEST_F(GameResultTest, ADefeatPaysTheTalliesButCountsNoWin) {
     result->run().setEarnedCoin(150);
     result->run().addMaterial(1, 1); // 4 in all
     result->show(true);
-    EXPECT_EQ(player().gold(), gold + 150);
+    // With the three stars' bonus.
+    EXPECT_EQ(player().gold(), gold + 150 + 500);
     EXPECT_EQ(player().ruby(), ruby + 4);
     EXPECT_EQ(inv.getAllResByCode("VAI-THO"), vaiTho + 4);
     EXPECT_EQ(inv.scrollItems().size(), scrolls + 1);
@@ -191,7 +190,8 @@ TEST_F(GameResultTest, TheLevelUpRewardIsPaidOnceByTheNewLevel) {
     // The win after a continue ends its star animation with the same check.
     result->show(true);
     result->figures().parts().starAudio->activeClick();
-    EXPECT_EQ(player().gold(), gold + 750);
+    // No second level-up reward; the win's star bonus (no time left: one star).
+    EXPECT_EQ(player().gold(), gold + 750 + ResultPayout::starBonus[1]);
     EXPECT_EQ(player().ruby(), ruby + 50);
 }
 
@@ -216,6 +216,90 @@ TEST_F(GameResultTest, NextLevelSelection) {
         EXPECT_EQ(DataHolder::selectedMap(), c.nextMap) << c.map << "-" << c.level;
         EXPECT_EQ(DataHolder::selectedLevel(), c.nextLevel) << c.map << "-" << c.level;
     }
+}
+
+// "+120" -> 120.
+int figure(const Text* shown) {
+    return std::stoi(shown->text().substr(1));
+}
+
+TEST_F(GameResultTest, TheWalletGrowsByExactlyTheFiguresShown) {
+    struct Case {
+        const char* name;
+        bool win;
+        int secondsLeft;
+        int bonus;
+    };
+    const std::vector<Case> cases = {
+        {"three stars", true, 90, 500},
+        {"one star", true, 10, 50},
+        {"defeat", false, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A level of its own each time: a result pays once.
+        SceneManager::loadScene("ResultTest");
+        t.advance(0.05f);
+        result = GameResult::current();
+        timer = Timer::current();
+        result->run().setLevelName("1-3");
+        result->run().setEarnedCoin(120);
+        result->run().setEarnedRuby(4);
+        stopClockAt(c.secondsLeft);
+        const int gold = player().gold(), ruby = player().ruby();
+        result->show(c.win);
+        const ResultFigures::Parts& shown = result->figures().parts();
+        EXPECT_EQ(figure(shown.txtBonus), c.bonus);
+        EXPECT_EQ(player().gold() - gold, figure(shown.txtGold) + figure(shown.txtBonus));
+        EXPECT_EQ(player().ruby() - ruby, figure(shown.txtRuby));
+    }
+}
+
+TEST_F(GameResultTest, AWinOffersNextAndRetryADefeatOnlyRetry) {
+    struct Case {
+        bool win;
+        bool next;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.win);
+        PlayerPrefs::deleteKey("highScore");
+        DataHolder::setSelectedMap(1);
+        DataHolder::setSelectedLevel(3);
+        NextLevelRequest::clear();
+        stopClockAt(70);
+        result->show(c.win);
+        t.advance(2.5f);
+        const ResultNavigation::Parts& buttons = result->navigation().parts();
+        EXPECT_EQ(buttons.btnNextWin->gameObject().activeInHierarchy(), c.next);
+        EXPECT_TRUE(buttons.btnRetry->gameObject().activeInHierarchy());
+        // Pressed anyway (a key, a stale tap): a locked level stays closed.
+        result->navigation().btnNext();
+        EXPECT_EQ(DataHolder::selectedLevel(), c.next ? 4 : 3);
+        EXPECT_EQ(NextLevelRequest::requested(), c.next);
+    }
+}
+
+TEST_F(GameResultTest, RetryAsksTheMenuForTheSameLevel) {
+    DataHolder::setSelectedMap(1);
+    DataHolder::setSelectedLevel(3);
+    NextLevelRequest::clear();
+    stopClockAt(20);
+    result->show(false);
+    result->navigation().btnRetry();
+    EXPECT_EQ(DataHolder::selectedLevel(), 3);
+    EXPECT_TRUE(NextLevelRequest::requested());
+    t.advance(0.5f);
+    EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
+}
+
+TEST_F(GameResultTest, EscapeLeavesAResultLikeHome) {
+    stopClockAt(20);
+    result->show(false);
+    Input::press(KeyCode::Escape);
+    t.engine().stepFixed();
+    Input::release(KeyCode::Escape);
+    t.advance(0.5f);
+    EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
 }
 
 TEST_F(GameResultTest, NextAndHomeWaitForTheStarAnimation) {

@@ -9,6 +9,7 @@
 #include "model/level/HighScore.h"
 #include "model/progression/SkillData.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/services/AdServices.h"
 #include "platform/services/Reachability.h"
 #include "platform/store/PlayerPrefs.h"
@@ -21,6 +22,7 @@
 #include "ui/levelmap/PrePlay.h"
 #include "ui/levelmap/SelectLevel.h"
 #include "ui/result/GameResult.h"
+#include "ui/result/ResultPayout.h"
 
 namespace {
 
@@ -173,7 +175,7 @@ TEST_F(LevelMapTest, AFreshInstallsFirstPlayPaysTenEnergyAndOpensLevelOneOne) {
     EXPECT_TRUE(shown("SelectLevel/PrePlay/Panel/ModeEASY"));
     EXPECT_FALSE(shown("SelectLevel/PrePlay/Panel/ModeNORMAL"));
     // Nothing won yet: no skipping.
-    EXPECT_FALSE(find<Button>("SelectLevel/PrePlay/Panel/Skip").interactable());
+    EXPECT_FALSE(find<PrePlay>("SelectLevel/PrePlay").canSkip());
 
     ASSERT_TRUE(press("SelectLevel/PrePlay/Panel/Play"));
     EXPECT_EQ(player().energy(), 20);
@@ -209,30 +211,58 @@ TEST_F(LevelMapTest, AChosenLevelAndDifficultyReachTheLevelThroughTheLoadingScre
     EXPECT_EQ(DataHolder::difficulty(), 1);
 }
 
-TEST_F(LevelMapTest, ShortEnergyOrTicketsShowTheNoticeAndPayNothing) {
+TEST_F(LevelMapTest, ShortEnergyOrTicketsOrAnUnwonLevelShowTheNoticeAndPayNothing) {
     struct Case {
+        const char* level;
         int energy;
         int skip;
         const char* button;
         const char* notice;
     };
     const std::vector<Case> cases = {
-        {9, 5, "Play", PrePlay::notEnoughtStaminaText},
-        {50, 0, "Skip", PrePlay::notEnoughtSkipText},
+        {"1-1", 9, 5, "Play", PrePlay::notEnoughtStaminaText},
+        {"1-1", 50, 0, "Skip", PrePlay::notEnoughtSkipText},
+        {"1-2", 50, 5, "Skip", PrePlay::skipUnplayedText},
     };
     seed({{"1-1", 2}});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(std::string(c.level) + " " + c.button);
         setUpPlayer(player(), {{"energy", c.energy}, {"skip", c.skip}});
-        choose("1-1");
+        choose(c.level);
         ASSERT_TRUE(press(std::string("SelectLevel/PrePlay/Panel/") + c.button));
         EXPECT_EQ(notice(), c.notice);
         EXPECT_EQ(player().energy(), c.energy);
         EXPECT_EQ(player().skip(), c.skip);
         EXPECT_FALSE(shown("CanvasLoading"));
+        EXPECT_FALSE(shown("ResultCanvas/GameResult/Popup"));
         dismiss();
         press("SelectLevel/PrePlay/Panel/Close");
         press("SelectLevel/Back");
+    }
+}
+
+TEST_F(LevelMapTest, ASkipsResultClosesByHomeAndByEscape) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "Home");
+        seed({{"1-1", 3}});
+        setUpPlayer(player(), {{"skip", 1}});
+        choose("1-1");
+        press("SelectLevel/PrePlay/Panel/Skip");
+        ASSERT_TRUE(shown("ResultCanvas/GameResult/Popup"));
+        // The buttons arm at the end of the star animation.
+        t.advance(3.0f);
+        EXPECT_TRUE(shown("ResultCanvas/GameResult/Popup/Panel/CanvasBtnHome/BtnRetry"));
+        if (byKey) {
+            Input::press(KeyCode::Escape);
+            t.engine().stepFixed();
+            Input::release(KeyCode::Escape);
+        } else {
+            ASSERT_TRUE(press("ResultCanvas/GameResult/Popup/Panel/CanvasBtnHome/BtnHome"));
+        }
+        t.advance(1.0f);
+        EXPECT_FALSE(shown("ResultCanvas/GameResult/Popup"));
+        EXPECT_FALSE(shown("QuitGame"));
+        EXPECT_EQ(SceneManager::activeScene().name(), "MainMenu");
     }
 }
 
@@ -259,7 +289,7 @@ TEST_F(LevelMapTest, SkippingAWonLevelPaysItsDrawsAndShowsAWin) {
     setUpPlayer(player(), {{"skip", 1}});
     const int gold = player().gold();
     choose("1-1");
-    ASSERT_TRUE(find<Button>("SelectLevel/PrePlay/Panel/Skip").interactable());
+    ASSERT_TRUE(find<PrePlay>("SelectLevel/PrePlay").canSkip());
     // Level 1-1 has three triples: a coin draw and a ruby draw each, then the scroll pick.
     Random::forceNext({2, 29, 24, 30, 10, 1, 2});
     press("SelectLevel/PrePlay/Panel/Skip");
@@ -273,7 +303,8 @@ TEST_F(LevelMapTest, SkippingAWonLevelPaysItsDrawsAndShowsAWin) {
     EXPECT_EQ(paid.materials()[3], 2);
     EXPECT_EQ(paid.materials()[1], 2);
     EXPECT_EQ(paid.materials()[5], 1);
-    EXPECT_EQ(player().gold(), gold + 36);
+    // The takings and the one star's bonus shown beside them.
+    EXPECT_EQ(player().gold(), gold + 36 + ResultPayout::starBonus[1]);
     ASSERT_TRUE(shown("ResultCanvas/GameResult/Popup"));
     EXPECT_TRUE(shown("ResultCanvas/GameResult/Popup/Panel/GroupWin"));
     EXPECT_EQ(find<Text>("ResultCanvas/GameResult/Popup/Panel/GroupWin/Title").text(), "VICTORY");

@@ -58,16 +58,16 @@ TEST_F(TutorialGamePlayTest, EachTapShowsTheNextPageAndLiftsItsControls) {
         std::vector<int> orders;
     };
     const std::vector<Page> pages = {
-        {"tutorialGP", "Firstly  I will guide you how to fight agaiast.", {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"tutorialGP", "First, I will show you how to fight.", {0, 0, 0, 0, 0, 0, 0, 0}},
         {"ttgp1", "You can use it to move, just drag left or right.", {10, 0, 0, 0, 0, 0, 0, 0}},
         {"ttgp2", "The attack button to hit the enemy.", {0, 10, 0, 0, 0, 0, 0, 0}},
         {"ttgp3", "The jump button to attack the enemy on air.", {0, 0, 10, 0, 0, 0, 0, 0}},
         {"ttgp4", "These skills buttons with powerful attacks.", {0, 0, 0, 10, 10, 10, 0, 0}},
         {"ttgp5", "You can summon the dragon to support.", {0, 0, 0, 0, 0, 0, 10, 0}},
         {"ttgp6",
-         "The special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
+         "The power-up raises your attack by 30% and your defense by 50% for 15 seconds.",
          {0, 0, 0, 0, 0, 0, 0, 10}},
-        {"ttgp7", "Let's go ahead to defeat all enemy.", {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"ttgp7", "Now go ahead and defeat all the enemies.", {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     EXPECT_FALSE(hand->activeSelf());
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -88,7 +88,7 @@ TEST_F(TutorialGamePlayTest, ThePageAfterTheLastAsksAreYouReadyAndReadyStartsThe
     ASSERT_TRUE(popup.isShowing());
     EXPECT_EQ(popup.parts().txtContent->text(), "Are you ready?");
     // The overlay's own text stays on its last page.
-    EXPECT_EQ(tut->parts().txtContent->text(), "Let's go ahead to defeat all enemy.");
+    EXPECT_EQ(tut->parts().txtContent->text(), "Now go ahead and defeat all the enemies.");
     EXPECT_TRUE(overlay->activeSelf());
     EXPECT_FALSE(Timer::current()->isRunning());
 

@@ -19,6 +19,7 @@
 #include "support/PlayerSetup.h"
 #include "support/SharedPrefs.h"
 #include "ui/result/LevelUpPopup.h"
+#include "ui/result/ResultPayout.h"
 #include "ui/scenes/AutoplaySession.h"
 
 namespace {
@@ -101,7 +102,8 @@ TEST_F(AutoplayTest, ALevelUpDuringTheRunIsPaidClosedAndCounted) {
     ASSERT_NE(pilot.levelRun(), nullptr);
     const int reached = player.level();
     ASSERT_GE(reached, 1);
-    EXPECT_EQ(result.gold, pilot.levelRun()->earnedCoin() + LevelUpPopup::rewardGold(reached))
+    EXPECT_EQ(result.gold, pilot.levelRun()->earnedCoin() + LevelUpPopup::rewardGold(reached) +
+                               ResultPayout::starBonus[static_cast<std::size_t>(result.stars)])
         << result.line();
     EXPECT_EQ(result.ruby, pilot.levelRun()->earnedRuby() + LevelUpPopup::rewardRuby(reached))
         << result.line();

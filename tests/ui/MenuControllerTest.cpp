@@ -196,6 +196,51 @@ TEST_F(MenuControllerTest, BackKeyOffersToQuit) {
     UIController::clearQuitRequest();
 }
 
+TEST_F(MenuControllerTest, EscapeClosesTheWindowOnTopBeforeOfferingToQuit) {
+    setTours(1);
+    const auto escape = [this] {
+        Input::press(KeyCode::Escape);
+        t.engine().stepFixed();
+        Input::release(KeyCode::Escape);
+        t.advance(0.5f);
+    };
+    struct Case {
+        const char* menuButton;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"MissionsButton", "Missions"},   {"AchievementsButton", "Achievements"},
+        {"ShopButton", "Shop"},           {"EventsButton", "EventPop"},
+        {"SettingsButton", "Setting"},    {"InventoryButton", "Accessories"},
+        {"UpgradeButton", "UpgradeItem"}, {"SkillsButton", "SkillTree"},
+        {"PlayButton", "SelectLevel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        open(c.menuButton);
+        ASSERT_TRUE(shown(c.screen));
+        escape();
+        EXPECT_FALSE(shown(c.screen));
+        EXPECT_FALSE(shown("QuitGame"));
+    }
+    // A panel over a screen goes first, then the screen.
+    seed({{"1-1", 3}});
+    open("PlayButton");
+    ASSERT_TRUE(press("SelectLevel/Stack0/Level1-1"));
+    ASSERT_TRUE(shown("SelectLevel/PrePlay"));
+    escape();
+    EXPECT_FALSE(shown("SelectLevel/PrePlay"));
+    EXPECT_TRUE(shown("SelectLevel"));
+    escape();
+    EXPECT_FALSE(shown("SelectLevel"));
+    // The bare menu offers to quit; Escape again takes the offer back.
+    escape();
+    EXPECT_TRUE(shown("QuitGame"));
+    escape();
+    EXPECT_FALSE(shown("QuitGame"));
+    EXPECT_FALSE(UIController::quitRequested());
+}
+
 TEST_F(MenuControllerTest, PanelsWaitForTheScreenBeforeThem) {
     // The starter pack follows the upgrade popup's close by a frame.
     ui().parts().upgradePop->setActive(true);

@@ -24,9 +24,16 @@ TEST_F(MenuTest, ClaimingAMissionPaysOnceAndRetiresItsButton) {
     // The claimable mission is listed first; the others keep their order below it.
     EXPECT_FLOAT_EQ(find<RectTransform>(content + "Mission0").anchoredPosition().y, 0.0f);
     EXPECT_FLOAT_EQ(find<RectTransform>(content + "Mission1").anchoredPosition().y, 100.0f);
-    EXPECT_TRUE(find<Button>(content + "Mission0/Claim").interactable());
-    EXPECT_FALSE(find<Button>(content + "Mission2/Claim").interactable());
-    EXPECT_FALSE(press(content + "Mission2/Claim"));
+    EXPECT_TRUE(find<RewardRow>(content + "Mission0").claimable());
+    EXPECT_FALSE(find<RewardRow>(content + "Mission2").claimable());
+    EXPECT_FLOAT_EQ(find<Image>(content + "Mission2/Claim").alpha(), RewardRow::disabledAlpha);
+    // An unfinished mission says why and pays nothing.
+    const int before = player().gold();
+    press(content + "Mission2/Claim");
+    EXPECT_EQ(popup().isShowing() ? popup().parts().txtContent->text() : "", RewardRow::notDoneText);
+    EXPECT_EQ(player().gold(), before);
+    popup().parts().btnOk->click();
+    t.advance(0.4f);
 
     const int gold = player().gold();
     EXPECT_TRUE(press(content + "Mission0/Claim"));
@@ -52,12 +59,12 @@ TEST_F(MenuTest, AnAchievementClaimClimbsAStepAndStaysClaimableWhileTheNextGoalI
     EXPECT_EQ(player().gold(), gold + 1000);
     EXPECT_EQ(text(slot + "Process"), "250/200");
     EXPECT_EQ(text(slot + "GiftCount"), "1500");
-    EXPECT_TRUE(find<Button>(slot + "Claim").interactable());
+    EXPECT_TRUE(find<RewardRow>(achievements + "Achievement0").claimable());
     EXPECT_TRUE(press(slot + "Claim"));
     EXPECT_EQ(player().gold(), gold + 2500);
     EXPECT_EQ(text(slot + "Process"), "250/300");
-    EXPECT_FALSE(find<Button>(slot + "Claim").interactable());
-    EXPECT_FALSE(press(slot + "Claim"));
+    EXPECT_FALSE(find<RewardRow>(achievements + "Achievement0").claimable());
+    press(slot + "Claim");
     EXPECT_EQ(player().gold(), gold + 2500);
 }
 
@@ -83,7 +90,7 @@ TEST_F(MenuTest, OneRowShowsAMissionAndAnAchievement) {
         EXPECT_EQ(text(c.row + "Process"), c.process);
         EXPECT_EQ(text(c.row + "GiftCount"), c.gift);
         EXPECT_EQ(find<Image>(c.row + "GiftIcon").sprite(), "icon/gold") << c.row;
-        EXPECT_FALSE(find<Button>(c.row + "Claim").interactable()) << c.row;
+        EXPECT_FALSE(find<RewardRow>(c.row.substr(0, c.row.size() - 1)).claimable()) << c.row;
         EXPECT_TRUE(shown(c.row + "Claim")) << c.row;
         if (c.hasBar) {
             EXPECT_FLOAT_EQ(find<Image>(c.row + "ProcessBar").fillAmount(), 0.4f);

@@ -4,6 +4,7 @@
 #include "model/progression/MainItemInven.h"
 #include "platform/core/Random.h"
 #include "support/PlayerSetup.h"
+#include "ui/menu/SubItemInUpgrade.h"
 
 namespace {
 
@@ -68,11 +69,9 @@ TEST_F(UpgradeScreenTest, RowsShowWhatCanBeBought) {
     setUpPlayer(player(), {{"pantsSlot", "EMPTY"}});
     setUpPlayer(player(), {{"gold", 250}, {"ruby", 10}});
     open("UpgradeButton");
-    EXPECT_TRUE(find<Button>(armor + "BuyGold").interactable());
     EXPECT_FLOAT_EQ(find<Image>(armor + "BuyGold").alpha(), 1.0f);
-    EXPECT_FALSE(find<Button>(armor + "BuyRuby").interactable());
-    EXPECT_FLOAT_EQ(find<Image>(armor + "BuyRuby").alpha(), 0.9f);
-    EXPECT_FLOAT_EQ(find<Text>(armor + "RubyCost").alpha(), 0.9f);
+    EXPECT_FLOAT_EQ(find<Image>(armor + "BuyRuby").alpha(), SubItemInUpgrade::disabledAlpha);
+    EXPECT_FLOAT_EQ(find<Text>(armor + "RubyCost").alpha(), SubItemInUpgrade::disabledAlpha);
 
     // The top level: nothing more to buy.
     EXPECT_EQ(text("UpgradeItem/RowGloves/Level"), "+10");
@@ -90,8 +89,29 @@ TEST_F(UpgradeScreenTest, RowsShowWhatCanBeBought) {
     Random::forceNext({0});
     press(armor + "BuyGold");
     EXPECT_EQ(player().gold(), 0);
-    EXPECT_FALSE(find<Button>("UpgradeItem/RowShoes/BuyGold").interactable());
-    EXPECT_FALSE(find<Button>(armor + "BuyGold").interactable());
+    EXPECT_FLOAT_EQ(find<Image>("UpgradeItem/RowShoes/BuyGold").alpha(), SubItemInUpgrade::disabledAlpha);
+    EXPECT_FLOAT_EQ(find<Image>(armor + "BuyGold").alpha(), SubItemInUpgrade::disabledAlpha);
+}
+
+TEST_F(UpgradeScreenTest, APriceOutOfReachSaysWhyAndPaysNothing) {
+    struct Case {
+        const char* button;
+        const char* notice;
+    };
+    const Case cases[] = {{"BuyGold", SubItemInUpgrade::notEnoughGoldText},
+                          {"BuyRuby", SubItemInUpgrade::notEnoughRubyText}};
+    worn(MainItemType::ARMOR).level = 3;
+    setUpPlayer(player(), {{"gold", 0}, {"ruby", 0}});
+    open("UpgradeButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        press(armor + c.button);
+        ASSERT_TRUE(popup().isShowing());
+        EXPECT_EQ(popup().parts().txtContent->text(), c.notice);
+        EXPECT_EQ(worn(MainItemType::ARMOR).level, 3);
+        popup().parts().btnOk->click();
+        t.advance(0.4f);
+    }
 }
 
 } // namespace

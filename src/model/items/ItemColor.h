@@ -18,7 +18,7 @@ inline std::string itemColorName(ItemColor color) {
     case ItemColor::PINK:
         return "Mythical";
     case ItemColor::YELLOW:
-        return "Imortal";
+        return "Immortal";
     case ItemColor::RED:
         return "Legendary";
     }

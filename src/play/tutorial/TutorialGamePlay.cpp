@@ -10,14 +10,14 @@
 
 const std::array<std::string, TutorialGamePlay::lastPage + 1>& TutorialGamePlay::pageTexts() {
     static const std::array<std::string, lastPage + 1> texts{
-        "Firstly  I will guide you how to fight agaiast.",
+        "First, I will show you how to fight.",
         "You can use it to move, just drag left or right.",
         "The attack button to hit the enemy.",
         "The jump button to attack the enemy on air.",
         "These skills buttons with powerful attacks.",
         "You can summon the dragon to support.",
-        "The special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
-        "Let's go ahead to defeat all enemy.",
+        "The power-up raises your attack by 30% and your defense by 50% for 15 seconds.",
+        "Now go ahead and defeat all the enemies.",
     };
     return texts;
 }

@@ -23,6 +23,7 @@
 #include "ui/inventory/ResItemInfoPanel.h"
 #include "ui/inventory/ScrollItemInfoPanel.h"
 #include "ui/inventory/SellPop.h"
+#include "ui/menu/EscapeCloser.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ T& makePopup(GameObject& canvas, const std::string& name, int order, Vec2 size, 
 }
 
 Button& closeButton(RectTransform& panel, float x, float y) {
-    return UIBuilder::button(panel, "Close", box(x, y, 56, 56), "ui/button-close", "X", 28);
+    Button& close = UIBuilder::button(panel, "Close", box(x, y, 56, 56), "ui/button-close", "X", 28);
+    EscapeCloser::mark(close);
+    return close;
 }
 
 // The parts every info panel shares; the panel is 760 x 500.
@@ -332,6 +335,7 @@ GameObject& buildInventoryScreen(GameObject& canvas) {
     parts.attrGrid->gameObject().setActive(false);
     parts.closeBtn =
         &UIBuilder::button(rootCanvas, "Close", box(1230, 40, 56, 56), "ui/button-close", "X", 28);
+    EscapeCloser::mark(*parts.closeBtn);
     screen.wire(parts);
     parts.mainTabBtn->onClick.addListener([&screen] { screen.openMainTab(); });
     parts.matTabBtn->onClick.addListener([&screen] { screen.openMatTab(); });

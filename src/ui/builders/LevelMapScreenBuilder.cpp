@@ -14,6 +14,7 @@
 #include "ui/levelmap/LoadingHelper.h"
 #include "ui/levelmap/PrePlay.h"
 #include "ui/levelmap/SelectLevel.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/menu/MainMenu.h"
 
 namespace {
@@ -136,15 +137,20 @@ PrePlay& buildPrePlay(GameObject& mapRoot, PrePlay::Parts& parts) {
     UIBuilder::image(panel, "Frame", TD::stretch(), "ui/popup-frame");
     PrePlay& pre = root.addComponent<PrePlay>();
 
-    UIBuilder::button(panel, "Close", box(860, 40, 56, 56), "ui/button-close", "X", 28)
-        .onClick.addListener(call(pre, [](PrePlay& p) { p.gameObject().setActive(false); }));
+    Button& close = UIBuilder::button(panel, "Close", box(860, 40, 56, 56), "ui/button-close", "X", 28);
+    close.onClick.addListener(call(pre, [](PrePlay& p) { p.gameObject().setActive(false); }));
+    EscapeCloser::mark(close);
     const char* modes[] = {"EASY", "NORMAL", "HARD"};
     const Color modeColors[] = {Color::green(), Color::yellow(), Color::red()};
     for (int d = 0; d < 3; ++d)
         parts.modeTitles.push_back(&UIBuilder::text(panel, std::string("Mode") + modes[d],
                                                     box(450, 36, 300, 40), modes[d], 28, modeColors[d])
                                         .gameObject());
-    parts.name = &UIBuilder::text(panel, "Name", box(450, 84, 400, 44), "", 36);
+    // The level's code and its name side by side: "1-1  Village Gate".
+    parts.name = &UIBuilder::text(panel, "Name", box(370, 84, 160, 44), "", 36, Color::white(),
+                                  Text::Alignment::MiddleRight);
+    parts.title = &UIBuilder::text(panel, "LevelName", box(645, 84, 360, 44), "", 32, Color::yellow(),
+                                   Text::Alignment::MiddleLeft);
     parts.des = &UIBuilder::text(panel, "Des", box(450, 140, 800, 56), "", 22, Color{0.85f, 0.85f, 0.85f, 1});
 
     UIBuilder::text(panel, "Rewards", box(300, 196, 400, 32), "Rewards", 24, Color::white(),
@@ -214,13 +220,14 @@ GameObject& buildLevelMapScreen(GameObject& canvas) {
     parts.difficultColors = {Color::green(), Color::yellow(), Color::red()};
     parts.difficultSprites = {"ui/difficult-on", "ui/difficult-off"};
 
-    UIBuilder::button(root, "Back", TD::at(20, 10, 140, 56), "ui/button-back", "Back")
-        .onClick.addListener([&obj] {
-            if (MainMenu* menu = MainMenu::current())
-                menu->close(&obj);
-            else
-                obj.setActive(false);
-        });
+    Button& back = UIBuilder::button(root, "Back", TD::at(20, 10, 140, 56), "ui/button-back", "Back");
+    back.onClick.addListener([&obj] {
+        if (MainMenu* menu = MainMenu::current())
+            menu->close(&obj);
+        else
+            obj.setActive(false);
+    });
+    EscapeCloser::mark(back);
     const char* difficulties[] = {"Easy", "Normal", "Hard"};
     for (int d = 0; d < 3; ++d) {
         Button& b = UIBuilder::button(root, std::string("Difficult") + difficulties[d],

@@ -13,6 +13,7 @@
 #include "ui/inventory/OutOfSlotItemPopup.h"
 #include "ui/levelmap/PrePlay.h"
 #include "ui/levelmap/SelectLevel.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/SoundManager.h"
 #include "ui/menucontroller/EnterYourName.h"
@@ -70,7 +71,9 @@ void buildBonus3Ruby(GameObject& canvas, UIController::Parts& parts) {
     notice.onEnableActions.addListener([] {
         if (SoundManager* sound = SoundManager::current()) sound->playAudio("PayRuby");
     });
-    button(panel, "OK", "OK", 250, 225).onClick.addListener([&notice] { notice.disable(); });
+    Button& noticeOk = button(panel, "OK", "OK", 250, 225);
+    noticeOk.onClick.addListener([&notice] { notice.disable(); });
+    EscapeCloser::mark(noticeOk);
     parts.bonus3Ruby->setActive(false);
 }
 
@@ -86,13 +89,17 @@ void buildQuitGame(GameObject& canvas, UIController::Parts& parts) {
         .onClick.addListener([d] { d->rate(); });
     UIBuilder::button(rateGroup, "Quit", TD::centeredAt(280, 220, 160, 60), "ui/button", "Quit", 26)
         .onClick.addListener([d] { d->quit(); });
-    UIBuilder::button(rateGroup, "Cancel", TD::centeredAt(460, 220, 160, 60), "ui/button-grey", "Cancel", 26)
-        .onClick.addListener([d] { d->cancel(); });
+    Button& rateCancel = UIBuilder::button(rateGroup, "Cancel", TD::centeredAt(460, 220, 160, 60),
+                                           "ui/button-grey", "Cancel", 26);
+    rateCancel.onClick.addListener([d] { d->cancel(); });
+    EscapeCloser::mark(rateCancel);
     RectTransform& quitGroup = UIBuilder::panel(panel, "QuitGroup", TD::stretch());
     UIBuilder::button(quitGroup, "Quit", TD::centeredAt(170, 220, 180, 60), "ui/button", "Quit", 26)
         .onClick.addListener([d] { d->quit(); });
-    UIBuilder::button(quitGroup, "Cancel", TD::centeredAt(390, 220, 180, 60), "ui/button-grey", "Cancel", 26)
-        .onClick.addListener([d] { d->cancel(); });
+    Button& quitCancel = UIBuilder::button(quitGroup, "Cancel", TD::centeredAt(390, 220, 180, 60),
+                                           "ui/button-grey", "Cancel", 26);
+    quitCancel.onClick.addListener([d] { d->cancel(); });
+    EscapeCloser::mark(quitCancel);
     quit.rateObjs = {&rateGroup.gameObject()};
     quit.quitObjs = {&quitGroup.gameObject()};
     dialog.wire(quit);

@@ -1,6 +1,7 @@
 #include "ui/builders/MenuScreenFrame.h"
 
 #include "platform/core/GameObject.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/menu/MainMenu.h"
 
 RectTransform& MenuScreenFrame::build(UIBuilder::Parent parent, const std::string& name,
@@ -14,6 +15,7 @@ RectTransform& MenuScreenFrame::build(UIBuilder::Parent parent, const std::strin
         UIBuilder::button(frame, "Back", RectTransformData::at(20, 10, 140, 56), "ui/button-back", "Back");
     GameObject* self = &frame.gameObject();
     back.onClick.addListener([&menu, self] { menu.close(self); });
+    EscapeCloser::mark(back);
     frame.gameObject().setActive(false);
     return frame;
 }

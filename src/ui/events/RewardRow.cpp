@@ -1,5 +1,6 @@
 #include "ui/events/RewardRow.h"
 
+#include "model/data/Notices.h"
 #include "model/items/CustomInt.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -36,12 +37,19 @@ void RewardRow::setUI() {
     const bool swapped = parts_.claimed != nullptr && shown->claimed;
     if (parts_.claimBtn != nullptr) {
         if (parts_.claimed != nullptr) parts_.claimBtn->gameObject().setActive(!swapped);
-        parts_.claimBtn->setInteractable(shown->claimable);
+        // Greyed and faded while the goal is not reached.
+        if (Image* face = parts_.claimBtn->gameObject().getComponent<Image>())
+            face->setColor(shown->claimable ? Color::white() : Color{0.5f, 0.5f, 0.5f, disabledAlpha});
     }
+    claimable_ = shown->claimable;
     if (parts_.claimed != nullptr) parts_.claimed->setActive(swapped);
 }
 
 void RewardRow::onClaim() {
+    if (!claimable_) {
+        Notices::post({notDoneText, "", "", {}});
+        return;
+    }
     if (source_.claim) source_.claim(index_);
     if (screen_ != nullptr)
         screen_->redrawAll();

@@ -16,6 +16,10 @@ class Text;
 // far along, the gift and the claim button. The list decides where its rows read from.
 class RewardRow : public Behaviour {
   public:
+    static constexpr const char* notDoneText = "Reach the goal first to claim this gift.";
+    // The claim button of a goal not reached yet: dimmed, and its press says why.
+    static constexpr float disabledAlpha = 0.45f;
+
     // What a row shows, read anew at each drawing.
     struct Shown {
         std::string detail;
@@ -52,8 +56,9 @@ class RewardRow : public Behaviour {
     void setIndex(int index) { index_ = index; }
 
     void setUI();
-    // Pays the gift and redraws the list.
+    // Pays the gift and redraws the list; a goal not reached yet pays nothing and says so.
     void onClaim();
+    bool claimable() const { return claimable_; }
     bool listedFirst() const;
 
   private:
@@ -61,4 +66,5 @@ class RewardRow : public Behaviour {
     Source source_;
     int index_ = 0;
     RewardListScreen* screen_ = nullptr;
+    bool claimable_ = false;
 };

@@ -51,6 +51,13 @@ void notice(const std::string& text) {
     if (NotificationPopup::current() != nullptr) NotificationPopup::current()->onShow(text);
 }
 
+// Greyed when it cannot act; still pressed, so the press can say why.
+void setSkipLook(Button* button, bool usable) {
+    if (button == nullptr) return;
+    if (Image* look = button->gameObject().getComponent<Image>())
+        look->setColor(usable ? Color::white() : Color::grey());
+}
+
 std::string levelCode() {
     return std::to_string(DataHolder::selectedMap()) + "-" + std::to_string(DataHolder::selectedLevel());
 }
@@ -70,7 +77,7 @@ void PrePlay::clear() {
         if (icon != nullptr) icon->gameObject().setActive(false);
     for (Text* label : parts_.materialNames)
         if (label != nullptr) label->gameObject().setActive(false);
-    for (Text* text : {parts_.goldBonus, parts_.expBonus, parts_.name, parts_.des})
+    for (Text* text : {parts_.goldBonus, parts_.expBonus, parts_.name, parts_.title, parts_.des})
         setText(text, "");
     if (parts_.outSlotItems != nullptr) parts_.outSlotItems->setActive(false);
     checkSlotFrom_.clear();
@@ -90,7 +97,7 @@ void PrePlay::init() {
         video->gameObject().setActive(!DataHolder::watchedVideoAddStat());
     // A level without its record cannot be played: nothing is offered, nothing can be paid.
     if (parts_.playButton != nullptr) parts_.playButton->setInteractable(levelData_ != nullptr);
-    if (parts_.skipButton != nullptr) parts_.skipButton->setInteractable(false);
+    setSkipLook(parts_.skipButton, canSkip_ = false);
     for (size_t i = 0; i < parts_.modeTitles.size(); ++i)
         if (GameObject* title = parts_.modeTitles[i])
             title->setActive(static_cast<int>(i) == DataHolder::difficulty());
@@ -100,7 +107,8 @@ void PrePlay::init() {
     }
 
     const auto best = HighScore::current().getRecord(code, DataHolder::difficulty());
-    if (parts_.skipButton != nullptr) parts_.skipButton->setInteractable(best && best->numStar > 0);
+    canSkip_ = best && best->numStar > 0;
+    setSkipLook(parts_.skipButton, canSkip_);
 
     const MainItemsDefine* items = holder->mainItemsDefine();
     const auto& scrollIds = GetScrollItemById::table();
@@ -148,6 +156,7 @@ void PrePlay::init() {
                                                                     DataHolder::difficulty(), bonus)));
     }
     setText(parts_.name, code);
+    setText(parts_.title, levelData_->nameLevel);
     setText(parts_.des, levelData_->description);
 }
 
@@ -192,6 +201,10 @@ void PrePlay::onSkipClick(bool checkSlot) {
     DataHolder* holder = DataHolder::current();
     if (holder == nullptr || !holder->playerData() || !holder->inventory()) return;
     PlayerData& player = *holder->playerData();
+    if (!canSkip_) {
+        notice(skipUnplayedText);
+        return;
+    }
     if (checkSlot && holder->inventory()->getFreeSlotResource() < slotsNeeded) {
         if (parts_.outSlotItems != nullptr) parts_.outSlotItems->setActive(true);
         checkSlotFrom_ = "SKIP";

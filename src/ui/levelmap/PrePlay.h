@@ -21,6 +21,11 @@ class PrePlay : public Behaviour {
     static constexpr int slotsNeeded = 3;
     static constexpr const char* notEnoughtStaminaText = "Not enough energy!";
     static constexpr const char* notEnoughtSkipText = "Not enough skip tickets!";
+    static constexpr const char* skipUnplayedText = "Win this level once to skip it.";
+
+    // Whether Skip can act: the level was won before at this difficulty. The button stays pressable
+    // (greyed) so a press says why not.
+    bool canSkip() const { return canSkip_; }
 
     struct Parts {
         std::vector<Image*> scrollIcons;
@@ -30,7 +35,8 @@ class PrePlay : public Behaviour {
         Text* goldBonus = nullptr;
         Text* expBonus = nullptr;
         GameObject* canvasLoading = nullptr;
-        Text* name = nullptr;
+        Text* name = nullptr;  // the level's code, "1-1"
+        Text* title = nullptr; // its name, "Village Gate"
         Text* des = nullptr;
         Button* watchVideoBtn = nullptr;
         GameObject* outSlotItems = nullptr;
@@ -71,4 +77,5 @@ class PrePlay : public Behaviour {
     LevelData* levelData_ = nullptr;
     GameResult* gameResult_ = nullptr; // made on the first skip, under resultCanvas
     std::string checkSlotFrom_;
+    bool canSkip_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/data/Notices.h"
 #include "model/holder/DataHolder.h"
 #include "model/items/CustomInt.h"
 #include "model/items/MainItem.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr const char* noPrice = "---";
-constexpr float disabledAlpha = 0.9f;
 
 void setShown(const Behaviour* widget, bool shown) {
     if (widget != nullptr) widget->gameObject().setActive(shown);
@@ -93,22 +93,23 @@ void SubItemInUpgrade::drawEmpty() {
 
 void SubItemInUpgrade::setBuyable(Button* button, Text* price, bool can) {
     const float alpha = can ? 1.0f : disabledAlpha;
+    // Still pressable: a press on a price out of reach says so.
     if (button != nullptr) {
-        button->setInteractable(can);
-        if (Image* face = button->gameObject().getComponent<Image>()) face->setAlpha(alpha);
+        if (Image* face = button->gameObject().getComponent<Image>())
+            face->setColor(can ? Color::white() : Color{0.5f, 0.5f, 0.5f, alpha});
     }
     if (price != nullptr) price->setAlpha(alpha);
 }
 
 void SubItemInUpgrade::onClickGold() {
-    attempt(&MainItemInven::upgradeGold);
+    attempt(&MainItemInven::upgradeGold, notEnoughGoldText);
 }
 
 void SubItemInUpgrade::onClickRuby() {
-    attempt(&MainItemInven::upgradeRuby);
+    attempt(&MainItemInven::upgradeRuby, notEnoughRubyText);
 }
 
-void SubItemInUpgrade::attempt(Outcome<UpgradeOutcome> (MainItemInven::*upgrade)()) {
+void SubItemInUpgrade::attempt(Outcome<UpgradeOutcome> (MainItemInven::*upgrade)(), const char* shortText) {
     if (item_ == nullptr) return;
     const int before = item_->level;
     const Outcome<UpgradeOutcome> outcome = (item_->*upgrade)();
@@ -116,7 +117,13 @@ void SubItemInUpgrade::attempt(Outcome<UpgradeOutcome> (MainItemInven::*upgrade)
         showEffect(parts_.failEffect);
         return;
     }
-    if (!outcome) Log::error("upgrade refused: " + std::string(refusalCode(outcome.error())));
+    // Refused for want of the currency, before paying or by the purse itself: the player is told.
+    const bool shortOfMoney =
+        outcome ? outcome.value() == UpgradeOutcome::NotAllowed && item_->level < MainItemInven::maxLevel
+                : outcome.error() == Refusal::NotEnoughGold || outcome.error() == Refusal::NotEnoughRuby;
+    if (shortOfMoney) Notices::post({shortText, "", "", {}});
+    if (!outcome && !shortOfMoney)
+        Log::error("upgrade refused: " + std::string(refusalCode(outcome.error())));
     const bool grew = item_->level > before;
     redrawAll();
     // A refused attempt (not affordable, top level) changed nothing and is no success.

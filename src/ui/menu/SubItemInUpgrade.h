@@ -18,6 +18,10 @@ class SubItemInUpgrade : public Behaviour {
   public:
     // How long the success or failure effect stays up.
     static constexpr float effectTime = 1.0f;
+    // A price out of reach: the button is dimmed this much and its press says why.
+    static constexpr float disabledAlpha = 0.45f;
+    static constexpr const char* notEnoughGoldText = "Not enough gold!";
+    static constexpr const char* notEnoughRubyText = "Not enough ruby!";
 
     struct Parts {
         Image* icon = nullptr;
@@ -48,8 +52,8 @@ class SubItemInUpgrade : public Behaviour {
 
   private:
     // One paid attempt, by gold or by ruby: a lost attempt shows the fail effect, a gained level the
-    // success effect.
-    void attempt(Outcome<UpgradeOutcome> (MainItemInven::*upgrade)());
+    // success effect; a price out of reach shows shortText.
+    void attempt(Outcome<UpgradeOutcome> (MainItemInven::*upgrade)(), const char* shortText);
     void drawEmpty();
     void setBuyable(Button* button, Text* price, bool can);
     void showEffect(GameObject* effect);

@@ -6,25 +6,25 @@
 #include "platform/ui/Text.h"
 
 const std::array<std::string, 17> TipController::tipTemplates = {
-    "Collect all requrie material to carft powerful item.",
-    "Upgrade your eqiupment to increa your power!",
-    "You can buy everything with very good price in black market.",
-    "Black market will refresh each 60 minutes.",
-    "You can get daily gift in event menu every new day.",
-    "Chose your best skill way to build your character.",
-    "<color=red>Legendary</color> > <color=yellow>Imortal</color> > <color=magenta>Mythical</color> > "
-    "<color=blue>Rare</color> > <color=green>UnCommon</color> > <color=white>Common</color> item.",
-    "If you have passed a level. You can use skip to quick pass this level again",
-    "Stamina is availabe to buy in shop with ruby",
-    "Complete all daily mission to get free ruby",
-    "Get more gifts from video reward",
-    "Material and scroll will drop during you clear a level",
-    "Open treasure to take a chance to win many value item",
-    "If you continue play a level when your material inventory is full. The item pick up when kill monster "
-    "when do not go in your inventory.",
-    "Hold or hit reapeatedly the attack button to active extra combo",
-    "You should kill the ranger monster first.",
-    "You can hit the attack button after jump to destroy fly monster.",
+    "Collect all the required materials to craft a powerful item.",
+    "Upgrade your equipment to increase your power!",
+    "The black market sells everything at very good prices.",
+    "The black market refreshes every 60 minutes.",
+    "You can get a daily gift in the events menu every day.",
+    "Choose your own skill path to build your character.",
+    "<color=red>Legendary</color> > <color=yellow>Immortal</color> > <color=magenta>Mythical</color> > "
+    "<color=blue>Rare</color> > <color=green>Uncommon</color> > <color=white>Common</color> item.",
+    "Once you have passed a level, you can use a skip ticket to pass it again quickly.",
+    "You can buy energy with ruby in the shop.",
+    "Complete all daily missions to get free ruby.",
+    "Get more gifts from video rewards.",
+    "Materials and scrolls drop while you clear a level.",
+    "Open a treasure for a chance to win valuable items.",
+    "If your material inventory is full when you play a level, the items you pick up from monsters "
+    "do not go into your inventory.",
+    "Hold or repeatedly hit the attack button to start an extra combo.",
+    "You should kill the ranged monsters first.",
+    "Hit the attack button after a jump to destroy flying monsters.",
 };
 
 void TipController::start() {

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "ui/inventory/AccessoriesManager.h"
 #include "ui/levelmap/SelectLevel.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/popups/RateUs.h"
 
@@ -46,7 +47,10 @@ void UIController::start() {
 void UIController::update() {
     GameObject* quit = parts_.quitGame;
     if (TutorialManager::isTutorialing()) return;
-    if (Input::getKey(KeyCode::Escape) && quit != nullptr && !quit->activeSelf()) show(quit);
+    if (!Input::getKeyDown(KeyCode::Escape)) return;
+    // Escape closes the window on top first; on the bare menu it offers to quit.
+    if (EscapeCloser::pressTop()) return;
+    if (quit != nullptr && !quit->activeSelf()) show(quit);
 }
 
 void UIController::checkRate() {

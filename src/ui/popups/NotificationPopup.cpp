@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/menu/EscapeCloser.h"
 
 Current<NotificationPopup> NotificationPopup::current_;
 
@@ -97,6 +98,7 @@ GameObject& NotificationPopup::build(Transform& canvas) {
                                   Color::yellow(), Text::Alignment::MiddleLeft);
     Button& ok =
         UIBuilder::button(panel, "OK", RectTransformData::at(220, 270, 200, 70), "ui/button-green", "OK", 30);
+    EscapeCloser::mark(ok);
 
     GameObject& panelObj = panel.gameObject();
     Animator& animator = panelObj.addComponent<Animator>(

@@ -18,6 +18,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/WaitForSeconds.h"
+#include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsTransaction.h"
 #include "platform/ui/UIBuilder.h"
@@ -25,6 +26,7 @@
 #include "play/level/Timer.h"
 #include "play/run/LevelRun.h"
 #include "ui/hud/UIHeroInfo.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/result/LevelUpPopup.h"
 
 Current<GameResult> GameResult::current_;
@@ -53,6 +55,11 @@ void GameResult::start() {
     navigation_.offerGift();
     if (!gameManager_) gameManager_ = GameManager::current();
     navigation_.followLevel(gameManager_);
+}
+
+void GameResult::update() {
+    if (!parts_.popup || !parts_.popup->activeInHierarchy() || !Input::getKeyDown(KeyCode::Escape)) return;
+    if (SceneManager::activeScene().name() != "MainMenu") EscapeCloser::pressTop();
 }
 
 LevelRun& GameResult::run() {
@@ -124,10 +131,10 @@ void GameResult::showAndPay(bool isWin) {
             if (holder->achievementData()) holder->achievementData()->addDone("PASS-LEVEL", 1);
         }
         if (player) player->addTotalPassLevel(1);
-        navigation_.showWinButtons(tutorialPending);
     } else {
         playOutcome(parts_.audioDefeat);
         figures_.showLose();
+        navigation_.showLoseButtons();
         numStar_ = 0;
         checklevelUp();
         const int videos = gameManager_ ? gameManager_->continues().countWatchVideo_playAgain() : 0;
@@ -144,6 +151,8 @@ void GameResult::showAndPay(bool isWin) {
     }
 
     const int goldBonus = ResultPayout::starBonus[static_cast<std::size_t>(numStar_)];
+    // The bonus shown beside the stars is paid with the takings, once.
+    if (player) payout_.payStarBonus(*player, goldBonus);
 
     const int difficult = DataHolder::difficulty();
     HighScore& scores = HighScore::current();
@@ -153,6 +162,10 @@ void GameResult::showAndPay(bool isWin) {
         scores.setRecord(run().levelName(), timeRemaining_, numStar_, difficult);
         timeRecord_ = timeRemaining_;
     }
+
+    // After the best time is kept: a first win opens the next level.
+    if (isWin)
+        navigation_.showWinButtons(tutorialPending, ResultNavigation::nextLevelUnlocked(run().levelName()));
 
     figures_.showTallies(timeRemaining_, timeRecord_, run().earnedCoin(), run().earnedExp(),
                          run().earnedRuby(), goldBonus);

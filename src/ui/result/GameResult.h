@@ -42,6 +42,8 @@ class GameResult : public Behaviour {
     GameResult();
     ~GameResult() override;
     void start() override;
+    // In a level, Escape presses the close of the window on top (the menu's own controller does it there).
+    void update() override;
 
     // Waits timeDelay seconds of game time, sets the time scale back to 1 and shows the result.
     Routine showDelayed(bool isWin, float timeDelay);

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/WaitForSeconds.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/menu/EscapeCloser.h"
 
 Current<LevelUpPopup> LevelUpPopup::current_;
 
@@ -102,6 +103,7 @@ GameObject& LevelUpPopup::build(Transform& canvas) {
     Button& ok = UIBuilder::button(panel, "OK", RectTransformData::centeredAt(310, 410, 200, 60),
                                    "ui/button-green", "OK", 28);
     ok.onClick.addListener([p = &popup] { p->onClose(); });
+    EscapeCloser::mark(ok);
     popup.parts_.group = &group.gameObject();
     group.gameObject().setActive(false);
     return root.gameObject();

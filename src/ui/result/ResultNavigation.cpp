@@ -2,7 +2,9 @@
 
 #include "model/data/GameConfig.h"
 #include "model/data/NextLevelRequest.h"
+#include "model/data/Notices.h"
 #include "model/holder/DataHolder.h"
+#include "model/level/HighScore.h"
 #include "model/settings/AudioSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/UIBuilder.h"
 #include "play/enemies/EnemiesPooling.h"
 #include "play/level/GameManager.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/result/GameResult.h"
 #include "ui/result/SpecialGift.h"
 
@@ -35,9 +38,23 @@ void ResultNavigation::followLevel(GameManager* gameManager) {
     if (!audioBG_ && gameManager_) audioBG_ = gameManager_->parts().bgAudio;
 }
 
-void ResultNavigation::showWinButtons(bool tutorialPending) {
-    setShown(parts_.btnNextWin, !tutorialPending);
+void ResultNavigation::showWinButtons(bool tutorialPending, bool nextOpen) {
+    nextOpen_ = nextOpen;
+    setShown(parts_.btnNextWin, !tutorialPending && nextOpen);
     setShown(parts_.btnRateWin, tutorialPending);
+    setShown(parts_.btnRetry, true);
+}
+
+void ResultNavigation::showLoseButtons() {
+    nextOpen_ = false;
+    setShown(parts_.btnNextWin, false);
+    setShown(parts_.btnRateWin, false);
+    setShown(parts_.btnRetry, true);
+}
+
+bool ResultNavigation::nextLevelUnlocked(const std::string& levelCode) {
+    const auto record = HighScore::current().getRecord(levelCode, DataHolder::difficulty());
+    return record && record->numStar >= 1;
 }
 
 void ResultNavigation::showUpgrade(bool open) {
@@ -95,8 +112,20 @@ void ResultNavigation::leaveToMenu() {
 void ResultNavigation::btnNext() {
     playClick();
     if (!canClick_) return;
+    if (!nextOpen_) {
+        Notices::post({lockedNextText, "", "", {}});
+        return;
+    }
     stopBackgroundMusic();
     selectNextLevel();
+    NextLevelRequest::request();
+    leaveToMenu();
+}
+
+void ResultNavigation::btnRetry() {
+    playClick();
+    if (!canClick_) return;
+    stopBackgroundMusic();
     NextLevelRequest::request();
     leaveToMenu();
 }
@@ -152,9 +181,10 @@ ResultNavigation::Parts ResultNavigation::build(RectTransform& panel, RectTransf
     RectTransform& home =
         UIBuilder::panel(panel, "CanvasBtnHome", RectTransformData::centeredAt(450, 530, 900, 90));
     parts.canvasBtnHome = &home.gameObject();
-    UIBuilder::button(home, "BtnHome", RectTransformData::centeredAt(160, 45, 180, 70), "ui/button-home",
-                      "Home", 26)
-        .onClick.addListener(on(&ResultNavigation::btnLoadSceneHome));
+    Button& homeBtn = UIBuilder::button(home, "BtnHome", RectTransformData::centeredAt(160, 45, 180, 70),
+                                        "ui/button-home", "Home", 26);
+    homeBtn.onClick.addListener(on(&ResultNavigation::btnLoadSceneHome));
+    EscapeCloser::mark(homeBtn);
     UIBuilder::button(home, "BtnGift", RectTransformData::centeredAt(360, 45, 140, 70), "ui/button-gift",
                       "Gift", 26)
         .onClick.addListener(on(&ResultNavigation::btnGift));
@@ -166,6 +196,9 @@ ResultNavigation::Parts ResultNavigation::build(RectTransform& panel, RectTransf
                                           "ui/button-green", "Rate us", 28);
     parts.btnRateWin->onClick.addListener(on(&ResultNavigation::btnRateUs));
     parts.btnRateWin->gameObject().setActive(false);
+    parts.btnRetry = &UIBuilder::button(home, "BtnRetry", RectTransformData::centeredAt(525, 45, 150, 70),
+                                        "ui/button", "Retry", 26);
+    parts.btnRetry->onClick.addListener(on(&ResultNavigation::btnRetry));
 
     // The shortcut panel to the upgrade screens.
     RectTransform& upgrade =

@@ -13,10 +13,13 @@ class RectTransform;
 // the special gift, and the shortcuts to the upgrade screens. Home and Next wait until the result is armed.
 class ResultNavigation {
   public:
+    static constexpr const char* lockedNextText = "Win this level first to open the next one.";
+
     struct Parts {
         GameObject* canvasBtnHome = nullptr;
         Button* btnNextWin = nullptr;
         Button* btnRateWin = nullptr;
+        Button* btnRetry = nullptr;
         Image* imgBtnGift = nullptr;
         GameObject* giftGroup = nullptr;
         GameObject* groupUpgrade = nullptr;
@@ -44,13 +47,18 @@ class ResultNavigation {
     void takeGift();
     // The gift button's colour: grey once the gift is taken.
     void setColorButtonGift();
-    // The win's buttons: Next, or "Rate us" while the menu tour waits.
-    void showWinButtons(bool tutorialPending);
+    // The win's buttons: Next (when the next level is open), or "Rate us" while the menu tour waits;
+    // Retry on both faces.
+    void showWinButtons(bool tutorialPending, bool nextOpen);
+    // A loss offers Retry, never Next: the next level may still be locked.
+    void showLoseButtons();
     // The upgrade shortcuts, open unless the menu tour waits.
     void showUpgrade(bool open);
     bool upgradeOpen() const { return stateUpgrade_; }
 
     void btnNext();
+    // The same level again: the menu opens its panel before the level.
+    void btnRetry();
     void btnLoadSceneHome();
     void btnSkillTree();
     void btnItemUpgrade();
@@ -60,6 +68,8 @@ class ResultNavigation {
 
     // The level after the selected one: the next level, or level 1 of the next map after level 20.
     static void selectNextLevel();
+    // The level after levelCode is open: levelCode has a won record at this difficulty.
+    static bool nextLevelUnlocked(const std::string& levelCode);
     // The store page of the game, opened by the rate buttons.
     static std::string storeUrl();
 
@@ -77,4 +87,5 @@ class ResultNavigation {
     bool giftTaken_ = false;
     bool stateUpgrade_ = false;
     bool leaving_ = false;
+    bool nextOpen_ = false; // the level after the one left is open
 };

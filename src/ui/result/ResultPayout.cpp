@@ -39,6 +39,12 @@ void ResultPayout::pay(const LevelRun& run, RewardTiles& tiles) {
     }
 }
 
+void ResultPayout::payStarBonus(PlayerData& player, int gold) {
+    if (gold <= 0 || starBonusPaid_) return;
+    starBonusPaid_ = true;
+    player.addGold(gold);
+}
+
 int ResultPayout::levelUpFrom(int oldLevel) const {
     return std::max(oldLevel, rewardedLevel_);
 }

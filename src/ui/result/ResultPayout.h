@@ -13,7 +13,7 @@ class RewardTiles;
 // reward, once per level reached. Copied to be put back when a payout's transaction fails.
 class ResultPayout {
   public:
-    // Gold shown beside the stars, by star count (only shown, never paid).
+    // Gold beside the stars, by star count, paid with the result.
     static constexpr std::array<int, 4> starBonus{0, 50, 150, 500};
 
     // Scroll codes picked up in this level, in pickup order.
@@ -22,6 +22,9 @@ class ResultPayout {
 
     // The takings not paid yet, each material and scroll also shown as a tile.
     void pay(const LevelRun& run, RewardTiles& tiles);
+
+    // The star bonus of a win; a level shows its win once, so a second call pays nothing.
+    void payStarBonus(PlayerData& player, int gold);
 
     // The level a level-up is counted from: oldLevel, or the level last rewarded if higher.
     int levelUpFrom(int oldLevel) const;
@@ -34,6 +37,7 @@ class ResultPayout {
     int paidRuby_ = 0;
     std::array<int, 12> paidItems_{};
     std::size_t paidScrolls_ = 0;
+    bool starBonusPaid_ = false;
     // The level the level-up reward was last paid for in this level (-1: none yet).
     int rewardedLevel_ = -1;
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/run/LevelRun.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/result/GameResult.h"
 
@@ -117,9 +118,10 @@ GameObject& SpecialGift::build(RectTransform& popup, AudioSource* audioClick, Ga
                                        Color{0.8f, 0.82f, 0.9f, 1});
     parts.btnWatch = &UIBuilder::button(panel, "Watch", RectTransformData::at(290, 260, 250, 64),
                                         "ui/button-video", "Watch video", 28);
-    UIBuilder::button(panel, "Close", RectTransformData::anchored({1, 0}, {56, 56}, {-10, 10}),
-                      "ui/button-close")
-        .onClick.addListener([g = &root.gameObject()] { g->setActive(false); });
+    Button& close = UIBuilder::button(
+        panel, "Close", RectTransformData::anchored({1, 0}, {56, 56}, {-10, 10}), "ui/button-close", "X", 28);
+    close.onClick.addListener([g = &root.gameObject()] { g->setActive(false); });
+    EscapeCloser::mark(close);
     parts.btnReload->onClick.addListener([&gift] { gift.reload(); });
     parts.btnWatch->onClick.addListener([&gift] { gift.watch(); });
     gift.wire(parts, &owner);

@@ -143,6 +143,10 @@ void buildMainMenuScene(Scene&) {
     MainMenu& menu = menuCanvas.gameObject().addComponent<MainMenu>();
     UIBuilder::image(menuCanvas, "Background", RectTransformData::stretch(), "bg/main-menu",
                      Color{0.1f, 0.12f, 0.2f, 1});
+    // The game's name and its hero between the two button columns, above Play.
+    UIBuilder::text(menuCanvas, "GameTitle", RectTransformData::centeredAt(640, 150, 640, 96), "Talvorin", 76,
+                    Color::yellow());
+    UIBuilder::image(menuCanvas, "Hero", RectTransformData::centeredAt(640, 375, 260, 290), "hero/avatar");
 
     MainMenu::Parts parts;
     parts.btnSkills = &menuButton(menuCanvas, "SkillsButton", "Skills", 40, 120);

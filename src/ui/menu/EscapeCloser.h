@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+
+class Button;
+
+// Marks the button that closes its window (Back, Close, OK of a message). Escape presses the one of the
+// window shown last, so every window a button closes also closes by the key.
+class EscapeCloser : public Behaviour {
+  public:
+    // Adds the mark to button's object.
+    static void mark(Button& button);
+    // Presses the close button of the window shown last that can be pressed now; false when none.
+    static bool pressTop();
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+  private:
+    Button* button_ = nullptr;
+    static std::vector<EscapeCloser*> shown_; // in the order they were shown
+};

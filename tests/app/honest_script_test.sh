@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# honest.txt end to end, from a save with 1-1 won, the menu tours done and two skip tickets given
+# through the store: a skip's
+# result closes by Home and by Escape, the win offers Next and Retry, and the top bar's gold grows by
+# exactly the figures the result shows.
+set -u
+bin="$1"
+scripts="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+
+check "the sqlite3 shell is installed (scripts/setup)" command -v sqlite3 >/dev/null
+save="$work/save"
+"$bin" --headless --frames 1 --data-dir "$save" >/dev/null
+check "a first start makes the store" test -f "$save/prefs.db"
+sqlite3 "$save/prefs.db" <<'SQL'
+UPDATE prefs SET value = json_set(value, '$.name', 'Mira', '$.gold', 1000, '$.skip', 2) WHERE key = 'PlayerData';
+UPDATE prefs SET value = json_set(value, '$.tutorials', json('[{"type":1,"status":1},{"type":5,"status":1},{"type":2,"status":1},{"type":3,"status":1},{"type":4,"status":1},{"type":6,"status":1}]'))
+  WHERE key = 'TutorialData';
+INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('highScore', 2,
+    '{"listHighScore":[{"levelName":"1-1","time":120,"numStar":3,"difficult":0}]}');
+SQL
+check "the save is prepared" test $? -eq 0
+
+mkdir -p "$work/shots"
+(cd "$work/shots" && "$bin" --headless --seed 7 --script "$scripts/honest.txt" --data-dir "$save" \
+    >"$work/out" 2>"$work/err")
+check "the honest screens script runs to its end" test $? -eq 0
+check "and leaves nothing on stderr" test ! -s "$work/err"
+for picture in honest-menu honest-preplay honest-skip-result honest-back-home; do
+    check "shot $picture.png was taken" test -s "$work/shots/$picture.png"
+done
+"$bin" --data-dir "$save" --print-save >"$work/print"
+check "both skip tickets were used" grep -qE $'^PlayerData\t.*"skip":0[,}]' "$work/print"
+
+summary
