@@ -17,8 +17,13 @@ Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     UIBuilder::text(frame, "SoundLabel", RectTransformData::at(300, 260, 200, 50), "Sound", 30);
     Slider& sound =
         UIBuilder::slider(frame, "SoundSlider", RectTransformData::at(520, 270, 400, 30), 0, 1, 1);
+    Text& musicValue = UIBuilder::text(frame, "MusicValue", RectTransformData::at(940, 160, 120, 50), "", 30,
+                                       Color::white(), Text::Alignment::MiddleLeft);
+    Text& soundValue = UIBuilder::text(frame, "SoundValue", RectTransformData::at(940, 260, 120, 50), "", 30,
+                                       Color::white(), Text::Alignment::MiddleLeft);
     VolumeSliders& volumes = frame.gameObject().addComponent<VolumeSliders>();
-    volumes.wire({.sound = &sound, .music = &music}, VolumeSliders::Storing::WhenTold);
+    volumes.wire({.sound = &sound, .music = &music, .soundValue = &soundValue, .musicValue = &musicValue},
+                 VolumeSliders::Storing::WhenTold);
     setting.wire({.volumes = &volumes});
     Button& save =
         UIBuilder::button(frame, "Save", RectTransformData::at(540, 400, 200, 70), "ui/button-green", "Save");
