@@ -100,6 +100,16 @@ done
 check "the gold is as it was" grep -q '"gold":1000,' "$work/save-backup.txt"
 check "no backup token is stored with the save" bash -c "! grep -qi token '$work/save-backup.txt'"
 
+# Keyboard play: the volumes as numbers, the lessons naming the keys and turned by Enter and Space.
+mkdir -p "$work/input"
+(cd "$work/input" && "$bin" --headless --seed 7 --script "$scripts/input.txt" --data-dir "$work/input-save" \
+    >"$work/input-out" 2>"$work/input-err")
+check "the input script runs to its end" test $? -eq 0
+check "the input script leaves nothing on stderr" test ! -s "$work/input-err"
+for picture in input-settings input-tutorial; do
+    check "shot $picture.png is a 1280x720 PNG" png_1280x720 "$work/input/$picture.png"
+done
+
 # In the window (no display needed with the dummy driver) the same commands and pictures.
 printf 'click-text OK\nclick-text Play\nwait 0.5\nexpect-text MainMenu/ScreensCanvas/SelectLevel/Title "CHAPTER 1"\nshot %s\n' \
     "$work/window.png" >"$work/window.txt"

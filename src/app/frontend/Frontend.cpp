@@ -86,6 +86,11 @@ void Frontend::toggleFullscreen() {
         settings_.fullscreen = !settings_.fullscreen;
         return;
     }
+    // Back in a window: the size it had before, and the letterbox worked out again for it, or the
+    // picture stays cut to the full screen's shape.
+    if (!settings_.fullscreen) SDL_SetWindowSize(window_, settings_.windowWidth, settings_.windowHeight);
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Canvas::referenceWidth),
+                             static_cast<int>(Canvas::referenceHeight));
     settings_.save(FrontendSettings::fileIn(options_.dataDir));
 }
 
@@ -130,6 +135,8 @@ bool Frontend::start(std::unique_ptr<PrefsBackend> store) {
     engineOptions.resetStatics = GameStatics::resetHooks();
     engineOptions.developerAids = options_.developerAids;
     s.engine = std::make_unique<Engine>(std::move(engineOptions));
+    // Desktop first: the on-screen controls wait for a touch.
+    Input::setLastDevice(InputDevice::Keyboard);
 
     // Sound is a bonus: without a device the null mixer keeps the game's sound state.
     if (auto opened = SdlMixer::open()) {

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/input/Input.h"
+
+class GameObject;
+class Text;
+
+// The level's on-screen joystick and buttons show only once the player touches the screen, and hide again
+// on a key or pad button: on a desktop they would cover the field. Buttons that stay (the skills) carry
+// the key or pad button that presses them.
+class TouchControls : public Behaviour {
+  public:
+    struct Hint {
+        Text* label = nullptr;
+        std::string key;
+        std::string pad;
+    };
+    struct Parts {
+        std::vector<GameObject*> controls;
+        std::vector<Hint> hints;
+    };
+
+    void wire(Parts parts);
+    void update() override;
+
+    bool shown() const { return shown_; }
+
+    // The labels the skill buttons carry, by skill (the keyboard's 1-5, the pad's buttons).
+    static std::string keyHint(int skill);
+    static std::string padHint(int skill);
+    // A hint label at the top-left corner of a button, wired into parts.
+    static Text& addHint(GameObject& button, int skill, Parts& parts);
+
+  private:
+    void show(InputDevice device);
+
+    Parts parts_;
+    bool shown_ = true;
+    bool first_ = true;
+    InputDevice device_ = InputDevice::Touch;
+};
