@@ -130,6 +130,18 @@ TEST_F(ControllerFixture, TouchControlsShowOnlyAfterATouch) {
             EXPECT_EQ(hint.text(), s.hint);
         }
     }
+
+    // Spin is not learned: its hint is greyed, and its key flashes it red rather than doing nothing unseen.
+    Input::setLastDevice(InputDevice::Keyboard);
+    t->advance(1.0f / 60.0f);
+    EXPECT_EQ(hint.color(), Color::grey());
+    Input::press(KeyCode::Alpha1);
+    t->advance(1.0f / 60.0f);
+    Input::release(KeyCode::Alpha1);
+    EXPECT_EQ(hint.color(), Color::red());
+    t->advance(1.0f);
+    EXPECT_EQ(hint.color(), Color::grey());
+    Input::setLastDevice(InputDevice::Touch);
 }
 
 TEST_F(ControllerFixture, KeyboardDrivesTheHero) {

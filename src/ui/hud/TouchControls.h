@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/input/Input.h"
 
+class ButtonTimeCountDown;
 class GameObject;
 class Text;
 
@@ -17,6 +18,10 @@ class TouchControls : public Behaviour {
         Text* label = nullptr;
         std::string key;
         std::string pad;
+        // Greyed while the skill is not learned; its key then flashes the hint red.
+        const ButtonTimeCountDown* button = nullptr;
+        KeyCode code = KeyCode::Alpha1;
+        float refused = 0.0f;
     };
     struct Parts {
         std::vector<GameObject*> controls;
@@ -32,10 +37,11 @@ class TouchControls : public Behaviour {
     static std::string keyHint(int skill);
     static std::string padHint(int skill);
     // A hint label at the top-left corner of a button, wired into parts.
-    static Text& addHint(GameObject& button, int skill, Parts& parts);
+    static Text& addHint(const ButtonTimeCountDown& button, int skill, Parts& parts);
 
   private:
     void show(InputDevice device);
+    void colourHints();
 
     Parts parts_;
     bool shown_ = true;

@@ -422,7 +422,7 @@ void buildGamePlayScene(Scene&) {
     touchParts.controls = {wiring.btnControl, &hud.transform().find("btnAttack")->gameObject(),
                            &hud.transform().find("btnJump")->gameObject()};
     for (int i = 0; i < 5; ++i)
-        TouchControls::addHint(skillParts.btnTimeCountDowns[i]->gameObject(), i, touchParts);
+        TouchControls::addHint(*skillParts.btnTimeCountDowns[i], i, touchParts);
     hud.addComponent<TouchControls>().wire(std::move(touchParts));
     SkillBar& bar = gm.skillBar();
     bar.wire(skillParts);
