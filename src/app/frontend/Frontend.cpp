@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/DisplayMode.h"
 #include "platform/input/Input.h"
 #include "platform/services/ApplicationPause.h"
 #include "platform/ui/Canvas.h"
@@ -137,6 +138,13 @@ bool Frontend::start(std::unique_ptr<PrefsBackend> store) {
     s.engine = std::make_unique<Engine>(std::move(engineOptions));
     // Desktop first: the on-screen controls wait for a touch.
     Input::setLastDevice(InputDevice::Keyboard);
+    DisplayMode::connect([this] { return settings_.fullscreen; },
+                         [this](bool on) {
+                             if (on == settings_.fullscreen) return;
+                             toggleFullscreen();
+                             if (session_ && session_->painter)
+                                 session_->painter->setPixelScale(pixelScale());
+                         });
 
     // Sound is a bonus: without a device the null mixer keeps the game's sound state.
     if (auto opened = SdlMixer::open()) {
@@ -242,6 +250,7 @@ bool Frontend::frame(std::optional<float> fixedStep) {
 
 void Frontend::finish() {
     if (!session_) return;
+    DisplayMode::connect({}, {});
     settings_.save(session_->settingsFile);
     Input::setPointerToWorld(nullptr);
     // The game's sources stop their voices while the engine goes; only then the device.
