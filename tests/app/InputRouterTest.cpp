@@ -184,7 +184,11 @@ TEST_F(InputRouterTest, KeyboardAndControllerHoldTheSameKeysUntilBothLetGo) {
         devices.handle(c.down, router);
         EXPECT_TRUE(Input::getKey(c.key));
         EXPECT_TRUE(Input::getKeyDown(c.key));
+        // Let go within the same frame: the release shows the next frame, so the press still acts.
         devices.handle(c.up, router);
+        EXPECT_TRUE(Input::getKey(c.key));
+        EXPECT_FALSE(Input::getKeyUp(c.key));
+        Input::endFrame();
         EXPECT_FALSE(Input::getKey(c.key));
         EXPECT_TRUE(Input::getKeyUp(c.key));
         Input::endFrame();
@@ -196,6 +200,7 @@ TEST_F(InputRouterTest, KeyboardAndControllerHoldTheSameKeysUntilBothLetGo) {
     devices.handle(key(SDLK_LEFT, false), router);
     EXPECT_TRUE(Input::getKey(KeyCode::LeftArrow));
     devices.handle(pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false), router);
+    Input::endFrame();
     EXPECT_FALSE(Input::getKey(KeyCode::LeftArrow));
 
     // A stick resting just inside the press point does not flicker the key.
@@ -203,6 +208,7 @@ TEST_F(InputRouterTest, KeyboardAndControllerHoldTheSameKeysUntilBothLetGo) {
     devices.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 14000), router);
     EXPECT_TRUE(Input::getKey(KeyCode::RightArrow));
     devices.handle(stick(SDL_CONTROLLER_AXIS_LEFTX, 2000), router);
+    Input::endFrame();
     EXPECT_FALSE(Input::getKey(KeyCode::RightArrow));
 }
 
@@ -211,12 +217,15 @@ TEST_F(InputRouterTest, LosingFocusLetsGoOfEverythingWithoutATap) {
     devices.handle(pad(SDL_CONTROLLER_BUTTON_X, true), router);
     router.pointerDown({150, 130});
     router.releaseAll();
+    // Pressed this frame, so let go the next.
+    Input::endFrame();
     EXPECT_FALSE(Input::getKey(KeyCode::RightArrow));
     EXPECT_FALSE(Input::getKey(KeyCode::V));
     EXPECT_FALSE(Input::getPointer());
     router.pointerUp({150, 130});
     EXPECT_EQ(clicks_, 0);
     // Keys pressed again afterwards work as usual.
+    Input::endFrame();
     devices.handle(key(SDLK_RIGHT, false), router);
     devices.handle(key(SDLK_RIGHT, true), router);
     EXPECT_TRUE(Input::getKey(KeyCode::RightArrow));

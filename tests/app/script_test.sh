@@ -100,12 +100,29 @@ done
 check "the gold is as it was" grep -q '"gold":1000,' "$work/save-backup.txt"
 check "no backup token is stored with the save" bash -c "! grep -qi token '$work/save-backup.txt'"
 
+# Keyboard play: the volumes as numbers, the lessons naming the keys and turned by Enter and Space.
+mkdir -p "$work/input"
+(cd "$work/input" && "$bin" --headless --seed 7 --script "$scripts/input.txt" --data-dir "$work/input-save" \
+    >"$work/input-out" 2>"$work/input-err")
+check "the input script runs to its end" test $? -eq 0
+check "the input script leaves nothing on stderr" test ! -s "$work/input-err"
+for picture in input-settings input-tutorial; do
+    check "shot $picture.png is a 1280x720 PNG" png_1280x720 "$work/input/$picture.png"
+done
+
 # In the window (no display needed with the dummy driver) the same commands and pictures.
 printf 'click-text OK\nclick-text Play\nwait 0.5\nexpect-text MainMenu/ScreensCanvas/SelectLevel/Title "CHAPTER 1"\nshot %s\n' \
     "$work/window.png" >"$work/window.txt"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --script "$work/window.txt" --data-dir "$work/d4" >"$work/out" 2>"$work/err"
 check "a script runs in the window" test $? -eq 0
 check "its shot is a 1280x720 PNG" png_1280x720 "$work/window.png"
+# Full screen from the settings, on and off again: the window is back to its size, and the choice kept.
+printf 'click-text OK\nclick-text Skip tour\nclick-text Settings\nwait 0.5\nclick-text Full screen: Off\nwait 0.2\nexpect-text MainMenu/ScreensCanvas/Setting/FullScreen/Label "Full screen: On"\nclick-text Full screen: On\nwait 0.2\nshot %s\n' \
+    "$work/window-back.png" >"$work/fullscreen.txt"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --script "$work/fullscreen.txt" --data-dir "$work/d5" >"$work/out" 2>"$work/err"
+check "full screen toggles from the settings" test $? -eq 0
+check "and back in a window the picture is whole" png_1280x720 "$work/window-back.png"
+check "the window mode is kept" grep -q '"fullscreen": false' "$work/d5/settings.json"
 SDL_VIDEODRIVER=no-such-driver "$bin" --script "$work/window.txt" --data-dir "$work/d4" >"$work/out" 2>"$work/err"
 check "a script without a window exits 1" test $? -eq 1
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "level/ControllerFixture.h"
@@ -5,11 +6,143 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "play/hero/ButtonTimeCountDown.h"
 #include "play/hero/Hero.h"
 #include "play/hero/PetAnimation.h"
 #include "play/level/MoveController.h"
 #include "play/run/LevelRun.h"
+
+// Key changes a frame at a time: what arrives within one frame waits, in order, for the next ones.
+TEST(InputQueue, EachKeyChangesOnceAFrame) {
+    struct Frame {
+        std::vector<bool> events; // true press, false release, in arrival order
+        bool down, held, up;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Frame> frames;
+    };
+    const std::vector<Case> cases = {
+        {"press and release in one frame",
+         {{{true, false}, true, true, false}, {{}, false, false, true}, {{}, false, false, false}}},
+        {"tap, tap again",
+         {{{true, false, true, false}, true, true, false},
+          {{}, false, false, true},
+          {{}, true, true, false},
+          {{}, false, false, true},
+          {{}, false, false, false}}},
+        {"release before the queued press",
+         {{{true, false, true}, true, true, false},
+          {{false}, false, false, true},
+          {{}, true, true, false},
+          {{}, false, false, true}}},
+        {"held over frames",
+         {{{true}, true, true, false}, {{}, false, true, false}, {{false}, false, false, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Input::reset();
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            for (bool press : c.frames[i].events)
+                press ? Input::press(KeyCode::V) : Input::release(KeyCode::V);
+            EXPECT_EQ(Input::getKeyDown(KeyCode::V), c.frames[i].down);
+            EXPECT_EQ(Input::getKey(KeyCode::V), c.frames[i].held);
+            EXPECT_EQ(Input::getKeyUp(KeyCode::V), c.frames[i].up);
+            Input::endFrame();
+        }
+        EXPECT_EQ(Input::queued(), 0u);
+    }
+    // Other keys are not held up by one that waits.
+    Input::reset();
+    Input::press(KeyCode::V);
+    Input::release(KeyCode::V);
+    Input::press(KeyCode::UpArrow);
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::UpArrow));
+    Input::reset();
+}
+
+// Quick taps within one frame act once each and leave nothing held: the hero stops walking, punching and
+// jumping on his own.
+TEST_F(ControllerFixture, TapsWithinOneFrameActOnceAndLeaveNothingHeld) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    Hero& hero = *gm.parts().hero;
+    struct Tap {
+        KeyCode key;
+        std::function<bool()> acting;
+    };
+    const std::vector<Tap> taps = {
+        {KeyCode::V, [&] { return hero.attackHeld(); }},
+        {KeyCode::LeftArrow, [&] { return hero.arrow() == -1; }},
+        {KeyCode::RightArrow, [&] { return hero.arrow() == 1; }},
+        {KeyCode::UpArrow, [&] { return hero.jumpHeld(); }},
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(static_cast<int>(tap.key));
+        Input::press(tap.key);
+        Input::release(tap.key);
+        t->advance(1.0f / 60.0f);
+        EXPECT_TRUE(tap.acting()) << "the tap is not lost";
+        t->advance(1.0f / 60.0f);
+        EXPECT_FALSE(tap.acting()) << "nothing stays held after the release";
+        t->advance(0.5f);
+        EXPECT_FALSE(tap.acting());
+        EXPECT_FALSE(Input::getKey(tap.key));
+    }
+    EXPECT_FALSE(hero.isMove());
+}
+
+// The on-screen controls show after a touch and hide again on a key or pad button; the skill buttons then
+// carry the key or pad button that presses them.
+TEST_F(ControllerFixture, TouchControlsShowOnlyAfterATouch) {
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    const Transform& hud = *gm.parts().btnControl->transform().parent();
+    const std::vector<const GameObject*> controls = {
+        gm.parts().btnControl, &hud.find("btnAttack")->gameObject(), &hud.find("btnJump")->gameObject()};
+    const Text& hint = *gm.skillBar()
+                            .parts()
+                            .btnTimeCountDowns[0]
+                            ->transform()
+                            .find("keyHint")
+                            ->gameObject()
+                            .getComponent<Text>();
+    struct Step {
+        InputDevice device;
+        bool controlsShown;
+        const char* hint; // nullptr: no hint shown
+    };
+    const std::vector<Step> steps = {
+        {InputDevice::Keyboard, false, "1"}, {InputDevice::Touch, true, nullptr},
+        {InputDevice::Keyboard, false, "1"}, {InputDevice::Pad, false, "LB"},
+        {InputDevice::Touch, true, nullptr},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(static_cast<int>(s.device));
+        Input::setLastDevice(s.device);
+        t->advance(1.0f / 60.0f);
+        for (const GameObject* c : controls)
+            EXPECT_EQ(c->activeSelf(), s.controlsShown) << c->name();
+        EXPECT_EQ(hint.gameObject().activeSelf(), s.hint != nullptr);
+        if (s.hint) {
+            EXPECT_EQ(hint.text(), s.hint);
+        }
+    }
+
+    // Spin is not learned: its hint is greyed, and its key flashes it red rather than doing nothing unseen.
+    Input::setLastDevice(InputDevice::Keyboard);
+    t->advance(1.0f / 60.0f);
+    EXPECT_EQ(hint.color(), Color::grey());
+    Input::press(KeyCode::Alpha1);
+    t->advance(1.0f / 60.0f);
+    Input::release(KeyCode::Alpha1);
+    EXPECT_EQ(hint.color(), Color::red());
+    t->advance(1.0f);
+    EXPECT_EQ(hint.color(), Color::grey());
+    Input::setLastDevice(InputDevice::Touch);
+}
 
 TEST_F(ControllerFixture, KeyboardDrivesTheHero) {
     writeLevel(1, turns(2, 2, 2));

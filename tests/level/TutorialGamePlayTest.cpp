@@ -6,6 +6,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/level/Timer.h"
 #include "play/tutorial/TutorialGamePlay.h"
@@ -110,6 +112,40 @@ TEST_F(TutorialGamePlayTest, TappingTheOverlayTurnsThePage) {
     ASSERT_NE(tap, nullptr);
     EXPECT_TRUE(tap->click());
     EXPECT_EQ(tut->count(), 1);
+}
+
+// The pages name what the player plays with, and follow a change of device on the page shown; Enter and
+// Space turn the page as a tap does.
+TEST_F(TutorialGamePlayTest, TextsNameTheDeviceLastUsedAndKeysTurnThePage) {
+    struct Case {
+        InputDevice device;
+        const char* move;
+        const char* hint;
+    };
+    const std::vector<Case> cases = {
+        {InputDevice::Keyboard, "Use the Left and Right arrow keys to move.", "Press Enter to continue"},
+        {InputDevice::Pad, "Use the left stick or the D-pad to move.", "Press A to continue"},
+        {InputDevice::Touch, "You can use it to move, just drag left or right.", "Tap to continue"},
+    };
+    const Text& hint = *overlay->transform().find("TapHint")->gameObject().getComponent<Text>();
+    tut->touchToContinue();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        Input::setLastDevice(c.device);
+        t.advance(1.0f / 60.0f);
+        EXPECT_EQ(tut->parts().txtContent->text(), c.move);
+        EXPECT_EQ(hint.text(), c.hint);
+    }
+    for (KeyCode key : {KeyCode::Return, KeyCode::Space}) {
+        const int before = tut->count();
+        Input::press(key);
+        t.advance(1.0f / 60.0f);
+        Input::release(key);
+        t.advance(1.0f / 60.0f);
+        EXPECT_EQ(tut->count(), before + 1) << "once a press";
+    }
+    EXPECT_EQ(tut->parts().txtContent->text(), "The jump button to attack the enemy on air.");
+    Input::setLastDevice(InputDevice::Touch);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIBuilder.h"
 #include "support/TestEngine.h"
 #include "ui/popups/NotificationPopup.h"
@@ -121,6 +122,29 @@ TEST_F(NotificationPopupTest, ClosingClicksOnlyWithSoundOn) {
             EXPECT_FLOAT_EQ(popup->frame().audio->volume(), volume);
         }
         t.advance(0.5f);
+    }
+}
+
+TEST_F(NotificationPopupTest, EnterAndSpacePressOk) {
+    struct Case {
+        KeyCode key;
+        int runs;
+    };
+    for (const Case& c : std::vector<Case>{{KeyCode::Return, 1}, {KeyCode::Space, 1}, {KeyCode::V, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        int runs = 0;
+        popup->onShow("hello", [&] { ++runs; });
+        // The key that opened a popup does not close it: keys count from the next frame.
+        Input::press(c.key);
+        t.advance(1.0f / 60.0f);
+        EXPECT_EQ(runs, 0);
+        Input::reset();
+        Input::press(c.key);
+        t.advance(1.0f / 60.0f);
+        Input::reset();
+        t.advance(0.5f);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(root->activeSelf(), c.runs == 0);
     }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/settings/AudioSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
 #include "support/TestEngine.h"
 #include "ui/widgets/VolumeSliders.h"
@@ -54,6 +57,27 @@ TEST_F(VolumeSlidersTest, BothWindowsStartAtTheStoredVolumesAndMoveTheSameSettin
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("SOUND_VOLUME", -1), 0.25f);
     pause.showStored();
     EXPECT_FLOAT_EQ(pause.parts().music->value(), 0.8f);
+}
+
+TEST_F(VolumeSlidersTest, TheValuesShowBesideTheSlidersAsTheyMove) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{0.8f, "80 %"}, {1.0f, "100 %"}, {0.0f, "0 %"}, {0.334f, "33 %"}})
+        EXPECT_EQ(VolumeSliders::percentText(c.value), c.text) << c.value;
+
+    AudioSettings::setSound(0.5f);
+    RectTransform& root = UIBuilder::panel(canvas, "Settings", RectTransformData::stretch());
+    Slider& sound = UIBuilder::slider(root, "sound", RectTransformData::at(0, 0, 100, 20), 0, 1, 1);
+    Text& soundValue = UIBuilder::text(root, "soundValue", RectTransformData::at(110, 0, 60, 20), "");
+    VolumeSliders& widget = root.gameObject().addComponent<VolumeSliders>();
+    widget.wire({.sound = &sound, .soundValue = &soundValue}, VolumeSliders::Storing::WhenTold);
+    EXPECT_EQ(soundValue.text(), "50 %") << "the stored value from the start";
+    sound.setValue(0.8f);
+    EXPECT_EQ(soundValue.text(), "80 %");
+    widget.showStored();
+    EXPECT_EQ(soundValue.text(), "50 %") << "and again when put back";
 }
 
 } // namespace

@@ -73,6 +73,7 @@ void DeviceEvents::controllerButton(const SDL_ControllerButtonEvent& e, bool dow
         break;
     }
     if (!key) return;
+    if (down) Input::setLastDevice(InputDevice::Pad);
     const int source = controllerSource + static_cast<int>(e.which) * 64 + e.button;
     if (down)
         router.hold(*key, source);
@@ -84,6 +85,7 @@ void DeviceEvents::controllerAxis(const SDL_ControllerAxisEvent& e, InputRouter&
     const int base = stickSource + static_cast<int>(e.which) * 16;
     auto pair = [&](KeyCode negative, KeyCode positive, int slot) {
         const int v = e.value;
+        if (v <= -stickPress || v >= stickPress) Input::setLastDevice(InputDevice::Pad);
         if (v <= -stickPress)
             router.hold(negative, base + slot);
         else if (v > -stickRelease)
@@ -156,6 +158,7 @@ void DeviceEvents::handle(const SDL_Event& e, InputRouter& router) {
         if (e.type == SDL_FINGERDOWN) {
             if (finger_) break; // one pointer: later fingers are ignored
             finger_ = e.tfinger.fingerId;
+            Input::setLastDevice(InputDevice::Touch);
             router.pointerDown(p);
         } else if (finger_ && *finger_ == e.tfinger.fingerId) {
             if (e.type == SDL_FINGERMOTION) {

@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/DisplayMode.h"
 #include "platform/input/Input.h"
 #include "platform/services/ApplicationPause.h"
 #include "platform/ui/Canvas.h"
@@ -111,6 +112,11 @@ void Frontend::toggleFullscreen() {
         settings_.fullscreen = !settings_.fullscreen;
         return;
     }
+    // Back in a window: the size it had before, and the letterbox worked out again for it, or the
+    // picture stays cut to the full screen's shape.
+    if (!settings_.fullscreen) SDL_SetWindowSize(window_, settings_.windowWidth, settings_.windowHeight);
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(Canvas::referenceWidth),
+                             static_cast<int>(Canvas::referenceHeight));
     settings_.save(FrontendSettings::fileIn(options_.dataDir));
 }
 
@@ -157,6 +163,15 @@ bool Frontend::start(std::unique_ptr<PrefsBackend> store) {
     engineOptions.resetStatics = GameStatics::resetHooks();
     engineOptions.developerAids = options_.developerAids;
     s.engine = std::make_unique<Engine>(std::move(engineOptions));
+    // Desktop first: the on-screen controls wait for a touch.
+    Input::setLastDevice(InputDevice::Keyboard);
+    DisplayMode::connect([this] { return settings_.fullscreen; },
+                         [this](bool on) {
+                             if (on == settings_.fullscreen) return;
+                             toggleFullscreen();
+                             if (session_ && session_->painter)
+                                 session_->painter->setPixelScale(pixelScale());
+                         });
 
     // Sound is a bonus: without a device the null mixer keeps the game's sound state.
     if (auto opened = SdlMixer::open()) {
@@ -271,6 +286,7 @@ bool Frontend::frame(std::optional<float> fixedStep) {
 
 void Frontend::finish() {
     if (!session_) return;
+    DisplayMode::connect({}, {});
     settings_.save(session_->settingsFile);
     Input::setPointerToWorld(nullptr);
     // The game's sources stop their voices while the engine goes; only then the device.

@@ -198,6 +198,7 @@ void InputRouter::keyboard(SDL_Keycode sym, bool down, bool repeat) {
     }
     const std::optional<KeyCode> key = keyFor(sym);
     if (!key) return;
+    if (down) Input::setLastDevice(InputDevice::Keyboard);
     if (down)
         hold(*key, source);
     else

@@ -82,5 +82,7 @@ void Slider::showValue() {
     if (RectTransform* handle = handle_.get()) {
         handle->setAnchorMin({n, handle->anchorMin().y});
         handle->setAnchorMax({n, handle->anchorMax().y});
+        // The pivot travels with it, so the handle stays on the bar at both ends.
+        handle->setPivot({n, handle->pivot().y});
     }
 }

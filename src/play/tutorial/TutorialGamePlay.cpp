@@ -1,5 +1,7 @@
 #include "play/tutorial/TutorialGamePlay.h"
 
+#include <algorithm>
+
 #include "model/data/Notices.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +22,58 @@ const std::array<std::string, TutorialGamePlay::lastPage + 1>& TutorialGamePlay:
         "Now go ahead and defeat all the enemies.",
     };
     return texts;
+}
+
+const std::string& TutorialGamePlay::pageText(int page, InputDevice device) {
+    // Pages 0 and 7 name no control.
+    static const std::array<std::string, lastPage + 1> keys{
+        pageTexts()[0],
+        "Use the Left and Right arrow keys to move.",
+        "Press V to hit the enemy.",
+        "Press the Up arrow to jump and attack the enemy on air.",
+        "Keys 1, 2 and 3 use the skills with powerful attacks.",
+        "Press 4 to summon the dragon to support.",
+        "Press 5 for the special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
+        pageTexts()[7],
+    };
+    static const std::array<std::string, lastPage + 1> pad{
+        pageTexts()[0],
+        "Use the left stick or the D-pad to move.",
+        "Press X to hit the enemy.",
+        "Press A to jump and attack the enemy on air.",
+        "LB, RB and Y use the skills with powerful attacks.",
+        "Press B to summon the dragon to support.",
+        "Press RT for the special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
+        pageTexts()[7],
+    };
+    const auto& texts = device == InputDevice::Keyboard ? keys
+                        : device == InputDevice::Pad    ? pad
+                                                        : pageTexts();
+    return texts[static_cast<std::size_t>(std::clamp(page, 0, lastPage))];
+}
+
+const char* TutorialGamePlay::continueText(InputDevice device) {
+    switch (device) {
+    case InputDevice::Keyboard:
+        return "Press Enter to continue";
+    case InputDevice::Pad:
+        return "Press A to continue";
+    default:
+        return "Tap to continue";
+    }
+}
+
+void TutorialGamePlay::update() {
+    if (Input::lastDevice() != device_) showTexts();
+    const bool next = Input::getKeyDown(KeyCode::Return) || Input::getKeyDown(KeyCode::Space) ||
+                      (Input::lastDevice() == InputDevice::Pad && Input::getKeyDown(KeyCode::UpArrow));
+    if (next) touchToContinue();
+}
+
+void TutorialGamePlay::showTexts() {
+    device_ = Input::lastDevice();
+    if (parts_.txtContent && count_ <= lastPage) parts_.txtContent->setText(pageText(count_, device_));
+    if (parts_.tapHint) parts_.tapHint->setText(continueText(device_));
 }
 
 const std::array<std::string, TutorialGamePlay::lastPage + 1>& TutorialGamePlay::pageStates() {
@@ -44,7 +98,9 @@ void TutorialGamePlay::setOrder(Canvas* layer, int order) {
 
 void TutorialGamePlay::showPage(int page) {
     if (parts_._animator) parts_._animator->play(pageStates()[static_cast<std::size_t>(page)]);
-    if (parts_.txtContent) parts_.txtContent->setText(pageTexts()[static_cast<std::size_t>(page)]);
+    if (parts_.txtContent) parts_.txtContent->setText(pageText(page, Input::lastDevice()));
+    if (parts_.tapHint) parts_.tapHint->setText(continueText(Input::lastDevice()));
+    device_ = Input::lastDevice();
     switch (page) {
     case 1:
         setOrder(parts_.joystick, liftedOrder);
@@ -131,8 +187,9 @@ GameObject& TutorialGamePlay::build(Transform& canvas) {
         .setRaycastTarget(false);
     parts.txtContent =
         &UIBuilder::text(bubble, "TxtContent", RectTransformData::stretch(140, 10, 20, 10), "", 28);
-    UIBuilder::text(root, "TapHint", RectTransformData::anchored({0.5f, 0}, {400, 30}, {0, 205}),
-                    "Tap to continue", 20, Color::grey());
+    parts.tapHint =
+        &UIBuilder::text(root, "TapHint", RectTransformData::anchored({0.5f, 0}, {400, 30}, {0, 205}),
+                         "Tap to continue", 20, Color::grey());
     root.gameObject().setActive(false);
     // Beside the overlay, not under it: it shows when the overlay goes.
     parts.handGamePlay = &TutorialHand::build(canvas.gameObject()).gameObject();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/input/Input.h"
 
 class Animator;
 class Canvas;
@@ -31,6 +32,7 @@ class TutorialGamePlay : public Behaviour {
         Canvas* btnSkill3 = nullptr;
         Canvas* btnDragon = nullptr;
         Canvas* btnPowerUp = nullptr;
+        Text* tapHint = nullptr;
     };
 
     void wire(const Parts& parts) { parts_ = parts; }
@@ -43,6 +45,8 @@ class TutorialGamePlay : public Behaviour {
     void tutorial();
     // One tap on the overlay.
     void touchToContinue();
+    // Enter or Space (A on a pad) turn the page as a tap does; the texts follow the device last used.
+    void update() override;
     // Asks "Are you ready?" with `ready` as the answer.
     void skip();
     // Hides the overlay, shows the pointer and starts the level timer.
@@ -50,6 +54,9 @@ class TutorialGamePlay : public Behaviour {
 
     static const std::array<std::string, lastPage + 1>& pageTexts();
     static const std::array<std::string, lastPage + 1>& pageStates();
+    // A page's text worded for the device: keys for the keyboard, buttons for a pad, taps for touch.
+    static const std::string& pageText(int page, InputDevice device);
+    static const char* continueText(InputDevice device);
 
     // The overlay under the level's UI canvas, hidden until the level controller shows it (its
     // tutorialGroup), with its pointer beside it on the same canvas. The control layers are the level
@@ -57,7 +64,10 @@ class TutorialGamePlay : public Behaviour {
     static GameObject& build(Transform& canvas);
 
   private:
+    void showTexts();
+
     Parts parts_;
+    InputDevice device_ = InputDevice::Touch;
     int count_ = 0;
 
     void showPage(int page);

@@ -7,6 +7,8 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIBuilder.h"
 #include "ui/menu/EscapeCloser.h"
 
@@ -38,6 +40,15 @@ bool NotificationPopup::isShowing() const {
     return frame().parent && frame().parent->activeSelf();
 }
 
+void NotificationPopup::update() {
+    if (!isShowing() || !parts_.btnOk) return;
+    if (!armed_) {
+        armed_ = true;
+        return;
+    }
+    if (Input::getKeyDown(KeyCode::Return) || Input::getKeyDown(KeyCode::Space)) parts_.btnOk->click();
+}
+
 void NotificationPopup::fill(const std::string& content, const std::string& value,
                              const std::string* sprite) {
     if (parts_.txtContent) parts_.txtContent->setText(content);
@@ -47,6 +58,7 @@ void NotificationPopup::fill(const std::string& content, const std::string& valu
         img->gameObject().setActive(sprite != nullptr);
     }
     const bool wasOpen = isShowing();
+    armed_ = false;
     cancelClose();
     if (frame().parent) frame().parent->setActive(true);
     // Shown again while it was closing: open it again rather than leave it at the end of "popupClose".

@@ -41,6 +41,9 @@ class NotificationPopup : public PopupsBase {
     // The popup open (its `parent` active).
     bool isShowing() const;
 
+    // Enter or Space press OK, as a click would.
+    void update() override;
+
     const Parts& parts() const { return parts_; }
 
     // Makes the popup under the given canvas (hidden): dimmer, panel, texts, icon and OK button, centred in
@@ -52,6 +55,8 @@ class NotificationPopup : public PopupsBase {
 
     Parts parts_;
     Connection noticeListener_;
+    // Keys count from the frame after the popup showed: the key that opened it must not close it.
+    bool armed_ = false;
 
     static Current<NotificationPopup> current_;
 };

@@ -39,6 +39,7 @@
 #include "ui/hud/GamePausePopup.h"
 #include "ui/hud/GoSign.h"
 #include "ui/hud/PopupInfo.h"
+#include "ui/hud/TouchControls.h"
 #include "ui/hud/UIHeroInfo.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/result/GameResult.h"
@@ -417,6 +418,12 @@ void buildGamePlayScene(Scene&) {
         skillParts.btnTimeCountDowns[i] = &cd;
         layers.push_back(&liftable(cd.gameObject()));
     }
+    TouchControls::Parts touchParts;
+    touchParts.controls = {wiring.btnControl, &hud.transform().find("btnAttack")->gameObject(),
+                           &hud.transform().find("btnJump")->gameObject()};
+    for (int i = 0; i < 5; ++i)
+        TouchControls::addHint(*skillParts.btnTimeCountDowns[i], i, touchParts);
+    hud.addComponent<TouchControls>().wire(std::move(touchParts));
     SkillBar& bar = gm.skillBar();
     bar.wire(skillParts);
     skillParts.btnTimeCountDowns[0]->gameObject().getComponent<Button>()->onClick.addListener(

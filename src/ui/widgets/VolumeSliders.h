@@ -1,7 +1,10 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Behaviour.h"
 
 class Slider;
+class Text;
 
 // The sound and music sliders of a window that sets the volumes. Live ones store each move at once (the pause
 // window, heard while it is open); the others store only when told to (the settings screen's Save).
@@ -10,6 +13,9 @@ class VolumeSliders : public Behaviour {
     struct Parts {
         Slider* sound = nullptr;
         Slider* music = nullptr;
+        // Optional: each slider's value as a percentage beside it.
+        Text* soundValue = nullptr;
+        Text* musicValue = nullptr;
     };
     enum class Storing { EachMove, WhenTold };
 
@@ -22,6 +28,11 @@ class VolumeSliders : public Behaviour {
     // Stores both sliders.
     void store();
 
+    // "80 %" for 0.8.
+    static std::string percentText(float value);
+
   private:
+    void showValues();
+
     Parts parts_;
 };

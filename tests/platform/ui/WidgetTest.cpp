@@ -114,8 +114,14 @@ TEST_F(Widgets, SliderClampsAndNotifiesOnlyRealChanges) {
     // The fill and the handle follow the value.
     const Image* fill = slider.transform().find("Fill")->gameObject().getComponent<Image>();
     EXPECT_FLOAT_EQ(fill->fillAmount(), 0.75f);
-    EXPECT_NEAR(RectTransform::rectOf(slider.transform().find("Handle")->gameObject()).center().x, 250.0f,
-                1e-3f);
+    // Its pivot travels with it: at the ends the handle lies on the bar, not half past it.
+    const GameObject& handle = slider.transform().find("Handle")->gameObject();
+    EXPECT_NEAR(RectTransform::rectOf(handle).center().x, 245.0f, 1e-3f);
+    slider.setValue(1.0f);
+    EXPECT_NEAR(RectTransform::rectOf(handle).xMax(), 300.0f, 1e-3f);
+    slider.setValue(0.0f);
+    EXPECT_NEAR(RectTransform::rectOf(handle).xMin(), 100.0f, 1e-3f);
+    slider.setValue(0.75f);
 
     seen.clear();
     slider.setValueWithoutNotify(0.1f);

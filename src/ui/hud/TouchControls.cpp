@@ -1,0 +1,77 @@
+#include "ui/hud/TouchControls.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIBuilder.h"
+#include "play/hero/ButtonTimeCountDown.h"
+
+namespace {
+
+// The skill keys and pad buttons, as the front-end maps them.
+constexpr std::array<const char*, 5> skillKeys = {"1", "2", "3", "4", "5"};
+constexpr std::array<const char*, 5> skillPads = {"LB", "RB", "Y", "B", "RT"};
+constexpr std::array<KeyCode, 5> skillCodes = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
+                                               KeyCode::Alpha4, KeyCode::Alpha5};
+constexpr float refusedSeconds = 0.4f;
+
+} // namespace
+
+std::string TouchControls::keyHint(int skill) {
+    return skill >= 0 && skill < 5 ? skillKeys[static_cast<std::size_t>(skill)] : "";
+}
+
+std::string TouchControls::padHint(int skill) {
+    return skill >= 0 && skill < 5 ? skillPads[static_cast<std::size_t>(skill)] : "";
+}
+
+Text& TouchControls::addHint(const ButtonTimeCountDown& button, int skill, Parts& parts) {
+    Text& label = UIBuilder::text(button.gameObject(), "keyHint", RectTransformData::at(-6, -6, 44, 30),
+                                  keyHint(skill), 22, Color::yellow());
+    label.setRaycastTarget(false);
+    const KeyCode code = skillCodes[static_cast<std::size_t>(std::clamp(skill, 0, 4))];
+    parts.hints.push_back({&label, keyHint(skill), padHint(skill), &button, code});
+    return label;
+}
+
+void TouchControls::wire(Parts parts) {
+    parts_ = std::move(parts);
+    first_ = true;
+    show(Input::lastDevice());
+}
+
+void TouchControls::update() {
+    if (Input::lastDevice() != device_) show(Input::lastDevice());
+    for (Hint& hint : parts_.hints) {
+        hint.refused = std::max(0.0f, hint.refused - Time::unscaledDeltaTime());
+        if (hint.button != nullptr && !hint.button->usable() && Input::getKeyDown(hint.code))
+            hint.refused = refusedSeconds;
+    }
+    colourHints();
+}
+
+void TouchControls::colourHints() {
+    for (const Hint& hint : parts_.hints) {
+        if (hint.label == nullptr) continue;
+        const bool learned = hint.button == nullptr || hint.button->usable();
+        hint.label->setColor(hint.refused > 0.0f ? Color::red() : learned ? Color::yellow() : Color::grey());
+    }
+}
+
+void TouchControls::show(InputDevice device) {
+    const bool touch = device == InputDevice::Touch;
+    if (first_ || touch != shown_)
+        for (GameObject* control : parts_.controls)
+            if (control != nullptr) control->setActive(touch);
+    for (const Hint& hint : parts_.hints) {
+        if (hint.label == nullptr) continue;
+        hint.label->gameObject().setActive(!touch);
+        hint.label->setText(device == InputDevice::Pad ? hint.pad : hint.key);
+    }
+    first_ = false;
+    shown_ = touch;
+    device_ = device;
+}
