@@ -33,7 +33,7 @@ const std::string& TutorialGamePlay::pageText(int page, InputDevice device) {
         "Press the Up arrow to jump and attack the enemy on air.",
         "Keys 1, 2 and 3 use the skills with powerful attacks.",
         "Press 4 to summon the dragon to support.",
-        "Press 5 for the special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
+        "Press 5 for the power-up: your attack rises by 30% and your defense by 50% for 15 seconds.",
         pageTexts()[7],
     };
     static const std::array<std::string, lastPage + 1> pad{
@@ -43,7 +43,7 @@ const std::string& TutorialGamePlay::pageText(int page, InputDevice device) {
         "Press A to jump and attack the enemy on air.",
         "LB, RB and Y use the skills with powerful attacks.",
         "Press B to summon the dragon to support.",
-        "Press RT for the special skill, It make you increase: 30% attack, 30% defense within 15 minutes.",
+        "Press RT for the power-up: your attack rises by 30% and your defense by 50% for 15 seconds.",
         pageTexts()[7],
     };
     const auto& texts = device == InputDevice::Keyboard ? keys
