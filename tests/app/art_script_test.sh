@@ -6,9 +6,8 @@ bin="$1"
 scripts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-check "the sqlite3 shell is installed (scripts/setup)" command -v sqlite3 >/dev/null
 save="$work/save"
-"$bin" --headless --frames 1 --data-dir "$save" >/dev/null
+fresh_store "$bin" "$save"
 materials=""
 n=0
 for code in VAI-THO THAO-MOC DA-THU LONG-VU GO-TRON DA-VU-TRU CAT DA-TINH-ANH MAI-RUA DRAGON-ENERGY \

@@ -12,3 +12,8 @@ summary() {
     echo "$passed passed, $failed failed"
     test "$failed" -eq 0
 }
+fresh_store() { # game, data folder: a first start's save, ready for the sqlite3 shell to prepare
+    check "the sqlite3 shell is installed (scripts/setup)" command -v sqlite3 >/dev/null
+    "$1" --headless --frames 1 --data-dir "$2" >/dev/null 2>&1
+    check "a first start makes the store" test -f "$2/prefs.db"
+}

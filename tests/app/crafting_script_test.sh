@@ -6,10 +6,8 @@ bin="$1"
 scripts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-check "the sqlite3 shell is installed (scripts/setup)" command -v sqlite3 >/dev/null
 save="$work/save"
-"$bin" --headless --frames 1 --data-dir "$save" >/dev/null
-check "a first start makes the store" test -f "$save/prefs.db"
+fresh_store "$bin" "$save"
 sqlite3 "$save/prefs.db" <<'SQL'
 UPDATE prefs SET value = json_set(value,
     '$.scrollItems', json('[{"code":"SHOE-TITAN-GREEN-SCROLL","key":"SHOE-TITAN-GREEN-SCROLL|1"}]'),

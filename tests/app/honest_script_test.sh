@@ -8,10 +8,8 @@ bin="$1"
 scripts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-check "the sqlite3 shell is installed (scripts/setup)" command -v sqlite3 >/dev/null
 save="$work/save"
-"$bin" --headless --frames 1 --data-dir "$save" >/dev/null
-check "a first start makes the store" test -f "$save/prefs.db"
+fresh_store "$bin" "$save"
 sqlite3 "$save/prefs.db" <<'SQL'
 UPDATE prefs SET value = json_set(value, '$.name', 'Mira', '$.gold', 1000, '$.skip', 2) WHERE key = 'PlayerData';
 UPDATE prefs SET value = json_set(value, '$.tutorials', json('[{"type":1,"status":1},{"type":5,"status":1},{"type":2,"status":1},{"type":3,"status":1},{"type":4,"status":1},{"type":6,"status":1}]'))

@@ -6,8 +6,7 @@ bin="$1"
 scripts="$2"
 source "$scripts/../checks.sh"
 
-"$bin" --headless --frames 1 --data-dir "$work/save" >/dev/null 2>&1
-check "a fresh save is made" test -f "$work/save/prefs.db"
+fresh_store "$bin" "$work/save"
 sqlite3 "$work/save/prefs.db" "update prefs set value = json_set(value, '\$.ruby', 1000) where key = 'PlayerData'"
 check "the store gave 1000 rubies" bash -c "'$bin' --data-dir '$work/save' --print-save | grep -q '\"ruby\":1000'"
 
