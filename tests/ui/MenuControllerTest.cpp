@@ -213,7 +213,8 @@ TEST_F(MenuControllerTest, EscapeClosesTheWindowOnTopBeforeOfferingToQuit) {
         {"ShopButton", "Shop"},           {"EventsButton", "EventPop"},
         {"SettingsButton", "Setting"},    {"InventoryButton", "Accessories"},
         {"UpgradeButton", "UpgradeItem"}, {"SkillsButton", "SkillTree"},
-        {"PlayButton", "SelectLevel"},
+        {"PlayButton", "SelectLevel"},    {"TreasureButton", "Treasure"},
+        {"MarketButton", "BlackMarket"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

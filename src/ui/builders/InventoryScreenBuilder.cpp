@@ -93,6 +93,7 @@ void buildInfoCommon(ItemInfoPanel& p, RectTransform& panel) {
     p.wireInfo(parts);
     parts.sellBtn->onClick.addListener([&p] { p.onSell(); });
     parts.closeBtn->onClick.addListener([&p] { p.close(); });
+    EscapeCloser::mark(*parts.closeBtn);
 }
 
 MainItemInfoPanel& buildMainInfo(GameObject& canvas) {
@@ -199,6 +200,7 @@ OutOfSlotItemPopup& buildOutOfSlot(GameObject& canvas) {
     parts.txtContent = &UIBuilder::text(*panel, "Content", box(320, 125, 560, 170), "", 26);
     parts.btnOk = &UIBuilder::button(*panel, "OK", box(320, 260, 200, 64), "ui/button-green", "OK", 28);
     parts.btnOk->onClick.addListener([&p] { p.ok(); });
+    EscapeCloser::mark(*parts.btnOk);
     p.wire(parts);
     return p;
 }

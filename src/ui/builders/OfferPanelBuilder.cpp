@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/shop/OfferPanel.h"
 #include "ui/shop/ShopCards.h"
 
@@ -22,9 +23,9 @@ void offer(GameObject& canvas, const std::string& name, const std::string& title
     UIBuilder::text(panel, "Pitch", TD::at(20, 62, 520, 40), pitch, 22);
     ShopCards::package(panel, package, TD::at(65, 110, ShopCards::packageWidth, ShopCards::packageHeight));
     OfferPanel* self = &root->addComponent<OfferPanel>();
-    UIBuilder::button(panel, "Close", TD::at(500, 8, 50, 50), "ui/button-close").onClick.addListener([self] {
-        self->close();
-    });
+    Button& close = UIBuilder::button(panel, "Close", TD::at(500, 8, 50, 50), "ui/button-close");
+    close.onClick.addListener([self] { self->close(); });
+    EscapeCloser::mark(close);
     UIBuilder::button(panel, "Later", TD::at(190, 598, 180, 50), "ui/button-grey", "Later", 24)
         .onClick.addListener([self] { self->close(); });
     root->setActive(false);

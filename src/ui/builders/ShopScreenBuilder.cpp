@@ -6,6 +6,7 @@
 #include "model/shop/IAPBuy.h"
 #include "platform/core/GameObject.h"
 #include "ui/builders/MenuScreenFrame.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/shop/ItemInShopSlot.h"
 #include "ui/shop/PackagesController.h"
@@ -71,8 +72,9 @@ GameObject& buildNotEnoughRuby(RectTransform& frame, ShopScreen& screen) {
             self->setActive(false);
             s->showTab(ShopScreen::Tab::Ruby);
         });
-    UIBuilder::button(panel, "OK", TD::at(280, 190, 200, 60), "ui/button", "OK", 26)
-        .onClick.addListener([self] { self->setActive(false); });
+    Button& ok = UIBuilder::button(panel, "OK", TD::at(280, 190, 200, 60), "ui/button", "OK", 26);
+    ok.onClick.addListener([self] { self->setActive(false); });
+    EscapeCloser::mark(ok);
     root.gameObject().setActive(false);
     return root.gameObject();
 }

@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/menu/SoundManager.h"
 
 Current<RateUs> RateUs::current_;
@@ -74,15 +75,19 @@ GameObject& RateUs::build(Transform& canvas) {
     RectTransform& ask = UIBuilder::panel(panel, "Ask", TD::stretch());
     UIBuilder::text(ask, "Content", TD::centeredAt(310, 180, 560, 80), askText, 26);
     RateUs* r = &rate;
-    UIBuilder::button(ask, "Later", TD::centeredAt(200, 285, 180, 60), "ui/button-grey", "Later", 26)
-        .onClick.addListener([r] { r->btnLater(); });
+    Button& later =
+        UIBuilder::button(ask, "Later", TD::centeredAt(200, 285, 180, 60), "ui/button-grey", "Later", 26);
+    later.onClick.addListener([r] { r->btnLater(); });
+    EscapeCloser::mark(later);
     UIBuilder::button(ask, "Rate", TD::centeredAt(420, 285, 180, 60), "ui/button-green", "Rate", 26)
         .onClick.addListener([r] { r->btnRate(); });
 
     RectTransform& thanks = UIBuilder::panel(panel, "Thanks", TD::stretch());
     UIBuilder::text(thanks, "Content", TD::centeredAt(310, 185, 560, 110), thanksText, 24);
-    UIBuilder::button(thanks, "OK", TD::centeredAt(310, 285, 180, 60), "ui/button-green", "OK", 26)
-        .onClick.addListener([r] { r->btnLater(); });
+    Button& thanksOk =
+        UIBuilder::button(thanks, "OK", TD::centeredAt(310, 285, 180, 60), "ui/button-green", "OK", 26);
+    thanksOk.onClick.addListener([r] { r->btnLater(); });
+    EscapeCloser::mark(thanksOk);
     thanks.gameObject().setActive(false);
 
     Animator& animator = panel.gameObject().addComponent<Animator>(

@@ -5,6 +5,7 @@
 #include "platform/services/PurchaseServices.h"
 #include "platform/services/SimulatedPurchaseService.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/shop/ShopCards.h"
 
 namespace {
@@ -57,6 +58,7 @@ StoreDialog& StoreDialog::build() {
                                         "ui/button-green", "Confirm", 28);
     Button& cancel =
         UIBuilder::button(sheet, "Cancel", TD::centeredAt(410, 240, 220, 64), "ui/button-grey", "Cancel", 28);
+    EscapeCloser::mark(cancel);
     dialog.wire(
         {.panel = &root.gameObject(), .message = &message, .btnConfirm = &confirm, .btnCancel = &cancel});
     root.gameObject().setActive(false);

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/builders/MenuScreenFrame.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/treasure/ChestCountDown.h"
 #include "ui/treasure/ChestManager.h"
 
@@ -74,6 +75,7 @@ RectTransform& openPanel(GameObject& frame, const std::string& name, Vec2 size, 
     RectTransform& panel = UIBuilder::panel(root, "Panel", TD::centered(size.x, size.y));
     UIBuilder::image(panel, "Frame", TD::stretch(), "ui/popup-frame");
     ok = &UIBuilder::button(panel, "OK", box(size.x / 2, size.y - 50, 200, 60), "ui/button-green", "OK", 28);
+    EscapeCloser::mark(*ok);
     return panel;
 }
 
