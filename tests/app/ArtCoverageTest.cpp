@@ -162,6 +162,7 @@ class SvgArtTest : public ::testing::Test {
         Log::setSink({});
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
+        SDL_Quit();
     }
     void write(const std::string& name, const std::string& text) {
         std::ofstream(root_ / (name + ".svg")) << text;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -88,9 +90,17 @@ bool SvgArt::has(const std::string& sprite) {
 
 SDL_Texture* SvgArt::raster(const std::string& sprite, int width, int height, Texture& out) {
     const std::filesystem::path& path = *file(sprite);
-    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Text with no svg element is refused here: the loader leaks what it parsed of such a file.
+    SDL_Surface* surface = nullptr;
+    if (text.find("<svg") != std::string::npos) {
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+        if (rw) SDL_RWclose(rw);
+    } else {
+        SDL_SetError("no svg element");
+    }
     SDL_Texture* texture = nullptr;
     if (surface && surface->w > 0 && surface->h > 0) texture = SDL_CreateTextureFromSurface(r_, surface);
     if (!texture) {
