@@ -144,7 +144,7 @@ std::optional<int32_t> ScriptParser::keyNamed(const std::string& name) {
     const SDL_Keycode key = keyCalled(name);
     if (key == SDLK_UNKNOWN) return std::nullopt;
     // Backspace edits a text field; every other key must be one the game reads.
-    if (key != SDLK_BACKSPACE && !InputRouter::keyFor(key)) return std::nullopt;
+    if (key != SDLK_BACKSPACE && InputRouter::keyName(key).empty()) return std::nullopt;
     return key;
 }
 

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,7 @@ TEST_F(FrontendSettingsTest, SavedSettingsComeBackAndAMissingFileGivesTheDefault
     s.windowHeight = 900;
     s.fullscreen = true;
     s.masterVolume = 0.25f;
+    lines_.clear();
     ASSERT_TRUE(s.save(file()));
     EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
     const FrontendSettings back = FrontendSettings::load(file());
@@ -111,6 +114,59 @@ TEST_F(FrontendSettingsTest, EveryBrokenFileIsKeptBesideTheOnesBefore) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken[i]) << kept[i];
     }
     EXPECT_TRUE(logged(file().string() + ".corrupt.3"));
+}
+
+// The keys as the settings screen left them come back; a binding that cannot be used keeps its default and
+// is reported by the file's name, and reading never rewrites the file.
+TEST_F(FrontendSettingsTest, KeyBindingsComeBackAndABrokenOneKeepsItsDefault) {
+    const std::map<std::string, std::string> defaults = KeyBindings().all();
+    auto with = [&](std::map<std::string, std::string> changes) {
+        std::map<std::string, std::string> keys = defaults;
+        for (const auto& [action, key] : changes)
+            keys[action] = key;
+        return keys;
+    };
+    struct Case {
+        const char* name;
+        const char* file;
+        std::map<std::string, std::string> keys;
+        const char* logged; // nullptr: nothing
+    };
+    const std::vector<Case> cases = {
+        {"none stored", R"({"fullscreen": false})", defaults, nullptr},
+        {"changed", R"({"keys": {"jump": "W", "attack": "Space"}})",
+         with({{"jump", "W"}, {"attack", "Space"}}), nullptr},
+        {"a taken key swaps", R"({"keys": {"jump": "V"}})", with({{"jump", "V"}, {"attack", "Up"}}), nullptr},
+        {"not a key name", R"({"keys": {"jump": "F13", "attack": "K"}})", with({{"attack", "K"}}),
+         "keys.jump is not a key name; using Up"},
+        {"not text", R"({"keys": {"skill1": 5}})", defaults, "keys.skill1 is not a key name"},
+        {"not an action", R"({"keys": {"fly": "F"}})", defaults, "keys.fly is not an action"},
+        {"one key twice", R"({"keys": {"jump": "W", "attack": "W"}})", with({{"jump", "W"}}),
+         "keys.attack: W is already bound to jump; using V"},
+        {"not an object", R"({"keys": ["W"]})", defaults, "keys is not an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines_.clear();
+        write(c.file);
+        EXPECT_EQ(FrontendSettings::load(file()).keys, c.keys);
+        if (c.logged) {
+            EXPECT_TRUE(logged(file().string() + ": ")) << "names the file";
+            EXPECT_TRUE(logged(c.logged));
+        } else {
+            EXPECT_TRUE(lines_.empty());
+        }
+        std::ifstream in(file(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.file)
+            << "the file is left as it was";
+    }
+
+    FrontendSettings s;
+    s.keys = with({{"moveLeft", "A"}, {"moveRight", "D"}, {"skill5", "Left Shift"}});
+    lines_.clear();
+    ASSERT_TRUE(s.save(file()));
+    EXPECT_EQ(FrontendSettings::load(file()).keys, s.keys);
+    EXPECT_TRUE(lines_.empty());
 }
 
 } // namespace

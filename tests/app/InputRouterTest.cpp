@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "app/frontend/InputRouter.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/ui/UIBuilder.h"
 #include "support/TestEngine.h"
 
@@ -229,6 +232,86 @@ TEST_F(InputRouterTest, LosingFocusLetsGoOfEverythingWithoutATap) {
     devices.handle(key(SDLK_RIGHT, false), router);
     devices.handle(key(SDLK_RIGHT, true), router);
     EXPECT_TRUE(Input::getKey(KeyCode::RightArrow));
+}
+
+// The keyboard follows the player's bindings; Space, Escape and Return keep their own meaning as well.
+class KeyBindingRouterTest : public InputRouterTest {
+  protected:
+    void TearDown() override { KeyBindings::shared().restoreDefaults(); }
+    KeyBindings& keys = KeyBindings::shared();
+};
+
+TEST_F(KeyBindingRouterTest, AReboundKeyPressesItsActionAndTheOldKeyNoLonger) {
+    struct Case {
+        const char* name;
+        const char* action;
+        const char* key;
+        SDL_Keycode press;
+        std::vector<KeyCode> held;
+    };
+    const Case cases[] = {
+        {"jump on W", "jump", "W", SDLK_w, {KeyCode::UpArrow}},
+        {"the old jump key does nothing", "jump", "W", SDLK_UP, {}},
+        {"attack on Space still is Space", "attack", "Space", SDLK_SPACE, {KeyCode::Space, KeyCode::V}},
+        {"a taken key swaps: 1 moves left", "moveLeft", "1", SDLK_1, {KeyCode::LeftArrow}},
+        {"a taken key swaps: Left is the first skill", "moveLeft", "1", SDLK_LEFT, {KeyCode::Alpha1}},
+        {"the keypad's 2 is the row's", "skill2", "2", SDLK_KP_2, {KeyCode::Alpha2}},
+    };
+    const KeyCode all[] = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::V,
+                           KeyCode::Space,     KeyCode::Alpha1,     KeyCode::Alpha2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.restoreDefaults();
+        ASSERT_TRUE(keys.bind(c.action, c.key));
+        router.keyboard(c.press, true);
+        for (KeyCode k : all) {
+            const bool want = std::find(c.held.begin(), c.held.end(), k) != c.held.end();
+            EXPECT_EQ(Input::getKeyDown(k), want) << static_cast<int>(k);
+        }
+        Input::endFrame();
+        router.keyboard(c.press, false);
+        Input::endFrame();
+        for (KeyCode k : all)
+            EXPECT_FALSE(Input::getKey(k)) << static_cast<int>(k);
+    }
+
+    // Rebound while held: the release lets go of what the press pressed.
+    keys.restoreDefaults();
+    router.keyboard(SDLK_UP, true);
+    Input::endFrame();
+    keys.bind("jump", "X");
+    router.keyboard(SDLK_UP, false);
+    Input::endFrame();
+    EXPECT_FALSE(Input::getKey(KeyCode::UpArrow));
+}
+
+TEST_F(KeyBindingRouterTest, WhileTheSettingsWaitTheNextKeyIsBoundNotPlayed) {
+    struct Case {
+        const char* name;
+        SDL_Keycode press;
+        const char* attack; // attack's key afterwards
+        const char* jump;
+        bool stillWaiting;
+    };
+    const Case cases[] = {
+        {"a free key", SDLK_f, "F", "Up", false},
+        {"the jump's key swaps", SDLK_UP, "Up", "V", false},
+        {"Escape cancels", SDLK_ESCAPE, "V", "Up", false},
+        {"a key the game does not read waits on", SDLK_F5, "V", "Up", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.restoreDefaults();
+        keys.startCapture("attack");
+        router.keyboard(c.press, true);
+        router.keyboard(c.press, false);
+        EXPECT_EQ(keys.keyOf("attack"), c.attack);
+        EXPECT_EQ(keys.keyOf("jump"), c.jump);
+        EXPECT_EQ(keys.capturing().empty(), !c.stillWaiting);
+        for (KeyCode k : {KeyCode::V, KeyCode::UpArrow, KeyCode::Escape})
+            EXPECT_FALSE(Input::getKeyDown(k) || Input::getKey(k)) << "the press does not play";
+        Input::endFrame();
+    }
 }
 
 } // namespace

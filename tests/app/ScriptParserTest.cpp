@@ -71,6 +71,7 @@ TEST(ScriptParser, KeysGoBySdlNamesAndOnlyThoseTheGameReads) {
         {"key Escape", SDLK_ESCAPE, ScriptCommand::KeyAction::PressAndRelease},
         {"key Space", SDLK_SPACE, ScriptCommand::KeyAction::PressAndRelease},
         {"key 5", SDLK_5, ScriptCommand::KeyAction::PressAndRelease},
+        {"key Q", SDLK_q, ScriptCommand::KeyAction::PressAndRelease}, // a letter a player may bind
         {"key Backspace", SDLK_BACKSPACE, ScriptCommand::KeyAction::PressAndRelease},
     };
     for (const Case& k : cases) {
@@ -80,7 +81,7 @@ TEST(ScriptParser, KeysGoBySdlNamesAndOnlyThoseTheGameReads) {
         EXPECT_EQ(c.keyAction, k.action) << k.line;
     }
     EXPECT_FALSE(ScriptParser::keyNamed("F5"));
-    EXPECT_FALSE(ScriptParser::keyNamed("Q"));
+    EXPECT_FALSE(ScriptParser::keyNamed("~"));
     EXPECT_FALSE(ScriptParser::keyNamed("NoSuchKey"));
 }
 

@@ -106,7 +106,7 @@ mkdir -p "$work/input"
     >"$work/input-out" 2>"$work/input-err")
 check "the input script runs to its end" test $? -eq 0
 check "the input script leaves nothing on stderr" test ! -s "$work/input-err"
-for picture in input-settings input-tutorial; do
+for picture in input-settings input-keys input-tutorial; do
     check "shot $picture.png is a 1280x720 PNG" png_1280x720 "$work/input/$picture.png"
 done
 

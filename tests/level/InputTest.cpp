@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/hero/ButtonTimeCountDown.h"
@@ -12,6 +13,7 @@
 #include "play/hero/PetAnimation.h"
 #include "play/level/MoveController.h"
 #include "play/run/LevelRun.h"
+#include "play/tutorial/TutorialGamePlay.h"
 
 // Key changes a frame at a time: what arrives within one frame waits, in order, for the next ones.
 TEST(InputQueue, EachKeyChangesOnceAFrame) {
@@ -141,6 +143,55 @@ TEST_F(ControllerFixture, TouchControlsShowOnlyAfterATouch) {
     EXPECT_EQ(hint.color(), Color::red());
     t->advance(1.0f);
     EXPECT_EQ(hint.color(), Color::grey());
+    Input::setLastDevice(InputDevice::Touch);
+}
+
+// Keys rebound in the settings show on the skill buttons and in the tutorial's keyboard pages at once.
+TEST_F(ControllerFixture, SkillHintsAndTutorialTextsFollowTheBoundKeys) {
+    struct Defaults {
+        ~Defaults() { KeyBindings::shared().restoreDefaults(); }
+    } restore;
+    KeyBindings& keys = KeyBindings::shared();
+    writeLevel(1, turns(2, 2, 2));
+    GameManager& gm = play(1, 6);
+    const Text& hint = *gm.skillBar()
+                            .parts()
+                            .btnTimeCountDowns[0]
+                            ->transform()
+                            .find("keyHint")
+                            ->gameObject()
+                            .getComponent<Text>();
+    Input::setLastDevice(InputDevice::Keyboard);
+    struct Step {
+        const char* key; // bound to the first skill
+        const char* hint;
+        const char* skillsPage;
+    };
+    const std::vector<Step> steps = {
+        {"1", "1", "Keys 1, 2 and 3 use the skills with powerful attacks."},
+        {"Q", "Q", "Keys Q, 2 and 3 use the skills with powerful attacks."},
+        {"Left Shift", "LShf", "Keys Left Shift, 2 and 3 use the skills with powerful attacks."},
+        {"2", "2",
+         "Keys 2, Left Shift and 3 use the skills with powerful attacks."}, // swapped with the second
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.key);
+        ASSERT_TRUE(keys.bind("skill1", s.key));
+        t->advance(1.0f / 60.0f);
+        EXPECT_EQ(hint.text(), s.hint);
+        EXPECT_EQ(TutorialGamePlay::pageText(4, InputDevice::Keyboard), s.skillsPage);
+    }
+    keys.restoreDefaults();
+    EXPECT_EQ(TutorialGamePlay::pageText(1, InputDevice::Keyboard),
+              "Use the Left and Right arrow keys to move.");
+    keys.bind("moveLeft", "A");
+    keys.bind("moveRight", "D");
+    keys.bind("attack", "Up");
+    EXPECT_EQ(TutorialGamePlay::pageText(1, InputDevice::Keyboard), "Use A and D to move.");
+    EXPECT_EQ(TutorialGamePlay::pageText(2, InputDevice::Keyboard), "Press the Up arrow to hit the enemy.");
+    EXPECT_EQ(TutorialGamePlay::pageText(3, InputDevice::Keyboard),
+              "Press V to jump and attack the enemy on air.");
+    EXPECT_EQ(TutorialGamePlay::pageText(2, InputDevice::Pad), "Press X to hit the enemy.");
     Input::setLastDevice(InputDevice::Touch);
 }
 

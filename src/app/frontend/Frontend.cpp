@@ -16,6 +16,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/DisplayMode.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/services/ApplicationPause.h"
 #include "platform/ui/Canvas.h"
 #include "ui/menucontroller/UIController.h"
@@ -134,6 +135,7 @@ struct Frontend::Session {
     RedrawRule redraw;
     InputRouter router;
     DeviceEvents devices;
+    Connection keysChanged;
     bool running = true, focused = true, minimized = false, wasPaused = false;
     int frames = 0;
     int painted = 0;
@@ -172,6 +174,18 @@ bool Frontend::start(std::unique_ptr<PrefsBackend> store) {
                              if (session_ && session_->painter)
                                  session_->painter->setPixelScale(pixelScale());
                          });
+
+    // The keys as the file left them; a change on the settings screen is kept at once.
+    KeyBindings& keys = KeyBindings::shared();
+    keys.restoreDefaults();
+    for (const auto& [action, key] : settings_.keys)
+        keys.bind(action, key);
+    s.keysChanged = keys.changed.connect([this] {
+        const auto now = KeyBindings::shared().all();
+        if (now == settings_.keys) return;
+        settings_.keys = now;
+        settings_.save(FrontendSettings::fileIn(options_.dataDir));
+    });
 
     // Sound is a bonus: without a device the null mixer keeps the game's sound state.
     if (auto opened = SdlMixer::open()) {

@@ -33,6 +33,32 @@ void setAside(const std::filesystem::path& file, const std::string& why) {
                (ec ? " (could not move: " + ec.message() + ")" : "") + ", using the default settings");
 }
 
+// In the file's order; a later binding may not take a key an earlier one named.
+std::map<std::string, std::string> readKeys(const Json& j, const std::string& file) {
+    KeyBindings keys;
+    std::map<std::string, std::string> named; // key -> the action the file gave it
+    for (const auto& [action, value] : j.items()) {
+        const std::string where = file + ": keys." + action;
+        if (keys.keyOf(action).empty()) {
+            Log::warning(where + " is not an action; ignored");
+            continue;
+        }
+        const std::string key = value.is_string() ? value.get<std::string>() : std::string();
+        if (!value.is_string() || !KeyBindings::isKeyName(key)) {
+            Log::warning(where + " is not a key name; using " + keys.keyOf(action));
+            continue;
+        }
+        if (auto it = named.find(key); it != named.end() && it->second != action) {
+            Log::warning(where + ": " + key + " is already bound to " + it->second + "; using " +
+                         keys.keyOf(action));
+            continue;
+        }
+        named[key] = action;
+        keys.bind(action, key);
+    }
+    return keys.all();
+}
+
 } // namespace
 
 FrontendSettings FrontendSettings::load(const std::filesystem::path& file) {
@@ -86,6 +112,12 @@ FrontendSettings FrontendSettings::load(const std::filesystem::path& file) {
         else
             Log::warning(name + ": masterVolume is not a number in 0..1; using 1");
     }
+    if (auto it = j.find("keys"); it != j.end()) {
+        if (it->is_object())
+            s.keys = readKeys(*it, name);
+        else
+            Log::warning(name + ": keys is not an object of action and key; using the default keys");
+    }
     return s;
 }
 
@@ -95,6 +127,9 @@ bool FrontendSettings::save(const std::filesystem::path& file) const {
     j["windowHeight"] = windowHeight;
     j["fullscreen"] = fullscreen;
     j["masterVolume"] = masterVolume;
+    j["keys"] = Json::object();
+    for (const KeyBindings::Action& action : KeyBindings::actions())
+        if (auto it = keys.find(action.name); it != keys.end()) j["keys"][action.name] = it->second;
     std::filesystem::path temp = file;
     temp += ".tmp";
     {

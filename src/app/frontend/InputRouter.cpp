@@ -1,6 +1,7 @@
 #include "app/frontend/InputRouter.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Canvas.h"
@@ -22,43 +23,62 @@ Selectable* selectableAt(Vec2 p) {
 
 } // namespace
 
-std::optional<KeyCode> InputRouter::keyFor(SDL_Keycode key) {
+std::string InputRouter::keyName(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
+    if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>(key));
+    // The keypad's digits act as the row's.
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return std::string(1, static_cast<char>('1' + (key - SDLK_KP_1)));
     switch (key) {
+    case SDLK_KP_0:
+        return "0";
     case SDLK_LEFT:
-        return KeyCode::LeftArrow;
+        return "Left";
     case SDLK_RIGHT:
-        return KeyCode::RightArrow;
+        return "Right";
     case SDLK_UP:
-        return KeyCode::UpArrow;
+        return "Up";
     case SDLK_DOWN:
-        return KeyCode::DownArrow;
+        return "Down";
     case SDLK_SPACE:
-        return KeyCode::Space;
-    case SDLK_v:
-        return KeyCode::V;
-    case SDLK_ESCAPE:
-        return KeyCode::Escape;
+        return "Space";
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        return KeyCode::Return;
-    case SDLK_1:
-    case SDLK_KP_1:
-        return KeyCode::Alpha1;
-    case SDLK_2:
-    case SDLK_KP_2:
-        return KeyCode::Alpha2;
-    case SDLK_3:
-    case SDLK_KP_3:
-        return KeyCode::Alpha3;
-    case SDLK_4:
-    case SDLK_KP_4:
-        return KeyCode::Alpha4;
-    case SDLK_5:
-    case SDLK_KP_5:
-        return KeyCode::Alpha5;
+        return "Return";
+    case SDLK_ESCAPE:
+        return "Escape";
+    case SDLK_TAB:
+        return "Tab";
+    case SDLK_BACKSPACE:
+        return "Backspace";
+    case SDLK_LSHIFT:
+        return "Left Shift";
+    case SDLK_RSHIFT:
+        return "Right Shift";
+    case SDLK_LCTRL:
+        return "Left Ctrl";
+    case SDLK_RCTRL:
+        return "Right Ctrl";
+    case SDLK_LALT:
+        return "Left Alt";
+    case SDLK_RALT:
+        return "Right Alt";
     default:
-        return std::nullopt;
+        return {};
     }
+}
+
+std::vector<KeyCode> InputRouter::keysFor(SDL_Keycode key, const KeyBindings& bindings) {
+    const std::string name = keyName(key);
+    std::vector<KeyCode> keys;
+    if (name.empty()) return keys;
+    // Keys with a fixed meaning on screens and dialogs keep it, bound or not.
+    if (name == "Space") keys.push_back(KeyCode::Space);
+    if (name == "Escape") keys.push_back(KeyCode::Escape);
+    if (name == "Return") keys.push_back(KeyCode::Return);
+    if (name == "Down") keys.push_back(KeyCode::DownArrow);
+    if (const KeyBindings::Action* action = bindings.actionFor(name)) keys.push_back(action->code);
+    return keys;
 }
 
 void InputRouter::hold(KeyCode key, int source) {
@@ -81,6 +101,7 @@ void InputRouter::releaseAll() {
     for (const auto& [key, who] : holders_)
         Input::release(key);
     holders_.clear();
+    keyHeld_.clear();
     if (pointerHeld_) {
         // A press cut short by losing focus is not a tap.
         pressed_ = nullptr;
@@ -196,11 +217,30 @@ void InputRouter::keyboard(SDL_Keycode sym, bool down, bool repeat) {
             return;
         }
     }
-    const std::optional<KeyCode> key = keyFor(sym);
-    if (!key) return;
-    if (down) Input::setLastDevice(InputDevice::Keyboard);
-    if (down)
-        hold(*key, source);
-    else
-        letGo(*key, source);
+    if (!down) {
+        // What the key pressed, even when it was rebound meanwhile.
+        auto it = keyHeld_.find(source);
+        if (it == keyHeld_.end()) return;
+        const std::vector<KeyCode> held = std::move(it->second);
+        keyHeld_.erase(it);
+        for (KeyCode key : held)
+            letGo(key, source);
+        return;
+    }
+    KeyBindings& bindings = KeyBindings::shared();
+    if (!bindings.capturing().empty()) {
+        // The settings wait for a key: this press is it, not a move.
+        if (const std::string name = keyName(sym); !name.empty()) {
+            Input::setLastDevice(InputDevice::Keyboard);
+            bindings.capture(name);
+        }
+        return;
+    }
+    std::vector<KeyCode> keys = keysFor(sym, bindings);
+    if (keys.empty()) return;
+    Input::setLastDevice(InputDevice::Keyboard);
+    for (KeyCode key : keys)
+        hold(key, source);
+    std::vector<KeyCode>& held = keyHeld_[source];
+    held.insert(held.end(), keys.begin(), keys.end());
 }

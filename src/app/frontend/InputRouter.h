@@ -3,19 +3,23 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 // Only SDL's key code values: nothing here calls SDL, so headless runs need not load it.
 #include <SDL_keycode.h>
 
 #include "platform/core/Handle.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Vec2.h"
 
-// Turns what the player's devices did into the game's input. Keys become the game's keys (a key stays held
-// while any device holds it); the pointer is in canvas pixels and presses the UI: a tap presses what lies
+// Turns what the player's devices did into the game's input. Keys become the game's keys by the shared key
+// bindings (a key stays held while any device holds it; while the settings wait for a key, the next press
+// binds instead); the pointer is in canvas pixels and presses the UI: a tap presses what lies
 // under it when press and release land on the same control, a slider follows the drag, a scroll view
 // scrolls with a drag or the wheel, a text field takes focus and the typed text. The window's events reach
 // it through DeviceEvents; scripts call it directly.
@@ -45,13 +49,18 @@ class InputRouter {
     // Lets go of every key and the pointer (the window lost focus: nothing may stay held).
     void releaseAll();
 
-    // Keys of the game for the keyboard (arrows, Space, V, 1-5, Escape, Return).
-    static std::optional<KeyCode> keyFor(SDL_Keycode key);
+    // The name a key is bound by ("Left", "A", "1", "Space"); "" for a key the game does not read.
+    static std::string keyName(SDL_Keycode key);
+    // The game keys a keyboard key presses: the action bound to it, and Space, Escape, Return, Down as
+    // themselves.
+    static std::vector<KeyCode> keysFor(SDL_Keycode key, const KeyBindings& bindings);
     // A text field has the focus: the window then takes text input (the on-screen keyboard on phones).
     static bool wantsText();
 
   private:
     std::map<KeyCode, std::set<int>> holders_;
+    // What each keyboard key pressed when it went down.
+    std::map<int, std::vector<KeyCode>> keyHeld_;
     Vec2 pointer_;
     bool pointerHeld_ = false;
     Handle<Selectable> pressed_;

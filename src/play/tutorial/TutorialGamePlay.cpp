@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/level/Timer.h"
 #include "play/tutorial/TutorialHand.h"
@@ -24,18 +25,45 @@ const std::array<std::string, TutorialGamePlay::lastPage + 1>& TutorialGamePlay:
     return texts;
 }
 
-const std::string& TutorialGamePlay::pageText(int page, InputDevice device) {
-    // Pages 0 and 7 name no control.
-    static const std::array<std::string, lastPage + 1> keys{
-        pageTexts()[0],
-        "Use the Left and Right arrow keys to move.",
-        "Press V to hit the enemy.",
-        "Press the Up arrow to jump and attack the enemy on air.",
-        "Keys 1, 2 and 3 use the skills with powerful attacks.",
-        "Press 4 to summon the dragon to support.",
-        "Press 5 for the power-up: your attack rises by 30% and your defense by 50% for 15 seconds.",
-        pageTexts()[7],
-    };
+namespace {
+
+// "the Up arrow" for an arrow key, the key's name for the others.
+std::string keyPhrase(const std::string& key) {
+    if (key == "Left" || key == "Right" || key == "Up" || key == "Down") return "the " + key + " arrow";
+    return key;
+}
+
+// The keyboard's page, with the keys the player bound.
+std::string keyPage(int page) {
+    const KeyBindings& b = KeyBindings::shared();
+    const std::string& left = b.keyOf("moveLeft");
+    const std::string& right = b.keyOf("moveRight");
+    switch (page) {
+    case 1:
+        if (left == "Left" && right == "Right") return "Use the Left and Right arrow keys to move.";
+        return "Use " + keyPhrase(left) + " and " + keyPhrase(right) + " to move.";
+    case 2:
+        return "Press " + keyPhrase(b.keyOf("attack")) + " to hit the enemy.";
+    case 3:
+        return "Press " + keyPhrase(b.keyOf("jump")) + " to jump and attack the enemy on air.";
+    case 4:
+        return "Keys " + b.keyOf("skill1") + ", " + b.keyOf("skill2") + " and " + b.keyOf("skill3") +
+               " use the skills with powerful attacks.";
+    case 5:
+        return "Press " + keyPhrase(b.keyOf("skill4")) + " to summon the dragon to support.";
+    case 6:
+        return "Press " + keyPhrase(b.keyOf("skill5")) +
+               " for the power-up: your attack rises by 30% and your defense by 50% for 15 seconds.";
+    default:
+        // Pages 0 and 7 name no control.
+        return TutorialGamePlay::pageTexts()[static_cast<std::size_t>(
+            std::clamp(page, 0, TutorialGamePlay::lastPage))];
+    }
+}
+
+} // namespace
+
+std::string TutorialGamePlay::pageText(int page, InputDevice device) {
     static const std::array<std::string, lastPage + 1> pad{
         pageTexts()[0],
         "Use the left stick or the D-pad to move.",
@@ -46,10 +74,10 @@ const std::string& TutorialGamePlay::pageText(int page, InputDevice device) {
         "Press RT for the power-up: your attack rises by 30% and your defense by 50% for 15 seconds.",
         pageTexts()[7],
     };
-    const auto& texts = device == InputDevice::Keyboard ? keys
-                        : device == InputDevice::Pad    ? pad
-                                                        : pageTexts();
-    return texts[static_cast<std::size_t>(std::clamp(page, 0, lastPage))];
+    const int shown = std::clamp(page, 0, lastPage);
+    if (device == InputDevice::Keyboard) return keyPage(shown);
+    return device == InputDevice::Pad ? pad[static_cast<std::size_t>(shown)]
+                                      : pageTexts()[static_cast<std::size_t>(shown)];
 }
 
 const char* TutorialGamePlay::continueText(InputDevice device) {

@@ -55,7 +55,7 @@ class TutorialGamePlay : public Behaviour {
     static const std::array<std::string, lastPage + 1>& pageTexts();
     static const std::array<std::string, lastPage + 1>& pageStates();
     // A page's text worded for the device: keys for the keyboard, buttons for a pad, taps for touch.
-    static const std::string& pageText(int page, InputDevice device);
+    static std::string pageText(int page, InputDevice device);
     static const char* continueText(InputDevice device);
 
     // The overlay under the level's UI canvas, hidden until the level controller shows it (its

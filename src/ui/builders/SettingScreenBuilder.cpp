@@ -4,13 +4,52 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/DisplayMode.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/ui/Text.h"
 #include "ui/backup/BackupData.h"
 #include "ui/backup/BackupScreenBuilder.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/Setting.h"
+#include "ui/widgets/KeysPanel.h"
 #include "ui/widgets/VolumeSliders.h"
+
+namespace {
+
+using TD = RectTransformData;
+
+// The keyboard's keys, over the settings like the cloud backup; its Back returns to them.
+GameObject& buildKeys(RectTransform& parent) {
+    RectTransform& screen = UIBuilder::panel(parent, "Keys", TD::stretch());
+    // The backdrop catches presses meant for the settings under it.
+    UIBuilder::image(screen, "Backdrop", TD::stretch(), "ui/screen-back", Color{0.08f, 0.08f, 0.12f, 1});
+    UIBuilder::text(screen, "Title", TD::at(440, 10, 400, 56), "Keys", 36);
+    UIBuilder::text(screen, "Info", TD::at(240, 58, 800, 36),
+                    "Click an action, then press its new key. Escape cancels.", 24,
+                    Color{0.8f, 0.8f, 0.85f, 1});
+    KeysPanel::Parts parts;
+    float y = 100;
+    for (const KeyBindings::Action& action : KeyBindings::actions()) {
+        Button& row = UIBuilder::button(screen, std::string("Key_") + action.name, TD::at(390, y, 500, 44),
+                                        "ui/button", "", 24);
+        UIBuilder::text(row, "Action", TD::at(24, 0, 240, 44), action.label, 26, Color::white(),
+                        Text::Alignment::MiddleLeft)
+            .setRaycastTarget(false);
+        Text& key = UIBuilder::text(row, "Key", TD::at(260, 0, 216, 44), "", 26, Color::white(),
+                                    Text::Alignment::MiddleRight);
+        key.setRaycastTarget(false);
+        parts.rows.push_back({action.name, &row, &key});
+        y += 50;
+    }
+    parts.defaults =
+        &UIBuilder::button(screen, "Defaults", TD::at(540, 560, 200, 60), "ui/button", "Defaults");
+    parts.close = &UIBuilder::button(screen, "Close", TD::at(20, 10, 140, 56), "ui/button-back", "Back");
+    screen.gameObject().addComponent<KeysPanel>().wire(std::move(parts));
+    screen.gameObject().setActive(false);
+    return screen.gameObject();
+}
+
+} // namespace
 
 Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Setting", "Settings", menu);
@@ -48,9 +87,13 @@ Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
         menu.close(self);
     });
     // The cloud backup opens over the settings; its own Back returns to them.
-    Button& cloud = UIBuilder::button(frame, "CloudBackup", RectTransformData::at(490, 500, 300, 70),
+    Button& cloud = UIBuilder::button(frame, "CloudBackup", RectTransformData::at(330, 500, 300, 70),
                                       "ui/button", "Cloud backup");
     GameObject* backup = &BackupScreenBuilder::build(frame).gameObject();
     cloud.onClick.addListener([backup] { backup->setActive(true); });
+    Button& keysBtn =
+        UIBuilder::button(frame, "KeysButton", RectTransformData::at(650, 500, 300, 70), "ui/button", "Keys");
+    GameObject* keys = &buildKeys(frame);
+    keysBtn.onClick.addListener([keys] { keys->setActive(true); });
     return setting;
 }

@@ -5,14 +5,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/hero/ButtonTimeCountDown.h"
 
 namespace {
 
-// The skill keys and pad buttons, as the front-end maps them.
-constexpr std::array<const char*, 5> skillKeys = {"1", "2", "3", "4", "5"};
+// The pad buttons, as the front-end maps them; the keys are the player's bindings.
 constexpr std::array<const char*, 5> skillPads = {"LB", "RB", "Y", "B", "RT"};
 constexpr std::array<KeyCode, 5> skillCodes = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
                                                KeyCode::Alpha4, KeyCode::Alpha5};
@@ -21,7 +21,8 @@ constexpr float refusedSeconds = 0.4f;
 } // namespace
 
 std::string TouchControls::keyHint(int skill) {
-    return skill >= 0 && skill < 5 ? skillKeys[static_cast<std::size_t>(skill)] : "";
+    if (skill < 0 || skill >= 5) return "";
+    return KeyBindings::shortName(KeyBindings::shared().keyOf("skill" + std::to_string(skill + 1)));
 }
 
 std::string TouchControls::padHint(int skill) {
@@ -33,7 +34,7 @@ Text& TouchControls::addHint(const ButtonTimeCountDown& button, int skill, Parts
                                   keyHint(skill), 22, Color::yellow());
     label.setRaycastTarget(false);
     const KeyCode code = skillCodes[static_cast<std::size_t>(std::clamp(skill, 0, 4))];
-    parts.hints.push_back({&label, keyHint(skill), padHint(skill), &button, code});
+    parts.hints.push_back({&label, keyHint(skill), padHint(skill), &button, code, 0.0f, skill});
     return label;
 }
 
@@ -45,6 +46,14 @@ void TouchControls::wire(Parts parts) {
 
 void TouchControls::update() {
     if (Input::lastDevice() != device_) show(Input::lastDevice());
+    // A rebound key shows at once.
+    for (Hint& hint : parts_.hints) {
+        if (hint.skill < 0) continue;
+        std::string key = keyHint(hint.skill);
+        if (key == hint.key) continue;
+        hint.key = std::move(key);
+        if (hint.label != nullptr && device_ == InputDevice::Keyboard) hint.label->setText(hint.key);
+    }
     for (Hint& hint : parts_.hints) {
         hint.refused = std::max(0.0f, hint.refused - Time::unscaledDeltaTime());
         if (hint.button != nullptr && !hint.button->usable() && Input::getKeyDown(hint.code))

@@ -22,6 +22,7 @@ class TouchControls : public Behaviour {
         const ButtonTimeCountDown* button = nullptr;
         KeyCode code = KeyCode::Alpha1;
         float refused = 0.0f;
+        int skill = -1; // 0-4: its key follows the bindings
     };
     struct Parts {
         std::vector<GameObject*> controls;
@@ -33,7 +34,7 @@ class TouchControls : public Behaviour {
 
     bool shown() const { return shown_; }
 
-    // The labels the skill buttons carry, by skill (the keyboard's 1-5, the pad's buttons).
+    // The labels the skill buttons carry, by skill (the bound keys, the pad's buttons).
     static std::string keyHint(int skill);
     static std::string padHint(int skill);
     // A hint label at the top-left corner of a button, wired into parts.
