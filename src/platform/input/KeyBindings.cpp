@@ -19,8 +19,8 @@ constexpr std::array<KeyBindings::Action, KeyBindings::actionCount> actionTable 
 
 // Escape is not here: it cancels a capture and opens the pause.
 constexpr std::array<std::string_view, 14> namedKeys = {
-    "Left", "Right", "Up", "Down", "Space", "Return", "Tab", "Backspace", "Left Shift", "Right Shift",
-    "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt"};
+    "Left",      "Right",      "Up",          "Down",      "Space",      "Return",   "Tab",
+    "Backspace", "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt"};
 
 const std::string noKey;
 

@@ -13,7 +13,8 @@ void KeysPanel::wire(Parts parts) {
         const std::string action = row.action;
         row.button->onClick.addListener([action] { KeyBindings::shared().startCapture(action); });
     }
-    if (parts_.defaults != nullptr) parts_.defaults->onClick.addListener([] { KeyBindings::shared().restoreDefaults(); });
+    if (parts_.defaults != nullptr)
+        parts_.defaults->onClick.addListener([] { KeyBindings::shared().restoreDefaults(); });
     if (parts_.close != nullptr) {
         GameObject* self = &gameObject();
         parts_.close->onClick.addListener([self] { self->setActive(false); });
