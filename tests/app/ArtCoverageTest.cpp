@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -150,7 +152,10 @@ class SvgArtTest : public ::testing::Test {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-        root_ = fs::path(::testing::TempDir()) / "art-test";
+        // A folder of its own: ctest runs this fixture's cases side by side.
+        root_ = fs::path(::testing::TempDir()) /
+                ("art-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "-" + std::to_string(getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "icon");
         write("icon/red", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
