@@ -23,6 +23,7 @@
 #include "ui/inventory/ResItemInfoPanel.h"
 #include "ui/inventory/ScrollItemInfoPanel.h"
 #include "ui/inventory/SellPop.h"
+#include "ui/inventory/WalletWindow.h"
 #include "ui/menu/EscapeCloser.h"
 
 namespace {
@@ -293,19 +294,11 @@ GameObject& buildInventoryScreen(GameObject& canvas) {
                   .sellPop = &sellPop});
 
     // The screen: a full-canvas window of its own.
-    Canvas& rootCanvas = UIBuilder::canvas("Accessories", screenOrder, &canvas);
-    GameObject& root = rootCanvas.gameObject();
-    root.setActive(false);
-    root.addComponent<RectTransform>(TD::stretch());
-    UIBuilder::image(rootCanvas, "Background", TD::stretch(), "ui/inventory-bg",
-                     Color{0.08f, 0.08f, 0.12f, 1});
-    UIBuilder::text(rootCanvas, "Title", box(640, 40, 400, 50), "Inventory", 36);
-    UIBuilder::image(rootCanvas, "GoldIcon", box(800, 40, 36, 36), "icon/gold");
-    Text& gold = UIBuilder::text(rootCanvas, "Gold", box(880, 40, 110, 40), "", 24, Color::yellow(),
-                                 Text::Alignment::MiddleLeft);
-    UIBuilder::image(rootCanvas, "RubyIcon", box(980, 40, 36, 36), "icon/ruby");
-    Text& ruby = UIBuilder::text(rootCanvas, "Ruby", box(1060, 40, 110, 40), "", 24, Color::magenta(),
-                                 Text::Alignment::MiddleLeft);
+    const WalletWindow window = WalletWindow::build(canvas, "Accessories", "Inventory", screenOrder);
+    Canvas& rootCanvas = *window.canvas;
+    GameObject& root = *window.root;
+    Text& gold = *window.gold;
+    Text& ruby = *window.ruby;
 
     Animator& animator = root.addComponent<Animator>(
         std::vector<Animator::State>{{"popupOpen", 0.3f, false}, {"popupClose", 0.3f, false}});

@@ -12,6 +12,7 @@
 #include "ui/crafting/CraftItem.h"
 #include "ui/crafting/GotItemPopup.h"
 #include "ui/crafting/ResItemWrapper.h"
+#include "ui/inventory/WalletWindow.h"
 
 namespace {
 
@@ -95,19 +96,11 @@ Button& priceButton(RectTransform& bench, const std::string& name, float x, cons
 CraftItem& buildCraftScreen(GameObject& canvas) {
     GotItemPopup& gotItem = buildGotItem(canvas);
 
-    Canvas& rootCanvas = UIBuilder::canvas("CraftItem", screenOrder, &canvas);
-    GameObject& root = rootCanvas.gameObject();
-    root.setActive(false);
-    root.addComponent<RectTransform>(TD::stretch());
-    UIBuilder::image(rootCanvas, "Background", TD::stretch(), "ui/inventory-bg",
-                     Color{0.08f, 0.08f, 0.12f, 1});
-    UIBuilder::text(rootCanvas, "Title", box(640, 40, 400, 50), "Craft", 36);
-    UIBuilder::image(rootCanvas, "GoldIcon", box(800, 40, 36, 36), "icon/gold");
-    Text& gold = UIBuilder::text(rootCanvas, "Gold", box(880, 40, 110, 40), "", 24, Color::yellow(),
-                                 Text::Alignment::MiddleLeft);
-    UIBuilder::image(rootCanvas, "RubyIcon", box(980, 40, 36, 36), "icon/ruby");
-    Text& ruby = UIBuilder::text(rootCanvas, "Ruby", box(1060, 40, 110, 40), "", 24, Color::magenta(),
-                                 Text::Alignment::MiddleLeft);
+    const WalletWindow window = WalletWindow::build(canvas, "CraftItem", "Craft", screenOrder);
+    Canvas& rootCanvas = *window.canvas;
+    GameObject& root = *window.root;
+    Text& gold = *window.gold;
+    Text& ruby = *window.ruby;
     CraftItem& screen = addWindow<CraftItem>(root);
 
     CraftItem::Parts parts;
