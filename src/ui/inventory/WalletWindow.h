@@ -13,5 +13,6 @@ struct WalletWindow {
     Text* gold = nullptr;
     Text* ruby = nullptr;
 
-    static WalletWindow build(GameObject& parent, const std::string& name, const std::string& title, int order);
+    static WalletWindow build(GameObject& parent, const std::string& name, const std::string& title,
+                              int order);
 };
