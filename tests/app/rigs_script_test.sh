@@ -33,7 +33,7 @@ mkdir -p "$shots"
 check "the rigs script runs to its end" test $? -eq 0
 check "and leaves nothing on stderr" test ! -s "$work/err"
 cat "$work/err"
-for picture in rigs-foes rigs-attack rigs-attack-2 rigs-fight rigs-defeat; do
+for picture in rigs-foes rigs-attack rigs-attack-2 rigs-fight rigs-defeat rigs-result; do
     check "shot $picture.png was taken" test -s "$shots/$picture.png"
 done
 
