@@ -12,8 +12,8 @@ namespace {
     throw ContentError(source + ": member " + member + " " + why);
 }
 
-void pair(const nlohmann::ordered_json& part, const char* name, const std::string& source, const std::string& at,
-          bool required, float& x, float& y) {
+void pair(const nlohmann::ordered_json& part, const char* name, const std::string& source,
+          const std::string& at, bool required, float& x, float& y) {
     const auto it = part.find(name);
     if (it == part.end()) {
         if (required) fail(source, at + "." + name, "is missing");

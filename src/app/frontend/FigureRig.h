@@ -30,7 +30,7 @@ class FigureRig {
     static std::filesystem::path fileOf(const std::filesystem::path& artRoot, const std::string& figure);
 
     const std::vector<Part>& parts() const { return parts_; } // in draw order
-    float shadow() const { return shadow_; }                   // the ground shadow's width, in heights
+    float shadow() const { return shadow_; }                  // the ground shadow's width, in heights
 
   private:
     std::vector<Part> parts_;

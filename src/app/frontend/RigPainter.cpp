@@ -136,8 +136,8 @@ void RigPainter::draw(const Figure& f) {
     for (const FigureRig::Part& part : rig->parts()) {
         const SkeletonPose::Bone* bone = pose.find(*f.skeleton, part.bone);
         if (!bone) continue;
-        SDL_Texture* tex =
-            texture(part.art, stepped(part.width * f.height * scale), stepped(part.height * f.height * scale));
+        SDL_Texture* tex = texture(part.art, stepped(part.width * f.height * scale),
+                                   stepped(part.height * f.height * scale));
         if (!tex) continue;
         // The picture's corners as the rest pose has them, turned and carried with the bone.
         const float turn = bone->turn * degToRad, cs = std::cos(turn), sn = std::sin(turn);
@@ -166,7 +166,8 @@ void RigPainter::draw(const Figure& f) {
 void RigPainter::bareBones(const Figure& f) {
     shadow(f, 0.45f);
     const Place place{f.feet, f.height, f.facing >= 0.0f ? 1.0f : -1.0f};
-    Color c = Shapes::lerp(Shapes::multiply(boneColor, f.tint), Color::white(), std::clamp(f.flash, 0.0f, 1.0f));
+    Color c =
+        Shapes::lerp(Shapes::multiply(boneColor, f.tint), Color::white(), std::clamp(f.flash, 0.0f, 1.0f));
     c.a *= f.alpha;
     const float width = std::max(3.0f, f.height * 0.07f);
     if (!f.skeleton || f.skeleton->bones().empty()) {

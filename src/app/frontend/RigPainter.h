@@ -22,8 +22,8 @@ class RigPainter {
         std::string artId;                      // the figure's animation file name: "orc", "hero"
         const SkeletonData* skeleton = nullptr; // its bones and clips
         std::string clip;
-        float time = 0.0f; // seconds into the clip
-        Vec2 feet;         // canvas pixels
+        float time = 0.0f;   // seconds into the clip
+        Vec2 feet;           // canvas pixels
         float height = 0.0f; // canvas pixels
         float facing = 1.0f; // +1 right, -1 left
         Color tint = Color::white();
@@ -53,6 +53,6 @@ class RigPainter {
     SDL_Renderer* r_;
     std::filesystem::path root_;
     std::unordered_map<std::string, std::unique_ptr<FigureRig>> rigs_; // null: none
-    std::unordered_map<std::string, Texture> textures_;               // "art@WxH"
-    std::set<std::string> broken_;                                    // arts that did not rasterise
+    std::unordered_map<std::string, Texture> textures_;                // "art@WxH"
+    std::set<std::string> broken_;                                     // arts that did not rasterise
 };

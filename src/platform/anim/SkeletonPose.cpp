@@ -87,5 +87,6 @@ SkeletonPose SkeletonPose::of(const SkeletonData& data, const std::string& clip,
 
 const SkeletonPose::Bone* SkeletonPose::find(const SkeletonData& data, const std::string& name) const {
     const int i = data.boneIndex(name);
-    return i < 0 || static_cast<std::size_t>(i) >= bones_.size() ? nullptr : &bones_[static_cast<std::size_t>(i)];
+    return i < 0 || static_cast<std::size_t>(i) >= bones_.size() ? nullptr
+                                                                 : &bones_[static_cast<std::size_t>(i)];
 }

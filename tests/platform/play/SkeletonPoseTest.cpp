@@ -109,8 +109,8 @@ TEST(SkeletonPoseTest, KeysBlendLinearlyAndTheLastOneHolds) {
     };
     const Case cases[] = {
         {-1.0f, 270.0f, 0.0f}, // before the first key: the first
-        {0.0f, 270.0f, 0.0f},  {0.5f, 315.0f, 0.1f}, {1.0f, 360.0f, 0.2f},
-        {9.0f, 360.0f, 0.2f}, // a one-shot clip that has ended holds its last key
+        {0.0f, 270.0f, 0.0f},  {0.5f, 315.0f, 0.1f},
+        {1.0f, 360.0f, 0.2f},  {9.0f, 360.0f, 0.2f}, // a one-shot clip that has ended holds its last key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);
