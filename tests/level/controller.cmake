@@ -5,4 +5,5 @@ talvorin_test(level_controller_tests
   ${CMAKE_CURRENT_LIST_DIR}/EndTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelWindowsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HudLayoutTest.cpp
 )
