@@ -3,8 +3,8 @@
 # won to 1-4, the menu tours done, a level 41 hero strong enough to reach Tyrant in 1-5 by keys). Pass a
 # third argument to keep the pictures in that folder for looking at them.
 set -u
-bin="$1"
-scripts="$2"
+bin="$(realpath "$1")"
+scripts="$(realpath "$2")"
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 shots="${3:-$work/shots}"
 
