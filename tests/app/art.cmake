@@ -4,3 +4,6 @@ target_link_libraries(app_art_tests PRIVATE talvorin_frontend)
 # The art script: the main screens pictured from a save holding every material.
 add_test(NAME app_art_script COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/art_script_test.sh $<TARGET_FILE:talvorin>
          ${CMAKE_CURRENT_LIST_DIR}/scripts)
+# The chapters' backdrops pictured: the menu, both maps, a level of each.
+add_test(NAME app_backdrop_script COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/backdrop_script_test.sh
+         $<TARGET_FILE:talvorin> ${CMAKE_CURRENT_LIST_DIR}/scripts)

@@ -65,27 +65,27 @@ bool BackdropPainter::rasterise(const BackdropLayer& layer, Strip& out) {
     } else {
         SDL_SetError("no svg element");
     }
-    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!argb || argb->w <= 0 || argb->h <= 0) {
+    if (!loaded || loaded->w <= 0 || loaded->h <= 0 || loaded->format->BytesPerPixel != 4) {
         Log::warning("art: " + path.string() + " could not be drawn (" + SDL_GetError() +
                      "); the backdrop goes on without that layer");
-        if (argb) SDL_FreeSurface(argb);
+        if (loaded) SDL_FreeSurface(loaded);
         return false;
     }
-    int opaqueFrom = argb->h;
-    while (opaqueFrom > 0) {
+    // The rows from which the strip is opaque all the way down, read in the loader's own format.
+    const Uint32 amask = loaded->format->Amask;
+    int opaqueFrom = loaded->h;
+    while (opaqueFrom > 0 && amask != 0) {
         const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                            static_cast<std::ptrdiff_t>(opaqueFrom - 1) * argb->pitch);
-        if (!std::all_of(row, row + argb->w, [](Uint32 p) { return (p >> 24) == 255; })) break;
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(loaded->pixels) +
+                                            static_cast<std::ptrdiff_t>(opaqueFrom - 1) * loaded->pitch);
+        if (!std::all_of(row, row + loaded->w, [amask](Uint32 p) { return (p & amask) == amask; })) break;
         --opaqueFrom;
     }
-    out.texture = SDL_CreateTextureFromSurface(r_, argb);
-    out.width = argb->w;
-    out.height = argb->h;
+    out.texture = SDL_CreateTextureFromSurface(r_, loaded);
+    out.width = loaded->w;
+    out.height = loaded->h;
     out.opaqueFrom = opaqueFrom;
-    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
     if (!out.texture) {
         Log::warning("art: " + path.string() + " could not be made a texture (" + SDL_GetError() + ")");
         return false;
@@ -94,6 +94,11 @@ bool BackdropPainter::rasterise(const BackdropLayer& layer, Strip& out) {
 }
 
 bool BackdropPainter::paint(const Backdrop& backdrop, float cameraX) {
+    // Another chapter's strips are not kept: a level shows one backdrop.
+    if (backdrop.id() != shown_) {
+        clear();
+        shown_ = backdrop.id();
+    }
     const std::vector<BackdropLayer>& layers = backdrop.layers();
     std::vector<const Strip*> strips;
     bool any = false;

@@ -40,5 +40,6 @@ class BackdropPainter {
     std::filesystem::path root_;
     std::unordered_map<std::string, Strip> strips_;
     std::set<std::string> broken_;
+    std::string shown_; // the backdrop the strips are of
     float scale_ = 1.0f;
 };

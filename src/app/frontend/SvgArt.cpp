@@ -20,6 +20,9 @@ namespace {
 constexpr int sizeStep = 8;
 // Textures kept before the cache starts over (a few screens' worth of icons).
 constexpr size_t textureLimit = 384;
+// A texture of more pixels than this (a screen's background) is used twice, when the sprite cache first
+// shows it and when it makes its own copy, and then let go instead of being kept twice.
+constexpr int largePixels = 256 * 256;
 
 int stepped(float px) {
     const int n = std::max(1, static_cast<int>(std::ceil(px)));
@@ -208,10 +211,27 @@ SDL_Texture* SvgArt::raster(const std::string& sprite, int width, int height,
     return texture;
 }
 
-const SvgArt::Texture* SvgArt::texture(const std::string& sprite, int width, int height,
-                                       const std::optional<Color>& recolour) {
+std::string SvgArt::keyOf(const std::string& sprite, int width, int height,
+                          const std::optional<Color>& recolour) {
     std::string key = sprite + '@' + std::to_string(width) + 'x' + std::to_string(height);
     if (recolour) key += recolour->toHex();
+    return key;
+}
+
+void SvgArt::releaseIfLarge(const std::string& sprite, int width, int height,
+                            const std::optional<Color>& recolour) {
+    const std::string key = keyOf(sprite, width, height, recolour);
+    auto it = textures_.find(key);
+    if (it == textures_.end() || it->second.width * it->second.height <= largePixels) return;
+    if (++it->second.uses < 2 || released_.contains(key)) return;
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+    released_.insert(key);
+}
+
+const SvgArt::Texture* SvgArt::texture(const std::string& sprite, int width, int height,
+                                       const std::optional<Color>& recolour) {
+    const std::string key = keyOf(sprite, width, height, recolour);
     auto it = textures_.find(key);
     if (it == textures_.end()) {
         if (textures_.size() >= textureLimit) clear();
@@ -281,5 +301,6 @@ bool SvgArt::draw(const std::string& sprite, const Rect& box, Color tint) {
     SDL_SetTextureColorMod(t.texture, channel(mod.r), channel(mod.g), channel(mod.b));
     SDL_SetTextureAlphaMod(t.texture, channel(mod.a));
     SDL_RenderCopyF(r_, t.texture, nullptr, &dst);
+    releaseIfLarge(sprite, w, h, recolour);
     return true;
 }

@@ -52,6 +52,7 @@ class SvgArt {
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        int uses = 0;
     };
     const std::optional<std::filesystem::path>& file(const std::string& sprite);
     // The file's style, read once.
@@ -61,6 +62,10 @@ class SvgArt {
                            const std::optional<Color>& recolour);
     SDL_Texture* raster(const std::string& sprite, int width, int height,
                         const std::optional<Color>& recolour, Texture& out);
+    static std::string keyOf(const std::string& sprite, int width, int height,
+                             const std::optional<Color>& recolour);
+    void releaseIfLarge(const std::string& sprite, int width, int height,
+                        const std::optional<Color>& recolour);
     // `mod` is the colour and alpha the copies are multiplied by.
     bool drawSliced(const std::string& sprite, const Style& style, const Rect& box, Color mod,
                     const std::optional<Color>& recolour, float scale);
@@ -71,5 +76,7 @@ class SvgArt {
     std::unordered_map<std::string, std::optional<std::filesystem::path>> files_;
     std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<std::string, Style> styles_;
+    // Large pictures let go once the sprite cache has its own copy; one made again is kept.
+    std::set<std::string> released_;
     std::set<std::string> broken_;
 };
