@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/frontend/ArtCatalogue.h"
+#include "app/frontend/BackdropPainter.h"
 #include "app/frontend/NineSlice.h"
 #include "app/frontend/SpritePainter.h"
 #include "app/frontend/SvgArt.h"
@@ -25,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Backdrop.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "support/TestEngine.h"
@@ -299,10 +301,11 @@ TEST_F(SvgArtTest, AFrameStretchesItsMiddleAndATonedFileTakesTheTintAsItsColour)
     const Case cases[] = {
         {"untinted, as authored", Color::white(), {64, 64, 64}, {128, 128, 128}},
         {"tinted with its tone, as authored", {0.251f, 0.251f, 0.251f, 1}, {64, 64, 64}, {128, 128, 128}},
+        // The rim, a third of the way from the tone to white, stays a third of the way from the tint.
         {"tinted, the tint is its face and the rim keeps its shade",
          {0.5f, 0.25f, 0, 1},
          {128, 64, 0},
-         {255, 128, 0}},
+         {170, 128, 85}},
     };
     for (const Case& c : cases) {
         clear();
@@ -313,6 +316,7 @@ TEST_F(SvgArtTest, AFrameStretchesItsMiddleAndATonedFileTakesTheTintAsItsColour)
         EXPECT_NEAR(face.b, c.face[2], 2) << c.what;
         EXPECT_NEAR(rim.r, c.rim[0], 2) << c.what;
         EXPECT_NEAR(rim.g, c.rim[1], 2) << c.what;
+        EXPECT_NEAR(rim.b, c.rim[2], 2) << c.what;
     }
     // Only colour values change, never an id that looks like one.
     EXPECT_EQ(
@@ -322,6 +326,47 @@ TEST_F(SvgArtTest, AFrameStretchesItsMiddleAndATonedFileTakesTheTintAsItsColour)
     // Insets that leave no middle make no frame.
     EXPECT_FALSE(SvgArt::styleOf(R"(<svg viewBox="0 0 20 20" data-slice="10">)").slice);
     EXPECT_TRUE(SvgArt::styleOf(R"(<svg viewBox="0 0 30 20" data-slice="10 5 10 5">)").slice);
+}
+
+TEST_F(SvgArtTest, ABackdropsLayersScrollByTheirFactorAndRepeat) {
+    fs::create_directories(root_ / "backdrop");
+    // A still sky, red then green; a near layer moving with the world, blue on its left quarter.
+    write("backdrop/sky",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64"><rect width="32")"
+          R"( height="64" fill="#ff0000"/><rect x="32" width="32" height="64" fill="#00ff00"/></svg>)");
+    write("backdrop/near", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32">)"
+                           R"(<rect width="16" height="32" fill="#0000ff"/></svg>)");
+    BackdropLayer sky{"backdrop/sky", 0.0f, 0, 64, 64, true};
+    BackdropLayer near{"backdrop/near", 1.0f, 32, 32, 64, true};
+    Backdrop backdrop;
+    backdrop.show("test", {sky, near});
+    BackdropPainter painter(renderer_, root_);
+    struct Case {
+        float cameraX; // world units, 64 canvas pixels each
+        int x, y;
+        int rgb[3];
+    };
+    const Case cases[] = {
+        {0.0f, 8, 8, {255, 0, 0}},     {0.0f, 40, 8, {0, 255, 0}},
+        {0.0f, 8, 40, {0, 0, 255}},    {0.0f, 40, 40, {0, 255, 0}}, // the sky shows through the near layer
+        {0.25f, 8, 40, {255, 0, 0}},   // a quarter unit on, the blue has moved 16 pixels left, off the canvas
+        {0.25f, 52, 40, {0, 0, 255}},  // and the next copy brings it in from the right
+        {0.25f, 40, 8, {0, 255, 0}},   // the sky has not moved
+        {-0.25f, 24, 40, {0, 0, 255}}, // going back it moves right
+    };
+    for (const Case& c : cases) {
+        clear();
+        ASSERT_TRUE(painter.paint(backdrop, c.cameraX));
+        const SDL_Color px = pixel(c.x, c.y);
+        EXPECT_EQ(px.r, c.rgb[0]) << c.cameraX << " at " << c.x << "," << c.y;
+        EXPECT_EQ(px.g, c.rgb[1]) << c.cameraX << " at " << c.x << "," << c.y;
+        EXPECT_EQ(px.b, c.rgb[2]) << c.cameraX << " at " << c.x << "," << c.y;
+    }
+    EXPECT_EQ(painter.stripCount(), 2u) << "each layer rasterised once";
+    // A layer whose picture is missing is left out; with none left there is nothing to draw.
+    Backdrop lost;
+    lost.show("lost", {BackdropLayer{"backdrop/none", 0.0f, 0, 64, 64, true}});
+    EXPECT_FALSE(painter.paint(lost, 0.0f));
 }
 
 TEST_F(SvgArtTest, AnImageInAnAnimatorStateUsesThatStatesPicture) {

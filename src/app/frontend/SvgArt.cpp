@@ -151,8 +151,10 @@ SvgArt::Style SvgArt::styleOf(const std::string& text) {
 std::string SvgArt::recoloured(const std::string& text, Color tone, Color tint) {
     // Only colour values: an attribute's or a style's, never an id that happens to look like one.
     static const std::regex colour("((?:fill|stroke|stop-color|color)\\s*[=:]\\s*\"?)#([0-9a-fA-F]{6})\\b");
+    // Darker than the tone scales with it; lighter keeps its way toward white (how a rim is shaded).
     auto scaled = [&](float c, float from, float to) {
-        return std::clamp(from > 0.004f ? c * to / from : to, 0.0f, 1.0f);
+        if (c <= from) return std::clamp(from > 0.004f ? c * to / from : to, 0.0f, 1.0f);
+        return std::clamp(to + (1.0f - to) * (c - from) / (1.0f - from), 0.0f, 1.0f);
     };
     std::string out;
     auto last = text.cbegin();

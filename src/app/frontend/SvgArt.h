@@ -19,9 +19,10 @@
 // Two attributes of a file's svg element change how it is drawn:
 //   data-slice="l t r b"  a frame: drawn over the whole box, its corners (insets in view-box units, one
 //                         unit a canvas pixel) keep their size and its edges and middle stretch;
-//   data-tone="#rrggbb"   the colour the screens' tints stand for: a tint recolours the file, every colour
-//                         in it scaled by tint / tone, so its shades stay; untinted (white) or tinted with
-//                         the tone itself it is drawn as authored. Without it, a tint multiplies.
+//   data-tone="#rrggbb"   the colour the screens' tints stand for: a tint recolours the file, the tone
+//                         becoming the tint, darker colours scaled with it and lighter ones kept as far on
+//                         their way to white, so rims and gloss keep their shades; untinted (white) or
+//                         tinted with the tone itself it is drawn as authored. Without it, a tint multiplies.
 class SvgArt {
   public:
     struct Style {
@@ -31,7 +32,7 @@ class SvgArt {
     };
     // What the svg element of a file's text declares.
     static Style styleOf(const std::string& text);
-    // The text with every colour in it scaled channel by channel by tint / tone.
+    // The text with every colour in it moved channel by channel as the tone moves to the tint.
     static std::string recoloured(const std::string& text, Color tone, Color tint);
 
     SvgArt(SDL_Renderer* renderer, std::filesystem::path root);
