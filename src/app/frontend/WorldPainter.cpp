@@ -12,9 +12,11 @@
 #include "app/frontend/SpriteCache.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Backdrop.h"
 #include "platform/ui/Canvas.h"
 #include "play/world/HealthBar.h"
 #include "play/world/HitFlash.h"
@@ -65,7 +67,8 @@ bool offCanvas(const Rect& b) {
 } // namespace
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites)
-    : r_(renderer), sprites_(sprites), layers_(renderer), rigs_(renderer, ArtCatalogue::defaultRoot()) {
+    : r_(renderer), sprites_(sprites), layers_(renderer), rigs_(renderer, ArtCatalogue::defaultRoot()),
+      backdrop_(renderer, Resources::root() / "art") {
 }
 
 Color WorldPainter::tintFor(const std::string& tag, bool boss) {
@@ -91,6 +94,8 @@ void WorldPainter::paint(const WorldView& view) {
 }
 
 void WorldPainter::background(const WorldView& view) {
+    if (const Backdrop* backdrop = Backdrop::current())
+        if (backdrop_.paint(*backdrop, view.camera().x)) return;
     const float w = Canvas::referenceWidth, h = Canvas::referenceHeight;
     // Opaque fills, drawn without blending.
     S::verticalGradient(r_, {0, 0, w, h * 0.62f}, {0.16f, 0.2f, 0.4f, 1}, {0.86f, 0.62f, 0.52f, 1});

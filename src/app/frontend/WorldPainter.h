@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "app/frontend/BackdropPainter.h"
 #include "app/frontend/LayerCache.h"
 #include "app/frontend/RigPainter.h"
 #include "app/frontend/WorldView.h"
@@ -23,7 +24,10 @@ class WorldPainter {
     WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites);
 
     void paint(const WorldView& view);
-    void setPixelScale(float scale) { layers_.setPixelScale(scale); }
+    void setPixelScale(float scale) {
+        layers_.setPixelScale(scale);
+        backdrop_.setPixelScale(scale);
+    }
 
     // Hero blue, enemies red, bosses darker; others a neutral violet.
     static Color tintFor(const std::string& tag, bool boss);
@@ -43,6 +47,8 @@ class WorldPainter {
     SpriteCache* sprites_;
     LayerCache layers_;
     RigPainter rigs_;
+    // The chapter's scenery; the hills below are drawn only where a level has none.
+    BackdropPainter backdrop_;
     // Skill effects seen this frame, drawn over the figures.
     std::vector<std::pair<Rect, std::string>> effects_;
 };

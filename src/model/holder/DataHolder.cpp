@@ -29,6 +29,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
@@ -157,6 +158,7 @@ void DataHolder::initPref() {
     skillDefine_->load();
     videoGiftDefine_->load();
     levelDatas_ = LevelData::loadAuthoredList();
+    backdrops_.load(LevelData::mapCount, Resources::root() / "art");
     const std::vector<DataModel*> records = startUpRecords();
     for (DataModel* record : records)
         withAuthoredDefault(*record);

@@ -6,6 +6,7 @@
 
 #include "model/data/Records.h"
 #include "platform/core/Behaviour.h"
+#include "platform/render/BackdropTable.h"
 
 class Inventory;
 class PlayerData;
@@ -68,6 +69,8 @@ class DataHolder : public Behaviour {
     EnemiesDefine* enemiesDefine() const { return enemiesDefine_.get(); }
     TutorialData* tutorialData() const { return tutorialData_.get(); }
     const std::vector<std::unique_ptr<LevelData>>& levelDatas() const { return levelDatas_; }
+    // The chapters' scenery behind a level.
+    const BackdropTable& backdrops() const { return backdrops_; }
     // The loading screen of the current scene, which registers itself; none between scenes.
     LoadingHelper* loadingHelper() const { return loadingHelper_; }
     void setLoadingHelper(LoadingHelper* helper) { loadingHelper_ = helper; }
@@ -130,6 +133,7 @@ class DataHolder : public Behaviour {
     std::unique_ptr<TutorialData> tutorialData_;
     LoadingHelper* loadingHelper_ = nullptr;
     std::vector<std::unique_ptr<LevelData>> levelDatas_;
+    BackdropTable backdrops_;
     bool willShow3Ruby_ = false;
     Records::Parts records_;
 

@@ -14,6 +14,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Backdrop.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/enemies/BossInfo.h"
 #include "play/enemies/EnemiesPooling.h"
@@ -148,6 +149,7 @@ World buildArena() {
     GameObject& backgrounds = SceneManager::createObject("Backgrounds");
     auto& control = backgrounds.addComponent<BackgroundControl>();
     BackgroundControl::Parts scenery;
+    scenery.backdrop = &backgrounds.addComponent<Backdrop>();
     GameObject& far = worldObject("layerBG2", &backgrounds, {0.0f, 3.0f, 10.0f});
     w.layerBG2 = &far;
     CameraFollow::Parts view;
