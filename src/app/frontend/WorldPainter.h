@@ -11,13 +11,13 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
 
-class GameObject;
-class SkeletonAnimation;
+class FigureRenderer;
 class SpriteCache;
 
-// Draws the level's world without knowing its classes: a parallax sky and hills by the camera's x, the
-// floors (colliders tagged "platform"), pickups and skill effects by their colliders' tags, and every
-// active skeleton as a figure posed by its clip, coloured by the tag of its object or the nearest parent.
+// Draws the world from its render components alone: a parallax sky and hills by the camera's x, then the
+// sprite renderers in drawing order (a built-in world drawing for its art id, else the sprite of that
+// name) with each figure renderer posed by the clip and time of its skeleton, then sparks, health bars
+// and floating numbers.
 class WorldPainter {
   public:
     WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites);
@@ -25,10 +25,8 @@ class WorldPainter {
     void paint(const WorldView& view);
     void setPixelScale(float scale) { layers_.setPixelScale(scale); }
 
-    // Hero blue, enemies red, bosses darker; others a neutral violet.
-    static Color tintFor(const std::string& tag, bool boss);
-    // The first tag other than "Untagged" on the object or its parents.
-    static std::string tagOf(const GameObject& obj);
+    // The art ids drawn here rather than by a sprite: floors, ground pickups and skill effects.
+    static bool hasBuiltIn(const std::string& art);
 
   private:
     enum class Build { Humanoid, Winged, Beast };
@@ -39,13 +37,15 @@ class WorldPainter {
         Color tint;
         float time; // seconds into the clip
         FigurePose pose;
-        Build build;
+        std::string art; // the figure file's name
     };
 
     void background(const WorldView& view);
-    void colliders(const WorldView& view);
-    void figures(const WorldView& view);
-    void effects();
+    void pictures(const WorldView& view);
+    // False when the art id has no built-in drawing.
+    bool builtIn(const WorldView& view, const std::string& art, const Rect& box);
+    void figure(const WorldView& view, const FigureRenderer& renderer);
+    static Build buildOf(const std::string& art, const FigurePose& pose);
     // Combat feedback over the figures: sparks, foes' health bars, floating damage numbers.
     void feedback(const WorldView& view);
     void digits(const std::string& text, Vec2 centre, float height, Color color);
@@ -58,6 +58,4 @@ class WorldPainter {
     SDL_Renderer* r_;
     SpriteCache* sprites_;
     LayerCache layers_;
-    // Skill effects seen this frame, drawn over the figures.
-    std::vector<std::pair<Rect, std::string>> effects_;
 };
