@@ -131,4 +131,20 @@ TEST_F(RenderContractTest, APickedUpCoinIsNoLongerDrawnAndABossIsDressedAsOne) {
     EXPECT_NEAR(look->height(), height, 1e-4f) << "a boss's look stays on a foe used again";
 }
 
+TEST_F(RenderContractTest, TheLevelsCameraShakesThePictureAsItsShakeStatesSay) {
+    RenderCamera* cam = RenderCamera::current();
+    ASSERT_NE(cam, nullptr);
+    gm->camAni(0.0f, "cameraIdle"); // not a shake
+    t.engine().stepFixed();
+    EXPECT_EQ(cam->shakeStrength(), 0.0f);
+    gm->camAni(0.2f, "cameraVibrate4");
+    t.advance(0.1f);
+    EXPECT_EQ(cam->shakeStrength(), 0.0f) << "shaking before its delay";
+    t.advance(0.15f);
+    EXPECT_GT(cam->shakeStrength(), 0.1f);
+    t.advance(0.6f);
+    EXPECT_EQ(cam->shakeStrength(), 0.0f) << "still shaking after its time";
+    EXPECT_EQ(cam->seenFrom(), cam->viewPosition());
+}
+
 } // namespace
