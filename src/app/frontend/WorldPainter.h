@@ -1,7 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <SDL.h>
 
@@ -25,7 +23,7 @@ class WorldPainter {
     void paint(const WorldView& view);
     void setPixelScale(float scale) { layers_.setPixelScale(scale); }
 
-    // The art ids drawn here rather than by a sprite: floors, ground pickups and skill effects.
+    // The art ids drawn here rather than by a sprite: the floor and the skill effects.
     static bool hasBuiltIn(const std::string& art);
 
   private:
