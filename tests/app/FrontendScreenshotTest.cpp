@@ -164,7 +164,7 @@ TEST_F(FrameTest, FillAmountShowsPartOfAnImage) {
     }
 }
 
-TEST_F(FrameTest, TheWorldIsSeenThroughTheRenderCameraWithFiguresInTheirTint) {
+TEST_F(FrameTest, TheWorldIsSeenThroughTheRenderCameraWithEachFigureInItsOwnColours) {
     TestEngine t(TestEngine::Options{.startGame = false});
     SceneManager::createObject("View").addComponent<RenderCamera>().setViewPosition({10.0f, 2.0f, -10.0f});
     GameObject& floor = SceneManager::createObject("Floor");
@@ -173,7 +173,7 @@ TEST_F(FrameTest, TheWorldIsSeenThroughTheRenderCameraWithFiguresInTheirTint) {
     floorArt.setSprite("world/floor");
     floorArt.setBox({40.0f, 1.0f, 0.0f});
     // The figure sits on a child, as in a level; names and tags play no part.
-    auto figure = [](const std::string& art, Vec3 at, float height, Color tint) {
+    auto figure = [](const std::string& art, Vec3 at, float height) {
         GameObject& root = SceneManager::createObject("Someone");
         root.transform().setLocalPosition(at);
         GameObject& visual = SceneManager::createObject("visual", &root);
@@ -181,10 +181,9 @@ TEST_F(FrameTest, TheWorldIsSeenThroughTheRenderCameraWithFiguresInTheirTint) {
         auto& f = visual.addComponent<FigureRenderer>();
         f.setSprite(art);
         f.setHeight(height);
-        f.setTint(tint);
     };
-    figure("hero", {10.0f, 0.0f, 0.0f}, 2.2f, {0.25f, 0.5f, 0.95f, 1});
-    figure("orc", {14.0f, 0.0f, 0.0f}, 2.0f, {0.86f, 0.26f, 0.22f, 1});
+    figure("hero", {10.0f, 0.0f, 0.0f}, 2.2f);
+    figure("orc", {14.0f, 0.0f, 0.0f}, 2.0f);
     t.engine().stepFixed();
     paint();
     save("talvorin-world.bmp");
@@ -195,9 +194,11 @@ TEST_F(FrameTest, TheWorldIsSeenThroughTheRenderCameraWithFiguresInTheirTint) {
     EXPECT_GT(ground.g, ground.b) << "no grass on the floor's top";
     const Rect heroBody{640 - 10, 360 + 128 - 100, 20, 50};
     EXPECT_GT(count(heroBody, bluish), 150) << "the hero is not drawn blue where it stands";
-    const Rect orcBody{640 + 4 * 64 - 10, 360 + 128 - 90, 20, 45};
-    EXPECT_GT(count(orcBody, reddish), 150) << "the enemy is not drawn red where it stands";
-    EXPECT_EQ(count({640 - 30, 360 + 128 - 160, 60, 150}, reddish), 0);
+    // The orc is drawn from its own green parts, and none of them strays over to the hero.
+    const auto orcGreen = [](Pixel p) { return p.g > 120 && p.g > p.r + 20 && p.g > p.b + 40; };
+    const Rect orcBody{640 + 4 * 64 - 30, 360 + 128 - 110, 60, 100};
+    EXPECT_GT(count(orcBody, orcGreen), 150) << "the orc is not drawn in its green where it stands";
+    EXPECT_EQ(count({640 - 30, 360 + 128 - 160, 60, 150}, orcGreen), 0);
 }
 
 // Drawn from cached textures, a frame looks as it did drawn shape by shape; only edges may move by a pixel.

@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "app/frontend/FigurePose.h"
 #include "app/frontend/LayerCache.h"
+#include "app/frontend/RigPainter.h"
 #include "app/frontend/WorldView.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
@@ -14,8 +14,8 @@ class SpriteCache;
 
 // Draws the world from its render components alone: a parallax sky and hills by the camera's x, then the
 // sprite renderers in drawing order (a built-in world drawing for its art id, else the sprite of that
-// name) with each figure renderer posed by the clip and time of its skeleton, then sparks, health bars
-// and floating numbers.
+// name) with each figure renderer drawn as the rig of its art id, posed by its skeleton's clip, then
+// sparks, health bars and floating numbers.
 class WorldPainter {
   public:
     WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites);
@@ -27,33 +27,17 @@ class WorldPainter {
     static bool hasBuiltIn(const std::string& art);
 
   private:
-    enum class Build { Humanoid, Winged, Beast };
-    struct Figure {
-        Vec2 feet;    // canvas pixels
-        float height; // canvas pixels
-        float facing; // +1 right, -1 left
-        Color tint;
-        float time; // seconds into the clip
-        FigurePose pose;
-        std::string art; // the figure file's name
-    };
-
     void background(const WorldView& view);
     void pictures(const WorldView& view);
     // False when the art id has no built-in drawing.
     bool builtIn(const WorldView& view, const std::string& art, const Rect& box);
     void figure(const WorldView& view, const FigureRenderer& renderer);
-    static Build buildOf(const std::string& art, const FigurePose& pose);
     // Combat feedback over the figures: sparks, foes' health bars, floating damage numbers.
     void feedback(const WorldView& view);
     void digits(const std::string& text, Vec2 centre, float height, Color color);
-    void drawFigure(const Figure& f);
-    void drawHumanoid(const Figure& f);
-    void drawWinged(const Figure& f);
-    void drawBeast(const Figure& f);
-    void shadow(Vec2 feet, float width);
 
     SDL_Renderer* r_;
     SpriteCache* sprites_;
     LayerCache layers_;
+    RigPainter rigs_;
 };

@@ -40,7 +40,6 @@
 void Enemy::dressFigure(FigureRenderer& figure, const BoxCollider2D& body, bool boss) {
     const float height = std::clamp(body.size().y, 0.6f, 8.0f);
     figure.setHeight(boss ? height * 1.15f : height);
-    figure.setTint(boss ? Color{0.55f, 0.1f, 0.14f, 1} : Color{0.86f, 0.26f, 0.22f, 1});
 }
 
 void Enemy::wire(const Parts& parts) {

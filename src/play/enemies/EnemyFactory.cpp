@@ -248,7 +248,7 @@ Enemy& build(const std::string& code, bool keep) {
 
         GameObject& fig = child("figure", root, Vec3::zero(), true);
         SkeletonAnimation& skeleton = fig.addComponent<SkeletonAnimation>(data);
-        // Drawn as its figure file; its look (colour, height) follows whether it enters as a boss.
+        // Drawn as its figure file; its height follows whether it enters as a boss.
         auto& look = fig.addComponent<FigureRenderer>();
         look.setSprite(figure);
         Enemy::dressFigure(look, hurt, false);

@@ -65,11 +65,10 @@ GameObject& attackBox(GameObject& parent, const std::string& name, const std::st
 }
 
 // A figure drawn posed by the skeleton on its object.
-FigureRenderer& figureOf(GameObject& obj, const std::string& art, float height, Color tint, int order) {
+FigureRenderer& figureOf(GameObject& obj, const std::string& art, float height, int order) {
     auto& f = obj.addComponent<FigureRenderer>();
     f.setSprite(art);
     f.setHeight(height);
-    f.setTint(tint);
     f.setSortingOrder(order);
     return f;
 }
@@ -141,7 +140,7 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, std::shar
     GameObject& visual = child(root, "Visual");
     auto& skeleton = visual.addComponent<SkeletonAnimation>("hero");
     // As tall as its body box, and in front of a foe at the same depth.
-    figureOf(visual, "hero", 2.2f, {0.25f, 0.5f, 0.95f, 1}, 1);
+    figureOf(visual, "hero", 2.2f, 1);
     auto& anim = visual.addComponent<HeroAnimationsControl>();
     const HeroAnimationsControl::Clips& clips = anim.clips();
     HeroAnimationsControl::Parts figure;
@@ -191,7 +190,7 @@ PetAnimation& HeroBuilder::buildPet(GameObject* parent, std::shared_ptr<LevelRun
     holder.setActive(false);
     GameObject& figure = child(holder, "Pet");
     auto& skeleton = figure.addComponent<SkeletonAnimation>("pet");
-    figureOf(figure, "pet", 2.0f, {0.62f, 0.48f, 0.9f, 1}, 3);
+    figureOf(figure, "pet", 2.0f, 3);
     auto& pet = figure.addComponent<PetAnimation>();
     if (run) pet.attachRun(run);
     PetAnimation::Parts parts;
