@@ -3,7 +3,7 @@
 
 // A posed figure in the world: its art id is the name of its figure file (assets/animations/<id>.json),
 // its pose the clip and time of the SkeletonAnimation on the same object. The box's height is the
-// figure's height, standing on the object's point; the tint is its body colour.
+// figure's height, standing on the object's point; the tint lies over its own colours (white: none).
 class FigureRenderer : public SpriteRenderer {
   public:
     float height() const { return size().y; }
