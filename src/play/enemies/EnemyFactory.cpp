@@ -12,6 +12,9 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/FigureRenderer.h"
+#include "platform/render/HealthBar.h"
+#include "platform/render/HitFlash.h"
 #include "play/enemies/Automaton.h"
 #include "play/enemies/BoxTriggerEvent.h"
 #include "play/enemies/Brute.h"
@@ -27,11 +30,8 @@
 #include "play/enemies/SwampBeast.h"
 #include "play/enemies/Tyrant.h"
 #include "play/enemies/Warlord.h"
-#include "play/world/HealthBar.h"
-#include "play/world/HitFlash.h"
 #include "play/world/NumberDisplay.h"
 #include "play/world/ScoreEffect.h"
-#include "play/world/WorldSprite.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -248,7 +248,10 @@ Enemy& build(const std::string& code, bool keep) {
 
         GameObject& fig = child("figure", root, Vec3::zero(), true);
         SkeletonAnimation& skeleton = fig.addComponent<SkeletonAnimation>(data);
-        fig.addComponent<WorldSprite>().setSprite("enemy/" + figure);
+        // Drawn as its figure file; its height follows whether it enters as a boss.
+        auto& look = fig.addComponent<FigureRenderer>();
+        look.setSprite(figure);
+        Enemy::dressFigure(look, hurt, false);
         EnemiesAnimation& anim = fig.addComponent<EnemiesAnimation>();
         EnemiesAnimation::Parts figureParts;
         figureParts.skeleton = &skeleton;
