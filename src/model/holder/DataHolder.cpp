@@ -48,6 +48,23 @@ namespace {
 void withAuthoredDefault(DataModel& record) {
     if (Resources::exists("data/" + record.typeName())) record.loadAuthored();
 }
+
+// A later start takes a level from its stored copy alone when that copy is exactly the text the game
+// writes (so no member is missing) and passes the level checks; the level's file is then read only when
+// the level opens, and a broken one is reported there. Anything else goes the long way, file first.
+std::unique_ptr<LevelData> storedLevel(int map, int level) {
+    const std::string code = std::to_string(map) + "-" + std::to_string(level);
+    const std::string key = "LevelData" + code;
+    const std::string text = PlayerPrefs::getString(key);
+    if (text.empty()) return nullptr;
+    try {
+        std::unique_ptr<LevelData> data = LevelData::fromText(text, "stored " + key, code);
+        if (data->toJson() == text) return data;
+    } catch (const ContentError&) {
+        // Read again below, where the copy is kept aside and the authored level used.
+    }
+    return nullptr;
+}
 } // namespace
 
 DataHolder::DataHolder()
@@ -156,7 +173,25 @@ void DataHolder::initPref() {
     achievementDefine_->load();
     skillDefine_->load();
     videoGiftDefine_->load();
-    levelDatas_ = LevelData::loadAuthoredList();
+    // Every level of every chapter in play order; those not taken whole from the store start from their
+    // file. A broken file read here must not keep the game from starting: it is reported, and again when
+    // someone tries to play that level.
+    levelDatas_.clear();
+    std::vector<LevelData*> levelsFromFile;
+    for (int map = 1; map <= LevelData::mapCount; ++map) {
+        for (int level = 1; level <= LevelData::levelsPerMap; ++level) {
+            if (auto stored = storedLevel(map, level)) {
+                levelDatas_.push_back(std::move(stored));
+                continue;
+            }
+            try {
+                levelDatas_.push_back(LevelData::load(map, level));
+                levelsFromFile.push_back(levelDatas_.back().get());
+            } catch (const ContentError& e) {
+                Log::error(e.what());
+            }
+        }
+    }
     const std::vector<DataModel*> records = startUpRecords();
     for (DataModel* record : records)
         withAuthoredDefault(*record);
@@ -167,7 +202,7 @@ void DataHolder::initPref() {
 
     for (DataModel* record : records)
         record->loadFromPref();
-    for (auto& level : levelDatas_)
+    for (LevelData* level : levelsFromFile)
         level->loadFromPref();
 
     // Each reset goes with its date: a gift is never granted twice for one day, nor a day lost.
