@@ -6,10 +6,12 @@
 #include <functional>
 #include <unistd.h>
 
+#include "model/events/DailyGiftDefine.h"
 #include "model/holder/DataHolder.h"
 #include "model/level/LevelData.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/PlayerData.h"
+#include "model/shop/ShopDefine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -174,9 +176,10 @@ TEST(DataHolderTest, TheExperienceKeyIsADeveloperAidOnly) {
     }
 }
 
-// A later start plays a level from its stored copy when that copy is whole and fits; the level's file is
-// read only when the copy cannot stand in for it, and a broken file is reported where it is read.
-class StoredLevelsTest : public ::testing::Test {
+// A later start takes a level or a record from its stored copy when that copy is whole and fits; the file
+// behind it is read only when the copy cannot stand in for it, and a broken file is reported where it is
+// read.
+class StoredCopiesTest : public ::testing::Test {
   protected:
     std::filesystem::path realRoot = Resources::root();
     std::filesystem::path root =
@@ -186,9 +189,10 @@ class StoredLevelsTest : public ::testing::Test {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "GameData" / "LevelData");
         for (const auto& entry : std::filesystem::directory_iterator(realRoot)) {
-            if (entry.path().filename() == "GameData") continue;
+            if (entry.path().filename() == "GameData" || entry.path().filename() == "data") continue;
             std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
         }
+        std::filesystem::copy(realRoot / "data", root / "data");
         for (const auto& entry : std::filesystem::directory_iterator(realRoot / "GameData" / "LevelData"))
             std::filesystem::copy_file(entry.path(),
                                        root / "GameData" / "LevelData" / entry.path().filename());
@@ -202,6 +206,9 @@ class StoredLevelsTest : public ::testing::Test {
         std::ofstream(root / "GameData" / "LevelData" / (code + ".json"))
             << R"({"code":")" << code << R"(","turn1":)";
     }
+    void breakDataFile(const std::string& name) {
+        std::ofstream(root / "data" / (name + ".json")) << "{\"items\":";
+    }
     static LevelData* level(DataHolder& holder, const std::string& code) {
         for (const auto& l : holder.levelDatas())
             if (l->code == code) return l.get();
@@ -214,7 +221,7 @@ class StoredLevelsTest : public ::testing::Test {
     }
 };
 
-TEST_F(StoredLevelsTest, WholeCopiesStandInForTheirFilesAndTheRestGoTheLongWay) {
+TEST_F(StoredCopiesTest, WholeCopiesStandInForTheirFilesAndTheRestGoTheLongWay) {
     auto prefs = std::make_shared<MemoryPrefs>();
     int authoredGold = 0;
     {
@@ -248,6 +255,28 @@ TEST_F(StoredLevelsTest, WholeCopiesStandInForTheirFilesAndTheRestGoTheLongWay) 
     EXPECT_EQ(level(holder, "1-5"), nullptr);
     EXPECT_TRUE(logged(later, "1-5.json")) << "a broken file read at start-up is named";
     EXPECT_FALSE(prefs->get("LevelData1-5")) << "nothing is stored for a level that could not be read";
+}
+
+TEST_F(StoredCopiesTest, WholeRecordCopiesNeedNoAuthoredDefault) {
+    auto prefs = std::make_shared<MemoryPrefs>();
+    std::string shop;
+    size_t gifts = 0;
+    {
+        TestEngine first(TestEngine::Options{.prefs = prefs});
+        shop = first.holder().shopDefine()->toJson();
+        gifts = first.holder().dailyGiftDefine()->items.size();
+    }
+    ASSERT_GT(gifts, 0u);
+    // The shop's file broken since its copy was stored; the gift table's copy lacks its one member.
+    breakDataFile("Shop.ShopDefine");
+    prefs->set("Event.DailyGiftDefine", PrefValue::ofString("{}"));
+    TestEngine later(TestEngine::Options{.prefs = prefs});
+    EXPECT_EQ(later.holder().shopDefine()->toJson(), shop);
+    EXPECT_EQ(prefs->get("Shop.ShopDefine")->stringValue, shop);
+    EXPECT_EQ(later.holder().dailyGiftDefine()->items.size(), gifts)
+        << "the missing member comes from the file";
+    EXPECT_EQ(prefs->get("Event.DailyGiftDefine")->stringValue, "{}")
+        << "an older copy that fits is not rewritten";
 }
 
 } // namespace

@@ -44,9 +44,16 @@ bool DataHolder::showUpgradeItem_ = false;
 bool DataHolder::showUpgradeSkill_ = false;
 
 namespace {
-// A record starts from its authored default, where the game ships one.
-void withAuthoredDefault(DataModel& record) {
-    if (Resources::exists("data/" + record.typeName())) record.loadAuthored();
+// True when the stored text of a record is exactly what the game writes for it (so it holds every member)
+// and every member fits: the record is then read from it in full, and its authored default, which the
+// stored text would overwrite member by member, is never needed. Reading leaves no trace when it fails:
+// the authored default and the stored text are then read in the usual order and overwrite what it set.
+bool readWholeStoredCopy(DataModel& record) {
+    const std::string text = PlayerPrefs::getString(record.typeName());
+    if (text.empty()) return false;
+    RecordJson::Parsed parsed = RecordJson::parseObject(text);
+    if (!parsed.error.empty()) return false;
+    return RecordJson::read(record, parsed.value).empty() && record.toJson() == text;
 }
 
 // A later start takes a level from its stored copy alone when that copy is exactly the text the game
@@ -193,14 +200,25 @@ void DataHolder::initPref() {
         }
     }
     const std::vector<DataModel*> records = startUpRecords();
-    for (DataModel* record : records)
-        withAuthoredDefault(*record);
+    // A record starts from its authored default, where the game ships one, unless its stored text alone
+    // makes it whole. A record whose loading does more than read its stored text (the enemy table checks its
+    // authored table, the inventory drops unknown codes) always goes the usual way.
+    const std::vector<const DataModel*> usualWay = {enemiesDefine_.get(), inventory_.get()};
+    std::vector<DataModel*> toLoad;
+    for (DataModel* record : records) {
+        const bool authored = Resources::exists("data/" + record->typeName());
+        if (authored && std::find(usualWay.begin(), usualWay.end(), record) == usualWay.end() &&
+            readWholeStoredCopy(*record))
+            continue;
+        if (authored) record->loadAuthored();
+        toLoad.push_back(record);
+    }
 
     // One transaction for the whole start-up: a first start, a restarted record or a new day is stored
     // whole or not at all, and a start cut short runs again in full next time.
     PrefsTransaction startUp;
 
-    for (DataModel* record : records)
+    for (DataModel* record : toLoad)
         record->loadFromPref();
     for (LevelData* level : levelsFromFile)
         level->loadFromPref();
