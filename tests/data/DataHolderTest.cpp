@@ -257,6 +257,20 @@ TEST_F(StoredCopiesTest, WholeCopiesStandInForTheirFilesAndTheRestGoTheLongWay) 
     EXPECT_FALSE(prefs->get("LevelData1-5")) << "nothing is stored for a level that could not be read";
 }
 
+TEST_F(StoredCopiesTest, ALaterStartWithEveryLevelStoredReadsThemWhenFirstAskedFor) {
+    auto prefs = std::make_shared<MemoryPrefs>();
+    { TestEngine first(TestEngine::Options{.prefs = prefs}); }
+    const std::string unfit = R"({"code":"1-4","turn1":["BANDIT","2"]})";
+    prefs->set("LevelData1-4", PrefValue::ofString(unfit));
+    TestEngine later(TestEngine::Options{.prefs = prefs});
+    EXPECT_EQ(prefs->get("LevelData1-4")->stringValue, unfit) << "no level is read at start-up";
+    EXPECT_FALSE(logged(later, "LevelData1-4"));
+    EXPECT_EQ(later.holder().levelDatas().size(), 40u);
+    EXPECT_TRUE(logged(later, "stored LevelData1-4"));
+    EXPECT_NE(prefs->get("LevelData1-4")->stringValue, unfit) << "the authored level is stored in its place";
+    EXPECT_EQ(later.holder().levelDatas()[3]->turn1.size() % 3, 0u);
+}
+
 TEST_F(StoredCopiesTest, WholeRecordCopiesNeedNoAuthoredDefault) {
     auto prefs = std::make_shared<MemoryPrefs>();
     std::string shop;

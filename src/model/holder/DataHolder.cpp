@@ -72,7 +72,49 @@ std::unique_ptr<LevelData> storedLevel(int map, int level) {
     }
     return nullptr;
 }
+
+// Fills levels with every level in play order: from its whole stored copy, else from its file. Returns
+// those read from their files, whose stored copies are still to be read. A broken file read here must not
+// keep the game from starting: it is reported, and again when someone tries to play that level.
+std::vector<LevelData*> readLevels(std::vector<std::unique_ptr<LevelData>>& levels) {
+    levels.clear();
+    std::vector<LevelData*> fromFile;
+    for (int map = 1; map <= LevelData::mapCount; ++map) {
+        for (int level = 1; level <= LevelData::levelsPerMap; ++level) {
+            if (auto stored = storedLevel(map, level)) {
+                levels.push_back(std::move(stored));
+                continue;
+            }
+            try {
+                levels.push_back(LevelData::load(map, level));
+                fromFile.push_back(levels.back().get());
+            } catch (const ContentError& e) {
+                Log::error(e.what());
+            }
+        }
+    }
+    return fromFile;
+}
+
+bool everyLevelStored() {
+    for (int map = 1; map <= LevelData::mapCount; ++map) {
+        for (int level = 1; level <= LevelData::levelsPerMap; ++level) {
+            if (!PlayerPrefs::hasKey("LevelData" + std::to_string(map) + "-" + std::to_string(level)))
+                return false;
+        }
+    }
+    return true;
+}
 } // namespace
+
+const std::vector<std::unique_ptr<LevelData>>& DataHolder::levelDatas() const {
+    if (levelsPending_) {
+        levelsPending_ = false;
+        for (LevelData* level : readLevels(levelDatas_))
+            level->loadFromPref();
+    }
+    return levelDatas_;
+}
 
 DataHolder::DataHolder()
     : inventory_(std::make_unique<Inventory>()), playerData_(std::make_unique<PlayerData>()),
@@ -180,25 +222,10 @@ void DataHolder::initPref() {
     achievementDefine_->load();
     skillDefine_->load();
     videoGiftDefine_->load();
-    // Every level of every chapter in play order; those not taken whole from the store start from their
-    // file. A broken file read here must not keep the game from starting: it is reported, and again when
-    // someone tries to play that level.
-    levelDatas_.clear();
-    std::vector<LevelData*> levelsFromFile;
-    for (int map = 1; map <= LevelData::mapCount; ++map) {
-        for (int level = 1; level <= LevelData::levelsPerMap; ++level) {
-            if (auto stored = storedLevel(map, level)) {
-                levelDatas_.push_back(std::move(stored));
-                continue;
-            }
-            try {
-                levelDatas_.push_back(LevelData::load(map, level));
-                levelsFromFile.push_back(levelDatas_.back().get());
-            } catch (const ContentError& e) {
-                Log::error(e.what());
-            }
-        }
-    }
+    // A first start stores every level; a later one reads them when they are first asked for.
+    levelsPending_ = everyLevelStored();
+    const std::vector<LevelData*> levelsFromFile =
+        levelsPending_ ? std::vector<LevelData*>() : readLevels(levelDatas_);
     const std::vector<DataModel*> records = startUpRecords();
     // A record starts from its authored default, where the game ships one, unless its stored text alone
     // makes it whole. A record whose loading does more than read its stored text (the enemy table checks its
