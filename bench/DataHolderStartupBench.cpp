@@ -23,7 +23,7 @@ void BM_DataHolderStartup_first_run(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
-// The same on a filled store: every record read back, the levels from their whole stored copies.
+// The same on a filled store: every record read back; the levels wait until they are first asked for.
 void BM_DataHolderStartup_later_run(benchmark::State& state) {
     const auto dir = BenchGame::freshDir("later");
     { BenchGame fill(std::make_unique<SqlitePrefs>(dir / "prefs.db")); }

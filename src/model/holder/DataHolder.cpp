@@ -68,7 +68,7 @@ std::unique_ptr<LevelData> storedLevel(int map, int level) {
         std::unique_ptr<LevelData> data = LevelData::fromText(text, "stored " + key, code);
         if (data->toJson() == text) return data;
     } catch (const ContentError&) {
-        // Read again below, where the copy is kept aside and the authored level used.
+        // Read again after the file, where the copy is kept aside and the authored level used.
     }
     return nullptr;
 }
