@@ -61,24 +61,7 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    // From the top down, each parent's scale made once: the same sums and products, in the same order,
-    // as asking every parent for its position and scale.
-    constexpr std::size_t shallow = 16;
-    const Transform* chain[shallow];
-    std::size_t depth = 0;
-    for (const Transform* t = this; t; t = t->parent_) {
-        if (depth == shallow) return parent_->position() + Vec3::scale(parent_->lossyScale(), localPosition_);
-        chain[depth++] = t;
-    }
-    const Transform* top = chain[--depth];
-    Vec3 at = top->localPosition_;
-    Vec3 scale = top->localScale_;
-    while (depth-- > 0) {
-        const Transform* t = chain[depth];
-        at = at + Vec3::scale(scale, t->localPosition_);
-        if (depth > 0) scale = Vec3::scale(scale, t->localScale_);
-    }
-    return at;
+    return parent_->position() + Vec3::scale(parent_->lossyScale(), localPosition_);
 }
 
 void Transform::setPosition(const Vec3& world) {
