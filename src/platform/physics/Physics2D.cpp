@@ -221,8 +221,7 @@ void Physics2D::integrate(Rigidbody2D& body, std::size_t slot, float dt) {
 void Physics2D::findContacts() {
     pairs_.nextStep();
     begun_.clear();
-    triggerSpans_.clear();
-    solidSpans_.clear();
+    spans_.clear();
     wild_.clear();
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -230,32 +229,15 @@ void Physics2D::findContacts() {
         if (std::isnan(lo) || std::isnan(hi))
             wild_.push_back(static_cast<uint32_t>(i));
         else
-            (entries_[i].trigger ? triggerSpans_ : solidSpans_).push_back({lo, hi, static_cast<uint32_t>(i)});
+            spans_.push_back({lo, hi, static_cast<uint32_t>(i)});
     }
-    const auto byLeft = [](const Span& a, const Span& b) { return a.lo < b.lo; };
-    std::sort(triggerSpans_.begin(), triggerSpans_.end(), byLeft);
-    std::sort(solidSpans_.begin(), solidSpans_.end(), byLeft);
-    const auto test = [this](uint32_t a, uint32_t b) { testPair(std::min(a, b), std::max(a, b)); };
-    // Every pair of overlapping extents with a trigger in it, once: trigger with trigger by the sweep, a
-    // trigger with a solid from whichever of them starts first (a trigger when both start together).
-    const std::vector<Span>& triggers = triggerSpans_;
-    const std::vector<Span>& solids = solidSpans_;
-    for (std::size_t k = 0; k < triggers.size(); ++k)
-        for (std::size_t m = k + 1; m < triggers.size() && triggers[m].lo <= triggers[k].hi; ++m)
-            test(triggers[k].entry, triggers[m].entry);
-    std::size_t firstSolid = 0;
-    for (const Span& t : triggers) {
-        while (firstSolid < solids.size() && solids[firstSolid].lo < t.lo)
-            ++firstSolid;
-        for (std::size_t m = firstSolid; m < solids.size() && solids[m].lo <= t.hi; ++m)
-            test(t.entry, solids[m].entry);
-    }
-    std::size_t firstTrigger = 0;
-    for (const Span& s : solids) {
-        while (firstTrigger < triggers.size() && triggers[firstTrigger].lo <= s.lo)
-            ++firstTrigger;
-        for (std::size_t m = firstTrigger; m < triggers.size() && triggers[m].lo <= s.hi; ++m)
-            test(s.entry, triggers[m].entry);
+    std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
+    for (std::size_t k = 0; k < spans_.size(); ++k) {
+        const Span& a = spans_[k];
+        for (std::size_t m = k + 1; m < spans_.size() && spans_[m].lo <= a.hi; ++m) {
+            const uint32_t b = spans_[m].entry;
+            testPair(std::min(a.entry, b), std::max(a.entry, b));
+        }
     }
     for (std::size_t w = 0; w < wild_.size(); ++w)
         for (std::size_t i = 0; i < n; ++i) {

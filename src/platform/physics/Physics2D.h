@@ -96,9 +96,7 @@ class Physics2D : public std::enable_shared_from_this<Physics2D> {
         float lo, hi;
         uint32_t entry;
     };
-    // Triggers and solids apart: two solids never make a contact, so the sweep never pairs them.
-    std::vector<Span> triggerSpans_;
-    std::vector<Span> solidSpans_;
+    std::vector<Span> spans_;
     std::vector<uint32_t> spanScratch_;
     std::vector<uint32_t> wild_; // extents that do not compare (NaN); tested against every entry
     ContactPairs pairs_;

@@ -200,8 +200,8 @@ TEST_F(BroadPhaseTest, UnorderableExtentsAreTestedAgainstEverything) {
     EXPECT_EQ(take(), meets ? (Lines{"wild<dot", "dot<wild"}) : Lines{});
 }
 
-// Triggers and solids are swept apart: a pair that starts at the same left edge, or only touches at an
-// edge, is still found once, from either side, and two solids never are.
+// A trigger and solids that start at the same left edge, or only touch at an edge, meet once, and
+// the two solids never.
 TEST_F(BroadPhaseTest, TriggerAndSolidOnSharedEdgesMeetOnce) {
     struct Case {
         const char* what;
