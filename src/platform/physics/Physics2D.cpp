@@ -57,7 +57,8 @@ void Physics2D::add(Collider2D& c) {
 
 void Physics2D::remove(Collider2D& c) {
     std::erase(colliders_, &c);
-    pairs_.forget(c.id_);
+    // Its pairs count as new when it comes back.
+    c.leftAt_ = pairs_.stamp();
     c.world_.reset();
 }
 
@@ -257,7 +258,9 @@ void Physics2D::testPair(uint32_t i, uint32_t j) {
     if (!a.trigger && !b.trigger) return;
     if (a.object == b.object || (a.body && a.body == b.body)) return;
     if (!a.shape.overlaps(b.shape)) return;
-    if (!pairs_.see(pairKey(a.collider->id_, b.collider->id_))) begun_.emplace_back(i, j);
+    const uint32_t lastStep = pairs_.stamp() - 1;
+    const bool left = a.collider->leftAt_ == lastStep || b.collider->leftAt_ == lastStep;
+    if (!pairs_.see(pairKey(a.collider->id_, b.collider->id_), left)) begun_.emplace_back(i, j);
 }
 
 void Physics2D::report() {
