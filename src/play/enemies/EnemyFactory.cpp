@@ -1,5 +1,8 @@
 #include "play/enemies/EnemyFactory.h"
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,6 +38,28 @@
 
 namespace {
 using Json = nlohmann::ordered_json;
+
+// An enemy's file parsed once for every enemy of its kind: a level makes its pool from the same few
+// kinds. The text is read each time and compared, so a file changed on disk is parsed again.
+std::shared_ptr<const Json> contentOf(const std::string& name) {
+    struct Parsed {
+        std::string text;
+        std::shared_ptr<const Json> content;
+    };
+    static std::mutex guard;
+    static std::unordered_map<std::string, Parsed> parsed;
+    std::string text = Resources::loadText(name);
+    const std::string path = Resources::pathOf(name).string();
+    const std::lock_guard<std::mutex> lock(guard);
+    Parsed& known = parsed[path];
+    if (!known.content || known.text != text) {
+        auto content = Json::parse(text, nullptr, false);
+        if (content.is_discarded()) throw ContentError(path + ": not valid JSON");
+        known.content = std::make_shared<const Json>(std::move(content));
+        known.text = std::move(text);
+    }
+    return known.content;
+}
 
 template <class T> EnemyFactory::ClassBuilder builderOf() {
     return [](GameObject& root) -> Enemy& { return root.addComponent<T>(); };
@@ -196,7 +221,8 @@ void buildBoxes(const KindReader& r, EnemyParts& parts, Enemy& enemy, EnemiesAni
 
 Enemy& build(const std::string& code, bool keep) {
     const std::string name = "enemies/" + code;
-    const Json content = Resources::loadJson(name);
+    const std::shared_ptr<const Json> parsed = contentOf(name);
+    const Json& content = *parsed;
     const std::string path = Resources::pathOf(name).string();
     if (!content.is_object()) throw ContentError(path + ": not a JSON object");
     KindReader r(path, content);
