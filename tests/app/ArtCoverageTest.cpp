@@ -16,10 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/frontend/ArtCatalogue.h"
-#include "app/frontend/FigureRig.h"
-#include "app/frontend/RigPainter.h"
 #include "app/frontend/BackdropPainter.h"
+#include "app/frontend/FigureRig.h"
 #include "app/frontend/NineSlice.h"
+#include "app/frontend/RigPainter.h"
 #include "app/frontend/SpritePainter.h"
 #include "app/frontend/SvgArt.h"
 #include "model/holder/DataHolder.h"
