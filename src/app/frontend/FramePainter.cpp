@@ -5,7 +5,7 @@
 
 FramePainter::FramePainter(SDL_Renderer* renderer)
     : r_(renderer), text_(renderer), sprites_(renderer, &text_), cache_(renderer, &sprites_),
-      world_(renderer, &cache_), ui_(renderer, &text_, &cache_) {
+      world_(renderer, &cache_, &text_), ui_(renderer, &text_, &cache_) {
 }
 
 void FramePainter::setPixelScale(float scale) {

@@ -52,9 +52,9 @@ bool offCanvas(const Rect& b) {
 
 } // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites)
-    : r_(renderer), sprites_(sprites), layers_(renderer), rigs_(renderer, ArtCatalogue::defaultRoot()),
-      backdrop_(renderer, Resources::root() / "art") {
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites, TextCache* text)
+    : r_(renderer), sprites_(sprites), text_(text), layers_(renderer),
+      rigs_(renderer, ArtCatalogue::defaultRoot()), backdrop_(renderer, Resources::root() / "art") {
 }
 
 void WorldPainter::paint(const WorldView& view) {
@@ -188,6 +188,22 @@ namespace {
 constexpr unsigned char segmentsOf[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 } // namespace
 
+void WorldPainter::number(const std::string& text, Vec2 centre, float height, Color color) {
+    if (!text_ || !text_->hasFont()) {
+        digits(text, centre, height, color);
+        return;
+    }
+    // The font's glyphs in a dark rim: one white texture, drawn offset in the rim colour, then tinted.
+    const int size = static_cast<int>(height * 1.25f);
+    const Vec2 at{centre.x - text_->width(text, size) * 0.5f, centre.y - text_->lineHeight(size) * 0.5f};
+    const Color rim{0.08f, 0.04f, 0.04f, color.a * 0.85f};
+    const float d = std::max(1.5f, height * 0.08f);
+    for (const Vec2 o : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-d, -d}, Vec2{d, d},
+                         Vec2{-d, d}, Vec2{d, -d}})
+        text_->draw(text, size, rim, {at.x + o.x, at.y + o.y});
+    text_->draw(text, size, color, at);
+}
+
 void WorldPainter::digits(const std::string& text, Vec2 centre, float height, Color color) {
     const float w = height * 0.5f, gap = height * 0.18f;
     const float total = static_cast<float>(text.size()) * (w + gap) - gap;
@@ -250,6 +266,6 @@ void WorldPainter::feedback(const WorldView& view) {
         Color c = n->tint();
         c.a = k < 0.6f ? 1.0f : 1.0f - (k - 0.6f) / 0.4f;
         const bool strong = c.g < 0.5f; // red: a heavy blow
-        digits(text, view.toCanvas(pos.x, pos.y + 0.9f * k), strong ? 30.0f : 22.0f, c);
+        number(text, view.toCanvas(pos.x, pos.y + 0.9f * k), strong ? 30.0f : 22.0f, c);
     }
 }

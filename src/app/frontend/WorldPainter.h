@@ -6,6 +6,7 @@
 #include "app/frontend/BackdropPainter.h"
 #include "app/frontend/LayerCache.h"
 #include "app/frontend/RigPainter.h"
+#include "app/frontend/TextCache.h"
 #include "app/frontend/WorldView.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
@@ -19,7 +20,8 @@ class SpriteCache;
 // sparks, health bars and floating numbers.
 class WorldPainter {
   public:
-    WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites);
+    // `text` draws the floating numbers; without a font they fall back to drawn segments.
+    WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites, TextCache* text = nullptr);
 
     void paint(const WorldView& view);
     void setPixelScale(float scale) {
@@ -38,10 +40,12 @@ class WorldPainter {
     void figure(const WorldView& view, const FigureRenderer& renderer);
     // Combat feedback over the figures: sparks, foes' health bars, floating damage numbers.
     void feedback(const WorldView& view);
+    void number(const std::string& text, Vec2 centre, float height, Color color);
     void digits(const std::string& text, Vec2 centre, float height, Color color);
 
     SDL_Renderer* r_;
     SpriteCache* sprites_;
+    TextCache* text_;
     LayerCache layers_;
     RigPainter rigs_;
     // The chapter's scenery; the hills below are drawn only where a level has none.
