@@ -131,15 +131,20 @@ bool WorldPainter::builtIn(const WorldView& view, const std::string& art, const 
         const Rect body = b.width > Canvas::referenceWidth
                               ? Rect{b.x, b.y, b.width, std::max(b.height, Canvas::referenceHeight - b.y)}
                               : b;
-        S::verticalGradient(r_, body, {0.3f, 0.22f, 0.16f, 1}, {0.16f, 0.12f, 0.09f, 1});
-        S::rect(r_, {b.x, b.y, b.width, std::min(10.0f, b.height)}, {0.3f, 0.55f, 0.25f, 1});
+        const Backdrop* scenery = Backdrop::current();
+        const bool own = scenery && scenery->hasGround();
+        const Color edge = own ? scenery->groundEdge() : Color{0.3f, 0.55f, 0.25f, 1};
+        const Color soil = own ? scenery->groundSoil() : Color{0.3f, 0.22f, 0.16f, 1};
+        const auto shade = [](Color c, float k) { return Color{c.r * k, c.g * k, c.b * k, 1}; };
+        S::verticalGradient(r_, body, soil, shade(soil, 0.55f));
+        S::rect(r_, {b.x, b.y, b.width, std::min(10.0f, b.height)}, edge);
         S::rect(r_, {b.x, b.y + std::min(10.0f, b.height), b.width, std::min(4.0f, b.height)},
-                {0.2f, 0.38f, 0.17f, 1});
+                shade(edge, 0.7f));
         // Stones every world unit, fixed to the world so they scroll with it.
         const float step = WorldView::pixelsPerUnit;
         const float first = b.x + std::fmod(step - std::fmod(b.x - view.toCanvas(0, 0).x, step), step);
         for (float x = first; x < b.xMax(); x += step)
-            S::rect(r_, {x, b.y + 22, step * 0.45f, 6}, {0.22f, 0.16f, 0.12f, 1});
+            S::rect(r_, {x, b.y + 22, step * 0.45f, 6}, shade(soil, 0.72f));
     } else if (art == "effect/tornado") {
         for (int i = 0; i < 4; ++i) {
             const float k = static_cast<float>(i) / 4.0f;

@@ -32,6 +32,12 @@ void Backdrop::show(std::string id, std::vector<BackdropLayer> layers) {
     layers_ = std::move(layers);
 }
 
+void Backdrop::setGround(Color edge, Color soil) {
+    hasGround_ = true;
+    groundEdge_ = edge;
+    groundSoil_ = soil;
+}
+
 float Backdrop::scroll(const BackdropLayer& layer, float cameraX, float pixelsPerUnit) {
     return cameraX * layer.factor * pixelsPerUnit;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Current.h"
+#include "platform/ui/Color.h"
 
 class RecordFields;
 
@@ -31,6 +32,13 @@ class Backdrop : public Behaviour {
     void show(std::string id, std::vector<BackdropLayer> layers);
     const std::string& id() const { return id_; }
     const std::vector<BackdropLayer>& layers() const { return layers_; }
+    // The floor's top edge and the soil below it, so the ground matches the scenery; without them the
+    // window keeps its own grass and earth.
+    void setGround(Color edge, Color soil);
+    void clearGround() { hasGround_ = false; }
+    bool hasGround() const { return hasGround_; }
+    Color groundEdge() const { return groundEdge_; }
+    Color groundSoil() const { return groundSoil_; }
 
     // Canvas pixels the layer has moved left with the camera at world x `cameraX`.
     static float scroll(const BackdropLayer& layer, float cameraX, float pixelsPerUnit);
@@ -41,4 +49,7 @@ class Backdrop : public Behaviour {
     static Current<Backdrop> current_;
     std::string id_;
     std::vector<BackdropLayer> layers_;
+    bool hasGround_ = false;
+    Color groundEdge_;
+    Color groundSoil_;
 };

@@ -23,6 +23,8 @@ bool plainName(const std::string& art) {
 void ChapterBackdrop::fields(RecordFields& f) {
     f("chapter", chapter);
     f("layers", layers);
+    f("groundEdge", groundEdge);
+    f("groundSoil", groundSoil);
 }
 
 std::string ChapterBackdrop::id() const {
@@ -53,6 +55,18 @@ void BackdropTable::check(int chapters, const std::filesystem::path& artRoot, co
         if (b.layers.empty() || b.layers.size() > maxLayers)
             throw ContentError(at + ": a backdrop has 1 to " + std::to_string(maxLayers) + " layers, not " +
                                std::to_string(b.layers.size()));
+        for (const auto& [name, rgb] :
+             {std::pair{"groundEdge", &b.groundEdge}, std::pair{"groundSoil", &b.groundSoil}}) {
+            const bool fits =
+                rgb->empty() || (rgb->size() == 3 && std::all_of(rgb->begin(), rgb->end(), [](float v) {
+                                     return v >= 0.0f && v <= 1.0f;
+                                 }));
+            if (!fits)
+                throw ContentError(at + "." + name +
+                                   ": a colour is three numbers in 0..1 (red, green, blue)");
+        }
+        if (b.groundEdge.empty() != b.groundSoil.empty())
+            throw ContentError(at + ": groundEdge and groundSoil come together");
         for (std::size_t k = 0; k < b.layers.size(); ++k) {
             const BackdropLayer& l = b.layers[k];
             const std::string where = at + ".layers[" + std::to_string(k) + "]";

@@ -11,6 +11,9 @@ class RecordFields;
 struct ChapterBackdrop {
     int chapter = 0;
     std::vector<BackdropLayer> layers;
+    // Optional floor colours, red, green and blue in 0..1: its top edge and the soil below.
+    std::vector<float> groundEdge;
+    std::vector<float> groundSoil;
 
     void fields(RecordFields& f);
     // "chapter-1": what the level shows and the window keeps its pictures under.

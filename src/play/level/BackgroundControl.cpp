@@ -18,4 +18,9 @@ void BackgroundControl::awake() {
         parts_.backdrop->show(chapter->id(), chapter->layers);
     else
         parts_.backdrop->show({}, {});
+    const auto colour = [](const std::vector<float>& rgb) { return Color{rgb[0], rgb[1], rgb[2], 1.0f}; };
+    if (chapter && chapter->groundEdge.size() == 3 && chapter->groundSoil.size() == 3)
+        parts_.backdrop->setGround(colour(chapter->groundEdge), colour(chapter->groundSoil));
+    else
+        parts_.backdrop->clearGround();
 }

@@ -75,6 +75,18 @@ TEST_F(BackdropTableTest, RefusesWhatCouldNotBeDrawnNamingTheFile) {
         {"a chapter without one", withLayer("{" + hills + "}"), 2, "chapter 2 has no backdrop"},
         {"no layers", R"({"backdrops":[{"chapter":1,"layers":[]}]})", 1, "1 to 8 layers"},
         {"broken JSON", R"({"backdrops":[)", 1, "Backdrops.json"},
+        {"ground colours",
+         R"({"backdrops":[{"chapter":1,"groundEdge":[0.6,0.4,0.3],"groundSoil":[0.4,0.2,0.2],)"
+         R"("layers":[{"art":"backdrop/1/sky"}]}]})",
+         1, ""},
+        {"a ground colour of two numbers",
+         R"({"backdrops":[{"chapter":1,"groundEdge":[0.6,0.4],"groundSoil":[0,0,0],)"
+         R"("layers":[{"art":"backdrop/1/sky"}]}]})",
+         1, "groundEdge: a colour"},
+        {"an edge without its soil",
+         R"({"backdrops":[{"chapter":1,"groundEdge":[0.6,0.4,0.3],)"
+         R"("layers":[{"art":"backdrop/1/sky"}]}]})",
+         1, "come together"},
     };
     for (const Case& c : cases) {
         const std::string error = errorOf(c.table, c.chapters);
@@ -141,6 +153,7 @@ TEST(BackdropTest, ALevelShowsItsChaptersBackdrop) {
         ASSERT_NE(backdrop, nullptr);
         EXPECT_EQ(backdrop->id(), "chapter-" + std::to_string(map));
         EXPECT_EQ(backdrop->layers().size(), DataHolder::current()->backdrops().of(map)->layers.size());
+        EXPECT_TRUE(backdrop->hasGround()) << "each chapter's floor takes its scenery's colours";
     }
 }
 
