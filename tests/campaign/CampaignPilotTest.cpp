@@ -29,12 +29,14 @@ class CampaignPilotTest : public ::testing::Test {
         Clock::useSystem();
     }
 
-    std::vector<std::string> campaign(std::shared_ptr<MemoryPrefs> store, const CampaignPilot::Options& options,
+    std::vector<std::string> campaign(std::shared_ptr<MemoryPrefs> store,
+                                      const CampaignPilot::Options& options,
                                       CampaignPilot::Played* played = nullptr) {
         Clock::setFixedLocal({2026, 3, 10, 12, 0, 0});
         std::vector<std::string> lines;
-        CampaignPilot::Played result = AutoplaySession::runCampaign(std::make_unique<SharedPrefs>(store), options,
-                                                          [&](const std::string& line) { lines.push_back(line); });
+        CampaignPilot::Played result =
+            AutoplaySession::runCampaign(std::make_unique<SharedPrefs>(store), options,
+                                         [&](const std::string& line) { lines.push_back(line); });
         if (played != nullptr) *played = std::move(result);
         return lines;
     }
@@ -63,7 +65,8 @@ TEST_F(CampaignPilotTest, TheSameSeedPlaysTheSameCampaign) {
     ASSERT_GE(first.size(), 5u);
     EXPECT_EQ(first[0], opening.line());
     EXPECT_EQ(first[3].rfind("chapter=1 levels=", 0), 0u) << first[3];
-    EXPECT_EQ(first.back().rfind("campaign policy=balanced difficulty=0 seed=3 attempts=3 ", 0), 0u) << first.back();
+    EXPECT_EQ(first.back().rfind("campaign policy=balanced difficulty=0 seed=3 attempts=3 ", 0), 0u)
+        << first.back();
     // Each attempt was paid with energy as the level map pays it.
     EXPECT_NE(first[0].find(" energy="), std::string::npos);
 }

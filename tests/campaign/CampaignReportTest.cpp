@@ -47,9 +47,10 @@ TEST(CampaignReportTest, AChapterSummarySumsItsOwnAttempts) {
     EXPECT_EQ(one.maxAttempts, 3);
     EXPECT_EQ(one.heroLevelAtEntry, 1);
     EXPECT_DOUBLE_EQ(one.days, 1.5);
-    EXPECT_EQ(one.line(), "chapter=1 levels=5 cleared=5 attempts=1-1:1,1-2:1,1-3:2,1-4:1,1-5:3 first_try=3/5 "
-                          "first_try_rate=60 first_five_rate=60 boss_first_try=0/1 stars3=2 stars2=2 stars1=1 "
-                          "max_attempts=3 hero_level_at_entry=1 days=1.50");
+    EXPECT_EQ(one.line(),
+              "chapter=1 levels=5 cleared=5 attempts=1-1:1,1-2:1,1-3:2,1-4:1,1-5:3 first_try=3/5 "
+              "first_try_rate=60 first_five_rate=60 boss_first_try=0/1 stars3=2 stars2=2 stars1=1 "
+              "max_attempts=3 hero_level_at_entry=1 days=1.50");
 
     const CampaignChapter two = report.chapter(2);
     EXPECT_EQ(two.levelsPlayed, 1);
@@ -82,5 +83,6 @@ TEST(CampaignReportTest, AnAttemptLine) {
     a.gold = 1200;
     a.ruby = 31;
     a.energy = 40;
-    EXPECT_EQ(a.line(), "level=1-7 try=2 result=win stars=2 time_left=48 hero_level=14 gold=1200 ruby=31 energy=40");
+    EXPECT_EQ(a.line(),
+              "level=1-7 try=2 result=win stars=2 time_left=48 hero_level=14 gold=1200 ruby=31 energy=40");
 }

@@ -36,7 +36,8 @@ void settleMenu(Engine& engine) {
 bool nextLevel(int difficulty, int& map, int& level) {
     for (int m = 1; m <= CampaignPilot::chapterCount; ++m)
         for (int l = 1; l <= CampaignPilot::levelsPerChapter; ++l) {
-            const auto best = HighScore::current().getRecord(std::to_string(m) + "-" + std::to_string(l), difficulty);
+            const auto best =
+                HighScore::current().getRecord(std::to_string(m) + "-" + std::to_string(l), difficulty);
             if (!best || best->numStar < 1) {
                 map = m;
                 level = l;
@@ -146,9 +147,9 @@ CampaignPilot::Played CampaignPilot::play(Engine& engine, const Options& options
     for (int m = 1; m <= chapterCount; ++m)
         cleared += played.report.chapter(m).cleared;
     print("campaign policy=" + options.policy.name() + " difficulty=" + std::to_string(options.difficulty) +
-          " seed=" + std::to_string(options.seed) + " attempts=" +
-          std::to_string(played.report.attempts().size()) + " cleared=" + std::to_string(cleared) +
-          " finished=" + (played.finished ? "yes" : "no") + " energy_waits=" + std::to_string(played.energyWaits) +
-          " days=" + days);
+          " seed=" + std::to_string(options.seed) +
+          " attempts=" + std::to_string(played.report.attempts().size()) +
+          " cleared=" + std::to_string(cleared) + " finished=" + (played.finished ? "yes" : "no") +
+          " energy_waits=" + std::to_string(played.energyWaits) + " days=" + days);
     return played;
 }

@@ -47,7 +47,8 @@ class CampaignPilot {
 
     // Plays the campaign on a game whose main menu is open, and hands every line (attempts, chapter
     // summaries, the last line) to print. The clock must be fixed: the pilot moves it on.
-    static Played play(Engine& engine, const Options& options, const std::function<void(const std::string&)>& print);
+    static Played play(Engine& engine, const Options& options,
+                       const std::function<void(const std::string&)>& print);
 
     // Energy below a level's price: the player comes back one regeneration later, as many times as it
     // takes. Returns the times the clock was moved on.

@@ -25,8 +25,8 @@ constexpr int purchaseLimit = 500;
 // Rubies kept back for continues: the balanced player buys a continue only with the dearest one covered.
 constexpr int continueReserve = LevelContinues::rubies_value.back();
 
-constexpr MainItemType equipSlots[] = {MainItemType::ARMOR, MainItemType::GLOVER, MainItemType::RING,
-                                       MainItemType::AMULET, MainItemType::PANTS, MainItemType::SHOE};
+constexpr MainItemType equipSlots[] = {MainItemType::ARMOR,  MainItemType::GLOVER, MainItemType::RING,
+                                       MainItemType::AMULET, MainItemType::PANTS,  MainItemType::SHOE};
 
 DataHolder& holder() {
     return *DataHolder::current();
@@ -141,7 +141,8 @@ bool CampaignPolicy::buyCheapestStep() const {
     MainItemInven* piece = nullptr;
     for (MainItemType type : equipSlots) {
         MainItemInven* worn = player.getItemByType(type);
-        if (worn == nullptr || worn->level >= MainItemInven::maxLevel || worn->getGoldCostUpgradeNextLevel() < 0)
+        if (worn == nullptr || worn->level >= MainItemInven::maxLevel ||
+            worn->getGoldCostUpgradeNextLevel() < 0)
             continue;
         if (piece == nullptr || worn->level < piece->level ||
             (worn->level == piece->level &&
@@ -175,5 +176,30 @@ bool CampaignPolicy::buyCheapestStep() const {
         return skill->upgrade(0) && skill->level > before;
     }
     if (piece != nullptr && piece->canUpgradeWithGold()) return static_cast<bool>(piece->upgradeGold());
+    return buyWithRuby();
+}
+
+bool CampaignPolicy::buyWithRuby() const {
+    PlayerData& player = *holder().playerData();
+    // Rubies beyond the continue reserve go where gold cannot: the weakest worn piece, then the skill tree.
+    MainItemInven* piece = nullptr;
+    for (MainItemType type : equipSlots) {
+        MainItemInven* worn = player.getItemByType(type);
+        if (worn == nullptr || !worn->canUpgradeWithRuby() ||
+            player.ruby() - worn->getRubyCostUpgradeNextLevel() < continueReserve)
+            continue;
+        if (piece == nullptr || worn->level < piece->level) piece = worn;
+    }
+    if (piece != nullptr) return static_cast<bool>(piece->upgradeRuby());
+    SkillData* skills = holder().skillData();
+    if (skills == nullptr || !holder().skillDefine()) return false;
+    for (SkillSave& save : skills->skillSaves) {
+        const Skill* define = holder().skillDefine()->getSkill(save.code);
+        if (define == nullptr || !save.canUpgradeRuby() ||
+            player.ruby() - define->getRubyNextLevel(save.level) < continueReserve)
+            continue;
+        const int before = save.level;
+        if (save.upgrade(1) && save.level > before) return true;
+    }
     return false;
 }

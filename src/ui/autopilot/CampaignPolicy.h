@@ -24,7 +24,8 @@ class CampaignPolicy {
     void collect() const;
     // Spends gold and ruby in the main menu: crafts what can be crafted, opens chests with the keys held,
     // wears a better piece, then buys the cheapest useful step (the weakest equipped piece's upgrade or
-    // the next skill of the tree) until nothing more is affordable.
+    // the next skill of the tree) until nothing more is affordable; rubies beyond the continue reserve
+    // then buy what gold could not.
     void spend() const;
     // After a defeat in the level.
     AutoPilot::Continue continueMode(int rubyHeld) const;
@@ -34,6 +35,7 @@ class CampaignPolicy {
     void openChests() const;
     void wearBest() const;
     bool buyCheapestStep() const;
+    bool buyWithRuby() const;
 
     Kind kind_;
 };

@@ -45,8 +45,9 @@ CampaignChapter CampaignReport::chapter(int map) const {
             c.attempts.emplace_back(a.name(), 0);
             level = c.attempts.end() - 1;
         }
-        const bool wonBefore = std::any_of(attempts_.begin(), attempts_.begin() + (&a - attempts_.data()),
-                                           [&](const CampaignAttempt& b) { return b.won() && b.name() == a.name(); });
+        const bool wonBefore =
+            std::any_of(attempts_.begin(), attempts_.begin() + (&a - attempts_.data()),
+                        [&](const CampaignAttempt& b) { return b.won() && b.name() == a.name(); });
         // Attempts after the first win (none in a campaign) count as replays, not as tries.
         if (wonBefore) continue;
         ++level->second;
