@@ -16,10 +16,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/frontend/ArtCatalogue.h"
+#include "app/frontend/FigureRig.h"
+#include "app/frontend/RigPainter.h"
 #include "app/frontend/SpritePainter.h"
 #include "app/frontend/SvgArt.h"
 #include "model/holder/DataHolder.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -143,6 +146,60 @@ TEST(ArtCoverageTest, EveryArtFileReadsAndDrawsSomething) {
     }
 }
 
+// Every figure of the game is a rig: a parts file whose every part lies on a bone of the figure's skeleton
+// and is drawn from an art file of the figure's own.
+TEST(ArtCoverageTest, EveryFigureHasARigOnItsOwnBones) {
+    const fs::path root = ArtCatalogue::defaultRoot();
+    std::vector<std::string> problems;
+    int figures = 0;
+    for (const auto& entry : fs::directory_iterator(Resources::root() / "animations")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string figure = entry.path().stem().string();
+        ++figures;
+        const auto skeleton = SkeletonData::load(figure);
+        if (!fs::is_regular_file(FigureRig::fileOf(root, figure))) {
+            problems.push_back(figure + ": no rig");
+            continue;
+        }
+        const FigureRig rig = FigureRig::load(root, figure);
+        std::set<std::string> bones;
+        for (const FigureRig::Part& part : rig.parts()) {
+            if (skeleton->boneIndex(part.bone) < 0)
+                problems.push_back(figure + ": " + part.name + " on no bone");
+            if (!SvgArt::fileFor(root, part.art))
+                problems.push_back(figure + ": " + part.art + " has no file");
+            if (part.art.rfind("rig/" + figure + "/", 0) != 0)
+                problems.push_back(figure + ": " + part.art + " is not the figure's own");
+            bones.insert(part.bone);
+        }
+        if (rig.parts().size() < 8u || bones.size() < 6u) problems.push_back(figure + ": too few parts");
+    }
+    EXPECT_EQ(figures, 19);
+    EXPECT_EQ(joined(problems), "");
+}
+
+TEST(ArtCoverageTest, BrokenRigFilesNameTheMember) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([])", "not a JSON object"},
+        {R"({"parts": []})", "member parts"},
+        {R"({"parts": [{"art": "rig/a/head", "pivot": [0, 0], "size": [1, 1]}]})", "parts[0].bone"},
+        {R"({"parts": [{"art": "rig/a/head", "bone": "head", "pivot": [0], "size": [1, 1]}]})",
+         "parts[0].pivot"},
+        {R"({"parts": [{"art": "rig/a/head", "bone": "head", "pivot": [0, 0], "size": [0, 1]}]})",
+         "parts[0].size must be above 0"},
+    };
+    for (const auto& [text, member] : cases) {
+        try {
+            FigureRig::fromJson(nlohmann::ordered_json::parse(text), "a.json");
+            ADD_FAILURE() << text;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(member), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("a.json: ", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_THROW(FigureRig::load(ArtCatalogue::defaultRoot(), "../rigs/hero"), ContentError);
+}
+
 // A software renderer on a small surface, with an art folder of its own.
 class SvgArtTest : public ::testing::Test {
   protected:
@@ -229,6 +286,53 @@ TEST_F(SvgArtTest, AnImageInAnAnimatorStateUsesThatStatesPicture) {
     EXPECT_EQ(painter.spriteOf(image), "result/stars"); // no picture of its own for idle
     animator.play("twoStar");
     EXPECT_EQ(painter.spriteOf(image), "result/stars/twoStar");
+}
+
+// A figure is drawn from its parts where its rig says, facing either way; without a rig, as its bones.
+TEST_F(SvgArtTest, AFigureIsDrawnFromItsPartsOrElseItsBones) {
+    fs::create_directories(root_ / "rigs");
+    fs::create_directories(root_ / "rig" / "block");
+    std::ofstream(root_ / "rigs" / "block.json")
+        << R"({"parts": [{"art": "rig/block/body", "bone": "body", "pivot": [0.5, 1], "size": [0.4, 0.8]}]})";
+    write("rig/block/body", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 20">)"
+                            R"(<rect width="10" height="20" fill="#00ff00"/></svg>)");
+    // One bone standing up from the feet; the clip lays it down forward.
+    const SkeletonData skeleton = SkeletonData::fromJson(nlohmann::ordered_json::parse(R"({
+      "skeleton": {"bones": [{"name": "body", "length": 0.8, "angle": 90}]},
+      "clips": {"fall": {"length": 1, "keys": [{"time": 0}, {"time": 1, "bones": {"body": -90}}]}}})"),
+                                                         "block.json");
+    RigPainter painter(renderer_, root_);
+    auto green = [&](int x, int y) {
+        SDL_RenderPresent(renderer_);
+        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+        SDL_Color c;
+        SDL_GetRGB(v, surface_->format, &c.r, &c.g, &c.b);
+        return c.g > 200 && c.r < 60;
+    };
+    struct Case {
+        float time, facing;
+        int x, y;       // a pixel the part must cover
+        int offX, offY; // and one it must not
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 32, 40, 50, 56},  // upright above the feet at (32, 60)
+        {1.0f, 1.0f, 50, 56, 32, 30},  // fallen forward, to the right
+        {1.0f, -1.0f, 14, 56, 50, 56}, // facing left it falls to the left
+    };
+    for (const Case& c : cases) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        painter.draw({"block", &skeleton, "fall", c.time, {32, 60}, 50, c.facing});
+        EXPECT_TRUE(green(c.x, c.y)) << c.time << " " << c.facing;
+        EXPECT_FALSE(green(c.offX, c.offY)) << c.time << " " << c.facing;
+    }
+    EXPECT_EQ(painter.textureCount(), 1u) << "one size, one picture";
+    // No rig: the bones alone, in the plain colour.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    painter.draw({"nobody", &skeleton, "fall", 0.0f, {32, 60}, 50, 1.0f});
+    EXPECT_FALSE(green(32, 40));
+    EXPECT_NE(centre().b, 0) << "the bare bones are drawn";
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(FrameTest, FillAmountShowsPartOfAnImage) {
     }
 }
 
-TEST_F(FrameTest, TheWorldIsSeenThroughTheCameraWithFiguresTintedByTag) {
+TEST_F(FrameTest, TheWorldIsSeenThroughTheCameraWithEachFigureInItsOwnColours) {
     TestEngine t(TestEngine::Options{.startGame = false});
     SceneManager::createObject("Main Camera").transform().setLocalPosition({10.0f, 2.0f, -10.0f});
     GameObject& floor = SceneManager::createObject("Floor");
@@ -191,9 +191,11 @@ TEST_F(FrameTest, TheWorldIsSeenThroughTheCameraWithFiguresTintedByTag) {
     EXPECT_GT(ground.g, ground.b) << "no grass on the floor's top";
     const Rect heroBody{640 - 10, 360 + 128 - 100, 20, 50};
     EXPECT_GT(count(heroBody, bluish), 150) << "the hero is not drawn blue where it stands";
-    const Rect orcBody{640 + 4 * 64 - 10, 360 + 128 - 90, 20, 45};
-    EXPECT_GT(count(orcBody, reddish), 150) << "the enemy is not drawn red where it stands";
-    EXPECT_EQ(count({640 - 30, 360 + 128 - 160, 60, 150}, reddish), 0);
+    // The orc is drawn from its own green parts, and none of them strays over to the hero.
+    const auto orcGreen = [](Pixel p) { return p.g > 120 && p.g > p.r + 20 && p.g > p.b + 40; };
+    const Rect orcBody{640 + 4 * 64 - 30, 360 + 128 - 110, 60, 100};
+    EXPECT_GT(count(orcBody, orcGreen), 150) << "the orc is not drawn in its green where it stands";
+    EXPECT_EQ(count({640 - 30, 360 + 128 - 160, 60, 150}, orcGreen), 0);
 }
 
 // Drawn from cached textures, a frame looks as it did drawn shape by shape; only edges may move by a pixel.

@@ -4,3 +4,6 @@ target_link_libraries(app_art_tests PRIVATE talvorin_frontend)
 # The art script: the main screens pictured from a save holding every material.
 add_test(NAME app_art_script COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/art_script_test.sh $<TARGET_FILE:talvorin>
          ${CMAKE_CURRENT_LIST_DIR}/scripts)
+# The rigs script: many kinds of foe and a boss on screen at once, the hero striking, a defeat.
+add_test(NAME app_rigs_script COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/rigs_script_test.sh $<TARGET_FILE:talvorin>
+         ${CMAKE_CURRENT_LIST_DIR}/scripts ${PROJECT_SOURCE_DIR}/assets)

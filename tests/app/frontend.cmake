@@ -3,7 +3,6 @@ talvorin_test(app_frontend_tests
   ${CMAKE_CURRENT_LIST_DIR}/FrontendScreenshotTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputRouterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrontendSettingsTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FigurePoseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundSynthTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlMixerTest.cpp

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # honest.txt end to end, from a save with 1-1 won, the menu tours done and two skip tickets given
-# through the store: a skip's
-# result closes by Home and by Escape, the win offers Next and Retry, and the top bar's gold grows by
-# exactly the figures the result shows.
+# through the store: 1-1 won again by the pilot offers Next and Retry and the wallet grows by exactly its
+# figures; a skip's result closes by Home and by Escape, the win offers Next and Retry, and the top bar's
+# gold grows by exactly the figures the result shows.
 set -u
 bin="$1"
 scripts="$2"
@@ -24,7 +24,8 @@ mkdir -p "$work/shots"
     >"$work/out" 2>"$work/err")
 check "the honest screens script runs to its end" test $? -eq 0
 check "and leaves nothing on stderr" test ! -s "$work/err"
-for picture in honest-menu honest-preplay honest-skip-result honest-back-home; do
+check "the pilot won 1-1 on the way" grep -qE '^autoplay: result=win ' "$work/out"
+for picture in honest-menu honest-win-result honest-preplay honest-skip-result honest-back-home; do
     check "shot $picture.png was taken" test -s "$work/shots/$picture.png"
 done
 "$bin" --data-dir "$save" --print-save >"$work/print"

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/frontend/ArtCatalogue.h"
 #include "app/frontend/Shapes.h"
 #include "app/frontend/SpriteCache.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -32,30 +33,6 @@ std::string lower(std::string s) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
-
-Vec2 rotate(Vec2 p, Vec2 pivot, float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
-    const Vec2 d = p - pivot;
-    return {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
-}
-
-// Forward along an angle from hanging straight down.
-Vec2 limb(Vec2 from, float degrees, float length) {
-    return {from.x + length * std::sin(degrees * degToRad), from.y - length * std::cos(degrees * degToRad)};
-}
-
-// Maps a figure's local units (u forward, v up, in heights from its feet) to the canvas, tipped by its fall.
-struct Space {
-    Vec2 feet;
-    float height;
-    float facing;
-    float fallRadians;
-    float shift;
-    Vec2 operator()(Vec2 local) const {
-        const Vec2 q = rotate(local, {shift, 0.0f}, fallRadians);
-        return {feet.x + facing * q.x * height, feet.y - q.y * height};
-    }
-};
 
 void ellipse(SDL_Renderer* r, Vec2 c, float rx, float ry, Color color) {
     std::vector<Vec2> pts;
@@ -88,7 +65,7 @@ bool offCanvas(const Rect& b) {
 } // namespace
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites)
-    : r_(renderer), sprites_(sprites), layers_(renderer) {
+    : r_(renderer), sprites_(sprites), layers_(renderer), rigs_(renderer, ArtCatalogue::defaultRoot()) {
 }
 
 Color WorldPainter::tintFor(const std::string& tag, bool boss) {
@@ -220,7 +197,7 @@ void WorldPainter::effects() {
 }
 
 void WorldPainter::figures(const WorldView& view) {
-    std::vector<std::pair<float, Figure>> list;
+    std::vector<std::pair<float, RigPainter::Figure>> list;
     for (SkeletonAnimation* s : SceneManager::findObjectsOfType<SkeletonAnimation>()) {
         if (!s->isActiveAndEnabled()) continue;
         GameObject& obj = s->gameObject();
@@ -248,29 +225,20 @@ void WorldPainter::figures(const WorldView& view) {
             yaw += t->localEulerAngles().y;
         const float facing = std::cos(yaw * degToRad) >= 0.0f ? 1.0f : -1.0f;
 
-        const std::string& clip = s->currentClip();
-        float length = 0.0f;
-        if (s->data())
-            if (const auto* c = s->data()->find(clip)) length = c->length;
-
-        Figure f;
+        RigPainter::Figure f;
+        f.artId = figureName;
+        f.skeleton = s->data();
+        f.clip = s->currentClip();
+        f.time = s->currentTime();
         f.feet = view.toCanvas(pos);
         f.height = WorldView::pixels(height);
         f.facing = facing;
-        f.tint = tintFor(tag, boss);
         // A struck fighter flashes white for a moment.
         for (const Transform* t = &obj.transform(); t; t = t->parent())
             if (const HitFlash* flash = t->gameObject().getComponent<HitFlash>()) {
-                f.tint = S::lerp(f.tint, Color::white(), 0.85f * flash->strength());
+                f.flash = flash->strength();
                 break;
             }
-        f.time = s->currentTime();
-        f.pose = FigurePose::of(clip, f.time, length);
-        f.build = Build::Humanoid;
-        for (const char* w : {"pet", "bat", "wyvern"})
-            if (figureName.find(w) != std::string::npos) f.build = Build::Winged;
-        if (figureName.find("wolf") != std::string::npos) f.build = Build::Beast;
-        if (f.pose.kind == FigurePose::Kind::Fly) f.build = Build::Winged;
         if (f.feet.x < -f.height || f.feet.x > Canvas::referenceWidth + f.height) continue;
         // Farther (larger z) first; the hero in front of enemies at the same depth.
         const float order = -pos.z * 10.0f + (lower(tag) == "hero" ? 1.0f : 0.0f);
@@ -279,135 +247,7 @@ void WorldPainter::figures(const WorldView& view) {
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, f] : list)
-        drawFigure(f);
-}
-
-void WorldPainter::shadow(Vec2 feet, float width) {
-    ellipse(r_, feet, width * 0.5f, width * 0.1f, {0.0f, 0.0f, 0.0f, 0.28f});
-}
-
-void WorldPainter::drawFigure(const Figure& f) {
-    shadow(f.feet, f.height * (f.build == Build::Beast ? 0.8f : 0.45f));
-    switch (f.build) {
-    case Build::Humanoid:
-        drawHumanoid(f);
-        break;
-    case Build::Winged:
-        drawWinged(f);
-        break;
-    case Build::Beast:
-        drawBeast(f);
-        break;
-    }
-}
-
-void WorldPainter::drawHumanoid(const Figure& f) {
-    const FigurePose& p = f.pose;
-    float facing = f.facing;
-    // A spin reads as the figure turning round and round, arms out.
-    if (p.kind == FigurePose::Kind::Spin && std::cos(p.spin * degToRad) < 0.0f) facing = -facing;
-    const Space map{f.feet, f.height, facing, p.fall * degToRad, p.shift};
-
-    const Vec2 hip{p.shift, 0.46f + p.bob};
-    const Vec2 up{std::sin(p.lean * degToRad), std::cos(p.lean * degToRad)};
-    const Vec2 shoulder = hip + up * 0.3f;
-    const Vec2 head = hip + up * 0.43f;
-    const Vec2 backFoot = limb(hip, p.backLeg, 0.46f);
-    const Vec2 frontFoot = limb(hip, p.frontLeg, 0.46f);
-    const Vec2 backElbow = limb(shoulder, p.backArm + p.lean, 0.16f);
-    const Vec2 backHand = limb(backElbow, p.backArm + p.lean, 0.15f);
-    const Vec2 frontElbow = limb(shoulder, p.frontArm + p.lean, 0.16f);
-    const Vec2 frontHand = limb(frontElbow, p.frontArm + p.lean + p.frontElbow, 0.15f);
-
-    const float limbW = std::max(3.0f, f.height * 0.085f);
-    const float bodyW = std::max(5.0f, f.height * 0.14f);
-    const float headR = std::max(3.0f, f.height * 0.1f);
-    const Color back = S::shade(f.tint, 0.62f), front = S::shade(f.tint, 0.88f),
-                skin = S::shade(f.tint, 1.4f);
-
-    auto seg = [&](Vec2 a, Vec2 b, float w, Color c) {
-        S::line(r_, map(a), map(b), w + 3.0f, outlineColor);
-        S::line(r_, map(a), map(b), w, c);
-    };
-    seg(hip, backFoot, limbW, back);
-    seg(shoulder, backElbow, limbW, back);
-    seg(backElbow, backHand, limbW, back);
-    // The torso widens from the hips to the shoulders.
-    {
-        const Vec2 side{up.y, -up.x};
-        const std::vector<Vec2> torso = {map(hip - side * 0.07f), map(hip + side * 0.07f),
-                                         map(shoulder + side * 0.1f + up * 0.02f),
-                                         map(shoulder - side * 0.1f + up * 0.02f)};
-        std::vector<Vec2> rim;
-        const Vec2 c = (torso[0] + torso[2]) * 0.5f;
-        for (Vec2 p2 : torso) {
-            const Vec2 d = p2 - c;
-            const float len = d.magnitude();
-            rim.push_back(len > 0 ? c + d * ((len + 2.0f) / len) : p2);
-        }
-        S::polygon(r_, rim, outlineColor);
-        S::polygon(r_, torso, f.tint);
-        S::line(r_, map(hip), map(hip + up * 0.04f), bodyW * 1.0f, S::shade(f.tint, 0.7f)); // belt
-    }
-    S::circle(r_, map(head), headR + 1.5f, outlineColor);
-    S::circle(r_, map(head), headR, skin);
-    // An eye on the side it faces, so the facing reads at a glance.
-    S::circle(r_, map(head + Vec2{0.045f, 0.015f}), std::max(1.5f, headR * 0.2f), outlineColor);
-    seg(hip, frontFoot, limbW, front);
-    seg(shoulder, frontElbow, limbW, front);
-    seg(frontElbow, frontHand, limbW, front);
-    if (p.reach > 0.5f) {
-        const float k = (p.reach - 0.5f) * 2.0f;
-        S::circle(r_, map(frontHand + Vec2{0.06f, 0.0f}), f.height * 0.1f * k,
-                  {1.0f, 0.96f, 0.8f, 0.45f * k});
-    }
-}
-
-void WorldPainter::drawWinged(const Figure& f) {
-    const FigurePose& p = f.pose;
-    const Space map{f.feet, f.height, f.facing, p.fall * degToRad, p.shift};
-    const float flap = std::sin(f.time * 2 * pi / 0.35f);
-    const Vec2 body{p.shift, 0.55f + p.bob};
-    const Color back = S::shade(f.tint, 0.6f), skin = S::shade(f.tint, 1.35f);
-    const float bodyR = f.height * 0.18f;
-    S::polygon(r_,
-               {map(body + Vec2{0.05f, 0.03f}), map(body + Vec2{-0.12f, -0.02f}),
-                map(body + Vec2{-0.3f, 0.3f * flap + 0.12f})},
-               back);
-    S::circle(r_, map(body), bodyR + 1.5f, outlineColor);
-    S::circle(r_, map(body), bodyR, f.tint);
-    S::circle(r_, map(body + Vec2{0.2f, 0.08f}), f.height * 0.1f, skin);
-    S::circle(r_, map(body + Vec2{0.25f, 0.1f}), std::max(1.5f, f.height * 0.02f), outlineColor);
-    S::polygon(r_,
-               {map(body + Vec2{0.08f, 0.05f}), map(body + Vec2{-0.08f, 0.0f}),
-                map(body + Vec2{-0.18f, 0.34f * std::sin(f.time * 2 * pi / 0.35f + 0.5f) + 0.18f})},
-               S::shade(f.tint, 0.85f));
-    if (p.reach > 0.5f)
-        S::circle(r_, map(body + Vec2{0.35f, 0.05f}), f.height * 0.08f, {1.0f, 0.95f, 0.8f, 0.5f});
-}
-
-void WorldPainter::drawBeast(const Figure& f) {
-    const FigurePose& p = f.pose;
-    const Space map{f.feet, f.height, f.facing, p.fall * degToRad, p.shift};
-    const float bob = p.bob;
-    const Vec2 hind{-0.25f + p.shift, 0.45f + bob}, shoulders{0.22f + p.shift + p.reach * 0.1f, 0.48f + bob};
-    const float legW = std::max(3.0f, f.height * 0.08f);
-    const Color back = S::shade(f.tint, 0.62f), front = S::shade(f.tint, 0.88f);
-    auto seg = [&](Vec2 a, Vec2 b, float w, Color c) {
-        S::line(r_, map(a), map(b), w + 3.0f, outlineColor);
-        S::line(r_, map(a), map(b), w, c);
-    };
-    seg(hind, limb(hind, p.backLeg, 0.45f), legW, back);
-    seg(shoulders, limb(shoulders, p.frontLeg, 0.48f), legW, back);
-    seg(hind + Vec2{-0.05f, 0.05f}, hind + Vec2{-0.25f, 0.2f}, legW * 0.8f, f.tint);
-    seg(hind, shoulders, f.height * 0.22f, f.tint);
-    const Vec2 head = shoulders + Vec2{0.16f, 0.12f};
-    S::circle(r_, map(head), f.height * 0.13f + 1.5f, outlineColor);
-    S::circle(r_, map(head), f.height * 0.13f, S::shade(f.tint, 1.2f));
-    seg(head, head + Vec2{0.14f, -0.04f}, f.height * 0.08f, S::shade(f.tint, 1.2f));
-    S::circle(r_, map(head + Vec2{0.05f, 0.04f}), std::max(1.5f, f.height * 0.025f), outlineColor);
-    seg(hind, limb(hind, p.frontLeg, 0.45f), legW, front);
-    seg(shoulders, limb(shoulders, p.backLeg, 0.48f), legW, front);
+        rigs_.draw(f);
 }
 
 namespace {

@@ -58,6 +58,11 @@ bool SkeletonAnimation::setAnimation(int, const std::string& clip, bool loop) {
     return play(clip, loop);
 }
 
+SkeletonPose SkeletonAnimation::pose() const {
+    if (!data_) return {};
+    return SkeletonPose::of(*data_, clipName_, static_cast<float>(time_));
+}
+
 void SkeletonAnimation::advance(float dt) {
     if (!clip_ || complete_) return;
     const double step = static_cast<double>(dt) * std::max(timeScale_, 0.0f);

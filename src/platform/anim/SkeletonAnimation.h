@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/anim/SkeletonData.h"
+#include "platform/anim/SkeletonPose.h"
 #include "platform/core/Behaviour.h"
 
 // Stands in for a skeletal animation: which clip of the figure plays, how far in, and the clip's named
@@ -40,6 +41,8 @@ class SkeletonAnimation : public Behaviour {
     bool isLooping() const { return loop_; }
     // A clip that does not loop has reached its end.
     bool isComplete() const { return complete_; }
+    // The bones as the current clip poses them now (the rest pose before any clip plays).
+    SkeletonPose pose() const;
 
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }

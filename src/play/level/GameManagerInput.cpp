@@ -1,21 +1,12 @@
-// The keyboard's pause key and the camera shakes; the hero's controls are HeroControls.
+// The keys held back under the pause, and the camera shakes; the hero's controls are HeroControls. Escape
+// belongs to the level's windows (the screens handle it).
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
 #include "play/level/GameManager.h"
-#include "play/run/LevelRun.h"
-#include "play/run/LevelSignals.h"
 
 void GameManager::update() {
     // The pause window covers the on-screen controls; the keys are held back the same way.
     const bool paused = parts_.popupGamePause && parts_.popupGamePause->activeSelf();
-    if (Input::getKeyDown(KeyCode::Escape) && parts_.popupGamePause) {
-        if (!paused) {
-            if (!run_->endGame()) openPopupGamePause();
-        } else {
-            LevelSignals::get().resumeRequested.emit();
-        }
-    }
     controls_.readKeys(paused);
 }
 

@@ -3,8 +3,8 @@
 
 #include "platform/core/Signal.h"
 
-// What the level in play announces to the screens that show it: the hero panel, the result screen, the
-// developer panel and the pause window. The level never calls a screen. One set for the process; screens
+// What the level in play announces to the screens that show it: the hero panel, the result screen and the
+// developer panel. The level never calls a screen. One set for the process; screens
 // connect when they are built and disconnect when they go.
 class LevelSignals {
   public:
@@ -29,8 +29,6 @@ class LevelSignals {
     Signal<std::string> levelDataRead;
     // The hero's health, attack or defence bonus came in force (the last flag true) or ended.
     Signal<bool, bool, bool, bool> heroBonusShown;
-    // Escape was pressed while the pause window is open.
-    Signal<> resumeRequested;
     // The way on is open (the level's opening or a cleared turn): the player should walk on.
     Signal<> wayOpened;
     // A turn (1 to 3) began.

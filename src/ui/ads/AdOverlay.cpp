@@ -9,6 +9,7 @@
 #include "platform/services/SimulatedAdNetwork.h"
 #include "platform/services/SimulatedAdProvider.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/menu/EscapeCloser.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ AdOverlay& AdOverlay::build() {
     parts.ad = &ad.gameObject();
 
     parts.close->onClick.addListener([&overlay] { overlay.closeAd(); });
+    EscapeCloser::mark(*parts.close);
     overlay.wire(parts);
     return overlay;
 }

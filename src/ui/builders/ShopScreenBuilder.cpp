@@ -31,21 +31,22 @@ void buildPackages(RectTransform& frame, ShopScreen::Parts& parts) {
     RectTransform& p = page(frame, "PackagesPage");
     parts.pages[0] = &p.gameObject();
     constexpr float spacing = 454;
-    // A view that does not scroll by drag: the pager slides its content.
+    // A view one card wide in the middle, so the arrows beside it cover no neighbouring card; it does not
+    // scroll by drag: the pager slides its content.
+    constexpr float viewLeft = (MenuScreenFrame::width - spacing) / 2;
     ScrollRect& view = UIBuilder::scrollView(
-        p, "Pager", TD::at(0, 10, MenuScreenFrame::width, ShopCards::packageHeight),
+        p, "Pager", TD::at(viewLeft, 10, spacing, ShopCards::packageHeight),
         {spacing * PackagesController::pageCount, ShopCards::packageHeight}, false, false);
     RectTransform& holder = *view.content();
-    // The first page centred in the view.
-    holder.setAnchoredPosition(holder.anchoredPosition() + Vec2{(MenuScreenFrame::width - spacing) / 2, 0});
     const char* names[] = {"starter", "material", "diamond", "plantium", "super", "rich"};
     for (int i = 0; i < PackagesController::pageCount; ++i)
         ShopCards::package(holder, names[i],
                            TD::at((spacing - ShopCards::packageWidth) / 2 + spacing * static_cast<float>(i),
                                   0, ShopCards::packageWidth, ShopCards::packageHeight));
-    Button& back = UIBuilder::button(p, "BackBtn", TD::at(330, 220, 70, 70), "ui/btn-arrow-left");
+    Button& back = UIBuilder::button(p, "BackBtn", TD::at(viewLeft - 90, 220, 70, 70), "ui/btn-arrow-left");
     UIBuilder::image(back, "Arrow", TD::stretch(14, 14, 14, 14), "ui/arrow-left").setRaycastTarget(false);
-    Button& next = UIBuilder::button(p, "NextBtn", TD::at(880, 220, 70, 70), "ui/btn-arrow-right");
+    Button& next =
+        UIBuilder::button(p, "NextBtn", TD::at(viewLeft + spacing + 20, 220, 70, 70), "ui/btn-arrow-right");
     UIBuilder::image(next, "Arrow", TD::stretch(14, 14, 14, 14), "ui/arrow-right").setRaycastTarget(false);
     p.gameObject().addComponent<PackagesController>().wire(
         {.holder = &holder, .nextBtn = &next, .backBtn = &back});

@@ -6,11 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "play/level/GameManager.h"
-#include "play/run/LevelSignals.h"
-
-GamePausePopup::GamePausePopup() {
-    resumeListener_ = LevelSignals::get().resumeRequested.connect([this] { btnResume(); });
-}
 
 void GamePausePopup::followLevel(GameManager* gameManager, AudioSource* bgAudio) {
     gameManager_ = gameManager;
@@ -21,6 +16,7 @@ void GamePausePopup::onEnable() {
     musicListener_ = AudioSettings::changed().connect([this] {
         if (bgAudio_) bgAudio_->setVolume(AudioSettings::music());
     });
+    resumable_ = false;
     if (Animator* animator = parts_.animator; animator && animator->hasState("open")) {
         animator->setEndCallback("open", [this] { pauseGame(); });
         animator->setEndCallback("close", [this] { gameResume(); });
@@ -36,9 +32,12 @@ void GamePausePopup::onDisable() {
 
 void GamePausePopup::pauseGame() {
     Time::setTimeScale(0.0f);
+    resumable_ = true;
 }
 
 void GamePausePopup::btnResume() {
+    if (!resumable_) return;
+    resumable_ = false;
     Time::setTimeScale(1.0f);
     if (gameManager_) gameManager_->setVolumeCharacter(AudioSettings::sound());
     if (parts_.animator && parts_.animator->hasState("close"))

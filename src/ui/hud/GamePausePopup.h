@@ -13,8 +13,6 @@ class GamePausePopup : public Behaviour {
         Animator* animator = nullptr;
     };
 
-    GamePausePopup();
-
     // The widgets the level's builder made for it.
     void wire(const Parts& parts) { parts_ = parts; }
     const Parts& parts() const { return parts_; }
@@ -25,15 +23,16 @@ class GamePausePopup : public Behaviour {
     void onEnable() override;
     void onDisable() override;
     void pauseGame();
+    // Once the window has opened, and once only: a press while it opens or closes does nothing.
     void btnResume();
     // The close state has ended.
     void gameResume();
 
   private:
     Parts parts_;
+    bool resumable_ = false;
     AudioSource* bgAudio_ = nullptr;
     GameManager* gameManager_ = nullptr;
-    Connection resumeListener_;
     // The music follows the volume sliders while the window is open.
     Connection musicListener_;
 };

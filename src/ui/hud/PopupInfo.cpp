@@ -21,6 +21,7 @@
 #include "play/enemies/Enemy.h"
 #include "play/level/GameManager.h"
 #include "ui/devpanel/EnemyInfo.h"
+#include "ui/menu/EscapeCloser.h"
 
 Current<PopupInfo> PopupInfo::current_;
 
@@ -164,6 +165,7 @@ GameObject& PopupInfo::build(GameObject& canvas) {
     Button& resume = UIBuilder::button(
         root, "btnResume", RectTransformData::at(panelWidth - 220, 527, 200, 56), "ui/button", "Resume");
     resume.onClick.addListener([&info] { info.resume(); });
+    EscapeCloser::mark(resume);
 
     info.showGroup(p.groupHero);
     root.gameObject().setActive(false);

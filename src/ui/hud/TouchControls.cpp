@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/KeyBindings.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/hero/ButtonTimeCountDown.h"
@@ -34,8 +35,14 @@ Text& TouchControls::addHint(const ButtonTimeCountDown& button, int skill, Parts
                                   keyHint(skill), 22, Color::yellow());
     label.setRaycastTarget(false);
     const KeyCode code = skillCodes[static_cast<std::size_t>(std::clamp(skill, 0, 4))];
-    parts.hints.push_back({&label, keyHint(skill), padHint(skill), &button, code, 0.0f, skill});
+    RectTransform* rect = button.gameObject().getComponent<RectTransform>();
+    parts.hints.push_back({&label, keyHint(skill), padHint(skill), &button, code, 0.0f, skill, rect,
+                           rect ? rect->anchoredPosition() : Vec2::zero()});
     return label;
+}
+
+Vec2 TouchControls::rowPlace(int skill) {
+    return {760.0f + 110.0f * static_cast<float>(std::clamp(skill, 0, 4)), 655.0f};
 }
 
 void TouchControls::wire(Parts parts) {
@@ -79,6 +86,8 @@ void TouchControls::show(InputDevice device) {
         if (hint.label == nullptr) continue;
         hint.label->gameObject().setActive(!touch);
         hint.label->setText(device == InputDevice::Pad ? hint.pad : hint.key);
+        if (hint.rect != nullptr && hint.skill >= 0)
+            hint.rect->setAnchoredPosition(touch ? hint.touchPlace : rowPlace(hint.skill));
     }
     first_ = false;
     shown_ = touch;

@@ -4,9 +4,11 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Vec2.h"
 
 class ButtonTimeCountDown;
 class GameObject;
+class RectTransform;
 class Text;
 
 // The level's on-screen joystick and buttons show only once the player touches the screen, and hide again
@@ -23,6 +25,10 @@ class TouchControls : public Behaviour {
         KeyCode code = KeyCode::Alpha1;
         float refused = 0.0f;
         int skill = -1; // 0-4: its key follows the bindings
+        // Its place in the arc beside the touch buttons; without them the skills line up along the
+        // bottom edge, under the ground line, so they cover no fighter.
+        RectTransform* rect = nullptr;
+        Vec2 touchPlace;
     };
     struct Parts {
         std::vector<GameObject*> controls;
@@ -39,6 +45,8 @@ class TouchControls : public Behaviour {
     static std::string padHint(int skill);
     // A hint label at the top-left corner of a button, wired into parts.
     static Text& addHint(const ButtonTimeCountDown& button, int skill, Parts& parts);
+    // The centre of a skill button in the row shown while the touch buttons are hidden.
+    static Vec2 rowPlace(int skill);
 
   private:
     void show(InputDevice device);

@@ -65,10 +65,14 @@ void SelectLevel::setDifficul(int v) {
 
 void SelectLevel::setDifficulIcon() {
     const Parts& p = parts_;
-    for (size_t i = 0; i < p.difficultIcons.size(); ++i)
-        if (p.difficultIcons[i] != nullptr)
-            p.difficultIcons[i]->setSprite(
-                p.difficultSprites[static_cast<int>(i) == DataHolder::difficulty() ? 0 : 1]);
+    for (size_t i = 0; i < p.difficultIcons.size(); ++i) {
+        if (p.difficultIcons[i] == nullptr) continue;
+        const bool selected = static_cast<int>(i) == DataHolder::difficulty();
+        p.difficultIcons[i]->setSprite(p.difficultSprites[selected ? 0 : 1]);
+        // The chosen mode's label takes the mode's colour, so the selection reads at a glance.
+        if (Text* label = p.difficultIcons[i]->gameObject().getComponentInChildren<Text>(true))
+            label->setColor(selected && i < p.difficultColors.size() ? p.difficultColors[i] : Color::white());
+    }
     const size_t d = static_cast<size_t>(DataHolder::difficulty());
     if (p.titleTxt != nullptr && d < p.difficultColors.size()) p.titleTxt->setColor(p.difficultColors[d]);
 }

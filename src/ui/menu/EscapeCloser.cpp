@@ -17,7 +17,9 @@ bool EscapeCloser::pressTop() {
     // A click may close windows and so change the list: the pick is made first.
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
         Button* button = (*it)->button_;
-        if (button != nullptr && button->isUsable()) return button->click();
+        if (button == nullptr || !button->isActiveAndEnabled()) continue;
+        button->click();
+        return true;
     }
     return false;
 }

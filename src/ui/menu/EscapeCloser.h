@@ -11,7 +11,8 @@ class EscapeCloser : public Behaviour {
   public:
     // Adds the mark to button's object.
     static void mark(Button& button);
-    // Presses the close button of the window shown last that can be pressed now; false when none.
+    // Presses the close button of the window shown last; false when no window is shown. While that button
+    // cannot be pressed (its window still opening) the key does nothing: never a window beneath instead.
     static bool pressTop();
 
     void onEnable() override;

@@ -12,6 +12,9 @@
 namespace {
 // The drag step is in world units; the canvas is in pixels.
 constexpr float pixelsPerUnit = 100.0f;
+// Tiles of 100 px, 110 px apart, with 5 px either side: three fill the strip exactly.
+constexpr float tileSpacing = 110.0f;
+constexpr float stripWidth = tileSpacing * RewardTiles::tilesShown;
 } // namespace
 
 void RewardTiles::addMaterial(const std::string& code, int count) {
@@ -29,12 +32,15 @@ void RewardTiles::addTile(GameObject* templ, const std::string& icon, const std:
     const std::size_t index = scrollParent->transform().childCount();
     Image& tile = UIBuilder::image(
         *scrollParent, templ->name(),
-        RectTransformData::centeredAt(60.0f + 110.0f * static_cast<float>(index), 55, 100, 100),
+        RectTransformData::centeredAt(tileSpacing * (static_cast<float>(index) + 0.5f), 55, 100, 100),
         icon2.empty() ? "ui/tile" : icon2);
     UIBuilder::image(tile, "Icon", RectTransformData::centered(70, 70), icon);
     if (!count.empty())
         UIBuilder::text(tile, "Count", RectTransformData::anchored({1, 1}, {90, 30}), count, 20,
                         Color::white(), Text::Alignment::LowerRight);
+    const bool more = index + 1 > static_cast<std::size_t>(tilesShown);
+    for (GameObject* arrow : {parts_.dragLeft, parts_.dragRight})
+        if (arrow) arrow->setActive(more);
 }
 
 void RewardTiles::drag(Behaviour& host, int direction) {
@@ -65,12 +71,18 @@ RewardTiles::Parts RewardTiles::build(RectTransform& panel, RectTransform& root,
         };
     };
     ScrollRect& tiles = UIBuilder::scrollView(
-        panel, "Rewards", RectTransformData::centeredAt(700, 350, 320, 120), {1200, 110}, true, false);
+        panel, "Rewards", RectTransformData::centeredAt(700, 350, stripWidth, 120), {1200, 110}, true, false);
     parts.scrollParent = &tiles.content()->gameObject();
-    UIBuilder::button(panel, "DragLeft", RectTransformData::centeredAt(515, 350, 40, 80), "ui/arrow-left")
-        .onClick.addListener(dragBy(-1));
-    UIBuilder::button(panel, "DragRight", RectTransformData::centeredAt(885, 350, 40, 80), "ui/arrow-right")
-        .onClick.addListener(dragBy(1));
+    Button& left = UIBuilder::button(panel, "DragLeft", RectTransformData::centeredAt(515, 350, 40, 80),
+                                     "ui/arrow-left");
+    left.onClick.addListener(dragBy(-1));
+    Button& right = UIBuilder::button(panel, "DragRight", RectTransformData::centeredAt(885, 350, 40, 80),
+                                      "ui/arrow-right");
+    right.onClick.addListener(dragBy(1));
+    parts.dragLeft = &left.gameObject();
+    parts.dragRight = &right.gameObject();
+    left.gameObject().setActive(false);
+    right.gameObject().setActive(false);
     RectTransform& templates =
         UIBuilder::panel(root, "TileTemplates", RectTransformData::centeredAt(50, 50, 100, 100));
     parts.child = &UIBuilder::image(templates, "MaterialTile",

@@ -19,7 +19,12 @@ class RewardTiles {
         GameObject* scrollParent = nullptr; // the tiles' container
         GameObject* child = nullptr;        // material tile template
         GameObject* childItem = nullptr;    // scroll tile template
+        // Shown only while there are more tiles than the strip shows at once.
+        GameObject* dragLeft = nullptr;
+        GameObject* dragRight = nullptr;
     };
+    // Tiles the strip shows whole at once.
+    static constexpr int tilesShown = 3;
 
     // The strip and its arrows under panel, the hidden tile templates under root; the arrows go through
     // the owner, which runs the step's timing.

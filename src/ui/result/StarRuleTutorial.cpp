@@ -4,6 +4,7 @@
 #include "platform/core/Handle.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIBuilder.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/result/GameResult.h"
 
 namespace {
@@ -39,7 +40,13 @@ StarRuleTutorial::Parts StarRuleTutorial::build(RectTransform& popup, GameResult
     tutorial.onClick.addListener([self = Handle<GameResult>(&owner)] {
         if (GameResult* g = self.get()) g->tutorial().showTutorial();
     });
+    // Escape turns its page as a tap does.
+    EscapeCloser::mark(tutorial);
     parts.panelTutorial = &tutorial.gameObject();
+    // A box of its own under the text: over the figures it would not read.
+    UIBuilder::image(tutorial, "TextBack", RectTransformData::centered(860, 150), "ui/popup-frame",
+                     Color{0.12f, 0.12f, 0.16f, 1})
+        .setRaycastTarget(false);
     parts.txtTutorial =
         &UIBuilder::text(tutorial, "TxtTutorial", RectTransformData::centered(800, 120), "", 30);
     tutorial.gameObject().setActive(false);

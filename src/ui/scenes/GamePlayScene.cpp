@@ -41,9 +41,11 @@
 #include "ui/hud/PopupInfo.h"
 #include "ui/hud/TouchControls.h"
 #include "ui/hud/UIHeroInfo.h"
+#include "ui/menu/EscapeCloser.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/result/GameResult.h"
 #include "ui/result/SpecialGift.h"
+#include "ui/scenes/LevelEscape.h"
 #include "ui/shop/InLevelShop.h"
 #include "ui/widgets/VolumeSliders.h"
 
@@ -280,11 +282,12 @@ GameObject& buildPausePopup(GameObject& canvas, GameManager& gm, const GameManag
                                       0, 1, AudioSettings::music());
     root.gameObject().addComponent<VolumeSliders>().wire({.sound = &sound, .music = &music},
                                                          VolumeSliders::Storing::EachMove);
-    popup.wire(parts);
 
     Button& resume = UIBuilder::button(panel, "btnResume", RectTransformData::centeredAt(150, 300, 190, 64),
                                        "ui/button", "Resume");
     resume.onClick.addListener([&popup] { popup.btnResume(); });
+    EscapeCloser::mark(resume);
+    popup.wire(parts);
     Button& home = UIBuilder::button(panel, "btnHome", RectTransformData::centeredAt(370, 300, 190, 64),
                                      "ui/button", "Home");
     home.onClick.addListener([&gm] { gm.loadSceneHome(); });
@@ -395,6 +398,7 @@ void buildGamePlayScene(Scene&) {
     // The level screen.
     Canvas& hudCanvas = UIBuilder::canvas("GameCanvas", 0);
     GameObject& hud = hudCanvas.gameObject();
+    hud.addComponent<LevelEscape>(&gm);
     std::vector<Canvas*> layers;
     UIHeroInfo::build(hud);
     buildClock(hud, gm);
@@ -460,6 +464,9 @@ void buildGamePlayScene(Scene&) {
         overlay->wire(parts);
     }
     wiring.tutorialGroup = &tutorial;
+    // A page turns by Escape as by a tap.
+    if (Transform* tap = tutorial.transform().find("Tap"))
+        if (Button* b = tap->gameObject().getComponent<Button>()) EscapeCloser::mark(*b);
 
     Canvas& resultCanvas = UIBuilder::canvas("ResultCanvas", 20);
     GameResult::build(resultCanvas.transform());
@@ -473,6 +480,7 @@ void buildGamePlayScene(Scene&) {
                                           "ui/button", "Close");
     GameObject* shopObj = &shop.gameObject();
     closeShop.onClick.addListener([shopObj] { shopObj->setActive(false); });
+    EscapeCloser::mark(closeShop);
     wiring.shop = shopObj;
     InLevelShop::fill(shop);
     hide(*shopObj);

@@ -165,7 +165,8 @@ void buildMainMenuScene(Scene&) {
     parts.btnEvents = &menuButton(menuCanvas, "EventsButton", "Events", 1020, 440);
     badge<EventNotifier>(*parts.btnEvents);
     parts.btnSettings = &menuButton(menuCanvas, "SettingsButton", "Settings", 1020, 550);
-    parts.btnPlay = &menuButton(menuCanvas, "PlayButton", "Play", 490, 560, 300, 110);
+    // Clear of the ad banner's strip along the bottom (from y 640) and of Market beside it.
+    parts.btnPlay = &menuButton(menuCanvas, "PlayButton", "Play", 490, 545, 300, 90);
     parts.btnMarket = &menuButton(menuCanvas, "MarketButton", "Market", 280, 450);
 
     Canvas& screens = UIBuilder::canvas("ScreensCanvas", screensOrder);
