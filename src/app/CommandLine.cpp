@@ -39,7 +39,7 @@ const char* const exitCodes =
     "  2  a bad argument, a data folder in use by another game, an unusable data folder or store, or broken\n"
     "     game content\n"
     "  3  the pilot could not play its level (result=error reason=...)\n"
-    "     (the campaign pilot: a level it could not play, or one it lost too often)\n"
+    "     (the campaign pilot: a level it could not play to its result)\n"
     "  4  a UI script failed (script:<line>: <why>)\n";
 } // namespace
 

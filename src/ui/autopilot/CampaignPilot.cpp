@@ -95,7 +95,11 @@ CampaignPilot::Played CampaignPilot::play(Engine& engine, const Options& options
         if (lastMap != 0 && map != lastMap) summarize(lastMap);
         lastMap = map;
         const int tries = played.report.triesAt(map, level);
-        if (tries >= options.triesPerLevel) break;
+        if (tries >= options.triesPerLevel) {
+            print("stopped reason=" + std::to_string(tries) + " defeats at " + std::to_string(map) + "-" +
+                  std::to_string(level));
+            break;
+        }
 
         played.energyWaits += waitForEnergy();
         PlayerData* p = player();
