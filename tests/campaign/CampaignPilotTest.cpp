@@ -90,11 +90,12 @@ TEST_F(CampaignPilotTest, TheNonePolicyNeverSpends) {
         ruby = a.ruby;
     }
     EXPECT_GT(gold, 0);
-    for (const auto& item : stored(*store, "Inventory")["mainItems"])
+    const nlohmann::json inventory = stored(*store, "Inventory");
+    for (const auto& item : inventory["mainItems"])
         EXPECT_EQ(item.value("level", 0), 0) << item.dump();
     TestEngine fresh;
     const SkillData& authored = *fresh.holder().skillData();
-    const auto skills = stored(*store, "SkillData")["skillSaves"];
+    const nlohmann::json skills = stored(*store, "SkillData")["skillSaves"];
     ASSERT_EQ(skills.size(), authored.skillSaves.size());
     for (size_t i = 0; i < skills.size(); ++i)
         EXPECT_EQ(skills[i].value("level", -1), authored.skillSaves[i].level) << skills[i].dump();
