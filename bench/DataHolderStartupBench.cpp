@@ -3,6 +3,10 @@
 #include "BenchGame.h"
 #include "platform/store/SqlitePrefs.h"
 
+// These time the data holder's start-up inside a running process: the store opened, the engine and its
+// first scene built, every record read or created, the engine torn down and the store closed. They leave
+// out what the whole process adds (loading the program and its libraries, the command line, the first
+// frame that builds the main menu); scripts/bench-startup times that.
 namespace {
 
 // The data holder's start-up on an empty store: every record created and written.
@@ -19,7 +23,7 @@ void BM_DataHolderStartup_first_run(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
-// The same on a filled store: every record read back.
+// The same on a filled store: every record read back; the levels wait until they are first asked for.
 void BM_DataHolderStartup_later_run(benchmark::State& state) {
     const auto dir = BenchGame::freshDir("later");
     { BenchGame fill(std::make_unique<SqlitePrefs>(dir / "prefs.db")); }

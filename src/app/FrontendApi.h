@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FrontendGame.h"
 #include "app/frontend/Frontend.h"
 
 class FrameShooter;
@@ -13,11 +14,13 @@ class ScriptHost;
 class FrontendApi {
   public:
     // Raised whenever this interface changes, so a stale module is refused rather than misread.
-    static constexpr int version = 1;
+    static constexpr int version = 2;
     // The module's entry point: its one instance, or null for another version.
     static constexpr const char* entryName = "talvorinFrontendApi";
     using Entry = FrontendApi* (*)(int version);
 
+    // The game's side of the module, handed over once when it is loaded, before anything else is asked.
+    virtual void handOver(FrontendGame game) = 0;
     // Plays in a window (Frontend::run): the exit code, 1 when no window could be opened (logged).
     virtual int play(const Frontend::Options& options, std::unique_ptr<PrefsBackend> store) = 0;
     // The game started in a window for a script; null when no window could be opened (logged).

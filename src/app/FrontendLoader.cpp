@@ -9,6 +9,7 @@
 
 #include "app/AssetLocator.h"
 #include "app/FrontendApi.h"
+#include "app/FrontendGame.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -42,6 +43,7 @@ FrontendApi& open() {
         throw std::runtime_error("the front-end module " + file.string() + " is not this game's (no " +
                                  FrontendApi::entryName + " of version " +
                                  std::to_string(FrontendApi::version) + ")");
+    api->handOver(FrontendGame::ofThisGame());
     return *api;
 }
 } // namespace

@@ -16,7 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/frontend/ArtCatalogue.h"
+#include "app/frontend/BackdropPainter.h"
 #include "app/frontend/FigureRig.h"
+#include "app/frontend/NineSlice.h"
 #include "app/frontend/RigPainter.h"
 #include "app/frontend/SpritePainter.h"
 #include "app/frontend/SvgArt.h"
@@ -27,9 +29,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Backdrop.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "support/TestEngine.h"
+#include "ui/levelmap/SelectLevel.h"
+#include "ui/treasure/ChestRewardCell.h"
 
 namespace fs = std::filesystem;
 
@@ -72,6 +77,16 @@ std::set<std::string> contentNames() {
 void collectImages(std::set<std::string>& out) {
     for (const Image* image : SceneManager::findObjectsOfType<Image>(true))
         if (!image->sprite().empty()) out.insert(image->sprite());
+    // Pictures a screen switches to later: the level map's chapters and difficulties, the chest rewards'.
+    if (const SelectLevel* map = SceneManager::findObjectOfType<SelectLevel>(true)) {
+        const SelectLevel::Parts& parts = map->parts();
+        out.insert(parts.chapterSprites.begin(), parts.chapterSprites.end());
+        out.insert(parts.difficultSprites.begin(), parts.difficultSprites.end());
+        for (const Chapter& chapter : parts.chapters)
+            out.insert({chapter.lightLineSprite(), chapter.darkLineSprite()});
+    }
+    for (const std::string& name : ChestRewardCell::bgItemSprites())
+        out.insert(name);
 }
 
 // Sprite names the screens show: every image of the menu and of a level (hidden ones too).
@@ -96,12 +111,10 @@ std::string joined(const std::vector<std::string>& names) {
     return s;
 }
 
-// The families that were placeholders or shared one drawing: they must come from art files now.
+// Every name comes from an art file; the built-in drawings are only the fallback for a broken one.
+// In-level drops keep their built-in sparkle.
 bool needsFile(const std::string& name) {
-    for (const char* prefix : {"skill/", "icon/", "result/", "hero/", "tutorial/", "bonus/", "avatar/"})
-        if (name.rfind(prefix, 0) == 0) return true;
-    // Every item: equipment, materials, keys and scrolls (in-level drops keep their built-in sparkle).
-    return name.rfind("item/", 0) == 0 && name != "item/drop";
+    return name != "item/drop";
 }
 
 TEST(ArtCoverageTest, EveryNameTheContentAndScreensUseHasArt) {
@@ -119,7 +132,7 @@ TEST(ArtCoverageTest, EveryNameTheContentAndScreensUseHasArt) {
         if (source != ArtCatalogue::Source::File && needsFile(name)) shouldBeFiles.push_back(name);
     }
     EXPECT_EQ(joined(missing), "") << "sprite names without any art";
-    EXPECT_EQ(joined(shouldBeFiles), "") << "sprite names still drawn by the built-in placeholder drawings";
+    EXPECT_EQ(joined(shouldBeFiles), "") << "sprite names still drawn by the built-in drawings";
     std::printf("art: %zu names, %zu from the built-in drawings: %s\n", names.size(), builtInOnly.size(),
                 joined(builtInOnly).c_str());
 }
@@ -229,12 +242,17 @@ class SvgArtTest : public ::testing::Test {
     void write(const std::string& name, const std::string& text) {
         std::ofstream(root_ / (name + ".svg")) << text;
     }
-    SDL_Color centre() {
+    SDL_Color centre() { return pixel(32, 32); }
+    SDL_Color pixel(int x, int y) {
         SDL_RenderPresent(renderer_);
-        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[32 * surface_->pitch / 4 + 32];
+        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
         SDL_Color c;
         SDL_GetRGB(v, surface_->format, &c.r, &c.g, &c.b);
         return c;
+    }
+    void clear() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
     }
 
     SDL_Surface* surface_ = nullptr;
@@ -273,6 +291,139 @@ TEST_F(SvgArtTest, DrawsFilesTintedAndLeavesTheRestToTheFallback) {
     ASSERT_EQ(lines_.size(), 1u);
     EXPECT_NE(lines_[0].find("broken.svg"), std::string::npos) << lines_[0];
     EXPECT_FALSE(art.has("icon/broken"));
+}
+
+TEST(NineSliceTest, CornersKeepTheirSizeAndShrinkOnlyToFit) {
+    const NineSlice slice{12, 12, 12, 12};
+    struct Case {
+        Rect box;
+        float k;     // the corners' scale
+        Rect middle; // where the picture's middle goes
+    };
+    const Case cases[] = {
+        {{0, 0, 200, 100}, 1.0f, {12, 12, 176, 76}},
+        {{10, 20, 24, 60}, 1.0f, {22, 32, 0, 36}}, // exactly its corners wide: no middle column
+        {{0, 0, 12, 100}, 0.5f, {6, 6, 0, 88}},    // narrower than its corners: they shrink
+    };
+    for (const Case& c : cases) {
+        const float k = slice.fit(c.box);
+        EXPECT_FLOAT_EQ(k, c.k);
+        int count = 0;
+        const auto pieces = slice.pieces(48, 48, c.box, k, count);
+        EXPECT_EQ(count, c.middle.width > 0 ? 9 : 6);
+        EXPECT_FLOAT_EQ(pieces[0].target.width, 12 * k) << "a corner keeps its size";
+        EXPECT_FLOAT_EQ(pieces[0].source.width, 12);
+        float area = 0;
+        for (int i = 0; i < count; ++i)
+            area += pieces[static_cast<std::size_t>(i)].target.width *
+                    pieces[static_cast<std::size_t>(i)].target.height;
+        EXPECT_FLOAT_EQ(area, c.box.width * c.box.height) << "the pieces cover the box once";
+        if (c.middle.width > 0) {
+            EXPECT_EQ(pieces[4].target, c.middle);
+        }
+    }
+    NineSlice parsed;
+    EXPECT_TRUE(NineSlice::parse("10 8 10 14", parsed));
+    EXPECT_FLOAT_EQ(parsed.bottom, 14);
+    EXPECT_TRUE(NineSlice::parse("9", parsed));
+    EXPECT_FLOAT_EQ(parsed.right, 9);
+    EXPECT_FALSE(NineSlice::parse("10 x", parsed));
+    EXPECT_FALSE(NineSlice::parse("1 2 -3 4", parsed));
+}
+
+TEST_F(SvgArtTest, AFrameStretchesItsMiddleAndATonedFileTakesTheTintAsItsColour) {
+    // A frame: red corners and edges, a green middle; insets of 10 in a 30-unit view box.
+    write("icon/frame",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 30" data-slice="10 10 10 10">)"
+          R"(<rect width="30" height="30" fill="#ff0000"/><rect x="10" y="10" width="10" height="10")"
+          R"( fill="#00ff00"/></svg>)");
+    // A toned panel: its face is the tone, its rim twice as bright.
+    write("icon/panel", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 30" data-slice="4")"
+                        R"( data-tone="#404040"><rect width="30" height="30" fill="#808080"/>)"
+                        R"(<rect x="4" y="4" width="22" height="22" fill="#404040"/></svg>)");
+    SvgArt art(renderer_, root_);
+    clear();
+    ASSERT_TRUE(art.draw("icon/frame", {4, 4, 56, 56}, Color::white()));
+    EXPECT_EQ(pixel(32, 32).g, 255) << "the middle stretches over the box";
+    EXPECT_EQ(pixel(20, 32).g, 255);
+    EXPECT_EQ(pixel(8, 8).r, 255) << "a corner stays 10 pixels";
+    EXPECT_EQ(pixel(55, 55).r, 255);
+    EXPECT_EQ(pixel(12, 32).r, 255) << "an edge keeps its width";
+
+    struct Case {
+        const char* what;
+        Color tint;
+        int face[3], rim[3];
+    };
+    const Case cases[] = {
+        {"untinted, as authored", Color::white(), {64, 64, 64}, {128, 128, 128}},
+        {"tinted with its tone, as authored", {0.251f, 0.251f, 0.251f, 1}, {64, 64, 64}, {128, 128, 128}},
+        // The rim, a third of the way from the tone to white, stays a third of the way from the tint.
+        {"tinted, the tint is its face and the rim keeps its shade",
+         {0.5f, 0.25f, 0, 1},
+         {128, 64, 0},
+         {170, 128, 85}},
+    };
+    for (const Case& c : cases) {
+        clear();
+        ASSERT_TRUE(art.draw("icon/panel", {0, 0, 64, 64}, c.tint)) << c.what;
+        const SDL_Color face = pixel(32, 32), rim = pixel(1, 32);
+        EXPECT_NEAR(face.r, c.face[0], 2) << c.what;
+        EXPECT_NEAR(face.g, c.face[1], 2) << c.what;
+        EXPECT_NEAR(face.b, c.face[2], 2) << c.what;
+        EXPECT_NEAR(rim.r, c.rim[0], 2) << c.what;
+        EXPECT_NEAR(rim.g, c.rim[1], 2) << c.what;
+        EXPECT_NEAR(rim.b, c.rim[2], 2) << c.what;
+    }
+    // Only colour values change, never an id that looks like one.
+    EXPECT_EQ(
+        SvgArt::recoloured(R"(<g id="a"><rect fill="#404040" style="stroke:#202020"/><use href="#abcdef"/>)",
+                           {0.25f, 0.25f, 0.25f, 1}, {0.5f, 0.5f, 0.5f, 1}),
+        R"(<g id="a"><rect fill="#808080" style="stroke:#404040"/><use href="#abcdef"/>)");
+    // Insets that leave no middle make no frame.
+    EXPECT_FALSE(SvgArt::styleOf(R"(<svg viewBox="0 0 20 20" data-slice="10">)").slice);
+    EXPECT_TRUE(SvgArt::styleOf(R"(<svg viewBox="0 0 30 20" data-slice="10 5 10 5">)").slice);
+}
+
+TEST_F(SvgArtTest, ABackdropsLayersScrollByTheirFactorAndRepeat) {
+    fs::create_directories(root_ / "backdrop");
+    // A still sky, red then green; a near layer moving with the world, blue on its left quarter.
+    write("backdrop/sky",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64"><rect width="32")"
+          R"( height="64" fill="#ff0000"/><rect x="32" width="32" height="64" fill="#00ff00"/></svg>)");
+    write("backdrop/near", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32">)"
+                           R"(<rect width="16" height="32" fill="#0000ff"/></svg>)");
+    BackdropLayer sky{"backdrop/sky", 0.0f, 0, 64, 64, true};
+    BackdropLayer near{"backdrop/near", 1.0f, 32, 32, 64, true};
+    Backdrop backdrop;
+    backdrop.show("test", {sky, near});
+    BackdropPainter painter(renderer_, root_);
+    struct Case {
+        float cameraX; // world units, 64 canvas pixels each
+        int x, y;
+        int rgb[3];
+    };
+    const Case cases[] = {
+        {0.0f, 8, 8, {255, 0, 0}},     {0.0f, 40, 8, {0, 255, 0}},
+        {0.0f, 8, 40, {0, 0, 255}},    {0.0f, 40, 40, {0, 255, 0}}, // the sky shows through the near layer
+        {0.25f, 8, 40, {255, 0, 0}},   // a quarter unit on, the blue has moved 16 pixels left, off the canvas
+        {0.25f, 52, 40, {0, 0, 255}},  // and the next copy brings it in from the right
+        {0.25f, 40, 8, {0, 255, 0}},   // the sky has not moved
+        {-0.25f, 24, 40, {0, 0, 255}}, // going back it moves right
+    };
+    for (const Case& c : cases) {
+        clear();
+        ASSERT_TRUE(painter.paint(backdrop, c.cameraX));
+        const SDL_Color px = pixel(c.x, c.y);
+        EXPECT_EQ(px.r, c.rgb[0]) << c.cameraX << " at " << c.x << "," << c.y;
+        EXPECT_EQ(px.g, c.rgb[1]) << c.cameraX << " at " << c.x << "," << c.y;
+        EXPECT_EQ(px.b, c.rgb[2]) << c.cameraX << " at " << c.x << "," << c.y;
+    }
+    EXPECT_EQ(painter.stripCount(), 2u) << "each layer rasterised once";
+    // A layer whose picture is missing is left out; with none left there is nothing to draw.
+    Backdrop lost;
+    lost.show("lost", {BackdropLayer{"backdrop/none", 0.0f, 0, 64, 64, true}});
+    EXPECT_FALSE(painter.paint(lost, 0.0f));
 }
 
 TEST_F(SvgArtTest, AnImageInAnAnimatorStateUsesThatStatesPicture) {

@@ -12,7 +12,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/FigureRenderer.h"
+#include "platform/render/RenderCamera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIBuilder.h"
 #include "support/TestEngine.h"
 
@@ -162,25 +164,26 @@ TEST_F(FrameTest, FillAmountShowsPartOfAnImage) {
     }
 }
 
-TEST_F(FrameTest, TheWorldIsSeenThroughTheCameraWithEachFigureInItsOwnColours) {
+TEST_F(FrameTest, TheWorldIsSeenThroughTheRenderCameraWithEachFigureInItsOwnColours) {
     TestEngine t(TestEngine::Options{.startGame = false});
-    SceneManager::createObject("Main Camera").transform().setLocalPosition({10.0f, 2.0f, -10.0f});
+    SceneManager::createObject("View").addComponent<RenderCamera>().setViewPosition({10.0f, 2.0f, -10.0f});
     GameObject& floor = SceneManager::createObject("Floor");
-    floor.setTag("platform");
     floor.transform().setLocalPosition({10.0f, -0.5f, 0.0f});
-    floor.addComponent<BoxCollider2D>(Vec3{40.0f, 1.0f, 1.0f});
-    // The hero's skeleton sits on a child, as in a level; the tag is on the parent.
-    GameObject& hero = SceneManager::createObject("Hero");
-    hero.setTag("hero");
-    hero.transform().setLocalPosition({10.0f, 0.0f, 0.0f});
-    hero.addComponent<BoxCollider2D>(Vec3{1.0f, 2.2f, 1.0f}).setOffset({0.0f, 1.1f, 0.0f});
-    GameObject& visual = SceneManager::createObject("visual", &hero);
-    visual.addComponent<SkeletonAnimation>("hero").play("idle", true);
-    GameObject& enemy = SceneManager::createObject("ORC");
-    enemy.setTag("enemy");
-    enemy.transform().setLocalPosition({14.0f, 0.0f, 0.0f});
-    enemy.addComponent<BoxCollider2D>(Vec3{1.0f, 2.0f, 1.0f}, true).setOffset({0.0f, 1.0f, 0.0f});
-    SceneManager::createObject("figure", &enemy).addComponent<SkeletonAnimation>("orc").play("idle", true);
+    auto& floorArt = floor.addComponent<SpriteRenderer>();
+    floorArt.setSprite("world/floor");
+    floorArt.setBox({40.0f, 1.0f, 0.0f});
+    // The figure sits on a child, as in a level; names and tags play no part.
+    auto figure = [](const std::string& art, Vec3 at, float height) {
+        GameObject& root = SceneManager::createObject("Someone");
+        root.transform().setLocalPosition(at);
+        GameObject& visual = SceneManager::createObject("visual", &root);
+        visual.addComponent<SkeletonAnimation>(art).play("idle", true);
+        auto& f = visual.addComponent<FigureRenderer>();
+        f.setSprite(art);
+        f.setHeight(height);
+    };
+    figure("hero", {10.0f, 0.0f, 0.0f}, 2.2f);
+    figure("orc", {14.0f, 0.0f, 0.0f}, 2.0f);
     t.engine().stepFixed();
     paint();
     save("talvorin-world.bmp");

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <unistd.h>
 
+#include "model/events/DailyGiftDefine.h"
 #include "model/holder/DataHolder.h"
 #include "model/level/LevelData.h"
 #include "model/progression/Inventory.h"
 #include "model/progression/PlayerData.h"
+#include "model/shop/ShopDefine.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemoryPrefs.h"
@@ -170,6 +174,123 @@ TEST(DataHolderTest, TheExperienceKeyIsADeveloperAidOnly) {
         const int after = t.holder().playerData()->exp() + t.holder().playerData()->level();
         EXPECT_EQ(after != before, aids) << (aids ? "with --dev" : "without --dev");
     }
+}
+
+// A later start takes a level or a record from its stored copy when that copy is whole and fits; the file
+// behind it is read only when the copy cannot stand in for it, and a broken file is reported where it is
+// read.
+class StoredCopiesTest : public ::testing::Test {
+  protected:
+    std::filesystem::path realRoot = Resources::root();
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("talvorin-stored-levels-" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "GameData" / "LevelData");
+        for (const auto& entry : std::filesystem::directory_iterator(realRoot)) {
+            if (entry.path().filename() == "GameData" || entry.path().filename() == "data") continue;
+            std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
+        }
+        std::filesystem::copy(realRoot / "data", root / "data");
+        for (const auto& entry : std::filesystem::directory_iterator(realRoot / "GameData" / "LevelData"))
+            std::filesystem::copy_file(entry.path(),
+                                       root / "GameData" / "LevelData" / entry.path().filename());
+        Resources::setRoot(root);
+    }
+    void TearDown() override {
+        Resources::setRoot(realRoot);
+        std::filesystem::remove_all(root);
+    }
+    void breakLevelFile(const std::string& code) {
+        std::ofstream(root / "GameData" / "LevelData" / (code + ".json"))
+            << R"({"code":")" << code << R"(","turn1":)";
+    }
+    void breakDataFile(const std::string& name) {
+        std::ofstream(root / "data" / (name + ".json")) << "{\"items\":";
+    }
+    static LevelData* level(DataHolder& holder, const std::string& code) {
+        for (const auto& l : holder.levelDatas())
+            if (l->code == code) return l.get();
+        return nullptr;
+    }
+    static bool logged(const TestEngine& t, const std::string& part) {
+        const auto& lines = t.logLines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != l.npos; });
+    }
+};
+
+TEST_F(StoredCopiesTest, WholeCopiesStandInForTheirFilesAndTheRestGoTheLongWay) {
+    auto prefs = std::make_shared<MemoryPrefs>();
+    int authoredGold = 0;
+    {
+        TestEngine first(TestEngine::Options{.prefs = prefs});
+        authoredGold = level(first.holder(), "1-3")->gold;
+    }
+    const std::string whole = prefs->get("LevelData1-2")->stringValue;
+    // 1-2: a whole copy, its file broken since. 1-3: a copy of an older game without "gold". 1-4: a copy
+    // that fails the level checks. 1-5: no copy, its file broken.
+    breakLevelFile("1-2");
+    breakLevelFile("1-5");
+    prefs->set("LevelData1-3", PrefValue::ofString(R"({"code":"1-3","turn1":["BANDIT","2","1"],)"
+                                                   R"("turn2":["BANDIT","2","1"],"scroll":[1]})"));
+    prefs->set("LevelData1-4", PrefValue::ofString(R"({"code":"1-4","turn1":["BANDIT","2"]})"));
+    prefs->remove("LevelData1-5");
+
+    TestEngine later(TestEngine::Options{.prefs = prefs});
+    DataHolder& holder = later.holder();
+    EXPECT_EQ(holder.levelDatas().size(), 39u);
+    ASSERT_NE(level(holder, "1-2"), nullptr);
+    EXPECT_EQ(level(holder, "1-2")->toJson(), whole);
+    EXPECT_EQ(prefs->get("LevelData1-2")->stringValue, whole);
+    EXPECT_FALSE(logged(later, "1-2.json")) << "a whole copy needs no file at start-up";
+    EXPECT_THROW(LevelData::load(1, 2), ContentError) << "the file is still read when the level opens";
+
+    ASSERT_NE(level(holder, "1-3"), nullptr);
+    EXPECT_EQ(level(holder, "1-3")->gold, authoredGold) << "a member the copy lacks comes from the file";
+    ASSERT_NE(level(holder, "1-4"), nullptr);
+    EXPECT_TRUE(logged(later, "stored LevelData1-4")) << "an unfit copy is reported and kept aside";
+    EXPECT_EQ(level(holder, "1-4")->turn1.size() % 3, 0u);
+    EXPECT_EQ(level(holder, "1-5"), nullptr);
+    EXPECT_TRUE(logged(later, "1-5.json")) << "a broken file read at start-up is named";
+    EXPECT_FALSE(prefs->get("LevelData1-5")) << "nothing is stored for a level that could not be read";
+}
+
+TEST_F(StoredCopiesTest, ALaterStartWithEveryLevelStoredReadsThemWhenFirstAskedFor) {
+    auto prefs = std::make_shared<MemoryPrefs>();
+    { TestEngine first(TestEngine::Options{.prefs = prefs}); }
+    const std::string unfit = R"({"code":"1-4","turn1":["BANDIT","2"]})";
+    prefs->set("LevelData1-4", PrefValue::ofString(unfit));
+    TestEngine later(TestEngine::Options{.prefs = prefs});
+    EXPECT_EQ(prefs->get("LevelData1-4")->stringValue, unfit) << "no level is read at start-up";
+    EXPECT_FALSE(logged(later, "LevelData1-4"));
+    EXPECT_EQ(later.holder().levelDatas().size(), 40u);
+    EXPECT_TRUE(logged(later, "stored LevelData1-4"));
+    EXPECT_NE(prefs->get("LevelData1-4")->stringValue, unfit) << "the authored level is stored in its place";
+    EXPECT_EQ(later.holder().levelDatas()[3]->turn1.size() % 3, 0u);
+}
+
+TEST_F(StoredCopiesTest, WholeRecordCopiesNeedNoAuthoredDefault) {
+    auto prefs = std::make_shared<MemoryPrefs>();
+    std::string shop;
+    size_t gifts = 0;
+    {
+        TestEngine first(TestEngine::Options{.prefs = prefs});
+        shop = first.holder().shopDefine()->toJson();
+        gifts = first.holder().dailyGiftDefine()->items.size();
+    }
+    ASSERT_GT(gifts, 0u);
+    // The shop's file broken since its copy was stored; the gift table's copy lacks its one member.
+    breakDataFile("Shop.ShopDefine");
+    prefs->set("Event.DailyGiftDefine", PrefValue::ofString("{}"));
+    TestEngine later(TestEngine::Options{.prefs = prefs});
+    EXPECT_EQ(later.holder().shopDefine()->toJson(), shop);
+    EXPECT_EQ(prefs->get("Shop.ShopDefine")->stringValue, shop);
+    EXPECT_EQ(later.holder().dailyGiftDefine()->items.size(), gifts)
+        << "the missing member comes from the file";
+    EXPECT_EQ(prefs->get("Event.DailyGiftDefine")->stringValue, "{}")
+        << "an older copy that fits is not rewritten";
 }
 
 } // namespace

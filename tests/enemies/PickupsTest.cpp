@@ -2,13 +2,13 @@
 #include "model/items/MainItemsDefine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/pickups/Coin.h"
 #include "play/pickups/ItemsDrop.h"
 #include "play/pickups/ListCoins.h"
 #include "play/pickups/MaterialItems.h"
 #include "play/pickups/RubyEat.h"
 #include "play/world/NumberDisplay.h"
-#include "play/world/WorldSprite.h"
 #include "ui/result/GameResult.h"
 
 namespace {

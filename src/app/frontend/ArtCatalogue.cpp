@@ -4,6 +4,7 @@
 
 #include "app/frontend/SpritePainter.h"
 #include "app/frontend/SvgArt.h"
+#include "app/frontend/WorldPainter.h"
 #include "platform/core/Resources.h"
 
 ArtCatalogue::ArtCatalogue(std::filesystem::path artRoot) : root_(std::move(artRoot)) {
@@ -15,8 +16,18 @@ std::filesystem::path ArtCatalogue::defaultRoot() {
 
 ArtCatalogue::Source ArtCatalogue::sourceOf(const std::string& sprite) const {
     if (SvgArt::fileFor(root_, sprite)) return Source::File;
-    if (SpritePainter::hasBuiltIn(sprite)) return Source::BuiltIn;
+    if (SpritePainter::hasBuiltIn(sprite) || WorldPainter::hasBuiltIn(sprite)) return Source::BuiltIn;
     return Source::None;
+}
+
+ArtCatalogue::Source ArtCatalogue::sourceOfFigure(const std::string& figure) {
+    // A plain file name: an id never reaches outside the figures' folder.
+    if (figure.empty() || figure.find_first_of("/\\") != std::string::npos || figure.front() == '.')
+        return Source::None;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Resources::root() / "animations" / (figure + ".json"), ec)
+               ? Source::Figure
+               : Source::None;
 }
 
 std::vector<std::string> ArtCatalogue::fileNames() const {

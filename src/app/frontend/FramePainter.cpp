@@ -1,13 +1,11 @@
 #include "app/frontend/FramePainter.h"
 
-#include "platform/anim/SkeletonAnimation.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 FramePainter::FramePainter(SDL_Renderer* renderer)
     : r_(renderer), text_(renderer), sprites_(renderer, &text_), cache_(renderer, &sprites_),
-      world_(renderer, &cache_), ui_(renderer, &text_, &cache_) {
+      world_(renderer, &cache_, &text_), ui_(renderer, &text_, &cache_) {
 }
 
 void FramePainter::setPixelScale(float scale) {
@@ -23,13 +21,11 @@ FramePainter::Survey FramePainter::survey() {
     Survey seen;
     seen.fingerprint = ui_.fingerprint();
     if (ui_.hidesWorld()) return seen;
-    // A level always moves (its figures breathe, its camera follows), and anything with a pose or a body
-    // in the world may; only a world with none of them stands still.
+    // A level always moves (its figures breathe, its camera follows), and any picture in the world may;
+    // only a world with none of them stands still.
     seen.moving = view_.hasCamera();
-    for (SkeletonAnimation* s : SceneManager::findObjectsOfType<SkeletonAnimation>())
-        seen.moving = seen.moving || s->isActiveAndEnabled();
-    for (Collider2D* c : SceneManager::findObjectsOfType<Collider2D>())
-        seen.moving = seen.moving || c->isActiveAndEnabled();
+    for (const SpriteRenderer* s : SceneManager::findObjectsOfType<SpriteRenderer>())
+        seen.moving = seen.moving || s->visible();
     return seen;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 
@@ -19,14 +20,24 @@
 #include "platform/input/KeyBindings.h"
 #include "platform/services/ApplicationPause.h"
 #include "platform/ui/Canvas.h"
-#include "ui/menucontroller/UIController.h"
-#include "ui/scenes/GameScenes.h"
-#include "ui/scenes/GameStatics.h"
 
 namespace {
 // A long stall (a drag of the window, a breakpoint) must not throw the game a huge step.
 constexpr double maxFrameSeconds = 0.1;
 } // namespace
+
+FrontendGame& Frontend::game() {
+    static FrontendGame handed;
+    return handed;
+}
+
+void Frontend::handOver(FrontendGame game) {
+    Frontend::game() = std::move(game);
+}
+
+bool Frontend::quitRequested() const {
+    return game().quitRequested && game().quitRequested();
+}
 
 Frontend::Frontend(Options options) : options_(std::move(options)) {
 }
@@ -162,7 +173,7 @@ bool Frontend::start(std::unique_ptr<PrefsBackend> store) {
     EngineOptions engineOptions;
     engineOptions.seed = options_.seed;
     engineOptions.prefs = std::move(store);
-    engineOptions.resetStatics = GameStatics::resetHooks();
+    engineOptions.resetStatics = game().resetStatics;
     engineOptions.developerAids = options_.developerAids;
     s.engine = std::make_unique<Engine>(std::move(engineOptions));
     // Desktop first: the on-screen controls wait for a touch.
@@ -202,8 +213,9 @@ bool Frontend::start(std::unique_ptr<PrefsBackend> store) {
         return painter->view().toWorld({canvas.x, canvas.y});
     });
 
-    GameScenes::registerAll();
-    SceneManager::loadScene(GameScenes::startScene);
+    // Without a game handed over there is nothing to start: an empty window.
+    if (game().registerScenes) game().registerScenes();
+    if (!game().firstScene.empty()) SceneManager::loadScene(game().firstScene);
     if (s.mixer) s.mixer->prepareKnownClips();
 
     s.frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -219,7 +231,7 @@ InputRouter& Frontend::input() {
 bool Frontend::frame(std::optional<float> fixedStep) {
     if (!session_) return false;
     Session& s = *session_;
-    if (!s.running || UIController::quitRequested()) return false;
+    if (!s.running || quitRequested()) return false;
     SDL_Event e;
     bool events = false;
     while (SDL_PollEvent(&e)) {
@@ -295,7 +307,7 @@ bool Frontend::frame(std::optional<float> fixedStep) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / s.frequency;
         if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }
-    return !UIController::quitRequested();
+    return !quitRequested();
 }
 
 void Frontend::finish() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/FrontendGame.h"
 #include "app/frontend/FrontendSettings.h"
 
 class PrefsBackend;
@@ -27,6 +28,9 @@ class Frontend {
         // only the script moves the game.
         bool scripted = false;
     };
+
+    // The game this front-end starts and stops (FrontendApi::handOver); one for the process.
+    static void handOver(FrontendGame game);
 
     explicit Frontend(Options options);
     ~Frontend();
@@ -59,6 +63,8 @@ class Frontend {
     static bool drawsInSoftware();
     static void useSoftwareRenderer();
     float pixelScale() const;
+    static FrontendGame& game();
+    bool quitRequested() const;
 
     Options options_;
     FrontendSettings settings_;

@@ -1,9 +1,15 @@
 #include "app/frontend/FrontendModule.h"
 
+#include <utility>
+
 #include "app/WindowScriptHost.h"
 #include "app/frontend/DesktopNotice.h"
 #include "app/frontend/SoftwareShooter.h"
 #include "platform/store/PrefsBackend.h"
+
+void FrontendModule::handOver(FrontendGame game) {
+    Frontend::handOver(std::move(game));
+}
 
 int FrontendModule::play(const Frontend::Options& options, std::unique_ptr<PrefsBackend> store) {
     return Frontend(options).run(std::move(store));

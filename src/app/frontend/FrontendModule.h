@@ -4,6 +4,7 @@
 // The front-end module's side of FrontendApi: the window, its script host, pictures and notices.
 class FrontendModule : public FrontendApi {
   public:
+    void handOver(FrontendGame game) override;
     int play(const Frontend::Options& options, std::unique_ptr<PrefsBackend> store) override;
     std::unique_ptr<ScriptHost> openScriptWindow(const Frontend::Options& options,
                                                  std::unique_ptr<PrefsBackend> store) override;

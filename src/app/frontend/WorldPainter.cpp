@@ -1,10 +1,9 @@
 #include "app/frontend/WorldPainter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "app/frontend/ArtCatalogue.h"
@@ -12,27 +11,22 @@
 #include "app/frontend/SpriteCache.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/render/Backdrop.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FigureRenderer.h"
+#include "platform/render/FloatingNumber.h"
+#include "platform/render/HealthBar.h"
+#include "platform/render/Sparks.h"
 #include "platform/ui/Canvas.h"
-#include "play/world/HealthBar.h"
-#include "play/world/HitFlash.h"
-#include "play/world/NumberDisplay.h"
-#include "play/world/Sparks.h"
 
 namespace {
 
 using S = Shapes;
 constexpr float pi = std::numbers::pi_v<float>;
-constexpr float degToRad = pi / 180.0f;
 constexpr Color outlineColor{0.05f, 0.05f, 0.08f, 0.9f};
-
-std::string lower(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void ellipse(SDL_Renderer* r, Vec2 c, float rx, float ry, Color color) {
     std::vector<Vec2> pts;
@@ -51,12 +45,6 @@ float hill(float canvasX, float cameraX, float factor, float base, float amplitu
                         0.1f * std::sin(wx * 2.3f + phase * 0.7f));
 }
 
-Rect boxOf(const WorldView& view, const Collider2D::Shape& s) {
-    const Vec2 topLeft = view.toCanvas(s.minX(), s.maxY());
-    const Vec2 bottomRight = view.toCanvas(s.maxX(), s.minY());
-    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-}
-
 bool offCanvas(const Rect& b) {
     return b.xMax() < -50 || b.x > Canvas::referenceWidth + 50 || b.yMax() < -50 ||
            b.y > Canvas::referenceHeight + 50;
@@ -64,33 +52,20 @@ bool offCanvas(const Rect& b) {
 
 } // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites)
-    : r_(renderer), sprites_(sprites), layers_(renderer), rigs_(renderer, ArtCatalogue::defaultRoot()) {
-}
-
-Color WorldPainter::tintFor(const std::string& tag, bool boss) {
-    const std::string t = lower(tag);
-    if (t == "hero" || t == "player") return {0.25f, 0.5f, 0.95f, 1};
-    if (t.find("enemy") != std::string::npos || t.find("boss") != std::string::npos)
-        return boss ? Color{0.55f, 0.1f, 0.14f, 1} : Color{0.86f, 0.26f, 0.22f, 1};
-    return {0.62f, 0.48f, 0.9f, 1};
-}
-
-std::string WorldPainter::tagOf(const GameObject& obj) {
-    for (const Transform* t = &obj.transform(); t; t = t->parent())
-        if (t->gameObject().tag() != "Untagged") return t->gameObject().tag();
-    return "Untagged";
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites, TextCache* text)
+    : r_(renderer), sprites_(sprites), text_(text), layers_(renderer),
+      rigs_(renderer, ArtCatalogue::defaultRoot()), backdrop_(renderer, Resources::root() / "art") {
 }
 
 void WorldPainter::paint(const WorldView& view) {
     background(view);
-    colliders(view);
-    figures(view);
-    effects();
+    pictures(view);
     feedback(view);
 }
 
 void WorldPainter::background(const WorldView& view) {
+    if (const Backdrop* backdrop = Backdrop::current())
+        if (backdrop_.paint(*backdrop, view.camera().x)) return;
     const float w = Canvas::referenceWidth, h = Canvas::referenceHeight;
     // Opaque fills, drawn without blending.
     S::verticalGradient(r_, {0, 0, w, h * 0.62f}, {0.16f, 0.2f, 0.4f, 1}, {0.86f, 0.62f, 0.52f, 1});
@@ -127,133 +102,107 @@ void WorldPainter::background(const WorldView& view) {
     }
 }
 
-void WorldPainter::colliders(const WorldView& view) {
-    std::vector<std::pair<Rect, std::string>> effects;
-    for (Collider2D* c : SceneManager::findObjectsOfType<Collider2D>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        const std::string& tag = c->gameObject().tag();
-        const Rect b = boxOf(view, c->worldShape());
+bool WorldPainter::hasBuiltIn(const std::string& art) {
+    for (const char* name :
+         {"world/floor", "effect/tornado", "effect/flurry", "effect/blast", "effect/wave", "effect/pet-beam"})
+        if (art == name) return true;
+    return false;
+}
+
+void WorldPainter::pictures(const WorldView& view) {
+    for (const SpriteRenderer* s : DrawList::ofLoadedScenes()) {
+        if (const auto* figure = dynamic_cast<const FigureRenderer*>(s)) {
+            this->figure(view, *figure);
+            continue;
+        }
+        const Vec3 c = s->worldCentre(), size = s->worldSize();
+        const Vec2 topLeft = view.toCanvas(c.x - size.x * 0.5f, c.y + size.y * 0.5f);
+        const Rect b{topLeft.x, topLeft.y, WorldView::pixels(size.x), WorldView::pixels(size.y)};
         if (offCanvas(b)) continue;
-        if (tag == "platform") {
-            // A floor wider than the view is the ground itself: it goes down to the bottom edge.
-            const Rect body = b.width > Canvas::referenceWidth
-                                  ? Rect{b.x, b.y, b.width, std::max(b.height, Canvas::referenceHeight - b.y)}
-                                  : b;
-            S::verticalGradient(r_, body, {0.3f, 0.22f, 0.16f, 1}, {0.16f, 0.12f, 0.09f, 1});
-            S::rect(r_, {b.x, b.y, b.width, std::min(10.0f, b.height)}, {0.3f, 0.55f, 0.25f, 1});
-            S::rect(r_, {b.x, b.y + std::min(10.0f, b.height), b.width, std::min(4.0f, b.height)},
-                    {0.2f, 0.38f, 0.17f, 1});
-            // Stones every world unit, fixed to the world so they scroll with it.
-            const float step = WorldView::pixelsPerUnit;
-            const float first = b.x + std::fmod(step - std::fmod(b.x - view.toCanvas(0, 0).x, step), step);
-            for (float x = first; x < b.xMax(); x += step)
-                S::rect(r_, {x, b.y + 22, step * 0.45f, 6}, {0.22f, 0.16f, 0.12f, 1});
-        } else if (tag == "coin") {
-            sprites_->draw("icon/gold", b, Color::white());
-        } else if (tag == "ruby") {
-            sprites_->draw("icon/ruby", b, Color::white());
-        } else if (tag == "item") {
-            sprites_->draw("item/drop", b, Color::white());
-        } else if (tag == "material") {
-            const Vec2 c0 = b.center();
-            const float s = std::min(b.width, b.height) * 0.5f;
-            S::polygon(r_,
-                       {{c0.x, c0.y - s}, {c0.x + s * 0.6f, c0.y}, {c0.x, c0.y + s}, {c0.x - s * 0.6f, c0.y}},
-                       {0.3f, 0.85f, 0.75f, 1});
-            S::polygon(r_, {{c0.x, c0.y - s}, {c0.x + s * 0.6f, c0.y}, {c0.x, c0.y}},
-                       {0.7f, 1.0f, 0.95f, 0.8f});
-        } else if (tag == "circle" || tag == "tornado" || tag == "mutilSkill" || tag == "Pet") {
-            effects.push_back({b, tag});
-        }
+        if (!builtIn(view, s->sprite(), b)) sprites_->draw(s->sprite(), b, s->tint());
     }
-    effects_ = std::move(effects);
 }
 
-void WorldPainter::effects() {
+bool WorldPainter::builtIn(const WorldView& view, const std::string& art, const Rect& b) {
     const float t = Time::unscaledTime();
-    for (const auto& [b, tag] : effects_) {
-        const Vec2 c = b.center();
-        if (tag == "tornado") {
-            for (int i = 0; i < 4; ++i) {
-                const float k = static_cast<float>(i) / 4.0f;
-                const float wobble = std::sin(t * 14.0f + static_cast<float>(i)) * b.width * 0.08f;
-                S::ring(r_, {c.x + wobble, b.y + b.height * (0.2f + 0.2f * static_cast<float>(i))},
-                        b.width * (0.5f - 0.08f * static_cast<float>(i)), 5.0f,
-                        {0.75f, 0.95f, 1.0f, 0.55f - 0.1f * k});
-            }
-        } else if (tag == "mutilSkill") {
-            for (int i = 0; i < 3; ++i) {
-                const float y = b.y + b.height * (0.25f + 0.25f * static_cast<float>(i));
-                S::line(r_, {b.x, y + 10}, {b.xMax(), y - 10}, 6.0f, {1.0f, 0.95f, 0.7f, 0.6f});
-            }
-        } else if (tag == "Pet") {
-            S::verticalGradient(r_, b, {0.8f, 0.6f, 1.0f, 0.15f}, {0.9f, 0.75f, 1.0f, 0.55f});
-        } else {
-            ellipse(r_, c, b.width * 0.5f, b.height * 0.5f, {0.45f, 0.85f, 1.0f, 0.35f});
-            ellipse(r_, c, b.width * 0.3f, b.height * 0.3f, {0.85f, 0.97f, 1.0f, 0.5f});
+    const Vec2 c = b.center();
+    if (art == "world/floor") {
+        // A floor wider than the view is the ground itself: it goes down to the bottom edge.
+        const Rect body = b.width > Canvas::referenceWidth
+                              ? Rect{b.x, b.y, b.width, std::max(b.height, Canvas::referenceHeight - b.y)}
+                              : b;
+        S::verticalGradient(r_, body, {0.3f, 0.22f, 0.16f, 1}, {0.16f, 0.12f, 0.09f, 1});
+        S::rect(r_, {b.x, b.y, b.width, std::min(10.0f, b.height)}, {0.3f, 0.55f, 0.25f, 1});
+        S::rect(r_, {b.x, b.y + std::min(10.0f, b.height), b.width, std::min(4.0f, b.height)},
+                {0.2f, 0.38f, 0.17f, 1});
+        // Stones every world unit, fixed to the world so they scroll with it.
+        const float step = WorldView::pixelsPerUnit;
+        const float first = b.x + std::fmod(step - std::fmod(b.x - view.toCanvas(0, 0).x, step), step);
+        for (float x = first; x < b.xMax(); x += step)
+            S::rect(r_, {x, b.y + 22, step * 0.45f, 6}, {0.22f, 0.16f, 0.12f, 1});
+    } else if (art == "effect/tornado") {
+        for (int i = 0; i < 4; ++i) {
+            const float k = static_cast<float>(i) / 4.0f;
+            const float wobble = std::sin(t * 14.0f + static_cast<float>(i)) * b.width * 0.08f;
+            S::ring(r_, {c.x + wobble, b.y + b.height * (0.2f + 0.2f * static_cast<float>(i))},
+                    b.width * (0.5f - 0.08f * static_cast<float>(i)), 5.0f,
+                    {0.75f, 0.95f, 1.0f, 0.55f - 0.1f * k});
         }
+    } else if (art == "effect/flurry") {
+        for (int i = 0; i < 3; ++i) {
+            const float y = b.y + b.height * (0.25f + 0.25f * static_cast<float>(i));
+            S::line(r_, {b.x, y + 10}, {b.xMax(), y - 10}, 6.0f, {1.0f, 0.95f, 0.7f, 0.6f});
+        }
+    } else if (art == "effect/pet-beam") {
+        S::verticalGradient(r_, b, {0.8f, 0.6f, 1.0f, 0.15f}, {0.9f, 0.75f, 1.0f, 0.55f});
+    } else if (art == "effect/blast" || art == "effect/wave") {
+        ellipse(r_, c, b.width * 0.5f, b.height * 0.5f, {0.45f, 0.85f, 1.0f, 0.35f});
+        ellipse(r_, c, b.width * 0.3f, b.height * 0.3f, {0.85f, 0.97f, 1.0f, 0.5f});
+    } else {
+        return false;
     }
-    effects_.clear();
+    return true;
 }
 
-void WorldPainter::figures(const WorldView& view) {
-    std::vector<std::pair<float, RigPainter::Figure>> list;
-    for (SkeletonAnimation* s : SceneManager::findObjectsOfType<SkeletonAnimation>()) {
-        if (!s->isActiveAndEnabled()) continue;
-        GameObject& obj = s->gameObject();
-        const Vec3 pos = obj.transform().position();
-        // The body collider on the figure or a parent gives its size.
-        float height = 2.0f;
-        for (const Transform* t = &obj.transform(); t; t = t->parent()) {
-            const Collider2D* c = t->gameObject().getComponent<Collider2D>();
-            if (!c) continue;
-            const Collider2D::Shape shape = c->worldShape();
-            height = std::clamp(shape.maxY() - shape.minY(), 0.6f, 8.0f);
-            break;
-        }
-        const std::string tag = tagOf(obj);
-        const std::string rootName = lower(obj.transform().root().gameObject().name());
-        // The figure file's own name: its folder (a checkout called "combat") must not make a bat.
-        const std::string figureName =
-            s->data() ? lower(std::filesystem::path(s->data()->source()).stem().string()) : std::string();
-        const bool boss =
-            rootName.find("boss") != std::string::npos || figureName.find("boss") != std::string::npos;
-        if (boss) height *= 1.15f;
-
-        float yaw = 0.0f;
-        for (const Transform* t = &obj.transform(); t; t = t->parent())
-            yaw += t->localEulerAngles().y;
-        const float facing = std::cos(yaw * degToRad) >= 0.0f ? 1.0f : -1.0f;
-
-        RigPainter::Figure f;
-        f.artId = figureName;
+void WorldPainter::figure(const WorldView& view, const FigureRenderer& renderer) {
+    const SkeletonAnimation* s = renderer.gameObject().getComponent<SkeletonAnimation>();
+    RigPainter::Figure f;
+    f.artId = renderer.sprite();
+    if (s) {
         f.skeleton = s->data();
         f.clip = s->currentClip();
         f.time = s->currentTime();
-        f.feet = view.toCanvas(pos);
-        f.height = WorldView::pixels(height);
-        f.facing = facing;
-        // A struck fighter flashes white for a moment.
-        for (const Transform* t = &obj.transform(); t; t = t->parent())
-            if (const HitFlash* flash = t->gameObject().getComponent<HitFlash>()) {
-                f.flash = flash->strength();
-                break;
-            }
-        if (f.feet.x < -f.height || f.feet.x > Canvas::referenceWidth + f.height) continue;
-        // Farther (larger z) first; the hero in front of enemies at the same depth.
-        const float order = -pos.z * 10.0f + (lower(tag) == "hero" ? 1.0f : 0.0f);
-        list.push_back({order, f});
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [order, f] : list)
-        rigs_.draw(f);
+    f.feet = view.toCanvas(renderer.transform().position());
+    f.height = WorldView::pixels(renderer.worldSize().y);
+    f.facing = renderer.facing();
+    f.tint = renderer.tint();
+    // A struck fighter flashes white for a moment.
+    f.flash = renderer.flash();
+    if (f.feet.x < -f.height || f.feet.x > Canvas::referenceWidth + f.height) return;
+    rigs_.draw(f);
 }
 
 namespace {
 // Segments a..g of a seven-segment digit, lit per digit.
 constexpr unsigned char segmentsOf[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 } // namespace
+
+void WorldPainter::number(const std::string& text, Vec2 centre, float height, Color color) {
+    if (!text_ || !text_->hasFont()) {
+        digits(text, centre, height, color);
+        return;
+    }
+    // The font's glyphs in a dark rim: one white texture, drawn offset in the rim colour, then tinted.
+    const int size = static_cast<int>(height * 1.25f);
+    const Vec2 at{centre.x - text_->width(text, size) * 0.5f, centre.y - text_->lineHeight(size) * 0.5f};
+    const Color rim{0.08f, 0.04f, 0.04f, color.a * 0.85f};
+    const float d = std::max(1.5f, height * 0.08f);
+    for (const Vec2 o : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-d, -d}, Vec2{d, d},
+                         Vec2{-d, d}, Vec2{d, -d}})
+        text_->draw(text, size, rim, {at.x + o.x, at.y + o.y});
+    text_->draw(text, size, color, at);
+}
 
 void WorldPainter::digits(const std::string& text, Vec2 centre, float height, Color color) {
     const float w = height * 0.5f, gap = height * 0.18f;
@@ -306,9 +255,9 @@ void WorldPainter::feedback(const WorldView& view) {
         S::rect(r_, {back.x, back.y, back.width * bar->fraction(), back.height},
                 bar->boss() ? Color{0.85f, 0.15f, 0.65f, 1} : Color{0.95f, 0.2f, 0.15f, 1});
     }
-    for (const NumberDisplay* n : SceneManager::findObjectsOfType<NumberDisplay>()) {
+    for (const FloatingNumber* n : SceneManager::findObjectsOfType<FloatingNumber>()) {
         if (!n->isActiveAndEnabled()) continue;
-        const std::string text = n->shownText();
+        const std::string& text = n->shownText();
         if (text.empty()) continue;
         // Floats up and fades out over its time on screen.
         const float life = n->showTime() > 0.0f ? n->showTime() : 0.8f;
@@ -317,6 +266,6 @@ void WorldPainter::feedback(const WorldView& view) {
         Color c = n->tint();
         c.a = k < 0.6f ? 1.0f : 1.0f - (k - 0.6f) / 0.4f;
         const bool strong = c.g < 0.5f; // red: a heavy blow
-        digits(text, view.toCanvas(pos.x, pos.y + 0.9f * k), strong ? 30.0f : 22.0f, c);
+        number(text, view.toCanvas(pos.x, pos.y + 0.9f * k), strong ? 30.0f : 22.0f, c);
     }
 }

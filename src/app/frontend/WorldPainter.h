@@ -1,48 +1,53 @@
 #pragma once
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <SDL.h>
 
+#include "app/frontend/BackdropPainter.h"
 #include "app/frontend/LayerCache.h"
 #include "app/frontend/RigPainter.h"
+#include "app/frontend/TextCache.h"
 #include "app/frontend/WorldView.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
 
-class GameObject;
-class SkeletonAnimation;
+class FigureRenderer;
 class SpriteCache;
 
-// Draws the level's world without knowing its classes: a parallax sky and hills by the camera's x, the
-// floors (colliders tagged "platform"), pickups and skill effects by their colliders' tags, and every
-// active skeleton as the rig of its figure, posed by its clip.
+// Draws the world from its render components alone: a parallax sky and hills by the camera's x, then the
+// sprite renderers in drawing order (a built-in world drawing for its art id, else the sprite of that
+// name) with each figure renderer drawn as the rig of its art id, posed by its skeleton's clip, then
+// sparks, health bars and floating numbers.
 class WorldPainter {
   public:
-    WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites);
+    // `text` draws the floating numbers; without a font they fall back to drawn segments.
+    WorldPainter(SDL_Renderer* renderer, SpriteCache* sprites, TextCache* text = nullptr);
 
     void paint(const WorldView& view);
-    void setPixelScale(float scale) { layers_.setPixelScale(scale); }
+    void setPixelScale(float scale) {
+        layers_.setPixelScale(scale);
+        backdrop_.setPixelScale(scale);
+    }
 
-    // Hero blue, enemies red, bosses darker; others a neutral violet.
-    static Color tintFor(const std::string& tag, bool boss);
-    // The first tag other than "Untagged" on the object or its parents.
-    static std::string tagOf(const GameObject& obj);
+    // The art ids drawn here rather than by a sprite: the floor and the skill effects.
+    static bool hasBuiltIn(const std::string& art);
 
   private:
     void background(const WorldView& view);
-    void colliders(const WorldView& view);
-    void figures(const WorldView& view);
-    void effects();
+    void pictures(const WorldView& view);
+    // False when the art id has no built-in drawing.
+    bool builtIn(const WorldView& view, const std::string& art, const Rect& box);
+    void figure(const WorldView& view, const FigureRenderer& renderer);
     // Combat feedback over the figures: sparks, foes' health bars, floating damage numbers.
     void feedback(const WorldView& view);
+    void number(const std::string& text, Vec2 centre, float height, Color color);
     void digits(const std::string& text, Vec2 centre, float height, Color color);
 
     SDL_Renderer* r_;
     SpriteCache* sprites_;
+    TextCache* text_;
     LayerCache layers_;
     RigPainter rigs_;
-    // Skill effects seen this frame, drawn over the figures.
-    std::vector<std::pair<Rect, std::string>> effects_;
+    // The chapter's scenery; the hills below are drawn only where a level has none.
+    BackdropPainter backdrop_;
 };

@@ -12,8 +12,7 @@ class WorldView {
     Vec3 camera() const { return camera_; }
     bool hasCamera() const { return hasCamera_; }
 
-    // The object named "Main Camera", else the camera follower's object, else the origin; a camera
-    // animator playing a shake state moves the view a little.
+    // Through the render camera of the loaded scenes, shake and all; the origin when there is none.
     static WorldView find();
 
     Vec2 toCanvas(float x, float y) const;

@@ -40,8 +40,8 @@ void MyAdsManager::beginRun() {
 MyAdsManager* MyAdsManager::current() {
     beginRun();
     if (isDestroy_) return nullptr;
+    // Only this makes one and it is remembered at once: no search of the scenes.
     if (current_) return current_;
-    if (auto* found = SceneManager::findObjectOfType<MyAdsManager>(true)) return current_ = found;
     GameObject& obj = SceneManager::createObject("MyAdsManager");
     SceneManager::dontDestroyOnLoad(obj);
     MyAdsManager& manager = obj.addComponent<MyAdsManager>();

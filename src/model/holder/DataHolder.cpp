@@ -29,6 +29,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
@@ -44,11 +45,77 @@ bool DataHolder::showUpgradeItem_ = false;
 bool DataHolder::showUpgradeSkill_ = false;
 
 namespace {
-// A record starts from its authored default, where the game ships one.
-void withAuthoredDefault(DataModel& record) {
-    if (Resources::exists("data/" + record.typeName())) record.loadAuthored();
+// True when the stored text of a record is exactly what the game writes for it (so it holds every member)
+// and every member fits: the record is then read from it in full, and its authored default, which the
+// stored text would overwrite member by member, is never needed. Reading leaves no trace when it fails:
+// the authored default and the stored text are then read in the usual order and overwrite what it set.
+bool readWholeStoredCopy(DataModel& record) {
+    const std::string text = PlayerPrefs::getString(record.typeName());
+    if (text.empty()) return false;
+    RecordJson::Parsed parsed = RecordJson::parseObject(text);
+    if (!parsed.error.empty()) return false;
+    return RecordJson::read(record, parsed.value).empty() && record.toJson() == text;
+}
+
+// A later start takes a level from its stored copy alone when that copy is exactly the text the game
+// writes (so no member is missing) and passes the level checks; the level's file is then read only when
+// the level opens, and a broken one is reported there. Anything else goes the long way, file first.
+std::unique_ptr<LevelData> storedLevel(int map, int level) {
+    const std::string code = std::to_string(map) + "-" + std::to_string(level);
+    const std::string key = "LevelData" + code;
+    const std::string text = PlayerPrefs::getString(key);
+    if (text.empty()) return nullptr;
+    try {
+        std::unique_ptr<LevelData> data = LevelData::fromText(text, "stored " + key, code);
+        if (data->toJson() == text) return data;
+    } catch (const ContentError&) {
+        // Read again after the file, where the copy is kept aside and the authored level used.
+    }
+    return nullptr;
+}
+
+// Fills levels with every level in play order: from its whole stored copy, else from its file. Returns
+// those read from their files, whose stored copies are still to be read. A broken file read here must not
+// keep the game from starting: it is reported, and again when someone tries to play that level.
+std::vector<LevelData*> readLevels(std::vector<std::unique_ptr<LevelData>>& levels) {
+    levels.clear();
+    std::vector<LevelData*> fromFile;
+    for (int map = 1; map <= LevelData::mapCount; ++map) {
+        for (int level = 1; level <= LevelData::levelsPerMap; ++level) {
+            if (auto stored = storedLevel(map, level)) {
+                levels.push_back(std::move(stored));
+                continue;
+            }
+            try {
+                levels.push_back(LevelData::load(map, level));
+                fromFile.push_back(levels.back().get());
+            } catch (const ContentError& e) {
+                Log::error(e.what());
+            }
+        }
+    }
+    return fromFile;
+}
+
+bool everyLevelStored() {
+    for (int map = 1; map <= LevelData::mapCount; ++map) {
+        for (int level = 1; level <= LevelData::levelsPerMap; ++level) {
+            if (!PlayerPrefs::hasKey("LevelData" + std::to_string(map) + "-" + std::to_string(level)))
+                return false;
+        }
+    }
+    return true;
 }
 } // namespace
+
+const std::vector<std::unique_ptr<LevelData>>& DataHolder::levelDatas() const {
+    if (levelsPending_) {
+        levelsPending_ = false;
+        for (LevelData* level : readLevels(levelDatas_))
+            level->loadFromPref();
+    }
+    return levelDatas_;
+}
 
 DataHolder::DataHolder()
     : inventory_(std::make_unique<Inventory>()), playerData_(std::make_unique<PlayerData>()),
@@ -156,18 +223,33 @@ void DataHolder::initPref() {
     achievementDefine_->load();
     skillDefine_->load();
     videoGiftDefine_->load();
-    levelDatas_ = LevelData::loadAuthoredList();
+    backdrops_.load(LevelData::mapCount, Resources::root() / "art");
+    // A first start stores every level; a later one reads them when they are first asked for.
+    levelsPending_ = everyLevelStored();
+    const std::vector<LevelData*> levelsFromFile =
+        levelsPending_ ? std::vector<LevelData*>() : readLevels(levelDatas_);
     const std::vector<DataModel*> records = startUpRecords();
-    for (DataModel* record : records)
-        withAuthoredDefault(*record);
+    // A record starts from its authored default, where the game ships one, unless its stored text alone
+    // makes it whole. A record whose loading does more than read its stored text (the enemy table checks its
+    // authored table, the inventory drops unknown codes) always goes the usual way.
+    const std::vector<const DataModel*> usualWay = {enemiesDefine_.get(), inventory_.get()};
+    std::vector<DataModel*> toLoad;
+    for (DataModel* record : records) {
+        const bool authored = Resources::exists("data/" + record->typeName());
+        if (authored && std::find(usualWay.begin(), usualWay.end(), record) == usualWay.end() &&
+            readWholeStoredCopy(*record))
+            continue;
+        if (authored) record->loadAuthored();
+        toLoad.push_back(record);
+    }
 
     // One transaction for the whole start-up: a first start, a restarted record or a new day is stored
     // whole or not at all, and a start cut short runs again in full next time.
     PrefsTransaction startUp;
 
-    for (DataModel* record : records)
+    for (DataModel* record : toLoad)
         record->loadFromPref();
-    for (auto& level : levelDatas_)
+    for (LevelData* level : levelsFromFile)
         level->loadFromPref();
 
     // Each reset goes with its date: a gift is never granted twice for one day, nor a day lost.

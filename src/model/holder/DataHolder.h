@@ -6,6 +6,7 @@
 
 #include "model/data/Records.h"
 #include "platform/core/Behaviour.h"
+#include "platform/render/BackdropTable.h"
 
 class Inventory;
 class PlayerData;
@@ -67,7 +68,11 @@ class DataHolder : public Behaviour {
     const Event::VideoGiftDefine* videoGiftDefine() const { return videoGiftDefine_.get(); }
     EnemiesDefine* enemiesDefine() const { return enemiesDefine_.get(); }
     TutorialData* tutorialData() const { return tutorialData_.get(); }
-    const std::vector<std::unique_ptr<LevelData>>& levelDatas() const { return levelDatas_; }
+    // Every level of every chapter in play order. A later start whose store holds every level reads them
+    // on this first call (the level panel), not at start-up.
+    const std::vector<std::unique_ptr<LevelData>>& levelDatas() const;
+    // The chapters' scenery behind a level.
+    const BackdropTable& backdrops() const { return backdrops_; }
     // The loading screen of the current scene, which registers itself; none between scenes.
     LoadingHelper* loadingHelper() const { return loadingHelper_; }
     void setLoadingHelper(LoadingHelper* helper) { loadingHelper_ = helper; }
@@ -129,7 +134,9 @@ class DataHolder : public Behaviour {
     std::unique_ptr<EnemiesDefine> enemiesDefine_;
     std::unique_ptr<TutorialData> tutorialData_;
     LoadingHelper* loadingHelper_ = nullptr;
-    std::vector<std::unique_ptr<LevelData>> levelDatas_;
+    mutable std::vector<std::unique_ptr<LevelData>> levelDatas_;
+    mutable bool levelsPending_ = false;
+    BackdropTable backdrops_;
     bool willShow3Ruby_ = false;
     Records::Parts records_;
 

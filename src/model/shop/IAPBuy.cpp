@@ -34,9 +34,13 @@ bool needsFreeSlot(const std::vector<Common::Item>& items) {
 
 IAPBuy* IAPBuy::current() {
     if (!Engine::exists()) return nullptr;
-    if (IAPBuy* known = current_.find()) return known;
+    // Only this makes one and it registers at once, so there is nothing to search the scenes for.
+    if (IAPBuy* known = current_.get()) return known;
     GameObject& obj = SceneManager::createObject("IAPBuy");
-    return &obj.addComponent<IAPBuy>();
+    IAPBuy& made = obj.addComponent<IAPBuy>();
+    // Made while a scene is being built, it wakes later: a second call meanwhile must not make another.
+    if (!current_.get()) current_.set(&made);
+    return &made;
 }
 
 void IAPBuy::awake() {

@@ -1,7 +1,7 @@
 #include "platform/core/Resources.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 #include "platform/store/RecordJson.h"
 
@@ -30,11 +30,16 @@ bool Resources::exists(const std::string& name) {
 
 std::string Resources::loadText(const std::string& name) {
     const std::filesystem::path path = pathOf(name);
-    std::ifstream in(path, std::ios::binary);
+    // Straight into the string: a level's opening reads dozens of these, and streams cost more than the read.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) throw ContentError(path.string() + ": missing or unreadable");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    char chunk[16384];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0)
+        text.append(chunk, got);
+    if (std::ferror(in.get())) throw ContentError(path.string() + ": missing or unreadable");
+    return text;
 }
 
 nlohmann::ordered_json Resources::loadJson(const std::string& name) {

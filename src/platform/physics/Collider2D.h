@@ -54,6 +54,7 @@ class Collider2D : public Behaviour {
     Vec3 offset_ = Vec3::zero();
     bool isTrigger_ = false;
     uint32_t id_;
+    uint32_t leftAt_ = 0;            // the world's step stamp when it last left the world; 0 never
     std::weak_ptr<Physics2D> world_; // set while registered
     // The attached body, looked up once while registered: the world asks for it every step. The world
     // forgets it whenever a body joins or leaves (a collider moved under another body while enabled

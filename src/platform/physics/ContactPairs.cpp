@@ -17,9 +17,6 @@ void ContactPairs::nextStep() {
     ++stamp_;
     lastSeen_ = seen_;
     seen_ = 0;
-    forgottenNow_.swap(forgotten_);
-    forgotten_.clear();
-    std::sort(forgottenNow_.begin(), forgottenNow_.end());
     // Stale keys pile up until a rebuild drops them; keep the table under half full with room to grow.
     const std::size_t want = std::max<std::size_t>(64, lastSeen_ * 4);
     if (slots_.size() < want || used_ * 2 > slots_.size())
@@ -42,7 +39,7 @@ void ContactPairs::rebuild(std::size_t capacity) {
     }
 }
 
-bool ContactPairs::see(uint64_t key) {
+bool ContactPairs::see(uint64_t key, bool leftBetween) {
     if ((used_ + 1) * 2 > slots_.size()) rebuild(std::max<std::size_t>(64, slots_.size() * 2));
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = slotOf(key, mask);
@@ -53,16 +50,8 @@ bool ContactPairs::see(uint64_t key) {
         s.key = key;
         ++used_;
     }
-    const bool before = s.stamp + 1 == stamp_ && !wasForgotten(key);
+    const bool before = s.stamp + 1 == stamp_ && !leftBetween;
     if (s.stamp != stamp_) ++seen_;
     s.stamp = stamp_;
     return before;
-}
-
-bool ContactPairs::wasForgotten(uint64_t key) const {
-    if (forgottenNow_.empty()) return false;
-    const auto has = [this](uint32_t id) {
-        return std::binary_search(forgottenNow_.begin(), forgottenNow_.end(), id);
-    };
-    return has(static_cast<uint32_t>(key >> 32)) || has(static_cast<uint32_t>(key));
 }

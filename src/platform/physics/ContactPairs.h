@@ -10,10 +10,11 @@ class ContactPairs {
     // Starts a step: what was seen until now becomes "the last step".
     void nextStep();
     // Records the pair as overlapping this step; true when it overlapped at the last step too and
-    // neither collider left the world in between.
-    bool see(uint64_t key);
-    // The collider left the world: its pairs count as new when it comes back.
-    void forget(uint32_t id) { forgotten_.push_back(id); }
+    // neither collider left the world in between (the caller knows that: `leftBetween`).
+    bool see(uint64_t key, bool leftBetween);
+    // The step now running, or the last one; a collider that leaves the world notes it, and it left
+    // between the last step and this one when its note is stamp() - 1.
+    uint32_t stamp() const { return stamp_; }
 
   private:
     struct Slot {
@@ -21,13 +22,10 @@ class ContactPairs {
         uint32_t stamp = 0;
     };
     void rebuild(std::size_t capacity);
-    bool wasForgotten(uint64_t key) const;
 
     std::vector<Slot> slots_;
     std::size_t used_ = 0;     // slots holding a key, stale or not
     std::size_t lastSeen_ = 0; // keys stamped by the last step
     std::size_t seen_ = 0;     // keys stamped by this step
     uint32_t stamp_ = 1;
-    std::vector<uint32_t> forgotten_; // since the last step; sorted at the start of a step
-    std::vector<uint32_t> forgottenNow_;
 };

@@ -57,7 +57,8 @@ void Physics2D::add(Collider2D& c) {
 
 void Physics2D::remove(Collider2D& c) {
     std::erase(colliders_, &c);
-    pairs_.forget(c.id_);
+    // Its pairs count as new when it comes back.
+    c.leftAt_ = pairs_.stamp();
     c.world_.reset();
 }
 
@@ -72,6 +73,7 @@ void Physics2D::add(Rigidbody2D& b) {
 void Physics2D::remove(Rigidbody2D& b) {
     std::erase(bodies_, &b);
     b.world_.reset();
+    b.slot_ = ~0u;
     bodySlotsStale_ = true;
     forgetBodies();
 }
@@ -110,9 +112,8 @@ void Physics2D::gather() {
     }
     // Who owns which entry and which are floors, so a body looks at its own entries and the floors only.
     if (bodySlotsStale_) {
-        bodySlot_.clear();
         for (std::size_t k = 0; k < bodies_.size(); ++k)
-            bodySlot_[bodies_[k]] = static_cast<uint32_t>(k);
+            bodies_[k]->slot_ = static_cast<uint32_t>(k);
         bodySlotsStale_ = false;
     }
     const std::size_t n = entries_.size();
@@ -123,10 +124,10 @@ void Physics2D::gather() {
         const Entry& e = entries_[i];
         if (e.floor) floors_.push_back(static_cast<uint32_t>(i));
         if (!e.body) continue;
-        auto it = bodySlot_.find(e.body);
-        if (it == bodySlot_.end()) continue;
-        entryBody_[i] = it->second + 1;
-        ++bodyStart_[it->second + 1];
+        const uint32_t slot = e.body->slot_;
+        if (slot == ~0u) continue;
+        entryBody_[i] = slot + 1;
+        ++bodyStart_[slot + 1];
     }
     for (std::size_t k = 1; k < bodyStart_.size(); ++k)
         bodyStart_[k] += bodyStart_[k - 1];
@@ -257,7 +258,9 @@ void Physics2D::testPair(uint32_t i, uint32_t j) {
     if (!a.trigger && !b.trigger) return;
     if (a.object == b.object || (a.body && a.body == b.body)) return;
     if (!a.shape.overlaps(b.shape)) return;
-    if (!pairs_.see(pairKey(a.collider->id_, b.collider->id_))) begun_.emplace_back(i, j);
+    const uint32_t lastStep = pairs_.stamp() - 1;
+    const bool left = a.collider->leftAt_ == lastStep || b.collider->leftAt_ == lastStep;
+    if (!pairs_.see(pairKey(a.collider->id_, b.collider->id_), left)) begun_.emplace_back(i, j);
 }
 
 void Physics2D::report() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,8 +84,8 @@ class Physics2D : public std::enable_shared_from_this<Physics2D> {
     std::vector<Rigidbody2D*> bodies_;
     // Kept between steps so a step allocates nothing once they have grown.
     std::vector<Entry> entries_;
-    // Each body's entries, in entry order: bodyEntries_[bodyStart_[k] .. bodyStart_[k + 1]) for bodies_[k].
-    std::unordered_map<const Rigidbody2D*, uint32_t> bodySlot_;
+    // Each body's entries, in entry order: bodyEntries_[bodyStart_[k] .. bodyStart_[k + 1]) for bodies_[k],
+    // whose slot_ is k.
     bool bodySlotsStale_ = true;
     std::vector<uint32_t> entryBody_; // slot + 1 per entry, 0 without a registered body
     std::vector<uint32_t> bodyStart_;

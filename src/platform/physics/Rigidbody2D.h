@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Behaviour.h"
@@ -59,4 +60,5 @@ class Rigidbody2D : public Behaviour {
     Vec3 pendingForce_ = Vec3::zero();
     bool grounded_ = false;
     std::weak_ptr<Physics2D> world_; // set while registered
+    uint32_t slot_ = ~0u;            // its place in the world's list, ~0u while it is not in it
 };

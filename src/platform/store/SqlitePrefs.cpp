@@ -103,8 +103,12 @@ SqlitePrefs::SqlitePrefs(const std::filesystem::path& file, Access access) : pat
             // it) every 4,000 pages rather than 1,000 does that work a quarter as often. Commits are in
             // the journal either way.
             exec("PRAGMA wal_autocheckpoint=4000");
-            exec("CREATE TABLE IF NOT EXISTS prefs "
-                 "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+            // The table is made on the first start; later ones only look it up in the schema they read
+            // anyway.
+            if (sqlite3_table_column_metadata(db_, "main", "prefs", nullptr, nullptr, nullptr, nullptr,
+                                              nullptr, nullptr) != SQLITE_OK)
+                exec("CREATE TABLE IF NOT EXISTS prefs "
+                     "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
         }
         auto prepare = [&](const char* sql, sqlite3_stmt** out) {
             if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK)

@@ -1,13 +1,13 @@
 #include "play/enemies/Brute.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
 #include "play/run/LevelRun.h"
-#include "play/world/WorldSprite.h"
 
 void Brute::configure(EnemyParts& parts) {
-    mesh_ = parts.figure()->getComponent<WorldSprite>();
+    mesh_ = parts.figure()->getComponent<SpriteRenderer>();
 }
 
 void Brute::attack() {

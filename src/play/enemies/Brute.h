@@ -1,7 +1,7 @@
 #pragma once
 #include "play/enemies/Enemy.h"
 
-class WorldSprite;
+class SpriteRenderer;
 
 // A heavy that swings in front of the hero and stands behind it otherwise.
 class Brute : public Enemy {
@@ -13,5 +13,5 @@ class Brute : public Enemy {
     void configure(EnemyParts& parts) override;
 
   private:
-    WorldSprite* mesh_ = nullptr;
+    SpriteRenderer* mesh_ = nullptr;
 };

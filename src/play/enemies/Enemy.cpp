@@ -1,5 +1,6 @@
 #include "play/enemies/Enemy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,7 +17,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/FigureRenderer.h"
+#include "platform/render/HealthBar.h"
+#include "platform/render/HitFlash.h"
+#include "platform/render/Sparks.h"
 #include "platform/store/PrefsTransaction.h"
 #include "play/enemies/BossInfo.h"
 #include "play/enemies/EnemiesAnimation.h"
@@ -27,13 +33,14 @@
 #include "play/run/LevelRun.h"
 #include "play/run/LevelSignals.h"
 #include "play/world/CameraFollow.h"
-#include "play/world/HealthBar.h"
-#include "play/world/HitFlash.h"
 #include "play/world/ScoreEffect.h"
-#include "play/world/Sparks.h"
-#include "play/world/WorldSprite.h"
 
 // ---- start and restart
+
+void Enemy::dressFigure(FigureRenderer& figure, const BoxCollider2D& body, bool boss) {
+    const float height = std::clamp(body.size().y, 0.6f, 8.0f);
+    figure.setHeight(boss ? height * 1.15f : height);
+}
 
 void Enemy::wire(const Parts& parts) {
     parts_ = parts;
@@ -71,6 +78,9 @@ void Enemy::resetObjStart() {
     }
     damageBefore_ = damage_;
     if (HealthBar* bar = gameObject().getComponent<HealthBar>()) bar->reset(hp_, isBoss_);
+    if (const auto* body = gameObject().getComponent<BoxCollider2D>(); body && parts_.animations)
+        if (auto* look = parts_.animations->gameObject().getComponent<FigureRenderer>())
+            dressFigure(*look, *body, isBoss_);
 
     playClip(&EnemiesAnimation::Parts::idle, true);
     dead_ = false;
@@ -240,7 +250,7 @@ bool Enemy::facingLeft() const {
 
 void Enemy::setRenderOrder(int order) {
     if (!parts_.animations) return;
-    if (WorldSprite* s = parts_.animations->gameObject().getComponent<WorldSprite>())
+    if (SpriteRenderer* s = parts_.animations->gameObject().getComponent<SpriteRenderer>())
         s->setSortingOrder(order);
 }
 
@@ -250,7 +260,7 @@ void Enemy::playClip(std::string EnemiesAnimation::Parts::*slot, bool loop) {
 
 int Enemy::renderOrder() const {
     if (!parts_.animations) return 0;
-    const WorldSprite* s = parts_.animations->gameObject().getComponent<WorldSprite>();
+    const SpriteRenderer* s = parts_.animations->gameObject().getComponent<SpriteRenderer>();
     return s ? s->sortingOrder() : 0;
 }
 

@@ -16,8 +16,10 @@
 class Animator;
 class AudioClip;
 class AudioSource;
+class BoxCollider2D;
 class Collider2D;
 class EnemyParts;
+class FigureRenderer;
 class GameObject;
 class Hero;
 
@@ -79,6 +81,8 @@ class Enemy : public Person {
 
     // Seconds between a death and the body being hidden.
     static constexpr float hideAfterDeath = 3.0f;
+    // A foe's figure is as tall as its body box, a boss's a head taller.
+    static void dressFigure(FigureRenderer& figure, const BoxCollider2D& body, bool boss);
     // Pause before a revived hero's foes decide again.
     static constexpr float resumeDelay = 1.0f;
 

@@ -1,5 +1,8 @@
 #include "play/enemies/EnemyFactory.h"
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +15,9 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/FigureRenderer.h"
+#include "platform/render/HealthBar.h"
+#include "platform/render/HitFlash.h"
 #include "play/enemies/Automaton.h"
 #include "play/enemies/BoxTriggerEvent.h"
 #include "play/enemies/Brute.h"
@@ -27,14 +33,33 @@
 #include "play/enemies/SwampBeast.h"
 #include "play/enemies/Tyrant.h"
 #include "play/enemies/Warlord.h"
-#include "play/world/HealthBar.h"
-#include "play/world/HitFlash.h"
 #include "play/world/NumberDisplay.h"
 #include "play/world/ScoreEffect.h"
-#include "play/world/WorldSprite.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
+
+// An enemy's file parsed once for every enemy of its kind: a level makes its pool from the same few
+// kinds. The text is read each time and compared, so a file changed on disk is parsed again.
+std::shared_ptr<const Json> contentOf(const std::string& name) {
+    struct Parsed {
+        std::string text;
+        std::shared_ptr<const Json> content;
+    };
+    static std::mutex guard;
+    static std::unordered_map<std::string, Parsed> parsed;
+    std::string text = Resources::loadText(name);
+    const std::string path = Resources::pathOf(name).string();
+    const std::lock_guard<std::mutex> lock(guard);
+    Parsed& known = parsed[path];
+    if (!known.content || known.text != text) {
+        auto content = Json::parse(text, nullptr, false);
+        if (content.is_discarded()) throw ContentError(path + ": not valid JSON");
+        known.content = std::make_shared<const Json>(std::move(content));
+        known.text = std::move(text);
+    }
+    return known.content;
+}
 
 template <class T> EnemyFactory::ClassBuilder builderOf() {
     return [](GameObject& root) -> Enemy& { return root.addComponent<T>(); };
@@ -196,7 +221,8 @@ void buildBoxes(const KindReader& r, EnemyParts& parts, Enemy& enemy, EnemiesAni
 
 Enemy& build(const std::string& code, bool keep) {
     const std::string name = "enemies/" + code;
-    const Json content = Resources::loadJson(name);
+    const std::shared_ptr<const Json> parsed = contentOf(name);
+    const Json& content = *parsed;
     const std::string path = Resources::pathOf(name).string();
     if (!content.is_object()) throw ContentError(path + ": not a JSON object");
     KindReader r(path, content);
@@ -248,7 +274,10 @@ Enemy& build(const std::string& code, bool keep) {
 
         GameObject& fig = child("figure", root, Vec3::zero(), true);
         SkeletonAnimation& skeleton = fig.addComponent<SkeletonAnimation>(data);
-        fig.addComponent<WorldSprite>().setSprite("enemy/" + figure);
+        // Drawn as its figure file; its height follows whether it enters as a boss.
+        auto& look = fig.addComponent<FigureRenderer>();
+        look.setSprite(figure);
+        Enemy::dressFigure(look, hurt, false);
         EnemiesAnimation& anim = fig.addComponent<EnemiesAnimation>();
         EnemiesAnimation::Parts figureParts;
         figureParts.skeleton = &skeleton;

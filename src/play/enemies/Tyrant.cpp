@@ -5,13 +5,13 @@
 #include "platform/anim/Tween.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
 #include "play/run/LevelRun.h"
-#include "play/world/WorldSprite.h"
 
 void Tyrant::configure(EnemyParts& parts) {
-    meshRenderer_ = parts.figure()->getComponent<WorldSprite>();
+    meshRenderer_ = parts.figure()->getComponent<SpriteRenderer>();
     hit1_ = parts.sound("hit1");
     hit2_ = parts.sound("hit2");
     audioSkill1_ = parts.sound("audioSkill_1");

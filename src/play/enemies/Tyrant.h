@@ -1,7 +1,7 @@
 #pragma once
 #include "play/enemies/Enemy.h"
 
-class WorldSprite;
+class SpriteRenderer;
 
 // Dashes through the hero and throws ranged blasts from any distance.
 class Tyrant : public Enemy {
@@ -20,7 +20,7 @@ class Tyrant : public Enemy {
     Routine dashEnd(float seconds);
 
     int rdSkill_ = 0;
-    WorldSprite* meshRenderer_ = nullptr;
+    SpriteRenderer* meshRenderer_ = nullptr;
     Clip hit1_;
     Clip hit2_;
     Clip audioSkill1_;

@@ -4,15 +4,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/enemies/EnemiesAnimation.h"
 #include "play/enemies/EnemyParts.h"
 #include "play/run/LevelRun.h"
-#include "play/world/WorldSprite.h"
 
 void Warlord::configure(EnemyParts& parts) {
     // Its own base damage is the authored one: its blows do not follow level or difficulty.
     authoredDamage_ = damage_;
-    mesh_ = parts.figure()->getComponent<WorldSprite>();
+    mesh_ = parts.figure()->getComponent<SpriteRenderer>();
     boxSkillCircle_ = parts.box("boxSkillCircle");
     box_ = parts.box("boxFake")->getComponent<BoxCollider2D>();
     if (box_) punchBox_ = box_->size();

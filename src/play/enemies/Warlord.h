@@ -2,7 +2,7 @@
 #include "play/enemies/Enemy.h"
 
 class BoxCollider2D;
-class WorldSprite;
+class SpriteRenderer;
 
 // The strongest boss: punches, and every third attack an explosive punch or a laser; energy circles
 // from mid range. Its attacks use its authored damage, not the scaled one.
@@ -32,7 +32,7 @@ class Warlord : public Enemy {
 
     int count_ = 0; // attacks since the last special
     int rdAction_ = 0;
-    WorldSprite* mesh_ = nullptr;
+    SpriteRenderer* mesh_ = nullptr;
     int authoredDamage_ = 0; // its own base damage, taken when the object is made
     GameObject* boxSkillCircle_ = nullptr;
     BoxCollider2D* box_ = nullptr;

@@ -1,6 +1,7 @@
 #include "play/hero/ButtonTimeCountDown.h"
 
-#include <cstdio>
+#include <charconv>
+#include <string>
 
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -29,9 +30,11 @@ void ButtonTimeCountDown::update() {
     if (r != timeShow_) {
         timeShow_ = r;
         if (parts_.txt) {
+            // The same digits as "%.1f", without printf's cost every frame of a cool-down.
             char buf[32];
-            std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(r));
-            parts_.txt->setText(buf);
+            const auto end =
+                std::to_chars(buf, buf + sizeof buf, static_cast<double>(r), std::chars_format::fixed, 1).ptr;
+            parts_.txt->setText(std::string(buf, end));
         }
     }
     if (ratio_ > 1.0f) ratio_ = 1.0f;

@@ -19,13 +19,13 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/HitFlash.h"
 #include "platform/store/PlayerPrefs.h"
 #include "play/hero/HeroAnimationsControl.h"
 #include "play/run/LevelHost.h"
 #include "play/run/LevelRun.h"
 #include "play/run/LevelSignals.h"
 #include "play/world/CameraFollow.h"
-#include "play/world/HitFlash.h"
 #include "play/world/ScoreEffect.h"
 
 namespace {

@@ -8,6 +8,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/FigureRenderer.h"
+#include "platform/render/HitFlash.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/hero/ButtonTimeCountDown.h"
 #include "play/hero/FlyingBlast.h"
@@ -15,10 +18,8 @@
 #include "play/hero/HeroAnimationsControl.h"
 #include "play/hero/HeroSkillEffect.h"
 #include "play/hero/PetAnimation.h"
-#include "play/world/HitFlash.h"
 #include "play/world/NumberDisplay.h"
 #include "play/world/ScoreEffect.h"
-#include "play/world/WorldSprite.h"
 
 namespace {
 GameObject& child(GameObject& parent, const std::string& name, const Vec3& local = {0.0f, 0.0f, 0.0f}) {
@@ -31,7 +32,7 @@ GameObject& child(GameObject& parent, const std::string& name, const Vec3& local
 GameObject& spriteChild(GameObject& parent, const std::string& name, const Vec3& local,
                         const std::string& sprite, int order) {
     GameObject& obj = child(parent, name, local);
-    auto& s = obj.addComponent<WorldSprite>();
+    auto& s = obj.addComponent<SpriteRenderer>();
     s.setSprite(sprite);
     s.setSortingOrder(order);
     return obj;
@@ -42,14 +43,34 @@ GameObject& hidden(GameObject& obj) {
     return obj;
 }
 
-// A hidden trigger box carrying a damage tag.
+// Skill effects are drawn over the fighters, on the box they strike with.
+constexpr int effectOrder = 5;
+
+void effectOver(GameObject& obj, const std::string& effect, const Vec3& size, const Vec3& offset) {
+    auto& s = obj.addComponent<SpriteRenderer>();
+    s.setSprite(effect);
+    s.setBox(size, offset);
+    s.setSortingOrder(effectOrder);
+}
+
+// A hidden trigger box carrying a damage tag; a skill's box also shows its effect over it.
 GameObject& attackBox(GameObject& parent, const std::string& name, const std::string& tag, const Vec3& size,
-                      const Vec3& offset) {
+                      const Vec3& offset, const std::string& effect = "") {
     GameObject& obj = child(parent, name);
     obj.setTag(tag);
     auto& box = obj.addComponent<BoxCollider2D>(size, true);
     box.setOffset(offset);
+    if (!effect.empty()) effectOver(obj, effect, size, offset);
     return hidden(obj);
+}
+
+// A figure drawn posed by the skeleton on its object.
+FigureRenderer& figureOf(GameObject& obj, const std::string& art, float height, int order) {
+    auto& f = obj.addComponent<FigureRenderer>();
+    f.setSprite(art);
+    f.setHeight(height);
+    f.setSortingOrder(order);
+    return f;
 }
 
 // How long a clip of the figure lasts, so an attack object lives as long as its clip.
@@ -76,6 +97,7 @@ GameObject& blastHolder(GameObject& visual, const std::string& name, float showT
     GameObject& obj = child(holder, "blast", blastAt);
     obj.setTag("circle");
     obj.addComponent<BoxCollider2D>(blastSize, true);
+    effectOver(obj, "effect/blast", blastSize, Vec3::zero());
     obj.addComponent<FlyingBlast>().wire({&visual.transform()});
     return hidden(holder);
 }
@@ -115,8 +137,10 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, std::shar
     parts.audioGame.wire(&audioChild(root, "AudioRun", "hero/run", true));
     parts.audioGame.loadDefaultClips();
 
-    GameObject& visual = spriteChild(root, "Visual", Vec3::zero(), "hero/idle", 0);
+    GameObject& visual = child(root, "Visual");
     auto& skeleton = visual.addComponent<SkeletonAnimation>("hero");
+    // As tall as its body box, and in front of a foe at the same depth.
+    figureOf(visual, "hero", 2.2f, 1);
     auto& anim = visual.addComponent<HeroAnimationsControl>();
     const HeroAnimationsControl::Clips& clips = anim.clips();
     HeroAnimationsControl::Parts figure;
@@ -127,16 +151,18 @@ Hero& HeroBuilder::buildHero(GameObject* parent, const Vec3& position, std::shar
     figure.boxFake = &attackBox(visual, "boxFake", "heroAtt", {1.6f, 1.2f, 0.0f}, {1.0f, 1.0f, 0.0f});
     figure.boxLand = &attackBox(visual, "boxLand", "heroAtt", {3.0f, 1.0f, 0.0f}, {0.0f, 0.3f, 0.0f});
     figure.boxLand->addComponent<HeroSkillEffect>(0.2f);
-    figure.boxRotation = &attackBox(visual, "boxRotation", "tornado", {3.2f, 2.2f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    figure.boxRotation = &attackBox(visual, "boxRotation", "tornado", {3.2f, 2.2f, 0.0f}, {0.0f, 1.0f, 0.0f},
+                                    "effect/tornado");
     anim.wire(figure);
 
-    parts.fakeMultiAttack =
-        &attackBox(visual, "fakeMutilAtt", "mutilSkill", {3.0f, 1.6f, 0.0f}, {1.6f, 1.0f, 0.0f});
+    parts.fakeMultiAttack = &attackBox(visual, "fakeMutilAtt", "mutilSkill", {3.0f, 1.6f, 0.0f},
+                                       {1.6f, 1.0f, 0.0f}, "effect/flurry");
     parts.fakeMultiAttack->addComponent<HeroSkillEffect>(clipLength(skeleton, clips.skill1, 1.2f));
     parts.fakeSkill3 = &blastHolder(visual, "fakeSkill3", clipLength(skeleton, clips.skill3, 1.5f),
                                     {1.0f, 1.0f, 0.0f}, {1.2f, 1.0f, 0.0f});
     // The energy wave is one long beam in front of the hero.
-    parts.fakeWave = &attackBox(visual, "fakeWave", "circle", {12.0f, 1.4f, 0.0f}, {6.5f, 1.0f, 0.0f});
+    parts.fakeWave =
+        &attackBox(visual, "fakeWave", "circle", {12.0f, 1.4f, 0.0f}, {6.5f, 1.0f, 0.0f}, "effect/wave");
     parts.fakeWave->addComponent<HeroSkillEffect>(clipLength(skeleton, clips.skill2, 1.0f));
     parts.fakeCircle = &blastHolder(visual, "fakeCircle", clipLength(skeleton, clips.skill4, 1.5f),
                                     {1.6f, 1.6f, 0.0f}, {1.2f, 1.0f, 0.0f});
@@ -162,8 +188,9 @@ PetAnimation& HeroBuilder::buildPet(GameObject* parent, std::shared_ptr<LevelRun
     GameObject& holder = SceneManager::createObject("PetHolder", parent);
     // Hidden before the pet is added, so it reads its damage into the run it is handed.
     holder.setActive(false);
-    GameObject& figure = spriteChild(holder, "Pet", Vec3::zero(), "pet/fly", 3);
+    GameObject& figure = child(holder, "Pet");
     auto& skeleton = figure.addComponent<SkeletonAnimation>("pet");
+    figureOf(figure, "pet", 2.0f, 3);
     auto& pet = figure.addComponent<PetAnimation>();
     if (run) pet.attachRun(run);
     PetAnimation::Parts parts;
@@ -172,7 +199,8 @@ PetAnimation& HeroBuilder::buildPet(GameObject* parent, std::shared_ptr<LevelRun
     parts.audioLaser = &audioChild(figure, "AudioLaser", "pet/laser", true);
     parts.effect = &hidden(spriteChild(figure, "effect", Vec3::zero(), "pet/effect", 2));
     // The beam reaches from the pet down past the ground.
-    parts.boxFake = &attackBox(figure, "boxFake", "Pet", {2.0f, 6.0f, 0.0f}, {0.0f, -2.0f, 0.0f});
+    parts.boxFake =
+        &attackBox(figure, "boxFake", "Pet", {2.0f, 6.0f, 0.0f}, {0.0f, -2.0f, 0.0f}, "effect/pet-beam");
     parts.beamRight = &hidden(spriteChild(figure, "bem", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
     parts.beamLeft = &hidden(spriteChild(figure, "bem1", {0.0f, -2.0f, 0.0f}, "pet/beam", 2));
     pet.wire(parts);

@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 
+class Backdrop;
 class GameObject;
 
 // Shows the scenery of the chapter being played.
@@ -12,6 +13,8 @@ class BackgroundControl : public Behaviour {
     struct Parts {
         std::vector<GameObject*> bg1;
         std::vector<GameObject*> bg2;
+        // The layers drawn behind the level, filled with the chapter's backdrop.
+        Backdrop* backdrop = nullptr;
     };
 
     void wire(const Parts& parts) { parts_ = parts; }

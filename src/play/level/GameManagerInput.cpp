@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "play/level/GameManager.h"
+#include "play/world/CameraFollow.h"
 
 void GameManager::update() {
     // The pause window covers the on-screen controls; the keys are held back the same way.
@@ -25,4 +26,5 @@ void GameManager::playCamAnimation(float delay, const std::string& state) {
 Routine GameManager::camShake(float delay, std::string state) {
     co_await WaitForSeconds{delay};
     if (parts_._animatorCamera) parts_._animatorCamera->play(state);
+    if (parts_.cam) parts_.cam->shake(state);
 }

@@ -13,6 +13,10 @@ bool MoveController::isBtnLeftClick_ = false;
 void MoveController::update() {
     auto* area = gameObject().getComponent<RectTransform>();
     if (!area) return;
+    const bool down = Input::getPointerDown();
+    // Where the pointer is matters only to a press, or to a press that began on the pad: most frames
+    // have neither, and placing the area on the canvas costs a walk up its parents.
+    if (!down && !padPress_) return;
     const Vec3 p = Input::pointerPosition();
     bool over = area->contains({p.x, p.y});
     if (over) {
@@ -21,7 +25,6 @@ void MoveController::update() {
         over = !hit || hit.target() == &gameObject() || hit.target()->transform().isChildOf(transform()) ||
                (parts_.circleSprite && hit.target() == parts_.circleSprite);
     }
-    const bool down = Input::getPointerDown();
     if (down) {
         // Either area may be where the finger went down; a press that starts on nothing may drag onto the
         // pad as well, one that starts on another control never does.

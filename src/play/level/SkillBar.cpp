@@ -2,6 +2,7 @@
 
 #include "model/progression/SkillData.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Sparks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "play/hero/ButtonTimeCountDown.h"
@@ -9,7 +10,6 @@
 #include "play/hero/PetAnimation.h"
 #include "play/level/GameManager.h"
 #include "play/run/LevelRun.h"
-#include "play/world/Sparks.h"
 
 namespace {
 // A burst of sparks around the hero as a skill goes off.

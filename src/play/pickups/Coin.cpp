@@ -11,10 +11,10 @@
 #include "platform/core/Random.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Sparks.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/run/LevelRun.h"
 #include "play/world/NumberDisplay.h"
-#include "play/world/Sparks.h"
-#include "play/world/WorldSprite.h"
 
 void Coin::showCoin(const Vec3& pos) {
     gameObject().setActive(true);

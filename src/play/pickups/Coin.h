@@ -11,7 +11,7 @@ class CircleCollider2D;
 class GameObject;
 class Rigidbody2D;
 class NumberDisplay;
-class WorldSprite;
+class SpriteRenderer;
 
 // One coin of a death's burst: flies out, falls onto the floor and waits for the hero. No time-out.
 class Coin : public Behaviour {
@@ -24,7 +24,7 @@ class Coin : public Behaviour {
     struct Parts {
         NumberDisplay* txtCoin = nullptr;
         Rigidbody2D* rigid = nullptr;
-        WorldSprite* sprite = nullptr;
+        SpriteRenderer* sprite = nullptr;
         Animator* animator = nullptr;
         AudioSource* audio = nullptr;
         CircleCollider2D* box = nullptr;

@@ -1,4 +1,5 @@
 #include "play/pickups/ItemsDrop.h"
+#include "play/pickups/PickupOrder.h"
 
 #include "model/holder/DataHolder.h"
 #include "model/items/MainItemsDefine.h"
@@ -10,16 +11,16 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Sparks.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/run/LevelRun.h"
 #include "play/run/LevelSignals.h"
-#include "play/world/Sparks.h"
-#include "play/world/WorldSprite.h"
 
 namespace {
 void show(GameObject* obj, bool on) {
     if (obj) obj->setActive(on);
 }
-void show(WorldSprite* s, bool on) {
+void show(SpriteRenderer* s, bool on) {
     if (s) s->setEnabled(on);
 }
 } // namespace
@@ -80,11 +81,16 @@ ItemsDrop& ItemsDrop::build(GameObject* parent) {
     obj.setTag("item");
     ItemsDrop& d = obj.addComponent<ItemsDrop>();
     obj.addComponent<CircleCollider2D>(0.5f, true);
+    // A scroll on the ground sparkles; its own pictures are for the result.
+    auto& look = obj.addComponent<SpriteRenderer>();
+    look.setSprite("item/drop");
+    look.setBox({1.0f, 1.0f, 0.0f});
+    look.setSortingOrder(pickupOrder);
     Parts& parts = d.parts_;
     parts.audio = &obj.addComponent<AudioSource>();
     parts.audio->setClip(AudioClips::get("pickup/item"));
-    parts.imgColor = &SceneManager::createObject("imgColor", &obj).addComponent<WorldSprite>();
-    parts.imgItem = &SceneManager::createObject("imgItem", &obj).addComponent<WorldSprite>();
+    parts.imgColor = &SceneManager::createObject("imgColor", &obj).addComponent<SpriteRenderer>();
+    parts.imgItem = &SceneManager::createObject("imgItem", &obj).addComponent<SpriteRenderer>();
     parts.eff = &SceneManager::createObject("eff", &obj);
     parts.impact = &SceneManager::createObject("impact", &obj);
     parts.impact->setActive(false);

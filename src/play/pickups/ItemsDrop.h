@@ -7,7 +7,7 @@
 
 class AudioSource;
 class GameObject;
-class WorldSprite;
+class SpriteRenderer;
 
 // The level's one recipe-scroll drop; gone after lifeTime unless the hero takes it.
 class ItemsDrop : public Behaviour {
@@ -20,8 +20,8 @@ class ItemsDrop : public Behaviour {
 
     // What build() gives the drop.
     struct Parts {
-        WorldSprite* imgColor = nullptr;
-        WorldSprite* imgItem = nullptr;
+        SpriteRenderer* imgColor = nullptr;
+        SpriteRenderer* imgItem = nullptr;
         GameObject* impact = nullptr;
         GameObject* eff = nullptr;
         AudioSource* audio = nullptr;

@@ -1,4 +1,5 @@
 #include "play/pickups/ListCoins.h"
+#include "play/pickups/PickupOrder.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClips.h"
@@ -8,9 +9,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/pickups/Coin.h"
 #include "play/world/NumberDisplay.h"
-#include "play/world/WorldSprite.h"
 
 Current<ListCoins> ListCoins::current_;
 
@@ -50,8 +51,10 @@ ListCoins& ListCoins::build(GameObject* parent, int count) {
         parts.rigid = &obj.addComponent<Rigidbody2D>();
         parts.rigid->setConstraints(RigidbodyConstraints2D::FreezeRotation);
         parts.box = &obj.addComponent<CircleCollider2D>(0.25f, true);
-        parts.sprite = &obj.addComponent<WorldSprite>();
+        parts.sprite = &obj.addComponent<SpriteRenderer>();
         parts.sprite->setSprite("icon/gold");
+        parts.sprite->setBox({0.5f, 0.5f, 0.0f});
+        parts.sprite->setSortingOrder(pickupOrder);
         parts.animator =
             &obj.addComponent<Animator>(std::vector<Animator::State>{{"coinAnimation", 0.6f, true}});
         parts.audio = &obj.addComponent<AudioSource>();

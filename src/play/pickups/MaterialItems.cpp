@@ -1,4 +1,5 @@
 #include "play/pickups/MaterialItems.h"
+#include "play/pickups/PickupOrder.h"
 
 #include "model/data/SafeMath.h"
 #include "model/holder/DataHolder.h"
@@ -13,10 +14,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Sparks.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/run/LevelRun.h"
 #include "play/world/NumberDisplay.h"
-#include "play/world/Sparks.h"
-#include "play/world/WorldSprite.h"
 
 namespace {
 void show(GameObject* obj, bool on) {
@@ -89,7 +90,9 @@ MaterialItems& MaterialItems::build(GameObject* parent) {
     parts.box = &obj.addComponent<CircleCollider2D>(0.4f, true);
     parts.audio = &obj.addComponent<AudioSource>();
     parts.audio->setClip(AudioClips::get("pickup/material"));
-    parts.sprite = &obj.addComponent<WorldSprite>();
+    parts.sprite = &obj.addComponent<SpriteRenderer>();
+    parts.sprite->setBox({0.8f, 0.8f, 0.0f});
+    parts.sprite->setSortingOrder(pickupOrder);
     parts.effect = &SceneManager::createObject("effect", &obj);
     parts.effect->setActive(false);
     parts.effectEat = &SceneManager::createObject("effectEat", &obj);

@@ -8,7 +8,7 @@ class CircleCollider2D;
 class GameObject;
 class ResourceItem;
 class NumberDisplay;
-class WorldSprite;
+class SpriteRenderer;
 
 // A crafting material a carrier leaves on death; gone after lifeTime unless the hero takes it.
 class MaterialItems : public Behaviour {
@@ -21,7 +21,7 @@ class MaterialItems : public Behaviour {
 
     // What build() gives the material.
     struct Parts {
-        WorldSprite* sprite = nullptr;
+        SpriteRenderer* sprite = nullptr;
         GameObject* effect = nullptr;
         GameObject* effectEat = nullptr;
         GameObject* superEffect = nullptr;

@@ -1,4 +1,5 @@
 #include "play/pickups/RubyEat.h"
+#include "play/pickups/PickupOrder.h"
 
 #include "model/data/SafeMath.h"
 #include "model/settings/AudioSettings.h"
@@ -8,10 +9,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Sparks.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/run/LevelRun.h"
 #include "play/world/NumberDisplay.h"
-#include "play/world/Sparks.h"
-#include "play/world/WorldSprite.h"
 
 namespace {
 void show(GameObject* obj, bool on) {
@@ -74,7 +75,10 @@ RubyEat& RubyEat::build(GameObject* parent) {
     parts.eff = &SceneManager::createObject("eff", &obj);
     parts.effImpact = &SceneManager::createObject("effImpact", &obj);
     parts.sprite = &SceneManager::createObject("sprite", &obj);
-    parts.sprite->addComponent<WorldSprite>().setSprite("icon/ruby");
+    auto& look = parts.sprite->addComponent<SpriteRenderer>();
+    look.setSprite("icon/ruby");
+    look.setBox({0.8f, 0.8f, 0.0f});
+    look.setSortingOrder(pickupOrder);
     GameObject& num = SceneManager::createObject("number", &obj);
     num.transform().setLocalPosition({0.0f, 0.6f, 0.0f});
     num.setActive(false);

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderCamera.h"
 
 CameraFollow* CameraFollow::current_ = nullptr;
 
@@ -23,7 +24,30 @@ Vec3 CameraFollow::viewPosition() const {
     return p;
 }
 
+const std::vector<CameraFollow::Shake>& CameraFollow::shakes() {
+    // A larger number shakes longer and harder.
+    static const std::vector<Shake> table = {{"cameraVibrate1", 0.2f, 0.09f},
+                                             {"cameraVibrate2", 0.3f, 0.13f},
+                                             {"cameraVibrate3", 0.4f, 0.17f},
+                                             {"cameraVibrate4", 0.6f, 0.21f}};
+    return table;
+}
+
+void CameraFollow::shake(const std::string& state) {
+    if (!view_) view_ = gameObject().getComponent<RenderCamera>();
+    if (!view_) return;
+    for (const Shake& s : shakes())
+        if (state == s.state) view_->shake(s.strength, s.seconds);
+}
+
 void CameraFollow::lateUpdate() {
+    follow();
+    // The picture is taken from where the camera ended this frame.
+    if (!view_) view_ = gameObject().getComponent<RenderCamera>();
+    if (view_) view_->setViewPosition(viewPosition());
+}
+
+void CameraFollow::follow() {
     if (!isMove_ || !parts_.target) return;
     Transform& cam = transform();
     const Vec3 posBefore = cam.position();

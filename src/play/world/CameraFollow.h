@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec3.h"
 
 class GameObject;
+class RenderCamera;
 class Transform;
 
 // Eases the camera after the hero inside the current section's limits and drags the far background at
@@ -42,13 +46,27 @@ class CameraFollow : public Behaviour {
     static constexpr float heroClearance = 5.5f;
     Vec3 viewPosition() const;
 
+    // The authored shakes: the camera animator's states, how long each lasts and how hard it shakes the
+    // picture (world units).
+    struct Shake {
+        const char* state;
+        float seconds;
+        float strength;
+    };
+    static const std::vector<Shake>& shakes();
+    // Shakes the picture as the named state does (an unknown one not at all).
+    void shake(const std::string& state);
+
     void lateUpdate() override;
 
   private:
+    void follow();
+
     Parts parts_;
     float zoneLeft_ = 0.0f;
     float zoneRight_ = 20.0f;
     bool isMove_ = true;
+    RenderCamera* view_ = nullptr;
 
     static CameraFollow* current_;
 };

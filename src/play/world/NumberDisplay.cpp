@@ -1,12 +1,12 @@
 #include "play/world/NumberDisplay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 void NumberDisplay::draw(int value, const ResourceImage::DigitSet& set, Color tint) {
-    tint_ = tint;
     const int v = std::clamp(value, 0, maxValue);
     for (std::string& digit : digits_)
         digit.clear();
@@ -19,37 +19,28 @@ void NumberDisplay::draw(int value, const ResourceImage::DigitSet& set, Color ti
         digits_[position] = set[rest / place];
         rest %= place;
     }
-}
-
-std::string NumberDisplay::shownText() const {
     std::string text;
-    for (const std::string& sprite : digits_) {
-        if (sprite.empty()) continue;
-        text += sprite.back();
-    }
-    return text;
+    for (const std::string& sprite : digits_)
+        if (!sprite.empty()) text += sprite.back();
+    setShown(std::move(text), tint);
 }
 
 void NumberDisplay::show() {
     GameObject& obj = gameObject();
-    shownAt_ = Time::time();
+    markShown();
     if (obj.activeSelf()) {
         // Shown again while up: restart its time.
         cancelInvoke();
-        if (showTime_ > 0.0f && isActiveAndEnabled()) invoke([&obj] { obj.setActive(false); }, showTime_);
+        if (showTime() > 0.0f && isActiveAndEnabled()) invoke([&obj] { obj.setActive(false); }, showTime());
         return;
     }
     obj.setActive(true);
 }
 
-float NumberDisplay::age() const {
-    return Time::time() - shownAt_;
-}
-
 void NumberDisplay::onEnable() {
-    shownAt_ = Time::time();
-    if (showTime_ > 0.0f) {
+    markShown();
+    if (showTime() > 0.0f) {
         GameObject* obj = &gameObject();
-        invoke([obj] { obj->setActive(false); }, showTime_);
+        invoke([obj] { obj->setActive(false); }, showTime());
     }
 }

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
+#include "platform/render/FloatingNumber.h"
 #include "platform/ui/Color.h"
 #include "play/world/ResourceImage.h"
 
 // A non-negative number drawn with one sprite per digit (damage numbers, pickup values). Shown numbers
 // hide themselves after showTime so reused displays do not pile up on screen.
-class NumberDisplay : public Behaviour {
+class NumberDisplay : public FloatingNumber {
   public:
     static constexpr int maxValue = 99999;
 
@@ -21,16 +21,8 @@ class NumberDisplay : public Behaviour {
 
     // Activates the display; it hides again after showTime.
     void show();
-    // The digits as one text, for logs and tests ("" when nothing is drawn).
-    std::string shownText() const;
     // The digit sprites, most significant first; unused places are empty.
     const std::vector<std::string>& digits() const { return digits_; }
-
-    // The colour of the digit set in use, and the game seconds since the number was last shown (the
-    // front-end floats it up and fades it by this).
-    Color tint() const { return tint_; }
-    float age() const;
-    float showTime() const { return showTime_; }
 
     void onEnable() override;
 
@@ -40,7 +32,4 @@ class NumberDisplay : public Behaviour {
     void draw(int value, const ResourceImage::DigitSet& set, Color tint);
 
     std::vector<std::string> digits_ = std::vector<std::string>(5);
-    float showTime_ = 0.8f; // seconds a shown number stays up; 0 keeps it
-    float shownAt_ = 0.0f;
-    Color tint_ = Color::white();
 };

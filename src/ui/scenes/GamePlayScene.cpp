@@ -14,6 +14,10 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Backdrop.h"
+#include "platform/render/RenderCamera.h"
+#include "platform/render/Sparks.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIBuilder.h"
 #include "play/enemies/BossInfo.h"
 #include "play/enemies/EnemiesPooling.h"
@@ -33,8 +37,6 @@
 #include "play/pickups/RubyEat.h"
 #include "play/tutorial/TutorialGamePlay.h"
 #include "play/world/CameraFollow.h"
-#include "play/world/Sparks.h"
-#include "play/world/WorldSprite.h"
 #include "ui/ads/AdOverlay.h"
 #include "ui/hud/GamePausePopup.h"
 #include "ui/hud/GoSign.h"
@@ -73,7 +75,7 @@ GameObject& worldObject(const std::string& name, GameObject* parent, Vec3 positi
     GameObject& obj = SceneManager::createObject(name, parent);
     obj.transform().setLocalPosition(position);
     if (!sprite.empty()) {
-        auto& s = obj.addComponent<WorldSprite>();
+        auto& s = obj.addComponent<SpriteRenderer>();
         s.setSprite(sprite);
         s.setSortingOrder(order);
     }
@@ -122,6 +124,10 @@ World buildArena() {
     GameObject& floor = worldObject("Floor", &arena, {36.5f, groundY - 0.5f, 0.0f});
     floor.setTag("platform");
     floor.addComponent<BoxCollider2D>(Vec3{120.0f, 1.0f, 1.0f}, false);
+    auto& ground = floor.addComponent<SpriteRenderer>();
+    ground.setSprite("world/floor");
+    ground.setBox({120.0f, 1.0f, 0.0f});
+    ground.setSortingOrder(-100);
 
     w.doorLeft = &worldObject("doorLeft", &arena, {sectionDoors[0], 0.0f, 0.0f}, "arena/door", -5);
     w.doorRight = &worldObject("doorRight", &arena, {sectionDoors[1], 0.0f, 0.0f}, "arena/door", -5);
@@ -137,17 +143,17 @@ World buildArena() {
     w.cam = &camera.addComponent<CameraFollow>();
     w.cam->setZoneLeft(firstZoneLeft);
     w.cam->setZoneRight(firstZoneRight);
-    std::vector<Animator::State> shakes = {{"cameraIdle", 0.1f, true},
-                                           {"cameraVibrate1", 0.2f, false},
-                                           {"cameraVibrate2", 0.3f, false},
-                                           {"cameraVibrate3", 0.4f, false},
-                                           {"cameraVibrate4", 0.6f, false}};
+    camera.addComponent<RenderCamera>();
+    std::vector<Animator::State> shakes = {{"cameraIdle", 0.1f, true}};
+    for (const CameraFollow::Shake& s : CameraFollow::shakes())
+        shakes.push_back({s.state, s.seconds, false});
     w.camAnimator = &camera.addComponent<Animator>(shakes);
 
     // Far layer drags behind the camera; the near scenery stands still.
     GameObject& backgrounds = SceneManager::createObject("Backgrounds");
     auto& control = backgrounds.addComponent<BackgroundControl>();
     BackgroundControl::Parts scenery;
+    scenery.backdrop = &backgrounds.addComponent<Backdrop>();
     GameObject& far = worldObject("layerBG2", &backgrounds, {0.0f, 3.0f, 10.0f});
     w.layerBG2 = &far;
     CameraFollow::Parts view;

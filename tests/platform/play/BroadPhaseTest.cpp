@@ -200,4 +200,42 @@ TEST_F(BroadPhaseTest, UnorderableExtentsAreTestedAgainstEverything) {
     EXPECT_EQ(take(), meets ? (Lines{"wild<dot", "dot<wild"}) : Lines{});
 }
 
+// A trigger and solids that start at the same left edge, or only touch at an edge, meet once, and
+// the two solids never.
+TEST_F(BroadPhaseTest, TriggerAndSolidOnSharedEdgesMeetOnce) {
+    struct Case {
+        const char* what;
+        float solidX, triggerX; // both 2 wide
+        bool meet;
+    };
+    const Case cases[] = {
+        {"same left edge", 0, 0, true},
+        {"the trigger ends where the solid starts", 2, 0, true},
+        {"the solid ends where the trigger starts", 0, 2, true},
+        {"apart", 0, 2.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& solid = make("solid", {c.solidX, 0, 0});
+        solid.addComponent<BoxCollider2D>(Vec3{2, 1, 0}, false);
+        solid.addComponent<TriggerLog>(log);
+        GameObject& other = make("wall", {c.solidX, 0, 0});
+        other.addComponent<BoxCollider2D>(Vec3{2, 1, 0}, false);
+        other.addComponent<TriggerLog>(log);
+        GameObject& trigger = make("trigger", {c.triggerX, 0, 0});
+        trigger.addComponent<BoxCollider2D>(Vec3{2, 1, 0}, true);
+        trigger.addComponent<TriggerLog>(log);
+        engine.stepFixed();
+        const Lines once =
+            c.meet ? Lines{"solid<trigger", "trigger<solid", "wall<trigger", "trigger<wall"} : Lines{};
+        EXPECT_EQ(take(), once);
+        engine.stepFixed();
+        EXPECT_EQ(take(), Lines{}) << "an overlap that goes on reports nothing more";
+        for (GameObject* o : {&solid, &other, &trigger})
+            GameObject::destroy(*o);
+        engine.stepFixed();
+        take();
+    }
+}
+
 } // namespace

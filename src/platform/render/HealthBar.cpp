@@ -1,4 +1,4 @@
-#include "play/world/HealthBar.h"
+#include "platform/render/HealthBar.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "play/world/HitFlash.h"
+#include "platform/render/HitFlash.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "play/world/Sparks.h"
+#include "platform/render/Sparks.h"
 
 #include <algorithm>
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The world's pictures end to end: a save that has played the tutorial, the first level entered through
+# the level map, a fight, a landing and the power-up pictured.
+set -u
+bin="$1"
+scripts="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+
+save="$work/save"
+fresh_store "$bin" "$save"
+sqlite3 "$save/prefs.db" <<'SQL'
+UPDATE prefs SET value = json_set(value, '$.name', 'Mira') WHERE key = 'PlayerData';
+INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('theFirstGamePlay', 0, 1);
+SQL
+check "the save is prepared" test $? -eq 0
+
+mkdir -p "$work/shots"
+(cd "$work/shots" && "$bin" --headless --seed 7 --script "$scripts/render.txt" --data-dir "$save" \
+    >"$work/out" 2>"$work/err")
+check "the render script runs to its end" test $? -eq 0
+check "and leaves nothing on stderr" test ! -s "$work/err"
+for picture in render-fight render-land render-power; do
+    check "shot $picture.png was taken" test -s "$work/shots/$picture.png"
+done
+differ() { ! cmp -s "$1" "$2"; }
+check "the fight and the landing are different pictures" differ "$work/shots/render-fight.png" \
+    "$work/shots/render-land.png"
+
+summary
