@@ -39,6 +39,7 @@ const char* const exitCodes =
     "  2  a bad argument, a data folder in use by another game, an unusable data folder or store, or broken\n"
     "     game content\n"
     "  3  the pilot could not play its level (result=error reason=...)\n"
+    "     (the campaign pilot: a level it could not play to its result)\n"
     "  4  a UI script failed (script:<line>: <why>)\n";
 } // namespace
 
@@ -67,10 +68,10 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
     app.add_option("--level", level, "Level to play, as M-L (1-1 to 2-20)")
         ->check(allowing(levelName, "1-1 to 1-20 and 2-1 to 2-20"))
         ->needs(autoplay);
-    app.add_option("--difficulty", difficulty, "0 easy, 1 normal, 2 hard")
-        ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 0, 2); },
-                         "0 (easy), 1 (normal), 2 (hard)"))
-        ->needs(autoplay);
+    auto* difficultyOption =
+        app.add_option("--difficulty", difficulty, "0 easy, 1 normal, 2 hard (with --autoplay or --campaign)")
+            ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 0, 2); },
+                             "0 (easy), 1 (normal), 2 (hard)"));
     app.add_option("--runs", runs, "Play the level this many times in a row on the same save, then sum up")
         ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 1, 100'000); },
                          "whole numbers from 1"))
@@ -87,6 +88,21 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
     auto* scriptOption =
         app.add_option("--script", script, "Run a UI script against the game (see the README)")
             ->excludes(autoplay);
+    auto* campaign =
+        app.add_flag("--campaign", out.campaign,
+                     "Let the pilot play the whole game from the save, level after level (with --headless)")
+            ->needs(headless)
+            ->excludes(autoplay)
+            ->excludes(scriptOption);
+    std::string maxRuns;
+    app.add_option("--policy", out.policy, "How the campaign pilot spends between levels: balanced or none")
+        ->check(
+            allowing([](const std::string& t) { return t == "balanced" || t == "none"; }, "balanced, none"))
+        ->needs(campaign);
+    app.add_option("--max-runs", maxRuns, "Level attempts before the campaign pilot stops")
+        ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 1, 1'000'000); },
+                         "whole numbers from 1"))
+        ->needs(campaign);
     app.add_option("--seed", seed, "Random seed, for a repeatable run (with --autoplay or --script)")
         ->check(allowing([](const std::string& t) { return wholeNumberIn(t, 0, INT64_MAX); },
                          "whole numbers from 0"));
@@ -98,8 +114,10 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
         ->check(allowing(&OnlineSettings::isValidServerUrl, "http:// or https:// addresses of a host"));
     try {
         app.parse(argc, argv);
-        if (!seed.empty() && !out.autoplay && scriptOption->count() == 0)
-            throw CLI::ValidationError("--seed", "needs --autoplay or --script");
+        if (!seed.empty() && !out.autoplay && !out.campaign && scriptOption->count() == 0)
+            throw CLI::ValidationError("--seed", "needs --autoplay or --script, or --campaign");
+        if (difficultyOption->count() > 0 && !out.autoplay && !out.campaign)
+            throw CLI::ValidationError("--difficulty", "needs --autoplay or --campaign");
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {
@@ -121,6 +139,7 @@ std::optional<int> CommandLine::parse(int argc, char** argv, CommandLine& out) {
     number(frames, out.frames);
     number(difficulty, out.difficulty);
     number(runs, out.runs);
+    number(maxRuns, out.maxRuns);
     out.framesGiven = !frames.empty();
     out.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
     if (!level.empty()) {

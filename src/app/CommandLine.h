@@ -29,6 +29,10 @@ struct CommandLine {
     int runs = 1;
     std::optional<uint64_t> seed;
     std::string continueMode = "none"; // none, ruby or video
+    // The campaign pilot: plays the whole game from the save, level after level (with --headless).
+    bool campaign = false;
+    std::string policy = "balanced"; // how the campaign pilot spends: balanced or none
+    int maxRuns = 0;                 // level attempts before the campaign pilot stops; 0 for no limit
     // The pilot plays in the window, every frame drawn, instead of headless.
     bool window = false;
     // A UI script to run against the game (see ScriptRunner).

@@ -47,6 +47,20 @@ int autoplay(const CommandLine& options, std::unique_ptr<PrefsBackend> store) {
     if (options.runs > 1) std::printf("%s\n", summary.line().c_str());
     return broken ? CommandLine::levelUnplayable : CommandLine::ok;
 }
+
+int campaign(const CommandLine& options, std::unique_ptr<PrefsBackend> store) {
+    CampaignPilot::Options play;
+    play.difficulty = options.difficulty;
+    play.seed = options.seed ? *options.seed : 1;
+    play.policy = *CampaignPolicy::named(options.policy);
+    play.maxRuns = options.maxRuns;
+    const CampaignPilot::Played played =
+        AutoplaySession::runCampaign(std::move(store), play, [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
+    return played.broken ? CommandLine::levelUnplayable : CommandLine::ok;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +107,7 @@ int main(int argc, char** argv) {
     // window unless a server is named: they start fast and touch no network. Scripted runs take each
     // answer on the frame after its request, so they repeat exactly.
     const bool repeatable = !options.script.empty();
-    if (!options.autoplay && (!options.headless || options.server))
+    if (!options.autoplay && !options.campaign && (!options.headless || options.server))
         Http::install(std::make_unique<CurlHttpClient>(repeatable ? CurlHttpClient::Delivery::NextFrame
                                                                   : CurlHttpClient::Delivery::WhenReady));
     // Requests still running end (aborted) before the process does.
@@ -102,6 +116,7 @@ int main(int argc, char** argv) {
     } offline;
     try {
         if (options.autoplay) return autoplay(options, std::move(store));
+        if (options.campaign) return campaign(options, std::move(store));
         if (!options.script.empty()) return ScriptRunner::run(options, std::move(store));
         if (options.headless) return HeadlessRunner::run(options, std::move(store), true);
         Frontend::Options window;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # review.txt end to end: the twelve screens of the screen review, shot from a prepared save (chapter 1
-# won to 1-4, the menu tours done, a level 41 hero strong enough to reach Tyrant in 1-5 by keys). Pass a
+# won to 1-4, the menu tours done, a level 71 hero strong enough to reach Tyrant in 1-5 by keys). Pass a
 # third argument to keep the pictures in that folder for looking at them.
 set -u
 bin="$(realpath "$1")"
@@ -11,7 +11,7 @@ shots="${3:-$work/shots}"
 save="$work/save"
 fresh_store "$bin" "$save"
 sqlite3 "$save/prefs.db" <<'SQL'
-UPDATE prefs SET value = json_set(value, '$.name', 'Mira', '$.gold', 1000, '$.skip', 2, '$.level', 40,
+UPDATE prefs SET value = json_set(value, '$.name', 'Mira', '$.gold', 1000, '$.skip', 2, '$.level', 70,
     '$.atk', 3000, '$.hp', 60000, '$.def', 800) WHERE key = 'PlayerData';
 UPDATE prefs SET value = json_set(value, '$.tutorials', json('[{"type":1,"status":1},{"type":5,"status":1},{"type":2,"status":1},{"type":3,"status":1},{"type":4,"status":1},{"type":6,"status":1}]'))
   WHERE key = 'TutorialData';

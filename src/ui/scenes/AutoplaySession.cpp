@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "ui/scenes/GameScenes.h"
 
@@ -16,6 +17,17 @@ std::unique_ptr<Engine> AutoplaySession::openLevel(std::unique_ptr<PrefsBackend>
     auto engine = GameScenes::start(std::move(engineOptions), GameScenes::framesToMenu);
     AutoPilot::openLevel(options.map, options.level, options.difficulty);
     return engine;
+}
+
+CampaignPilot::Played AutoplaySession::runCampaign(std::unique_ptr<PrefsBackend> store,
+                                                   const CampaignPilot::Options& options,
+                                                   const std::function<void(const std::string&)>& print) {
+    if (!Clock::isFixed()) Clock::setFixedLocal(CampaignPilot::start);
+    EngineOptions engineOptions;
+    engineOptions.seed = options.seed;
+    engineOptions.prefs = std::move(store);
+    auto engine = GameScenes::start(std::move(engineOptions), GameScenes::framesToMenu);
+    return CampaignPilot::play(*engine, options, print);
 }
 
 AutoPilot::Result AutoplaySession::run(std::unique_ptr<PrefsBackend> store, const Options& options) {

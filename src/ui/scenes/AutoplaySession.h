@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/autopilot/AutoPilot.h"
+#include "ui/autopilot/CampaignPilot.h"
 
 class Engine;
 class PrefsBackend;
@@ -50,6 +51,11 @@ class AutoplaySession {
     // AutoPilot::openLevel), each frame stepped by `frame`.
     static Summary playSeries(const AutoPilot::Frame& frame, const Options& options, int runs,
                               const std::function<void(const AutoPilot::Result&)>& eachRun);
+    // The whole game played by the campaign pilot from the given save, on a new game opened at its main
+    // menu. An unfixed clock is fixed at the campaign's start first, so a seed plays the same calendar.
+    static CampaignPilot::Played runCampaign(std::unique_ptr<PrefsBackend> store,
+                                             const CampaignPilot::Options& options,
+                                             const std::function<void(const std::string&)>& print);
     // The same game up to the first frame of the level, for callers that play it themselves.
     static std::unique_ptr<Engine> openLevel(std::unique_ptr<PrefsBackend> store, const Options& options);
 };
