@@ -6,6 +6,7 @@
 #include "model/holder/DataHolder.h"
 #include "model/progression/PlayerData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/ProcessExit.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/MemoryPrefs.h"
 #include "platform/store/SqlitePrefs.h"
@@ -110,5 +111,8 @@ int HeadlessRunner::run(const CommandLine& options, std::unique_ptr<PrefsBackend
                         p.ruby(), p.energy());
         }
     }
+    // Nothing is left to write: the process ends here, the scenes not taken apart (but in leak-checked
+    // builds, where the engine goes as the scope ends).
+    ProcessExit::end(0);
     return 0;
 }

@@ -19,5 +19,7 @@ class HeadlessRunner {
     static std::unique_ptr<PrefsBackend> openSavedStore(const std::filesystem::path& dataDir);
     // Every entry, one a line: key, type, value, split by tabs; control characters escaped.
     static int printSave(PrefsBackend& store);
+    // Ends the process when done (ProcessExit::end): the store closed and the output flushed, the scenes
+    // not taken apart; returns only in builds that keep the full teardown.
     static int run(const CommandLine& options, std::unique_ptr<PrefsBackend> store, bool describePlayer);
 };

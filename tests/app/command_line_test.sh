@@ -43,6 +43,7 @@ check "and plays nothing" test ! -s "$work/wpilot.out"
 "$bin" --headless --data-dir "$work/d1" --frames 10 >"$work/out" 2>"$work/err"
 check "headless run exits 0" test $? -eq 0
 check "the store is prefs.db in the data folder" test -f "$work/d1/prefs.db"
+check "the run's end closed the store and folded its journal" test ! -e "$work/d1/prefs.db-wal"
 
 "$bin" --data-dir "$work/d1" --print-save >"$work/save"
 check "--print-save exits 0" test $? -eq 0

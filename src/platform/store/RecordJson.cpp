@@ -5,31 +5,37 @@
 #include "platform/core/Log.h"
 
 namespace {
-// Deepest nesting of objects and arrays in a JSON text, strings skipped; stops counting past the limit.
-int nestingDepth(const std::string& text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
+using Json = nlohmann::ordered_json;
+
+// The parser's own tree builder, refusing a text nested deeper than the limit as it reaches that depth, so
+// a deep text never becomes a deep tree and the text is walked once.
+class BoundedDomParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+  public:
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+    BoundedDomParser(Json& root, int limit) : Base(root, false), limit_(limit) {}
+
+    bool start_object(std::size_t length) { return deeper() && Base::start_object(length); }
+    bool end_object() {
+        --depth_;
+        return Base::end_object();
     }
-    return deepest;
-}
+    bool start_array(std::size_t length) { return deeper() && Base::start_array(length); }
+    bool end_array() {
+        --depth_;
+        return Base::end_array();
+    }
+    bool tooDeep() const { return tooDeep_; }
+
+  private:
+    bool deeper() {
+        if (++depth_ <= limit_) return true;
+        tooDeep_ = true;
+        return false;
+    }
+    int limit_;
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
 } // namespace
 
 RecordJson::Parsed RecordJson::parseObject(const std::string& text) {
@@ -38,13 +44,12 @@ RecordJson::Parsed RecordJson::parseObject(const std::string& text) {
         result.error = "larger than 1 MiB";
         return result;
     }
-    // Checked before parsing, so the parser never builds a deep tree.
-    if (nestingDepth(text, maxDepth) > maxDepth) {
+    BoundedDomParser dom(result.value, maxDepth);
+    const bool parsed = Json::sax_parse(text, &dom);
+    if (dom.tooDeep()) {
+        result.value = nullptr;
         result.error = "nested deeper than 64 levels";
-        return result;
-    }
-    result.value = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (result.value.is_discarded()) {
+    } else if (!parsed || dom.is_errored()) {
         result.value = nullptr;
         result.error = "not valid JSON";
     } else if (!result.value.is_object()) {

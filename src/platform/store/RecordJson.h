@@ -63,7 +63,7 @@ class RecordFields {
             if (!in_->is_object()) return;
             auto it = in_->find(name);
             if (it == in_->end()) return;
-            readMember(*it, value, where_.empty() ? std::string(name) : where_ + "." + name);
+            readMember(*it, value, Path{at_, at_ != nullptr ? nullptr : &where_, name, 0});
             return;
         }
         if constexpr (std::is_floating_point_v<T>) {
@@ -136,6 +136,19 @@ class RecordFields {
   private:
     enum class Fit { Fits, Clamped, Wrong };
 
+    // Where a member sits ("rows[1].number"), spelled out only when a problem names it: most reads have none.
+    struct Path {
+        const Path* up;         // the enclosing member or element; none at the top
+        const std::string* top; // at the top: where the reader was told it starts
+        const char* name;       // a member's name; none for a list element
+        size_t index;
+        std::string str() const {
+            std::string s = up != nullptr ? up->str() : top != nullptr ? *top : std::string();
+            if (name != nullptr) return s.empty() ? std::string(name) : s + "." + name;
+            return s + "[" + std::to_string(index) + "]";
+        }
+    };
+
     template <class T> struct isStdArray : std::false_type {};
     template <class U, size_t N> struct isStdArray<std::array<U, N>> : std::true_type {};
 
@@ -152,19 +165,19 @@ class RecordFields {
         return value;
     }
 
-    template <class T> void readMember(const nlohmann::ordered_json& j, T& value, const std::string& where) {
+    template <class T> void readMember(const nlohmann::ordered_json& j, T& value, const Path& where) {
         const Fit fit = readInto(j, value, where);
         if (fit == Fit::Fits) return;
-        if (strict_) throw ContentError(where);
+        if (strict_) throw ContentError(where.str());
         nlohmann::ordered_json used;
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>)
             used = toJson(value);
-        note(where, j, expectedOf<T>(), used, fit == Fit::Clamped);
+        note(where.str(), j, expectedOf<T>(), used, fit == Fit::Clamped);
     }
 
     // Reads a JSON value into a field. Wrong leaves the field as it was; Clamped has set the nearest end of
     // its range (never in strict mode).
-    template <class T> Fit readInto(const nlohmann::ordered_json& j, T& value, const std::string& where) {
+    template <class T> Fit readInto(const nlohmann::ordered_json& j, T& value, const Path& where) {
         if constexpr (std::is_same_v<T, bool>) {
             if (!j.is_boolean()) return Fit::Wrong;
             value = j.get<bool>();
@@ -190,14 +203,15 @@ class RecordFields {
             value = j.get<std::string>();
         } else if constexpr (HasFields<T>) {
             if (!j.is_object()) return Fit::Wrong;
-            RecordFields r(Mode::Read, &j, strict_, where);
+            RecordFields r(Mode::Read, &j, strict_, {});
+            r.at_ = &where;
             value.fields(r);
             for (Problem& p : r.problems_)
                 problems_.push_back(std::move(p));
         } else if constexpr (isStdArray<T>::value) {
             if (!j.is_array()) return Fit::Wrong;
             for (size_t i = 0; i < value.size() && i < j.size(); ++i)
-                readMember(j[i], value[i], where + "[" + std::to_string(i) + "]");
+                readMember(j[i], value[i], Path{&where, nullptr, nullptr, i});
         } else {
             // A list takes the stored elements; an element that does not fit is a default element.
             if (!j.is_array()) return Fit::Wrong;
@@ -205,7 +219,7 @@ class RecordFields {
             list.reserve(j.size());
             for (size_t i = 0; i < j.size(); ++i) {
                 typename T::value_type e{};
-                readMember(j[i], e, where + "[" + std::to_string(i) + "]");
+                readMember(j[i], e, Path{&where, nullptr, nullptr, i});
                 list.push_back(std::move(e));
             }
             value = std::move(list);
@@ -266,7 +280,8 @@ class RecordFields {
     Mode mode_;
     const nlohmann::ordered_json* in_;
     bool strict_;
-    std::string where_;
+    std::string where_;           // Read, at the top
+    const Path* at_ = nullptr;    // Read, inside a member: where that member sits
     nlohmann::ordered_json tree_; // Tree
     std::string* text_ = nullptr; // Write
     bool wroteMember_ = false;
