@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "model/holder/DataHolder.h"
@@ -64,11 +66,42 @@ TEST_F(CampaignPilotTest, TheSameSeedPlaysTheSameCampaign) {
     EXPECT_TRUE(opening.won()) << opening.line();
     ASSERT_GE(first.size(), 5u);
     EXPECT_EQ(first[0], opening.line());
-    EXPECT_EQ(first[3].rfind("chapter=1 levels=", 0), 0u) << first[3];
+    EXPECT_EQ(first[3].rfind("chapter=1 difficulty=0 levels=", 0), 0u) << first[3];
     EXPECT_EQ(first.back().rfind("campaign policy=balanced difficulty=0 seed=3 attempts=3 ", 0), 0u)
         << first.back();
     // Each attempt was paid with energy as the level map pays it.
     EXPECT_NE(first[0].find(" energy="), std::string::npos);
+}
+
+// Aiming for normal, the player first clears chapter 1 on easy up to 1-20 (normal stays locked until then),
+// then starts normal at 1-1.
+TEST_F(CampaignPilotTest, ANormalCampaignClearsTheChapterOnEasyFirst) {
+    CampaignPilot::Options options;
+    options.seed = 2;
+    options.difficulty = 1;
+    options.maxRuns = 30;
+    CampaignPilot::Played played;
+    const auto lines = campaign(std::make_shared<MemoryPrefs>(), options, &played);
+    EXPECT_FALSE(played.broken);
+    const auto& attempts = played.report.attempts();
+    const auto normal = std::find_if(attempts.begin(), attempts.end(),
+                                     [](const CampaignAttempt& a) { return a.difficulty == 1; });
+    ASSERT_NE(normal, attempts.end()) << lines.back();
+    EXPECT_EQ(normal->name(), "1-1");
+    ASSERT_NE(normal, attempts.begin());
+    const CampaignAttempt& before = *(normal - 1);
+    EXPECT_EQ(before.name(), "1-20");
+    EXPECT_EQ(before.difficulty, 0);
+    EXPECT_TRUE(before.won()) << before.line();
+    EXPECT_TRUE(
+        std::all_of(attempts.begin(), normal, [](const CampaignAttempt& a) { return a.difficulty == 0; }));
+    EXPECT_EQ(played.report.chapter(1, 0).cleared, 20);
+    // The easy chapter's summary comes out when normal begins.
+    EXPECT_NE(std::find_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.rfind("chapter=1 difficulty=0 levels=20 ", 0) == 0; }),
+              lines.end());
+    EXPECT_NE(lines.back().find("difficulty=1 seed=2 attempts=30 "), std::string::npos) << lines.back();
 }
 
 // The `none` player keeps every coin: gold never falls between two attempts, nothing is upgraded or learned.

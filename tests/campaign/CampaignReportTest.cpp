@@ -47,10 +47,11 @@ TEST(CampaignReportTest, AChapterSummarySumsItsOwnAttempts) {
     EXPECT_EQ(one.maxAttempts, 3);
     EXPECT_EQ(one.heroLevelAtEntry, 1);
     EXPECT_DOUBLE_EQ(one.days, 1.5);
-    EXPECT_EQ(one.line(),
-              "chapter=1 levels=5 cleared=5 attempts=1-1:1,1-2:1,1-3:2,1-4:1,1-5:3 first_try=3/5 "
-              "first_try_rate=60 first_five_rate=60 boss_first_try=0/1 stars3=2 stars2=2 stars1=1 "
-              "max_attempts=3 hero_level_at_entry=1 days=1.50");
+    EXPECT_EQ(
+        one.line(),
+        "chapter=1 difficulty=0 levels=5 cleared=5 attempts=1-1:1,1-2:1,1-3:2,1-4:1,1-5:3 first_try=3/5 "
+        "first_try_rate=60 first_five_rate=60 boss_first_try=0/1 stars3=2 stars2=2 stars1=1 "
+        "max_attempts=3 hero_level_at_entry=1 days=1.50");
 
     const CampaignChapter two = report.chapter(2);
     EXPECT_EQ(two.levelsPlayed, 1);
@@ -77,12 +78,41 @@ TEST(CampaignReportTest, AnUnclearedLevelAndAnUnplayedChapter) {
     EXPECT_NE(none.line().find("first_try_rate=- first_five_rate=- "), std::string::npos) << none.line();
 }
 
+// The same chapter on easy and then on normal: each mode has its own tries, first wins and entry level.
+TEST(CampaignReportTest, EachDifficultyOfAChapterIsSummedApart) {
+    CampaignReport report;
+    report.add(attempt(1, 1, 1, "win", 3, 1, 0.0, 0.1));
+    CampaignAttempt lost = attempt(1, 1, 1, "lose", 0, 20, 0.5, 0.6);
+    lost.difficulty = 1;
+    CampaignAttempt won = attempt(1, 1, 2, "win", 2, 20, 0.6, 0.7);
+    won.difficulty = 1;
+    report.add(lost);
+    report.add(won);
+    EXPECT_EQ(report.triesAt(1, 1, 0), 1);
+    EXPECT_EQ(report.triesAt(1, 1, 1), 2);
+    EXPECT_EQ(report.triesAt(1, 1, 2), 0);
+    const CampaignChapter easy = report.chapter(1, 0);
+    const CampaignChapter normal = report.chapter(1, 1);
+    EXPECT_EQ(easy.firstTryWins, 1);
+    EXPECT_EQ(easy.maxAttempts, 1);
+    EXPECT_EQ(normal.levelsPlayed, 1);
+    EXPECT_EQ(normal.cleared, 1);
+    EXPECT_EQ(normal.firstTryWins, 0);
+    EXPECT_EQ(normal.maxAttempts, 2);
+    EXPECT_EQ(normal.heroLevelAtEntry, 20);
+    EXPECT_EQ(normal.stars[2], 1);
+    EXPECT_EQ(normal.line().rfind("chapter=1 difficulty=1 levels=1 cleared=1 attempts=1-1:2 ", 0), 0u)
+        << normal.line();
+    EXPECT_EQ(report.chapter(1, 2).levelsPlayed, 0);
+}
+
 TEST(CampaignReportTest, AnAttemptLine) {
     CampaignAttempt a = attempt(1, 7, 2, "win", 2, 14, 0, 0);
+    a.difficulty = 1;
     a.timeLeft = 48;
     a.gold = 1200;
     a.ruby = 31;
     a.energy = 40;
-    EXPECT_EQ(a.line(),
-              "level=1-7 try=2 result=win stars=2 time_left=48 hero_level=14 gold=1200 ruby=31 energy=40");
+    EXPECT_EQ(a.line(), "level=1-7 difficulty=1 try=2 result=win stars=2 time_left=48 hero_level=14 "
+                        "gold=1200 ruby=31 energy=40");
 }

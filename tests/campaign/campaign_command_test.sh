@@ -11,9 +11,9 @@ check "a short campaign ends well" test $? -eq 0
 check "the same seed plays the same lines" cmp -s "$work/one.out" "$work/two.out"
 check "three attempt lines" test "$(grep -c '^level=' "$work/one.out")" -eq 3
 check "the first is 1-1, won at the first try" \
-    grep -qE '^level=1-1 try=1 result=win stars=[1-3] time_left=[0-9]+ hero_level=[0-9]+ gold=[0-9]+ ruby=[0-9]+ energy=[0-9]+$' \
+    grep -qE '^level=1-1 difficulty=0 try=1 result=win stars=[1-3] time_left=[0-9]+ hero_level=[0-9]+ gold=[0-9]+ ruby=[0-9]+ energy=[0-9]+$' \
     "$work/one.out"
-check "a chapter summary" grep -qE '^chapter=1 levels=3 cleared=[0-3] attempts=1-1:1,' "$work/one.out"
+check "a chapter summary" grep -qE '^chapter=1 difficulty=0 levels=3 cleared=[0-3] attempts=1-1:1,' "$work/one.out"
 check "the last line" grep -qE '^campaign policy=balanced difficulty=0 seed=4 attempts=3 ' "$work/one.out"
 
 # The save remembers: the next campaign on it goes on after the levels already won.

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "ui/levelmap/PrePlay.h"
+#include "ui/levelmap/SelectLevel.h"
 
 namespace {
 // Frames of the menu between two levels: its start-up, badges and tours settle.
@@ -32,18 +33,25 @@ void settleMenu(Engine& engine) {
         if (TutorialManager* tour = TutorialManager::current()) tour->skip();
 }
 
-// The first level, in the order of the map, not won yet at this difficulty.
-bool nextLevel(int difficulty, int& map, int& level) {
+// The next level a player aiming for `difficulty` plays: chapter by chapter, each cleared on easy first,
+// then on every harder mode up to the aim, as the level map unlocks them.
+struct Step {
+    int map = 1;
+    int level = 1;
+    int difficulty = 0;
+};
+
+bool nextLevel(int aim, Step& next) {
     for (int m = 1; m <= CampaignPilot::chapterCount; ++m)
-        for (int l = 1; l <= CampaignPilot::levelsPerChapter; ++l) {
-            const auto best =
-                HighScore::current().getRecord(std::to_string(m) + "-" + std::to_string(l), difficulty);
-            if (!best || best->numStar < 1) {
-                map = m;
-                level = l;
-                return true;
+        for (int d = 0; d <= aim; ++d)
+            for (int l = 1; l <= CampaignPilot::levelsPerChapter; ++l) {
+                const auto best =
+                    HighScore::current().getRecord(std::to_string(m) + "-" + std::to_string(l), d);
+                if (!best || best->numStar < 1) {
+                    next = {m, l, d};
+                    return true;
+                }
             }
-        }
     return false;
 }
 
@@ -78,26 +86,35 @@ CampaignPilot::Played CampaignPilot::play(Engine& engine, const Options& options
                                           const std::function<void(const std::string&)>& print) {
     const int64_t startMillis = Clock::utcMillis();
     Played played;
-    const auto summarize = [&](int map) {
-        if (played.report.chapter(map).levelsPlayed > 0) print(played.report.chapter(map).line());
+    const auto summarize = [&](int map, int difficulty) {
+        const CampaignChapter chapter = played.report.chapter(map, difficulty);
+        if (chapter.levelsPlayed > 0) print(chapter.line());
     };
-    int map = 0;
-    int level = 0;
-    int lastMap = 0;
+    Step next;
+    Step last{0, 0, -1};
     for (int runs = 0; options.maxRuns <= 0 || runs < options.maxRuns; ++runs) {
         settleMenu(engine);
         options.policy.collect();
         options.policy.spend();
-        if (!nextLevel(options.difficulty, map, level)) {
+        if (!nextLevel(options.difficulty, next)) {
             played.finished = true;
             break;
         }
-        if (lastMap != 0 && map != lastMap) summarize(lastMap);
-        lastMap = map;
-        const int tries = played.report.triesAt(map, level);
+        if (last.map != 0 && (next.map != last.map || next.difficulty != last.difficulty))
+            summarize(last.map, last.difficulty);
+        last = next;
+        const int map = next.map;
+        const int level = next.level;
+        if (!SelectLevel::difficultyUnlocked(map, next.difficulty)) {
+            print("stopped reason=difficulty " + std::to_string(next.difficulty) + " is locked on chapter " +
+                  std::to_string(map));
+            played.broken = true;
+            break;
+        }
+        const int tries = played.report.triesAt(map, level, next.difficulty);
         if (tries >= options.triesPerLevel) {
             print("stopped reason=" + std::to_string(tries) + " defeats at " + std::to_string(map) + "-" +
-                  std::to_string(level));
+                  std::to_string(level) + " difficulty=" + std::to_string(next.difficulty));
             break;
         }
 
@@ -111,11 +128,12 @@ CampaignPilot::Played CampaignPilot::play(Engine& engine, const Options& options
         CampaignAttempt attempt;
         attempt.map = map;
         attempt.level = level;
+        attempt.difficulty = next.difficulty;
         attempt.tryNumber = tries + 1;
         attempt.heroLevelBefore = p->shownLevel();
         attempt.dayBefore = daysSince(startMillis);
 
-        AutoPilot::openLevel(map, level, options.difficulty);
+        AutoPilot::openLevel(map, level, next.difficulty);
         AutoPilot pilot(options.policy.continueMode(p->ruby()));
         const AutoPilot::Result result = pilot.play(engine, options.maxFramesPerLevel);
         const bool home = result.outcome != "error" && pilot.leaveToMenu(engine);
@@ -143,13 +161,14 @@ CampaignPilot::Played CampaignPilot::play(Engine& engine, const Options& options
             break;
         }
     }
-    if (lastMap != 0) summarize(lastMap);
+    if (last.map != 0) summarize(last.map, last.difficulty);
     played.days = daysSince(startMillis);
     char days[32];
     std::snprintf(days, sizeof days, "%.2f", played.days);
+    // Levels cleared in the mode aimed for; the easier passes before it are in the chapter lines.
     int cleared = 0;
     for (int m = 1; m <= chapterCount; ++m)
-        cleared += played.report.chapter(m).cleared;
+        cleared += played.report.chapter(m, options.difficulty).cleared;
     print("campaign policy=" + options.policy.name() + " difficulty=" + std::to_string(options.difficulty) +
           " seed=" + std::to_string(options.seed) +
           " attempts=" + std::to_string(played.report.attempts().size()) +

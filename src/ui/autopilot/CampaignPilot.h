@@ -12,6 +12,7 @@
 class Engine;
 
 // A steady player through the whole game, on one save: the next unlocked level, again after a defeat,
+// each chapter cleared on easy and then on each harder mode up to the one aimed for, before the next,
 // with the policy's spending and collecting in the menu between two levels. Energy is paid as the level
 // map pays it; when it runs out the player comes back later, the clock moved on.
 class CampaignPilot {
@@ -20,6 +21,7 @@ class CampaignPilot {
     static constexpr int levelsPerChapter = 20;
 
     struct Options {
+        // The mode aimed for: the easier ones of a chapter are cleared first, as the level map asks.
         int difficulty = 0;
         uint64_t seed = 1;
         CampaignPolicy policy;

@@ -13,26 +13,28 @@ std::string percent(int part, int whole) {
 } // namespace
 
 std::string CampaignAttempt::line() const {
-    return "level=" + name() + " try=" + std::to_string(tryNumber) + " result=" + result +
-           " stars=" + std::to_string(stars) + " time_left=" + std::to_string(timeLeft) +
-           " hero_level=" + std::to_string(heroLevel) + " gold=" + std::to_string(gold) +
-           " ruby=" + std::to_string(ruby) + " energy=" + std::to_string(energy);
+    return "level=" + name() + " difficulty=" + std::to_string(difficulty) +
+           " try=" + std::to_string(tryNumber) + " result=" + result + " stars=" + std::to_string(stars) +
+           " time_left=" + std::to_string(timeLeft) + " hero_level=" + std::to_string(heroLevel) +
+           " gold=" + std::to_string(gold) + " ruby=" + std::to_string(ruby) +
+           " energy=" + std::to_string(energy);
 }
 
-int CampaignReport::triesAt(int map, int level) const {
+int CampaignReport::triesAt(int map, int level, int difficulty) const {
     return static_cast<int>(std::count_if(attempts_.begin(), attempts_.end(), [&](const CampaignAttempt& a) {
-        return a.map == map && a.level == level;
+        return a.map == map && a.level == level && a.difficulty == difficulty;
     }));
 }
 
-CampaignChapter CampaignReport::chapter(int map) const {
+CampaignChapter CampaignReport::chapter(int map, int difficulty) const {
     CampaignChapter c;
     c.map = map;
+    c.difficulty = difficulty;
     bool entered = false;
     double firstDay = 0.0;
     double lastDay = 0.0;
     for (const CampaignAttempt& a : attempts_) {
-        if (a.map != map) continue;
+        if (a.map != map || a.difficulty != difficulty) continue;
         if (!entered) {
             entered = true;
             c.heroLevelAtEntry = a.heroLevelBefore;
@@ -45,9 +47,10 @@ CampaignChapter CampaignReport::chapter(int map) const {
             c.attempts.emplace_back(a.name(), 0);
             level = c.attempts.end() - 1;
         }
-        const bool wonBefore =
-            std::any_of(attempts_.begin(), attempts_.begin() + (&a - attempts_.data()),
-                        [&](const CampaignAttempt& b) { return b.won() && b.name() == a.name(); });
+        const bool wonBefore = std::any_of(
+            attempts_.begin(), attempts_.begin() + (&a - attempts_.data()), [&](const CampaignAttempt& b) {
+                return b.won() && b.name() == a.name() && b.difficulty == a.difficulty;
+            });
         // Attempts after the first win (none in a campaign) count as replays, not as tries.
         if (wonBefore) continue;
         ++level->second;
@@ -79,10 +82,10 @@ std::string CampaignChapter::line() const {
         tries += (tries.empty() ? "" : ",") + name + ":" + std::to_string(count);
     char dayText[32];
     std::snprintf(dayText, sizeof dayText, "%.2f", days);
-    return "chapter=" + std::to_string(map) + " levels=" + std::to_string(levelsPlayed) +
-           " cleared=" + std::to_string(cleared) + " attempts=" + (tries.empty() ? "-" : tries) +
-           " first_try=" + std::to_string(firstTryWins) + "/" + std::to_string(levelsPlayed) +
-           " first_try_rate=" + percent(firstTryWins, levelsPlayed) +
+    return "chapter=" + std::to_string(map) + " difficulty=" + std::to_string(difficulty) +
+           " levels=" + std::to_string(levelsPlayed) + " cleared=" + std::to_string(cleared) +
+           " attempts=" + (tries.empty() ? "-" : tries) + " first_try=" + std::to_string(firstTryWins) + "/" +
+           std::to_string(levelsPlayed) + " first_try_rate=" + percent(firstTryWins, levelsPlayed) +
            " first_five_rate=" + percent(firstFiveFirstTryWins, firstFiveLevels) +
            " boss_first_try=" + std::to_string(bossFirstTryWins) + "/" + std::to_string(bossLevels) +
            " stars3=" + std::to_string(stars[3]) + " stars2=" + std::to_string(stars[2]) +

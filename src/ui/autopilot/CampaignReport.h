@@ -7,6 +7,7 @@
 struct CampaignAttempt {
     int map = 1;
     int level = 1;
+    int difficulty = 0; // 0 easy, 1 normal, 2 hard
     int tryNumber = 1;
     std::string result; // "win", "lose" or "error"
     int stars = 0;
@@ -21,7 +22,7 @@ struct CampaignAttempt {
 
     std::string name() const { return std::to_string(map) + "-" + std::to_string(level); }
     bool won() const { return result == "win"; }
-    // level=1-7 try=2 result=win stars=2 time_left=48 hero_level=14 gold=... ruby=... energy=...
+    // level=1-7 difficulty=0 try=2 result=win stars=2 time_left=48 hero_level=14 gold=... ruby=... energy=...
     std::string line() const;
 };
 
@@ -30,6 +31,7 @@ struct CampaignChapter {
     static constexpr int bossEvery = 5;
 
     int map = 1;
+    int difficulty = 0;
     int levelsPlayed = 0;
     int cleared = 0;
     int firstTryWins = 0;
@@ -44,7 +46,7 @@ struct CampaignChapter {
     // Attempts per level in order of play, with the level's name.
     std::vector<std::pair<std::string, int>> attempts;
 
-    // chapter=1 levels=20 cleared=20 attempts=1-1:1,... first_try=18/20 ... days=0.4
+    // chapter=1 difficulty=0 levels=20 cleared=20 attempts=1-1:1,... first_try=18/20 ... days=0.4
     std::string line() const;
 };
 
@@ -53,9 +55,10 @@ class CampaignReport {
   public:
     void add(const CampaignAttempt& attempt) { attempts_.push_back(attempt); }
     const std::vector<CampaignAttempt>& attempts() const { return attempts_; }
-    // Attempts made so far at a level.
-    int triesAt(int map, int level) const;
-    CampaignChapter chapter(int map) const;
+    // Attempts made so far at a level in one difficulty.
+    int triesAt(int map, int level, int difficulty = 0) const;
+    // The figures of a chapter's attempts in one difficulty.
+    CampaignChapter chapter(int map, int difficulty = 0) const;
 
   private:
     std::vector<CampaignAttempt> attempts_;

@@ -49,8 +49,7 @@ void SelectLevel::setDifficul(int v) {
     } else {
         // A stored value from elsewhere must not reach an unknown difficulty.
         v = std::min(v, difficultyCount - 1);
-        const std::string last = std::to_string(currentChapter()) + "-20";
-        if (HighScore::current().getRecord(last, v - 1)) {
+        if (difficultyUnlocked(currentChapter(), v)) {
             DataHolder::setDifficulty(v);
             refresh();
         } else {
@@ -61,6 +60,12 @@ void SelectLevel::setDifficul(int v) {
         }
     }
     PlayerPrefs::setInt(difficultKey, DataHolder::difficulty());
+}
+
+bool SelectLevel::difficultyUnlocked(int chapter, int difficulty) {
+    if (difficulty <= 0) return true;
+    const std::string last = std::to_string(chapter) + "-20";
+    return HighScore::current().getRecord(last, difficulty - 1).has_value();
 }
 
 void SelectLevel::setDifficulIcon() {

@@ -45,6 +45,8 @@ class SelectLevel : public Behaviour {
     void onEnable() override;
 
     void setDifficul(int v);
+    // Normal opens on a chapter once its last level is won on easy, hard once it is won on normal.
+    static bool difficultyUnlocked(int chapter, int difficulty);
     void setActiveMap();
     // Level index 0..19 within the chapter of the page shown.
     void selectLevel(int level);
