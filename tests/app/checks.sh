@@ -17,3 +17,11 @@ fresh_store() { # game, data folder: a first start's save, ready for the sqlite3
     "$1" --headless --frames 1 --data-dir "$2" >/dev/null 2>&1
     check "a first start makes the store" test -f "$2/prefs.db"
 }
+named_store() { # game, data folder: a first start's save whose player is named Mira and has played the tutorial
+    fresh_store "$1" "$2"
+    sqlite3 "$2/prefs.db" <<'SQL'
+UPDATE prefs SET value = json_set(value, '$.name', 'Mira') WHERE key = 'PlayerData';
+INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('theFirstGamePlay', 0, 1);
+SQL
+    check "the save is prepared" test $? -eq 0
+}

@@ -7,12 +7,7 @@ scripts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 save="$work/save"
-fresh_store "$bin" "$save"
-sqlite3 "$save/prefs.db" <<'SQL'
-UPDATE prefs SET value = json_set(value, '$.name', 'Mira') WHERE key = 'PlayerData';
-INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('theFirstGamePlay', 0, 1);
-SQL
-check "the save is prepared" test $? -eq 0
+named_store "$bin" "$save"
 
 mkdir -p "$work/shots"
 (cd "$work/shots" && "$bin" --headless --seed 7 --script "$scripts/combat.txt" --data-dir "$save" \

@@ -20,12 +20,7 @@ check "the content is prepared" test $? -eq 0
 export TALVORIN_ASSETS="$work/assets"
 
 save="$work/save"
-fresh_store "$bin" "$save"
-sqlite3 "$save/prefs.db" <<'SQL'
-UPDATE prefs SET value = json_set(value, '$.name', 'Mira') WHERE key = 'PlayerData';
-INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('theFirstGamePlay', 0, 1);
-SQL
-check "the save is prepared" test $? -eq 0
+named_store "$bin" "$save"
 
 shots="${RIGS_SHOTS:-$work/shots}"
 mkdir -p "$shots"
