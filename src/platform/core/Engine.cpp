@@ -125,22 +125,34 @@ void Engine::advance(float seconds) {
 
 void Engine::listWalks() {
     // Most of a level's objects are hidden pool members; the walk goes over the active ones only,
-    // listed again whenever an object was shown, hidden, added or removed since the last walk.
+    // kept up to date from the objects shown, hidden, added or removed since the last walk.
     if (activeDirty_) {
         activeDirty_ = false;
-        activeLive_.clear();
-        for (GameObject* obj : live_)
-            if (obj->activeInHierarchy()) activeLive_.push_back(obj);
-        walkListChanges_ = ~walkChanges_;
+        const bool patch = walkListChanges_ == walkChanges_;
+        for (GameObject* obj : activeChanges_) {
+            obj->activeNoted_ = false;
+            const bool listed = obj->joined_ && obj->hierarchyActive_;
+            if (listed == obj->listedActive_) continue;
+            obj->listedActive_ = listed;
+            // live_ is in join order, and so is activeLive_.
+            const auto at =
+                std::lower_bound(activeLive_.begin(), activeLive_.end(), obj->joinOrder_,
+                                 [](const GameObject* o, uint64_t order) { return o->joinOrder_ < order; });
+            if (listed)
+                activeLive_.insert(at, obj);
+            else
+                activeLive_.erase(at);
+            if (patch) patchWalks(*obj, listed);
+        }
+        activeChanges_.clear();
     }
     if (walkListChanges_ != walkChanges_) {
         walkListChanges_ = walkChanges_;
         walkList_.clear();
-        for (std::size_t i = 0; i < activeLive_.size(); ++i) {
-            const auto& components = activeLive_[i]->components_;
+        for (GameObject* obj : activeLive_) {
+            const auto& components = obj->components_;
             for (std::size_t j = 0; j < components.size(); ++j)
-                walkList_.push_back(
-                    {components[j].get(), static_cast<uint32_t>(i), static_cast<uint32_t>(j)});
+                walkList_.push_back({components[j].get(), obj->joinOrder_, static_cast<uint32_t>(j)});
         }
         walkFiltersStale_ = true;
     }
@@ -155,6 +167,35 @@ void Engine::listWalks() {
             if (!e.behaviour->noLateUpdate_) lateList_.push_back(e);
         }
     }
+}
+
+void Engine::patchWalks(GameObject& obj, bool listed) {
+    // Every list is in (object, component) order; an object's entries lie together.
+    const auto place = [&obj, listed](std::vector<WalkEntry>& list, auto&& wanted) {
+        const auto before = [](const WalkEntry& e, uint64_t order) { return e.order < order; };
+        const auto from = std::lower_bound(list.begin(), list.end(), obj.joinOrder_, before);
+        if (!listed) {
+            auto to = from;
+            while (to != list.end() && to->order == obj.joinOrder_)
+                ++to;
+            list.erase(from, to);
+            return;
+        }
+        std::size_t at = static_cast<std::size_t>(from - list.begin());
+        const auto& components = obj.components_;
+        for (std::size_t j = 0; j < components.size(); ++j) {
+            Behaviour* b = components[j].get();
+            if (!wanted(*b)) continue;
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(at++),
+                        WalkEntry{b, obj.joinOrder_, static_cast<uint32_t>(j)});
+        }
+    };
+    place(walkList_, [](const Behaviour&) { return true; });
+    // Stale filters are made again from walkList_ anyway.
+    if (walkFiltersStale_) return;
+    place(updateList_, [](const Behaviour& b) { return !b.noUpdate_; });
+    place(routineList_, [](const Behaviour& b) { return b.hadRoutines_; });
+    place(lateList_, [](const Behaviour& b) { return !b.noLateUpdate_; });
 }
 
 template <class F> void Engine::walkBehaviours(Walk which, F&& visit) {
@@ -173,7 +214,11 @@ template <class F> void Engine::walkBehaviours(Walk which, F&& visit) {
             const WalkEntry e = list[k];
             if (e.behaviour->live_) visit(*e.behaviour);
             if (activeDirty_ || walkChanges_ != changes) {
-                walkFrom(e.object, std::size_t{e.component} + 1, visit);
+                const auto object = std::lower_bound(
+                    activeLive_.begin(), activeLive_.end(), e.order,
+                    [](const GameObject* o, uint64_t order) { return o->joinOrder_ < order; });
+                walkFrom(static_cast<std::size_t>(object - activeLive_.begin()), std::size_t{e.component} + 1,
+                         visit);
                 break;
             }
         }
@@ -217,10 +262,23 @@ GameObject& Engine::createObject(const std::string& name, GameObject* parent) {
         joining_.push_back(&obj);
     } else {
         requireNotWalking();
-        live_.push_back(&obj);
-        activeDirty_ = true;
+        join(obj);
     }
     return obj;
+}
+
+void Engine::join(GameObject& obj) {
+    obj.joined_ = true;
+    obj.joinOrder_ = joins_++;
+    live_.push_back(&obj);
+    noteActive(obj);
+}
+
+void Engine::noteActive(GameObject& obj) {
+    activeDirty_ = true;
+    if (obj.activeNoted_) return;
+    obj.activeNoted_ = true;
+    activeChanges_.push_back(&obj);
 }
 
 void Engine::queueDestroy(GameObject& obj) {
@@ -255,8 +313,7 @@ void Engine::flushDeferred() {
             } else if (!joining_.empty()) {
                 requireNotWalking();
                 for (GameObject* obj : joining_)
-                    live_.push_back(obj);
-                activeDirty_ = true;
+                    join(*obj);
                 joining_.clear();
             } else if (pendingLoad_) {
                 const std::string name = *std::exchange(pendingLoad_, std::nullopt);
@@ -313,6 +370,10 @@ void Engine::destroyNow(const std::vector<GameObject*>& targets) {
     requireNotWalking();
     const auto gone = [](const GameObject* o) { return o->destroyed_; };
     std::erase_if(live_, gone);
+    std::erase_if(activeLive_, gone);
+    std::erase_if(activeChanges_, gone);
+    for (auto* list : {&walkList_, &updateList_, &routineList_, &lateList_})
+        std::erase_if(*list, [](const WalkEntry& e) { return e.behaviour->gameObject_->destroyed_; });
     activeDirty_ = true;
     std::erase_if(joining_, gone);
     std::erase_if(destroyQueue_, gone);

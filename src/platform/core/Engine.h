@@ -68,6 +68,9 @@ class Engine {
     enum class Walk { All, Update, Routines, LateUpdate };
     template <class F> void walkBehaviours(Walk which, F&& visit);
     void listWalks();
+    // An object joined, was shown or was hidden: the active list takes it in at the next walk.
+    void noteActive(GameObject& obj);
+    void join(GameObject& obj);
     // The rest of a walk the slow way, from component `component` of activeLive_[object] on.
     template <class F> void walkFrom(std::size_t object, std::size_t component, F& visit);
     void runHooks(FrameStage stage);
@@ -85,16 +88,23 @@ class Engine {
     std::unique_ptr<Scene> active_;
     std::vector<GameObject*> live_;       // walked by the frame, in join order
     std::vector<GameObject*> activeLive_; // the active ones of live_, in the same order
-    bool activeDirty_ = true;
+    bool activeDirty_ = true;             // activeChanges_ holds an object since the last walk
+    // Objects that joined or changed their activeInHierarchy since the last walk; taken into
+    // activeLive_ one by one instead of scanning every live object again.
+    std::vector<GameObject*> activeChanges_;
+    uint64_t joins_ = 0;
     // The components of activeLive_ in walk order, so a frame's walks go down lists instead of through
-    // every object; made again with activeLive_, after a component was added or a behaviour ran its
-    // first routine. Each walk has its own list without the behaviours it would pass over anyway.
+    // every object; an object shown or hidden puts in or takes out its own entries, and the lists are
+    // made again after a component was added or a behaviour ran its first routine. Each walk has its own
+    // list without the behaviours it would pass over anyway.
     struct WalkEntry {
         Behaviour* behaviour;
-        uint32_t object;
+        uint64_t order; // the object's joinOrder_
         uint32_t component;
     };
     std::vector<WalkEntry> walkList_, updateList_, routineList_, lateList_;
+    // Puts the entries of one object into the lists, or takes them out.
+    void patchWalks(GameObject& obj, bool listed);
     uint64_t walkChanges_ = 0; // components added and first routines so far
     uint64_t walkListChanges_ = ~uint64_t{0};
     bool walkFiltersStale_ = true;     // a behaviour turned out to have no update or lateUpdate

@@ -36,7 +36,7 @@ void GameObject::refreshTree() {
     const Transform* parent = transform_.parent();
     const bool was = hierarchyActive_;
     hierarchyActive_ = active_ && (!parent || parent->gameObject().hierarchyActive_);
-    if (was != hierarchyActive_ && Engine::exists()) Engine::current().activeDirty_ = true;
+    if (was != hierarchyActive_ && Engine::exists()) Engine::current().noteActive(*this);
     // By index and on a copy of the children: the hooks may add components or move children.
     for (std::size_t i = 0; i < components_.size(); ++i)
         components_[i]->syncState();

@@ -105,6 +105,11 @@ class GameObject {
     bool active_ = true;
     // active_ of this object and every ancestor; kept by refreshTree, read every frame by every walk.
     bool hierarchyActive_ = true;
+    // Where the engine's list of active objects stands for this one (see Engine::listWalks).
+    bool joined_ = false;       // joined the frame's objects
+    bool listedActive_ = false; // in the list of active ones
+    bool activeNoted_ = false;  // waits in the list of changes
+    uint64_t joinOrder_ = 0;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
     bool awaitingBuild_ = false; // made by a scene builder; its awake waits until the builder is done

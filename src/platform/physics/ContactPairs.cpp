@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-namespace {
-std::size_t slotOf(uint64_t key, std::size_t mask) {
-    // Ids are small consecutive numbers: mix them before masking.
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdull;
-    key ^= key >> 33;
-    return static_cast<std::size_t>(key) & mask;
-}
-} // namespace
-
 void ContactPairs::nextStep() {
     ++stamp_;
     lastSeen_ = seen_;
@@ -39,19 +29,6 @@ void ContactPairs::rebuild(std::size_t capacity) {
     }
 }
 
-bool ContactPairs::see(uint64_t key, bool leftBetween) {
-    if ((used_ + 1) * 2 > slots_.size()) rebuild(std::max<std::size_t>(64, slots_.size() * 2));
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = slotOf(key, mask);
-    while (slots_[i].key != 0 && slots_[i].key != key)
-        i = (i + 1) & mask;
-    Slot& s = slots_[i];
-    if (s.key == 0) {
-        s.key = key;
-        ++used_;
-    }
-    const bool before = s.stamp + 1 == stamp_ && !leftBetween;
-    if (s.stamp != stamp_) ++seen_;
-    s.stamp = stamp_;
-    return before;
+void ContactPairs::grow() {
+    rebuild(std::max<std::size_t>(64, slots_.size() * 2));
 }

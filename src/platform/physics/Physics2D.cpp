@@ -257,7 +257,12 @@ void Physics2D::testPair(uint32_t i, uint32_t j) {
     const Entry& b = entries_[j];
     if (!a.trigger && !b.trigger) return;
     if (a.object == b.object || (a.body && a.body == b.body)) return;
-    if (!a.shape.overlaps(b.shape)) return;
+    // Boxes are nearly every pair: their test inline, the same sums as Shape::overlaps.
+    const bool overlap = !a.shape.circle && !b.shape.circle
+                             ? std::fabs(a.shape.x - b.shape.x) <= a.shape.halfWidth + b.shape.halfWidth &&
+                                   std::fabs(a.shape.y - b.shape.y) <= a.shape.halfHeight + b.shape.halfHeight
+                             : a.shape.overlaps(b.shape);
+    if (!overlap) return;
     const uint32_t lastStep = pairs_.stamp() - 1;
     const bool left = a.collider->leftAt_ == lastStep || b.collider->leftAt_ == lastStep;
     if (!pairs_.see(pairKey(a.collider->id_, b.collider->id_), left)) begun_.emplace_back(i, j);

@@ -354,6 +354,18 @@ GameObject& EnemyFactory::createObject(const std::string& code) {
 }
 
 void EnemyFactory::validate(const std::string& code) {
+    // A kind is proved by building one enemy of it; the same file text is not built again in this
+    // process, so only a level's first sight of a kind (or a changed file) pays for the build.
+    static std::mutex guard;
+    static std::unordered_map<std::string, std::shared_ptr<const Json>> proved;
+    const std::shared_ptr<const Json> content = contentOf("enemies/" + code);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto it = proved.find(code);
+        if (it != proved.end() && it->second == content) return;
+    }
     Enemy& e = build(code, false);
     GameObject::destroy(e.gameObject());
+    const std::lock_guard<std::mutex> lock(guard);
+    proved[code] = content;
 }

@@ -19,7 +19,8 @@ class EnemyFactory {
     static Enemy& create(const std::string& code);
     // The same, returning the enemy's object.
     static GameObject& createObject(const std::string& code);
-    // Reads and checks a kind resource without making anything (content checks).
+    // Reads and checks a kind resource (content checks): builds one enemy of it and lets it go, once
+    // per process for the same file text.
     static void validate(const std::string& code);
 
     static bool hasClass(const std::string& className);

@@ -1,4 +1,7 @@
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +240,77 @@ TEST_F(Lifecycle, ComponentsAreFoundByTypeThroughTheHierarchy) {
     EXPECT_EQ(root.getComponentInChildren<Derived>(true), &inHidden);
     EXPECT_EQ(root.getComponentsInChildren<Derived>(true),
               (std::vector<Derived*>{&inHidden, &inShownDerived}));
+}
+
+// The frame keeps its list of active objects up to date as objects are shown, hidden, made and
+// destroyed; whatever the history, a frame updates exactly the shown objects, oldest first.
+TEST_F(Lifecycle, UpdatesFollowTheOrderObjectsWereMadeThroughAnyShowsHidesAndRemovals) {
+    struct Made {
+        std::string name;
+        GameObject* obj;
+        int parent; // index into made, -1 at the top
+        bool alive;
+        int probes;
+    };
+    std::vector<Made> made;
+    std::minstd_rand draw(7);
+    int next = 0;
+    const auto makeOne = [&] {
+        std::vector<int> parents{-1};
+        for (int i = 0; i < static_cast<int>(made.size()); ++i)
+            if (made[i].alive) parents.push_back(i);
+        const int parent = parents[draw() % parents.size()];
+        const std::string name = "O" + std::to_string(next++);
+        GameObject& obj = make(name, parent < 0 ? nullptr : made[parent].obj);
+        obj.addComponent<Probe>(log);
+        made.push_back({name, &obj, parent, true, 1});
+    };
+    const auto shown = [&](int i) {
+        for (; i >= 0; i = made[i].parent)
+            if (!made[i].obj->activeSelf()) return false;
+        return true;
+    };
+    for (int i = 0; i < 12; ++i)
+        makeOne();
+    engine.stepFixed();
+    take();
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 3; ++change) {
+            std::vector<int> alive;
+            for (int i = 0; i < static_cast<int>(made.size()); ++i)
+                if (made[i].alive) alive.push_back(i);
+            const unsigned kind = draw() % 10;
+            if (kind < 2 || alive.size() < 4) {
+                makeOne();
+            } else if (kind < 3) {
+                const int gone = alive[draw() % alive.size()];
+                GameObject::destroy(*made[gone].obj);
+                // The subtree goes with it; made lists parents before their children.
+                made[gone].alive = false;
+                for (Made& m : made)
+                    if (m.parent >= 0 && !made[m.parent].alive) m.alive = false;
+            } else if (kind < 4) {
+                Made& m = made[alive[draw() % alive.size()]];
+                m.obj->addComponent<Probe>(log);
+                ++m.probes;
+            } else {
+                GameObject& obj = *made[alive[draw() % alive.size()]].obj;
+                obj.setActive(!obj.activeSelf());
+            }
+        }
+        engine.stepFixed(); // destroys apply at this frame's end
+        take();
+        engine.stepFixed();
+        Events updates;
+        for (const std::string& e : take())
+            if (e.ends_with(".update")) updates.push_back(e);
+        Events expected;
+        for (int i = 0; i < static_cast<int>(made.size()); ++i)
+            if (made[i].alive && shown(i))
+                for (int p = 0; p < made[i].probes; ++p)
+                    expected.push_back(made[i].name + ".update");
+        ASSERT_EQ(updates, expected) << "round " << round;
+    }
 }
 
 } // namespace
