@@ -27,10 +27,7 @@ INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('SCROLLITEM_ID', 0, 3), 
 SQL
 check "the save is prepared" test $? -eq 0
 
-mkdir -p "$work/shots"
-(cd "$work/shots" && SDL_VIDEODRIVER=dummy "$bin" --headless --seed 7 --script "$scripts/art.txt" \
-    --data-dir "$save" >"$work/out" 2>"$work/err")
-check "the art script runs to its end" test $? -eq 0
+play_script "$bin" "$scripts/art.txt" "$save" "art"
 check "and leaves nothing on stderr (no art file failed to read)" test ! -s "$work/err"
 for picture in equipment materials consumables treasure missions achievements skills guide result; do
     check "shot art-$picture.png was taken" test -s "$work/shots/art-$picture.png"

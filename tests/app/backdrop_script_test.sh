@@ -18,10 +18,7 @@ UPDATE prefs SET value = json_set(value, '\$.name', 'Mira') WHERE key = 'PlayerD
 SQL
 check "the save is prepared" test $? -eq 0
 
-mkdir -p "$work/shots"
-(cd "$work/shots" && SDL_VIDEODRIVER=dummy "$bin" --headless --seed 7 --script "$scripts/backdrop.txt" \
-    --data-dir "$save" >"$work/out" 2>"$work/err")
-check "the backdrop script runs to its end" test $? -eq 0
+play_script "$bin" "$scripts/backdrop.txt" "$save" "backdrop"
 check "and leaves nothing on stderr (every picture read)" test ! -s "$work/err"
 for picture in menu map-1 map-2 level-1 level-2 pause; do
     check "shot backdrop-$picture.png was taken" test -s "$work/shots/backdrop-$picture.png"

@@ -17,6 +17,12 @@ fresh_store() { # game, data folder: a first start's save, ready for the sqlite3
     "$1" --headless --frames 1 --data-dir "$2" >/dev/null 2>&1
     check "a first start makes the store" test -f "$2/prefs.db"
 }
+play_script() { # game, script file, data folder, what it shows: run from $work/shots, output in $work/out and err
+    mkdir -p "$work/shots"
+    (cd "$work/shots" && SDL_VIDEODRIVER=dummy "$1" --headless --seed 7 --script "$2" --data-dir "$3" \
+        >"$work/out" 2>"$work/err")
+    check "the $4 script runs to its end" test $? -eq 0
+}
 named_store() { # game, data folder: a first start's save whose player is named Mira and has played the tutorial
     fresh_store "$1" "$2"
     sqlite3 "$2/prefs.db" <<'SQL'

@@ -9,10 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 save="$work/save"
 named_store "$bin" "$save"
 
-mkdir -p "$work/shots"
-(cd "$work/shots" && "$bin" --headless --seed 7 --script "$scripts/combat.txt" --data-dir "$save" \
-    >"$work/out" 2>"$work/err")
-check "the combat script runs to its end" test $? -eq 0
+play_script "$bin" "$scripts/combat.txt" "$save" "combat"
 check "and leaves nothing on stderr" test ! -s "$work/err"
 for picture in combat-go combat-hit combat-busy combat-later; do
     check "shot $picture.png was taken" test -s "$work/shots/$picture.png"

@@ -18,10 +18,7 @@ INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('SCROLLITEM_ID', 0, 1), 
 SQL
 check "the save is prepared" test $? -eq 0
 
-mkdir -p "$work/shots"
-(cd "$work/shots" && "$bin" --headless --seed 7 --script "$scripts/crafting.txt" --data-dir "$save" \
-    >"$work/out" 2>"$work/err")
-check "the crafting script runs to its end" test $? -eq 0
+play_script "$bin" "$scripts/crafting.txt" "$save" "crafting"
 check "and leaves nothing on stderr" test ! -s "$work/err"
 for picture in crafting-pick crafting-orbs crafting-got crafting-done crafting-inventory; do
     check "shot $picture.png was taken" test -s "$work/shots/$picture.png"

@@ -19,10 +19,7 @@ INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('highScore', 2,
 SQL
 check "the save is prepared" test $? -eq 0
 
-mkdir -p "$work/shots"
-(cd "$work/shots" && "$bin" --headless --seed 7 --script "$scripts/honest.txt" --data-dir "$save" \
-    >"$work/out" 2>"$work/err")
-check "the honest screens script runs to its end" test $? -eq 0
+play_script "$bin" "$scripts/honest.txt" "$save" "honest screens"
 check "and leaves nothing on stderr" test ! -s "$work/err"
 check "the pilot won 1-1 on the way" grep -qE '^autoplay: result=win ' "$work/out"
 for picture in honest-menu honest-win-result honest-preplay honest-skip-result honest-back-home; do
