@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include "app/frontend/PixelScale.h"
 #include "app/frontend/WorldView.h"
 #include "platform/core/Log.h"
 #include "platform/render/Backdrop.h"
@@ -28,9 +29,7 @@ void BackdropPainter::clear() {
 }
 
 void BackdropPainter::setPixelScale(float scale) {
-    if (!(scale > 0.0f)) scale = 1.0f;
-    if (std::fabs(scale - scale_) < 0.001f) return;
-    scale_ = scale;
+    if (!PixelScale::adopt(scale_, scale)) return;
     clear();
 }
 

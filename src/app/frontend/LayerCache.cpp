@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/frontend/PixelScale.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -12,8 +13,7 @@ constexpr float margin = 160.0f;
 } // namespace
 
 LayerCache::LayerCache(SDL_Renderer* renderer) : r_(renderer) {
-    SDL_RendererInfo info;
-    targets_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    targets_ = PixelScale::rendersToTextures(r_);
 }
 
 LayerCache::~LayerCache() {
@@ -21,9 +21,7 @@ LayerCache::~LayerCache() {
 }
 
 void LayerCache::setPixelScale(float scale) {
-    if (!(scale > 0.0f)) scale = 1.0f;
-    if (std::fabs(scale - scale_) < 0.001f) return;
-    scale_ = scale;
+    if (!PixelScale::adopt(scale_, scale)) return;
     clear();
 }
 

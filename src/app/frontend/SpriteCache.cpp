@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/frontend/PixelScale.h"
 #include "app/frontend/SpritePainter.h"
 
 namespace {
@@ -28,8 +29,7 @@ std::size_t SpriteCache::KeyHash::operator()(const Key& k) const {
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, SpritePainter* sprites) : r_(renderer), sprites_(sprites) {
-    SDL_RendererInfo info;
-    targets_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    targets_ = PixelScale::rendersToTextures(r_);
 }
 
 SpriteCache::~SpriteCache() {
@@ -37,9 +37,7 @@ SpriteCache::~SpriteCache() {
 }
 
 void SpriteCache::setPixelScale(float scale) {
-    if (!(scale > 0.0f)) scale = 1.0f;
-    if (std::fabs(scale - scale_) < 0.001f) return;
-    scale_ = scale;
+    if (!PixelScale::adopt(scale_, scale)) return;
     clear();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/PixelScale.h"
 #include "app/frontend/Shapes.h"
 #include "platform/core/Log.h"
 
@@ -45,9 +46,7 @@ bool TextCache::loadFont(const std::vector<std::filesystem::path>& candidates) {
 }
 
 void TextCache::setPixelScale(float scale) {
-    if (!(scale > 0.0f)) scale = 1.0f;
-    if (std::fabs(scale - scale_) < 0.001f) return;
-    scale_ = scale;
+    if (!PixelScale::adopt(scale_, scale)) return;
     // Sizes in window pixels change with the scale: the old textures are of no use.
     clear();
 }
