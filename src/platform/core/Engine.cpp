@@ -257,7 +257,13 @@ GameObject& Engine::createObject(const std::string& name, GameObject* parent) {
         built_.push_back(&obj);
     }
     scene.objects_.push_back(std::move(owned));
-    if (parent) obj.transform_.setParent(&parent->transform_, false);
+    if (parent) {
+        // A new object has no children, no components and is in the parent's scene, so none of what
+        // setParent checks and refreshes applies; joining notes its activity anyway.
+        obj.transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&obj.transform_);
+        obj.hierarchyActive_ = parent->hierarchyActive_;
+    }
     if (deferJoins_) {
         joining_.push_back(&obj);
     } else {
