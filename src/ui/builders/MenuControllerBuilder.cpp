@@ -155,7 +155,10 @@ void buildMenuController(GameObject& screensCanvas, GameObject& popupCanvas, Mai
         if (SelectLevel* map = menu.parts().selectLevel->getComponent<SelectLevel>();
             map && map->parts().prePlay)
             parts.prePlay = &map->parts().prePlay->gameObject();
-    if (OutOfSlotItemPopup* notice = SceneManager::findObjectOfType<OutOfSlotItemPopup>(true))
+    // The inventory builds it under the screens' canvas; a search over every object of the menu would
+    // find the same one.
+    if (Transform* notice = screensCanvas.transform().find("OutOfSlotItem");
+        notice != nullptr && notice->gameObject().getComponent<OutOfSlotItemPopup>() != nullptr)
         parts.outSlotItem = &notice->gameObject();
 
     buildProfile(screensCanvas, menu);
