@@ -5,6 +5,7 @@
 
 #include "model/data/TextContent.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/BuildOnShow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
@@ -106,9 +107,7 @@ void buildQuitGame(GameObject& canvas, UIController::Parts& parts) {
     parts.quitGame->setActive(false);
 }
 
-void buildProfile(GameObject& screens, MainMenu& menu) {
-    RectTransform& frame = MenuScreenFrame::build(screens, "Profile", "Profile", menu);
-    Profile& profile = frame.gameObject().addComponent<Profile>();
+void fillProfile(RectTransform& frame, Profile& profile) {
     const struct {
         const char* name;
         const char* label;
@@ -134,6 +133,14 @@ void buildProfile(GameObject& screens, MainMenu& menu) {
         y += 56;
     }
     profile.wire(parts);
+}
+
+void buildProfile(GameObject& screens, MainMenu& menu) {
+    RectTransform& frame = MenuScreenFrame::build(screens, "Profile", "Profile", menu);
+    // Its rows are made on the first opening.
+    BuildOnShow::add(frame.gameObject(),
+                     [&frame] { fillProfile(frame, *frame.gameObject().getComponent<Profile>()); });
+    frame.gameObject().addComponent<Profile>();
     GameObject* screen = &frame.gameObject();
     MainMenu* m = &menu;
     UIBuilder::button(menu, "ProfileButton", TD::at(40, 560, 220, 90), "ui/menu-button", "Profile", 30)
