@@ -27,21 +27,22 @@ struct FirstShow {
 
     const char* content; // a text of the content, made by the first show
     const char* shows;
-    const char* back;    // what closes the screen again
+    const char* back; // what closes the screen again
 };
 
 // The screens whose content is made when first shown open with it, and a second opening makes none anew.
 TEST_F(FirstShowTest, EachScreenFilledOnItsFirstShowOpensWithItsContentOnce) {
     const FirstShow cases[] = {
         {"EventsButton", "", "EventPop/Pages/Daily/Days/Day1/DayName", "Day 1", "EventPop/Back"},
-        {"EventsButton", "EventPop/VideoGiftTab", "EventPop/Pages/Video/Video2/Title", "Video 2", "EventPop/Back"},
+        {"EventsButton", "EventPop/VideoGiftTab", "EventPop/Pages/Video/Video2/Title", "Video 2",
+         "EventPop/Back"},
         {"EventsButton", "EventPop/StackGiftTab", "EventPop/Pages/Stack/Stack1/Collect/Label", "Collect",
          "EventPop/Back"},
         {"ShopButton", "", "Shop/PackagesPage/Pager/Viewport/Content/Package-starter/Buy/RealPrice", "1.99$",
          "Shop/Back"},
         {"ShopButton", "Shop/RubyTab", "Shop/RubyPage/RubyPack3/Number", "420 +210", "Shop/Back"},
-        {"AchievementsButton", "", "Achievements/List/Viewport/Content/Achievement0/Detail", "Kill 100 monsters",
-         "Achievements/Back"},
+        {"AchievementsButton", "", "Achievements/List/Viewport/Content/Achievement0/Detail",
+         "Kill 100 monsters", "Achievements/Back"},
         {"SettingsButton", "", "Setting/MusicValue", "100 %", "Setting/Back"},
         {"MarketButton", "", "BlackMarket/Note", "New offers every hour; each can be bought once.",
          "BlackMarket/Back"},
@@ -73,9 +74,10 @@ TEST_F(FirstShowTest, EachScreenFilledOnItsFirstShowOpensWithItsContentOnce) {
 }
 
 TEST_F(FirstShowTest, TheContentIsNotThereUntilItsScreenOpensButTheBadgesAndTourTargetsAre) {
-    for (const char* later : {"EventPop/Pages/Daily/Days", "EventPop/Pages/Vip/Tiers", "Shop/RubyPage/RubyPack3",
-                              "Achievements/List", "Setting/MusicSlider", "BlackMarket/Offer0",
-                              "Profile/NameLabel", "Accessories/MainGrid/Scroll/Viewport/Content/Slot0"})
+    for (const char* later :
+         {"EventPop/Pages/Daily/Days", "EventPop/Pages/Vip/Tiers", "Shop/RubyPage/RubyPack3",
+          "Achievements/List", "Setting/MusicSlider", "BlackMarket/Offer0", "Profile/NameLabel",
+          "Accessories/MainGrid/Scroll/Viewport/Content/Slot0"})
         EXPECT_EQ(at(later), nullptr) << later;
     for (const char* now : {"EventPop/DailyGiftTab/Badge", "EventPop/VipGiftTab/Badge", "Shop/Back",
                             "Missions/List/Viewport/Content/Mission0", "UpgradeItem/RowGloves/BuyGold",

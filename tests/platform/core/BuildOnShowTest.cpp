@@ -26,9 +26,8 @@ void makeHidden(Screen& s, Events& log) {
         SceneManager::createObject("Row", root).addComponent<Probe>(log);
     });
     // The screen's behaviour finds its content in place when it wakes.
-    root->addComponent<Probe>(log).on("awake", [root, &log] {
-        log.push_back(root->transform().find("Row") ? "Row is there" : "no Row");
-    });
+    root->addComponent<Probe>(log).on(
+        "awake", [root, &log] { log.push_back(root->transform().find("Row") ? "Row is there" : "no Row"); });
 }
 
 TEST_F(BuildOnShowTest, TheContentIsMadeOnTheFirstShowBeforeTheObjectWakesAndOnlyOnce) {
@@ -42,7 +41,8 @@ TEST_F(BuildOnShowTest, TheContentIsMadeOnTheFirstShowBeforeTheObjectWakesAndOnl
     s.root->setActive(true);
     EXPECT_EQ(s.builds, 1);
     EXPECT_TRUE(s.builder->built());
-    EXPECT_EQ(take(), (Events{"Screen.awake", "Row is there", "Screen.onEnable", "Row.awake", "Row.onEnable"}));
+    EXPECT_EQ(take(),
+              (Events{"Screen.awake", "Row is there", "Screen.onEnable", "Row.awake", "Row.onEnable"}));
 
     s.root->setActive(false);
     s.root->setActive(true);
@@ -71,7 +71,8 @@ TEST_F(BuildOnShowTest, AParentShownOrABuildAskedForEarlyBuildsItOnce) {
     take();
     early.root->setActive(true);
     EXPECT_EQ(early.builds, 1);
-    EXPECT_EQ(take(), (Events{"Screen.awake", "Row is there", "Screen.onEnable", "Row.awake", "Row.onEnable"}));
+    EXPECT_EQ(take(),
+              (Events{"Screen.awake", "Row is there", "Screen.onEnable", "Row.awake", "Row.onEnable"}));
 }
 
 TEST_F(BuildOnShowTest, OnAShownObjectItBuildsAtOnceAndAScreenNeverShownNeverBuilds) {
