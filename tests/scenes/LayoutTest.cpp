@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "support/TestEngine.h"
@@ -47,6 +48,36 @@ TEST(LayoutTest, TheMenuAndTheLevelFitTheCanvas) {
     SceneManager::loadScene("GamePlay");
     t.advance(1.0f);
     EXPECT_EQ(widgetsOffCanvas(), std::vector<std::string>{}) << "level";
+}
+
+// What a screen makes on its first opening fits too: every such screen and tab opened once, then checked.
+TEST(LayoutTest, TheScreensFilledOnTheirFirstOpeningFitTheCanvas) {
+    TestEngine t;
+    const auto press = [&t](const std::string& name, const std::string& path = "") {
+        GameObject* obj = SceneManager::findByName(name, true);
+        ASSERT_NE(obj, nullptr) << name;
+        if (!path.empty()) {
+            Transform* found = obj->transform().find(path);
+            ASSERT_NE(found, nullptr) << name << "/" << path;
+            obj = &found->gameObject();
+        }
+        ASSERT_TRUE(obj->getComponent<Button>()->click()) << name << "/" << path;
+        t.advance(0.1f);
+    };
+    press("EventsButton");
+    for (const char* tab : {"VideoGiftTab", "GrownGiftTab", "VipGiftTab", "StackGiftTab"})
+        press("EventPop", tab);
+    press("EventPop", "Back");
+    press("ShopButton");
+    for (const char* tab : {"RubyTab", "EnergyTab", "OffersTab"})
+        press("Shop", tab);
+    press("Shop", "Back");
+    for (const char* screen : {"AchievementsButton", "SettingsButton", "MarketButton", "ProfileButton"})
+        press(screen);
+    press("InventoryButton");
+    press("Accessories", "MatTab");
+    press("Accessories", "AttrTab");
+    EXPECT_EQ(widgetsOffCanvas(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -2,6 +2,7 @@ talvorin_test(ui_menu_tests
   ${CMAKE_CURRENT_LIST_DIR}/BadgeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CounterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnergyCountDownTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FirstShowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuSceneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionScreenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkillTreeScreenTest.cpp

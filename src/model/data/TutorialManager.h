@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -84,7 +86,9 @@ class TutorialManager : public Behaviour {
     const Parts& parts() const { return parts_; }
     // The steps of each tour (from the authored content).
     void setSteps(Type type, std::vector<Step> steps);
-    const std::vector<Step>& stepsOf(Type type) const;
+    // Reads the steps the first time they are asked for: most menu visits run no tour.
+    void setStepsSource(std::function<void(TutorialManager&)> source) { stepsSource_ = std::move(source); }
+    const std::vector<Step>& stepsOf(Type type);
 
     void awake() override { current_.set(this); }
     void onDestroy() override;
@@ -135,6 +139,7 @@ class TutorialManager : public Behaviour {
 
     Parts parts_;
     std::array<std::vector<Step>, 8> steps_;
+    std::function<void(TutorialManager&)> stepsSource_;
     const std::vector<Step>* currentSteps_ = nullptr;
     int curStepID_ = 0;
     Type currentType_ = Type::NONE;

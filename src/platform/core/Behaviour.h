@@ -62,8 +62,11 @@ class Behaviour {
     void cancelInvoke();
     bool isInvoking() const;
 
-    // Expires when the behaviour is gone; what Handle watches.
-    std::weak_ptr<const void> lifeToken() const { return life_; }
+    // Expires when the behaviour is gone; what Handle watches. Made on first use: most are never watched.
+    std::weak_ptr<const void> lifeToken() const {
+        if (!life_) life_ = std::make_shared<int>(0);
+        return life_;
+    }
 
   private:
     friend class GameObject;
@@ -105,5 +108,5 @@ class Behaviour {
     bool hadRoutines_ = false; // ever ran a routine or an invoke: the routine walk lists it
     std::vector<std::unique_ptr<Running>> routines_;
     int walkingRoutines_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    mutable std::shared_ptr<int> life_;
 };

@@ -257,7 +257,16 @@ GameObject& Engine::createObject(const std::string& name, GameObject* parent) {
         built_.push_back(&obj);
     }
     scene.objects_.push_back(std::move(owned));
-    if (parent) obj.transform_.setParent(&parent->transform_, false);
+    if (parent) {
+        // A new object has no children, no components and is in the parent's scene, so none of what
+        // setParent checks and refreshes applies; joining notes its activity anyway.
+        obj.transform_.parent_ = &parent->transform_;
+        // A parent built by a builder gets its children one after another: room for a few at once.
+        std::vector<Transform*>& siblings = parent->transform_.children_;
+        if (siblings.capacity() == 0) siblings.reserve(4);
+        siblings.push_back(&obj.transform_);
+        obj.hierarchyActive_ = parent->hierarchyActive_;
+    }
     if (deferJoins_) {
         joining_.push_back(&obj);
     } else {

@@ -62,8 +62,6 @@ class Engine {
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
     void requireScene(const std::string& name) const;
     void dontDestroyOnLoad(GameObject& obj);
-    // Active scene first, then the persistent one; objects being destroyed left out.
-    std::vector<GameObject*> loadedObjects(bool includeInactive) const;
 
     enum class Walk { All, Update, Routines, LateUpdate };
     template <class F> void walkBehaviours(Walk which, F&& visit);

@@ -77,12 +77,3 @@ void Engine::dontDestroyOnLoad(GameObject& obj) {
     // A child cannot live apart from its parents, so the whole hierarchy it belongs to moves.
     moveTree(obj.transform_.root().gameObject(), *persistent_);
 }
-
-std::vector<GameObject*> Engine::loadedObjects(bool includeInactive) const {
-    std::vector<GameObject*> found;
-    for (const Scene* scene : {active_.get(), persistent_.get()})
-        for (const auto& owned : scene->objects_)
-            if (!owned->destroyed_ && (includeInactive || owned->activeInHierarchy()))
-                found.push_back(owned.get());
-    return found;
-}

@@ -7,6 +7,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 GameObject::~GameObject() {
     // Handles go null before anything of the object is torn down.
+    freed_ = true;
     life_.reset();
     components_.clear();
 }
@@ -27,6 +28,8 @@ void GameObject::attach(std::unique_ptr<Behaviour> component) {
     if (destroyed_) throw std::logic_error("addComponent on '" + name_ + "', which is being destroyed");
     Behaviour* b = component.get();
     b->gameObject_ = this;
+    // Most objects get two or three components: one allocation instead of growing 1, 2, 4.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     if (Engine::exists()) ++Engine::current().walkChanges_;
     b->syncState();

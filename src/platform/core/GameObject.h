@@ -78,8 +78,12 @@ class GameObject {
         return found;
     }
 
-    // Expires when the object is gone; what Handle watches.
-    std::weak_ptr<const void> lifeToken() const { return life_; }
+    // Expires when the object is gone; what Handle watches. Made on first use: most objects are never
+    // watched. Once it is being freed it hands out one that has already expired.
+    std::weak_ptr<const void> lifeToken() const {
+        if (!life_ && !freed_) life_ = std::make_shared<int>(0);
+        return life_;
+    }
 
   private:
     friend class Engine;
@@ -116,5 +120,6 @@ class GameObject {
     Scene* scene_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Behaviour>> components_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    mutable std::shared_ptr<int> life_;
+    bool freed_ = false; // its destructor runs
 };

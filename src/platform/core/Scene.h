@@ -22,6 +22,7 @@ class Scene {
 
   private:
     friend class Engine;
+    friend class SceneManager;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
 };

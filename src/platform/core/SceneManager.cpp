@@ -27,11 +27,11 @@ void SceneManager::dontDestroyOnLoad(GameObject& obj) {
 }
 
 GameObject* SceneManager::findByName(const std::string& name, bool includeInactive) {
-    for (GameObject* obj : loadedObjects(includeInactive))
-        if (obj->name() == name) return obj;
-    return nullptr;
-}
-
-std::vector<GameObject*> SceneManager::loadedObjects(bool includeInactive) {
-    return Engine::current().loadedObjects(includeInactive);
+    GameObject* found = nullptr;
+    eachLoaded(includeInactive, [&](GameObject& obj) {
+        if (obj.name() != name) return false;
+        found = &obj;
+        return true;
+    });
+    return found;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/AsyncOperation.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -28,18 +29,29 @@ class SceneManager {
     // Searches the active scene, then the persistent one, in creation order.
     static GameObject* findByName(const std::string& name, bool includeInactive = false);
     template <class T> static T* findObjectOfType(bool includeInactive = false) {
-        for (GameObject* obj : loadedObjects(includeInactive))
-            if (T* found = obj->getComponent<T>()) return found;
-        return nullptr;
+        T* found = nullptr;
+        eachLoaded(includeInactive,
+                   [&found](GameObject& obj) { return (found = obj.getComponent<T>()) != nullptr; });
+        return found;
     }
     template <class T> static std::vector<T*> findObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
-        for (GameObject* obj : loadedObjects(includeInactive))
-            for (T* t : obj->getComponents<T>())
+        eachLoaded(includeInactive, [&found](GameObject& obj) {
+            for (T* t : obj.getComponents<T>())
                 found.push_back(t);
+            return false;
+        });
         return found;
     }
 
   private:
-    static std::vector<GameObject*> loadedObjects(bool includeInactive);
+    // The loaded objects in search order, straight from the scenes: a search made while the menu holds
+    // thousands of objects copies no list of them. Stops when visit returns true.
+    template <class F> static void eachLoaded(bool includeInactive, F&& visit) {
+        const Engine& engine = Engine::current();
+        for (const Scene* scene : {engine.active_.get(), engine.persistent_.get()})
+            for (const auto& owned : scene->objects_)
+                if (!owned->isDestroyed() && (includeInactive || owned->activeInHierarchy()) && visit(*owned))
+                    return;
+    }
 };

@@ -20,7 +20,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         throw std::logic_error("Transform::setParent: the new parent of '" + gameObject_->name() +
                                "' is destroyed");
 
-    const Vec3 world = position();
+    // Only worth working out when it is kept: every object a builder makes keeps its local values.
+    const Vec3 world = worldPositionStays ? position() : Vec3::zero();
     detachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

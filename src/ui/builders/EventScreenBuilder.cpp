@@ -4,6 +4,7 @@
 
 #include "model/events/VideoGiftData.h"
 #include "model/progression/PlayerData.h"
+#include "platform/core/BuildOnShow.h"
 #include "platform/core/GameObject.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/events/DailyGiftManager.h"
@@ -303,16 +304,18 @@ RectTransform& EventScreenBuilder::build(UIBuilder::Parent parent, MainMenu& men
 
     RectTransform& pages =
         UIBuilder::panel(frame, "Pages", RectTransformData::at(0, pagesTop, 1280, pageHeight));
-    auto page = [&](const std::string& name) -> RectTransform& {
-        return UIBuilder::panel(pages, name, RectTransformData::stretch());
+    // Each page fills itself when its tab first shows it; the tabs and their badges are there from the start.
+    auto page = [&](const std::string& name, GameObject& (*fill)(RectTransform&)) {
+        RectTransform& p = UIBuilder::panel(pages, name, RectTransformData::stretch());
+        p.gameObject().setActive(false);
+        BuildOnShow::add(p.gameObject(), [&p, fill] { fill(p); });
+        parts.pages.push_back(&p.gameObject());
     };
-    parts.pages.push_back(&buildDaily(page("Daily")));
-    parts.pages.push_back(&buildVideo(page("Video")));
-    parts.pages.push_back(&buildGrowth(page("Growth")));
-    parts.pages.push_back(&buildVip(page("Vip")));
-    parts.pages.push_back(&buildStack(page("Stack")));
-    for (GameObject* p : parts.pages)
-        p->setActive(false);
+    page("Daily", buildDaily);
+    page("Video", buildVideo);
+    page("Growth", buildGrowth);
+    page("Vip", buildVip);
+    page("Stack", buildStack);
     screen.wire(parts);
     return frame;
 }

@@ -35,9 +35,6 @@ constexpr int panelOrder = 40;
 constexpr int confirmOrder = 45;
 constexpr int noticeOrder = 50;
 
-// Cells made up front; a grid makes more if the record asks for more.
-constexpr size_t gridCells = 52;
-
 constexpr Color dimmer{0, 0, 0, 0.6f};
 constexpr Color dimText{0.8f, 0.8f, 0.8f, 1.0f};
 
@@ -222,8 +219,8 @@ InventoryGrid& buildGrid(GameObject& parent, const std::string& name, TypeExtend
         &UIBuilder::button(area, "Extend", box(670, 525, 160, 50), "ui/button-green", "+ Slots", 24);
     parts.extendPop = &extendPop;
     parts.extendBtn->onClick.addListener([&grid] { grid.onExtend(); });
+    // No cells yet: the grid makes as many as the record asks for when it is first shown.
     grid.wire(parts);
-    grid.ensureSlots(gridCells);
     return grid;
 }
 

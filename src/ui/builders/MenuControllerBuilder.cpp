@@ -5,6 +5,7 @@
 
 #include "model/data/TextContent.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/BuildOnShow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIBuilder.h"
@@ -106,9 +107,7 @@ void buildQuitGame(GameObject& canvas, UIController::Parts& parts) {
     parts.quitGame->setActive(false);
 }
 
-void buildProfile(GameObject& screens, MainMenu& menu) {
-    RectTransform& frame = MenuScreenFrame::build(screens, "Profile", "Profile", menu);
-    Profile& profile = frame.gameObject().addComponent<Profile>();
+void fillProfile(RectTransform& frame, Profile& profile) {
     const struct {
         const char* name;
         const char* label;
@@ -134,6 +133,14 @@ void buildProfile(GameObject& screens, MainMenu& menu) {
         y += 56;
     }
     profile.wire(parts);
+}
+
+void buildProfile(GameObject& screens, MainMenu& menu) {
+    RectTransform& frame = MenuScreenFrame::build(screens, "Profile", "Profile", menu);
+    // Its rows are made on the first opening.
+    BuildOnShow::add(frame.gameObject(),
+                     [&frame] { fillProfile(frame, *frame.gameObject().getComponent<Profile>()); });
+    frame.gameObject().addComponent<Profile>();
     GameObject* screen = &frame.gameObject();
     MainMenu* m = &menu;
     UIBuilder::button(menu, "ProfileButton", TD::at(40, 560, 220, 90), "ui/menu-button", "Profile", 30)
@@ -155,7 +162,10 @@ void buildMenuController(GameObject& screensCanvas, GameObject& popupCanvas, Mai
         if (SelectLevel* map = menu.parts().selectLevel->getComponent<SelectLevel>();
             map && map->parts().prePlay)
             parts.prePlay = &map->parts().prePlay->gameObject();
-    if (OutOfSlotItemPopup* notice = SceneManager::findObjectOfType<OutOfSlotItemPopup>(true))
+    // The inventory builds it under the screens' canvas; a search over every object of the menu would
+    // find the same one.
+    if (Transform* notice = screensCanvas.transform().find("OutOfSlotItem");
+        notice != nullptr && notice->gameObject().getComponent<OutOfSlotItemPopup>() != nullptr)
         parts.outSlotItem = &notice->gameObject();
 
     buildProfile(screensCanvas, menu);

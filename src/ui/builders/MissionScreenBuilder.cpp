@@ -5,6 +5,7 @@
 #include "model/events/AchievementDefine.h"
 #include "model/holder/DataHolder.h"
 #include "model/progression/MissionData.h"
+#include "platform/core/BuildOnShow.h"
 #include "platform/core/GameObject.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/events/RewardListScreen.h"
@@ -78,7 +79,14 @@ RewardListScreen& MissionScreenBuilder::buildMissions(UIBuilder::Parent parent, 
 
 RewardListScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Achievements", "Achievements", menu);
-    RewardListScreen& screen = frame.gameObject().addComponent<RewardListScreen>();
+    // The rows are made on the first opening; no tour points into them and the badge reads the records.
+    BuildOnShow::add(frame.gameObject(), [&frame] {
+        fillAchievements(frame, *frame.gameObject().getComponent<RewardListScreen>());
+    });
+    return frame.gameObject().addComponent<RewardListScreen>();
+}
+
+void MissionScreenBuilder::fillAchievements(RectTransform& frame, RewardListScreen& screen) {
     DataHolder* holder = DataHolder::current();
     const size_t count = holder != nullptr && holder->achievementDefine()
                              ? holder->achievementDefine()->achievements.size()
@@ -106,5 +114,4 @@ RewardListScreen& MissionScreenBuilder::buildAchievements(UIBuilder::Parent pare
         rows.slots.push_back(&slot);
     }
     screen.wire(rows);
-    return screen;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/BuildOnShow.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/DisplayMode.h"
 #include "platform/input/KeyBindings.h"
@@ -53,7 +54,13 @@ GameObject& buildKeys(RectTransform& parent) {
 
 Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
     RectTransform& frame = MenuScreenFrame::build(parent, "Setting", "Settings", menu);
-    Setting& setting = frame.gameObject().addComponent<Setting>();
+    // Its widgets are made on the first opening: the stored volumes apply without them.
+    BuildOnShow::add(frame.gameObject(),
+                     [&frame, &menu] { fill(frame, *frame.gameObject().getComponent<Setting>(), menu); });
+    return frame.gameObject().addComponent<Setting>();
+}
+
+void SettingScreenBuilder::fill(RectTransform& frame, Setting& setting, MainMenu& menu) {
     UIBuilder::text(frame, "MusicLabel", RectTransformData::at(300, 160, 200, 50), "Music", 30);
     Slider& music =
         UIBuilder::slider(frame, "MusicSlider", RectTransformData::at(520, 170, 400, 30), 0, 1, 1);
@@ -95,5 +102,4 @@ Setting& SettingScreenBuilder::build(UIBuilder::Parent parent, MainMenu& menu) {
         UIBuilder::button(frame, "KeysButton", RectTransformData::at(650, 500, 300, 70), "ui/button", "Keys");
     GameObject* keys = &buildKeys(frame);
     keysBtn.onClick.addListener([keys] { keys->setActive(true); });
-    return setting;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/shop/IAPBuy.h"
+#include "platform/core/BuildOnShow.h"
 #include "platform/core/GameObject.h"
 #include "ui/builders/MenuScreenFrame.h"
 #include "ui/menu/EscapeCloser.h"
@@ -23,13 +24,17 @@ using TD = RectTransformData;
 constexpr float pageTop = 130;
 constexpr float pageHeight = MenuScreenFrame::height - pageTop;
 
-RectTransform& page(RectTransform& frame, const std::string& name) {
-    return UIBuilder::panel(frame, name, TD::at(0, pageTop, MenuScreenFrame::width, pageHeight));
+const std::string notEnoughName = "NotEnoughtRuby";
+
+// A page under the tab row, filled when its tab first shows it.
+GameObject& page(RectTransform& frame, const std::string& name, void (*fill)(RectTransform&)) {
+    RectTransform& p = UIBuilder::panel(frame, name, TD::at(0, pageTop, MenuScreenFrame::width, pageHeight));
+    p.gameObject().setActive(false);
+    BuildOnShow::add(p.gameObject(), [&p, fill] { fill(p); });
+    return p.gameObject();
 }
 
-void buildPackages(RectTransform& frame, ShopScreen::Parts& parts) {
-    RectTransform& p = page(frame, "PackagesPage");
-    parts.pages[0] = &p.gameObject();
+void fillPackages(RectTransform& p) {
     constexpr float spacing = 454;
     // A view one card wide in the middle, so the arrows beside it cover no neighbouring card; it does not
     // scroll by drag: the pager slides its content.
@@ -52,15 +57,12 @@ void buildPackages(RectTransform& frame, ShopScreen::Parts& parts) {
         {.holder = &holder, .nextBtn = &next, .backBtn = &back});
 }
 
-void buildRuby(RectTransform& frame, ShopScreen::Parts& parts) {
-    RectTransform& p = page(frame, "RubyPage");
-    parts.pages[1] = &p.gameObject();
+void fillRuby(RectTransform& p) {
     ShopCards::rubyPacks(p, 60, 20);
 }
 
 GameObject& buildNotEnoughRuby(RectTransform& frame, ShopScreen& screen) {
-    RectTransform& root =
-        UIBuilder::panel(frame, "NotEnoughtRuby", TD::stretch(0, -MenuScreenFrame::top, 0, 0));
+    RectTransform& root = UIBuilder::panel(frame, notEnoughName, TD::stretch(0, -MenuScreenFrame::top, 0, 0));
     UIBuilder::image(root, "Dimmer", TD::stretch(), "", Color{0, 0, 0, 0.6f});
     RectTransform& panel = UIBuilder::panel(root, "Panel", TD::centered(520, 280));
     UIBuilder::image(panel, "Frame", TD::stretch(), "ui/popup-frame", Color{0.15f, 0.15f, 0.2f, 1});
@@ -80,19 +82,16 @@ GameObject& buildNotEnoughRuby(RectTransform& frame, ShopScreen& screen) {
     return root.gameObject();
 }
 
-std::vector<RubySlot*> buildEnergy(RectTransform& frame, ShopScreen::Parts& parts) {
-    RectTransform& p = page(frame, "EnergyPage");
-    parts.pages[2] = &p.gameObject();
-    std::vector<RubySlot*> slots;
+void fillEnergy(RectTransform& p) {
+    // The notice was made with the screen, after the pages so that it is drawn over them.
+    Transform* found = p.transform().parent() ? p.transform().parent()->find(notEnoughName) : nullptr;
+    GameObject* notEnough = found ? &found->gameObject() : nullptr;
     for (int i = 0; i < 3; ++i)
-        slots.push_back(
-            &ShopCards::energy(p, i, TD::at(130 + static_cast<float>(i) * 360, 60, 340, 360), nullptr));
-    return slots;
+        ShopCards::energy(p, i, TD::at(130 + static_cast<float>(i) * 360, 60, 340, 360), nullptr)
+            .setNotEnoughtRuby(notEnough);
 }
 
-void buildOffers(RectTransform& frame, ShopScreen::Parts& parts) {
-    RectTransform& p = page(frame, "OffersPage");
-    parts.pages[3] = &p.gameObject();
+void fillOffers(RectTransform& p) {
     RectTransform& holder = UIBuilder::panel(p, "Holder", TD::stretch());
     holder.gameObject().addComponent<ItemInShopSlot>().wire(
         {.holder = &holder, .slot = [](RectTransform& h, int index) -> SlotItemInShop& {
@@ -114,14 +113,12 @@ ShopScreen& ShopScreenBuilder::build(UIBuilder::Parent screens, MainMenu& menu) 
                                "ui/tab-off", tabs[i][1], 24);
     parts.btnRestore =
         &UIBuilder::button(frame, "Restore", TD::at(1060, 10, 200, 56), "ui/button-grey", "Restore", 24);
-    buildPackages(frame, parts);
-    buildRuby(frame, parts);
-    const std::vector<RubySlot*> energy = buildEnergy(frame, parts);
-    buildOffers(frame, parts);
+    parts.pages[0] = &page(frame, "PackagesPage", fillPackages);
+    parts.pages[1] = &page(frame, "RubyPage", fillRuby);
+    parts.pages[2] = &page(frame, "EnergyPage", fillEnergy);
+    parts.pages[3] = &page(frame, "OffersPage", fillOffers);
     // Built last, so that it is drawn over the pages.
-    GameObject& notEnough = buildNotEnoughRuby(frame, screen);
-    for (RubySlot* slot : energy)
-        slot->setNotEnoughtRuby(&notEnough);
+    buildNotEnoughRuby(frame, screen);
     screen.wire(parts);
     screen.showTab(ShopScreen::Tab::Packages);
     // The store's answers come through these, on any screen of the menu.

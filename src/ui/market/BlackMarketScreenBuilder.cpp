@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/items/BlackMarketData.h"
+#include "platform/core/BuildOnShow.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,12 +22,7 @@ TD box(float centreX, float centreY, float width, float height) {
     return TD::at(centreX - width / 2, centreY - height / 2, width, height);
 }
 
-} // namespace
-
-GameObject& buildBlackMarketScreen(UIBuilder::Parent parent, MainMenu& menu) {
-    RectTransform& frame = MenuScreenFrame::build(parent, "BlackMarket", "Black Market", menu);
-    GameObject& root = frame.gameObject();
-    BlackMarket& market = root.addComponent<BlackMarket>();
+void fill(RectTransform& frame, BlackMarket& market) {
     BlackMarket::Parts parts;
 
     UIBuilder::image(frame, "ClockIcon", box(805, 38, 36, 36), "icon/clock");
@@ -68,5 +64,15 @@ GameObject& buildBlackMarketScreen(UIBuilder::Parent parent, MainMenu& menu) {
     UIBuilder::text(frame, "Note", box(640, 615, 900, 30), "New offers every hour; each can be bought once.",
                     20, dimText);
     market.wire(parts);
+}
+
+} // namespace
+
+GameObject& buildBlackMarketScreen(UIBuilder::Parent parent, MainMenu& menu) {
+    RectTransform& frame = MenuScreenFrame::build(parent, "BlackMarket", "Black Market", menu);
+    GameObject& root = frame.gameObject();
+    // The offers are made on the first opening: the market reads its record only while shown.
+    BuildOnShow::add(root, [&frame] { fill(frame, *frame.gameObject().getComponent<BlackMarket>()); });
+    root.addComponent<BlackMarket>();
     return root;
 }

@@ -54,9 +54,11 @@ TutorialManager& buildTutorial() {
         &UIBuilder::button(guide, "Skip", TD::at(16, 664, 170, 46), "ui/button-grey", "Skip tour", 24);
 
     tours.wire(parts);
-    TutorialSteps steps;
-    steps.load();
-    steps.giveTo(tours);
+    tours.setStepsSource([](TutorialManager& manager) {
+        TutorialSteps steps;
+        steps.load();
+        steps.giveTo(manager);
+    });
     canvas.gameObject().setActive(false);
     return tours;
 }

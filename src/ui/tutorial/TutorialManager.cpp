@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/data/NextLevelRequest.h"
 #include "model/holder/DataHolder.h"
@@ -80,10 +81,14 @@ void TutorialManager::wire(const Parts& parts) {
 }
 
 void TutorialManager::setSteps(Type type, std::vector<Step> steps) {
+    // Steps set by hand win over the authored ones still to be read.
+    if (stepsSource_) std::exchange(stepsSource_, nullptr)(*this);
     if (slot(type) < steps_.size()) steps_[slot(type)] = std::move(steps);
 }
 
-const std::vector<TutorialManager::Step>& TutorialManager::stepsOf(Type type) const {
+const std::vector<TutorialManager::Step>& TutorialManager::stepsOf(Type type) {
+    // Once: a source that fails is not asked again, as a read at build time would not have been.
+    if (stepsSource_) std::exchange(stepsSource_, nullptr)(*this);
     return steps_[slot(type) < steps_.size() ? slot(type) : 0];
 }
 
@@ -100,7 +105,6 @@ void TutorialManager::start() {
 Routine TutorialManager::menuStart() {
     if (NextLevelRequest::requested()) co_return;
     setType();
-    currentSteps_ = &stepsOf(currentType_);
     DataHolder* holder = DataHolder::current();
     PlayerData* player = holder ? holder->playerData() : nullptr;
     if (player && player->name().empty()) {
@@ -111,6 +115,7 @@ Routine TutorialManager::menuStart() {
         }};
     }
     if (currentType_ != Type::NONE) {
+        currentSteps_ = &stepsOf(currentType_);
         curStepID_ = 0;
         tutorialing_ = true;
         Log::info(std::string("tour ") + nameOf(currentType_) + " starts");
