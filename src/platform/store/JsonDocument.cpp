@@ -1,9 +1,20 @@
 #include "platform/store/JsonDocument.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+namespace {
+// Bytes a string holds as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> plainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+} // namespace
 
 // Recursive descent over the text; the depth bound keeps the recursion short.
 class JsonParser {
@@ -151,10 +162,13 @@ class JsonParser {
                 if (p_ == end_ || *p_ != '"') return false;
                 Name member;
                 member.start = offset(p_ + 1);
-                if (!string(member.escaped)) return false;
+                // A plain name is hashed as it is scanned.
+                uint32_t hash = JsonValue::hashOf({});
+                if (!string(member.escaped, &hash)) return false;
                 member.length = offset(p_ - 1) - member.start;
-                const std::string_view raw(begin_ + member.start, member.length);
-                member.hash = JsonValue::hashOf(member.escaped ? JsonValue::unescape(raw) : raw);
+                member.hash = member.escaped ? JsonValue::hashOf(JsonValue::unescape(
+                                                   std::string_view(begin_ + member.start, member.length)))
+                                             : hash;
                 skipSpace();
                 if (p_ == end_ || *p_ != ':') return false;
                 ++p_;
@@ -214,9 +228,16 @@ class JsonParser {
 
     // From the opening quote to past the closing one: escapes as JSON has them, surrogates in pairs,
     // well-formed UTF-8 and no control characters.
-    bool string(bool& escaped) {
+    bool string(bool& escaped, uint32_t* hash = nullptr) {
         ++p_;
         for (;;) {
+            if (hash != nullptr) {
+                while (p_ != end_ && plainBytes[static_cast<unsigned char>(*p_)])
+                    *hash = JsonValue::hashStep(*hash, *p_++);
+            } else {
+                while (p_ != end_ && plainBytes[static_cast<unsigned char>(*p_)])
+                    ++p_;
+            }
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
@@ -248,7 +269,11 @@ class JsonParser {
                 ++p_;
                 continue;
             }
+            const char* sequence = p_;
             if (!utf8(c)) return false;
+            if (hash != nullptr)
+                for (; sequence != p_; ++sequence)
+                    *hash = JsonValue::hashStep(*hash, *sequence);
         }
     }
 
@@ -317,11 +342,13 @@ class JsonParser {
         const uint32_t i = add(JsonNode::Kind::Float, name, start);
         JsonNode& n = doc_.nodes_[i];
         if (whole) {
+            const char* digits = minus ? start + 1 : start;
             uint64_t v = 0;
             bool fits = true;
-            for (const char* d = minus ? start + 1 : start; d != wholeEnd; ++d) {
+            // Up to 19 digits always fit 64 bits; only a longer number is checked digit by digit.
+            for (const char* d = digits; d != wholeEnd; ++d) {
                 const auto digitValue = static_cast<uint64_t>(*d - '0');
-                if (v > (std::numeric_limits<uint64_t>::max() - digitValue) / 10) {
+                if (wholeEnd - digits > 19 && v > (std::numeric_limits<uint64_t>::max() - digitValue) / 10) {
                     fits = false;
                     break;
                 }

@@ -1,5 +1,7 @@
 #include "platform/store/JsonValue.h"
 
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -102,6 +104,12 @@ bool JsonValue::named(std::string_view name, uint32_t hash) const {
     if (n.nameHash != hash || n.shadowed) return false;
     if (n.nameEscaped) return this->name() == name;
     return std::string_view(text_ + n.nameStart, n.nameLength) == name;
+}
+
+bool JsonValue::isMember(const char* name) const {
+    const JsonNode& n = node();
+    if (n.nameEscaped || n.shadowed) return false;
+    return std::strncmp(name, text_ + n.nameStart, n.nameLength) == 0 && name[n.nameLength] == '\0';
 }
 
 JsonValue JsonValue::find(std::string_view name, const JsonValue& from) const {

@@ -58,6 +58,8 @@ class JsonValue {
     // first) and goes round once.
     JsonValue find(std::string_view name, const JsonValue& from) const;
     JsonValue find(std::string_view name) const { return find(name, first()); }
+    // True when this member is the one of that name that counts (the cheap test of a lookup's first guess).
+    bool isMember(const char* name) const;
     // A member's name, escapes resolved.
     std::string name() const;
 
@@ -67,9 +69,10 @@ class JsonValue {
     static uint32_t hashOf(std::string_view name) {
         uint32_t h = 2166136261u;
         for (const char c : name)
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+            h = hashStep(h, c);
         return h;
     }
+    static uint32_t hashStep(uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
 
   private:
     const JsonNode& node() const { return nodes_[index_]; }

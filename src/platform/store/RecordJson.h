@@ -70,7 +70,8 @@ class RecordFields {
             const Path path{at_, at_ != nullptr ? nullptr : &where_, name, 0};
             if (in_ == nullptr) {
                 if (!doc_ || !doc_.isObject()) return;
-                const JsonValue member = doc_.find(name, cursor_);
+                const JsonValue member =
+                    cursor_ && cursor_.isMember(name) ? cursor_ : doc_.find(name, cursor_);
                 if (!member) return;
                 // Fields mostly come in the order they are stored: the next lookup starts after this one.
                 cursor_ = member.next(doc_);

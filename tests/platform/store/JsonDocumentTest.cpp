@@ -160,11 +160,12 @@ TEST(JsonDocumentTest, NumbersKeepTheTreeParsersClasses) {
 
 TEST(JsonDocumentTest, StringsAndNamesAreReadWithTheirEscapesResolved) {
     const std::string text =
-        R"({"plain":"hero","esc":"a\"b\\c\/d\n\u00e9\uD83D\uDE00\u0000z","n\u0061me":"x","":"empty"})";
+        R"({"plain":"hero","esc":"a\"b\\c\/d\n\u00e9\uD83D\uDE00\u0000z","n\u0061me":"x","":"empty",)"
+        "\"caf\xC3\xA9\":\"\xE2\x82\xAC\"}";
     const nlohmann::ordered_json tree = RecordJson::parseObject(text).value;
     const JsonDocument doc = JsonDocument::parseObject(text);
     ASSERT_EQ(doc.error(), "");
-    for (const char* name : {"plain", "esc", "name", ""}) {
+    for (const char* name : {"plain", "esc", "name", "", "caf\xC3\xA9"}) {
         const JsonValue v = doc.root().find(name);
         ASSERT_TRUE(v) << name;
         EXPECT_EQ(v.string(), tree[name].get<std::string>()) << name;
