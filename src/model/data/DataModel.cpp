@@ -31,12 +31,12 @@ void DataModel::loadFromPref() {
 }
 
 bool DataModel::loadFromJson(const std::string& jsonData) {
-    RecordJson::Parsed parsed = RecordJson::parseObject(jsonData);
-    if (!parsed.error.empty()) {
-        Log::error("record " + typeName() + " not restored: " + parsed.error);
+    const JsonDocument parsed = RecordJson::parseDocument(jsonData);
+    if (!parsed.error().empty()) {
+        Log::error("record " + typeName() + " not restored: " + parsed.error());
         return false;
     }
-    for (const RecordFields::Problem& p : RecordJson::read(*this, parsed.value))
+    for (const RecordFields::Problem& p : RecordJson::read(*this, parsed))
         Log::error("record " + typeName() + " restored: member " + p.line());
     save();
     return true;

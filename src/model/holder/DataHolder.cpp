@@ -52,9 +52,9 @@ namespace {
 bool readWholeStoredCopy(DataModel& record) {
     const std::string text = PlayerPrefs::getString(record.typeName());
     if (text.empty()) return false;
-    RecordJson::Parsed parsed = RecordJson::parseObject(text);
-    if (!parsed.error.empty()) return false;
-    return RecordJson::read(record, parsed.value).empty() && record.toJson() == text;
+    const JsonDocument parsed = RecordJson::parseDocument(text);
+    if (!parsed.error().empty()) return false;
+    return RecordJson::read(record, parsed).empty() && record.toJson() == text;
 }
 
 // A later start takes a level from its stored copy alone when that copy is exactly the text the game
@@ -193,14 +193,14 @@ void DataHolder::reloadRecords(const std::vector<std::string>& keys) {
     for (auto& [key, record] : storedRecords()) {
         if (!std::binary_search(keys.begin(), keys.end(), key)) continue;
         const std::string text = PlayerPrefs::getString(key);
-        RecordJson::Parsed parsed = RecordJson::parseObject(text);
-        if (text.empty() || !parsed.error.empty()) {
+        const JsonDocument parsed = RecordJson::parseDocument(text);
+        if (text.empty() || !parsed.error().empty()) {
             // Only a first start can roll a record back to nothing; that start failed as a whole.
             Log::warning("record " + key + " has no stored state after a rollback; kept as it is");
             continue;
         }
         // Records are always written whole, so every field comes back.
-        RecordJson::read(*record, parsed.value);
+        RecordJson::read(*record, parsed);
     }
 }
 

@@ -25,7 +25,7 @@ void HighScore::load() {
     case StoredRecord::Outcome::Unreadable:
         // A torn text must not stop the game (it is kept aside): play goes on from the first level.
         parsed = HighScoreData{};
-        RecordJson::read(parsed, RecordJson::parseObject(defaultText).value);
+        RecordJson::read(parsed, RecordJson::parseDocument(defaultText));
         text = defaultText;
         PlayerPrefs::setString(key, text);
         break;

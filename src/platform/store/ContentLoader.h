@@ -8,10 +8,10 @@
 // strictly: broken JSON, a text over RecordJson's size or nesting bounds, or a member of the wrong type is a
 // ContentError naming the file and the member.
 template <HasFields T> void readContent(T& table, const std::string& text, const std::string& path) {
-    RecordJson::Parsed parsed = RecordJson::parseObject(text);
-    if (!parsed.error.empty()) throw ContentError(path + ": " + parsed.error);
+    const JsonDocument parsed = RecordJson::parseDocument(text);
+    if (!parsed.error().empty()) throw ContentError(path + ": " + parsed.error());
     try {
-        RecordJson::read(table, parsed.value, true);
+        RecordJson::read(table, parsed, true);
     } catch (const ContentError& e) {
         throw ContentError(path + ": member " + e.what() + " has the wrong type");
     }

@@ -73,9 +73,9 @@ std::string RecordFields::Problem::line() const {
     return member + ": " + stored + " is not " + expected + "; " + now;
 }
 
-void RecordFields::note(const std::string& where, const nlohmann::ordered_json& stored, const char* expected,
+void RecordFields::note(const std::string& where, const std::string& stored, const char* expected,
                         const nlohmann::ordered_json& used, bool clamped) {
-    problems_.push_back(Problem{where, shortened(stored.dump()), expected,
+    problems_.push_back(Problem{where, shortened(stored), expected,
                                 used.is_null() ? std::string() : shortened(used.dump()), clamped});
 }
 

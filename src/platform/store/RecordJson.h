@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Resources.h"
+#include "platform/store/JsonDocument.h"
 #include "platform/store/JsonTextWriter.h"
 
 class RecordFields;
@@ -50,6 +51,12 @@ class RecordFields {
                                std::string where = {}) {
         return RecordFields(Mode::Read, &in, strict, std::move(where));
     }
+    // The same over a parsed document: the same fields, problems and errors as over its tree.
+    static RecordFields reader(const JsonValue& in, bool strict = false, std::string where = {}) {
+        RecordFields r(Mode::Read, nullptr, strict, std::move(where));
+        r.doc_ = in;
+        return r;
+    }
 
     bool writing() const { return mode_ != Mode::Read; }
     bool reading() const { return mode_ == Mode::Read; }
@@ -60,10 +67,21 @@ class RecordFields {
 
     template <class T> void operator()(const char* name, T& value) {
         if (reading()) {
+            const Path path{at_, at_ != nullptr ? nullptr : &where_, name, 0};
+            if (in_ == nullptr) {
+                if (!doc_ || !doc_.isObject()) return;
+                const JsonValue member =
+                    cursor_ && cursor_.isMember(name) ? cursor_ : doc_.find(name, cursor_);
+                if (!member) return;
+                // Fields mostly come in the order they are stored: the next lookup starts after this one.
+                cursor_ = member.next(doc_);
+                readMember(member, value, path);
+                return;
+            }
             if (!in_->is_object()) return;
             auto it = in_->find(name);
             if (it == in_->end()) return;
-            readMember(*it, value, Path{at_, at_ != nullptr ? nullptr : &where_, name, 0});
+            readMember(Tree{&*it}, value, path);
             return;
         }
         if constexpr (std::is_floating_point_v<T>) {
@@ -149,6 +167,33 @@ class RecordFields {
         }
     };
 
+    // A value of a JSON tree, read through the same calls as a JsonValue.
+    struct Tree {
+        const nlohmann::ordered_json* j = nullptr;
+        size_t index = 0; // within its list
+
+        explicit operator bool() const { return j != nullptr; }
+        bool isObject() const { return j->is_object(); }
+        bool isArray() const { return j->is_array(); }
+        bool isString() const { return j->is_string(); }
+        bool isBoolean() const { return j->is_boolean(); }
+        bool isNumber() const { return j->is_number(); }
+        bool isUnsigned() const { return j->is_number_unsigned(); }
+        bool isInteger() const { return j->is_number_integer() && !j->is_number_unsigned(); }
+        bool isFloat() const { return j->is_number_float(); }
+        bool boolean() const { return j->get<bool>(); }
+        uint64_t unsignedValue() const { return j->get<uint64_t>(); }
+        int64_t integer() const { return j->get<int64_t>(); }
+        double number() const { return j->get<double>(); }
+        std::string string() const { return j->get<std::string>(); }
+        std::string dump() const { return j->dump(); }
+        size_t size() const { return j->size(); }
+        Tree first() const { return j->empty() ? Tree{} : Tree{&(*j)[0], 0}; }
+        Tree next(const Tree& list) const {
+            return index + 1 < list.size() ? Tree{&(*list.j)[index + 1], index + 1} : Tree{};
+        }
+    };
+
     template <class T> struct isStdArray : std::false_type {};
     template <class U, size_t N> struct isStdArray<std::array<U, N>> : std::true_type {};
 
@@ -165,27 +210,27 @@ class RecordFields {
         return value;
     }
 
-    template <class T> void readMember(const nlohmann::ordered_json& j, T& value, const Path& where) {
+    template <class V, class T> void readMember(const V& j, T& value, const Path& where) {
         const Fit fit = readInto(j, value, where);
         if (fit == Fit::Fits) return;
         if (strict_) throw ContentError(where.str());
         nlohmann::ordered_json used;
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>)
             used = toJson(value);
-        note(where.str(), j, expectedOf<T>(), used, fit == Fit::Clamped);
+        note(where.str(), j.dump(), expectedOf<T>(), used, fit == Fit::Clamped);
     }
 
     // Reads a JSON value into a field. Wrong leaves the field as it was; Clamped has set the nearest end of
     // its range (never in strict mode).
-    template <class T> Fit readInto(const nlohmann::ordered_json& j, T& value, const Path& where) {
+    template <class V, class T> Fit readInto(const V& j, T& value, const Path& where) {
         if constexpr (std::is_same_v<T, bool>) {
-            if (!j.is_boolean()) return Fit::Wrong;
-            value = j.get<bool>();
+            if (!j.isBoolean()) return Fit::Wrong;
+            value = j.boolean();
         } else if constexpr (std::is_integral_v<T>) {
             return readInteger(j, value, true);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!j.is_number()) return Fit::Wrong;
-            const double v = j.get<double>();
+            if (!j.isNumber()) return Fit::Wrong;
+            const double v = j.number();
             if (v > static_cast<double>(std::numeric_limits<T>::max()) ||
                 v < static_cast<double>(std::numeric_limits<T>::lowest())) {
                 if (strict_) return Fit::Wrong;
@@ -199,27 +244,29 @@ class RecordFields {
             if (readInteger(j, raw, false) != Fit::Fits) return Fit::Wrong;
             value = static_cast<T>(raw);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!j.is_string()) return Fit::Wrong;
-            value = j.get<std::string>();
+            if (!j.isString()) return Fit::Wrong;
+            value = j.string();
         } else if constexpr (HasFields<T>) {
-            if (!j.is_object()) return Fit::Wrong;
-            RecordFields r(Mode::Read, &j, strict_, {});
+            if (!j.isObject()) return Fit::Wrong;
+            RecordFields r = nested(j);
             r.at_ = &where;
             value.fields(r);
             for (Problem& p : r.problems_)
                 problems_.push_back(std::move(p));
         } else if constexpr (isStdArray<T>::value) {
-            if (!j.is_array()) return Fit::Wrong;
-            for (size_t i = 0; i < value.size() && i < j.size(); ++i)
-                readMember(j[i], value[i], Path{&where, nullptr, nullptr, i});
+            if (!j.isArray()) return Fit::Wrong;
+            size_t i = 0;
+            for (V e = j.first(); e && i < value.size(); e = e.next(j), ++i)
+                readMember(e, value[i], Path{&where, nullptr, nullptr, i});
         } else {
             // A list takes the stored elements; an element that does not fit is a default element.
-            if (!j.is_array()) return Fit::Wrong;
+            if (!j.isArray()) return Fit::Wrong;
             T list;
             list.reserve(j.size());
-            for (size_t i = 0; i < j.size(); ++i) {
+            size_t i = 0;
+            for (V stored = j.first(); stored; stored = stored.next(j), ++i) {
                 typename T::value_type e{};
-                readMember(j[i], e, Path{&where, nullptr, nullptr, i});
+                readMember(stored, e, Path{&where, nullptr, nullptr, i});
                 list.push_back(std::move(e));
             }
             value = std::move(list);
@@ -227,24 +274,24 @@ class RecordFields {
         return Fit::Fits;
     }
 
-    template <class I> Fit readInteger(const nlohmann::ordered_json& j, I& value, bool clamp) {
+    template <class V, class I> Fit readInteger(const V& j, I& value, bool clamp) {
         using Limits = std::numeric_limits<I>;
         const auto toEdge = [&](bool above) {
             if (!clamp || strict_) return Fit::Wrong;
             value = above ? Limits::max() : Limits::min();
             return Fit::Clamped;
         };
-        if (j.is_number_unsigned()) {
-            const auto v = j.get<uint64_t>();
+        if (j.isUnsigned()) {
+            const auto v = j.unsignedValue();
             if (!std::in_range<I>(v)) return toEdge(true);
             value = static_cast<I>(v);
-        } else if (j.is_number_integer()) {
-            const auto v = j.get<int64_t>();
+        } else if (j.isInteger()) {
+            const auto v = j.integer();
             if (!std::in_range<I>(v)) return toEdge(v > 0);
             value = static_cast<I>(v);
-        } else if (j.is_number_float() && !strict_) {
+        } else if (j.isFloat() && !strict_) {
             // Past 2^63 the parser keeps a whole number as a double; a fraction is no whole number.
-            const double v = j.get<double>();
+            const double v = j.number();
             if (std::trunc(v) != v) return Fit::Wrong;
             if (v < -0x1p63 || v >= 0x1p63) return toEdge(v > 0);
             const auto whole = static_cast<int64_t>(v);
@@ -273,12 +320,18 @@ class RecordFields {
             return "a list";
     }
 
-    void note(const std::string& where, const nlohmann::ordered_json& stored, const char* expected,
+    // A reader of a nested record over the same kind of input.
+    RecordFields nested(const Tree& j) const { return RecordFields(Mode::Read, j.j, strict_, {}); }
+    RecordFields nested(const JsonValue& j) const { return reader(j, strict_); }
+
+    void note(const std::string& where, const std::string& stored, const char* expected,
               const nlohmann::ordered_json& used, bool clamped);
     static void noteNonFinite(const char* name, double value);
 
     Mode mode_;
-    const nlohmann::ordered_json* in_;
+    const nlohmann::ordered_json* in_; // Read from a tree
+    JsonValue doc_;                    // Read from a document (in_ is none)
+    JsonValue cursor_;                 // where the next member lookup in doc_ starts
     bool strict_;
     std::string where_;           // Read, at the top
     const Path* at_ = nullptr;    // Read, inside a member: where that member sits
@@ -300,6 +353,8 @@ class RecordJson {
         std::string error; // empty when value is a JSON object
     };
     static Parsed parseObject(const std::string& text);
+    // The same text parsed for reading into a record only, with the same error texts and no tree.
+    static JsonDocument parseDocument(std::string_view text) { return JsonDocument::parseObject(text); }
 
     template <HasFields T> static std::string write(T& record) {
         std::string text;
@@ -315,6 +370,14 @@ class RecordJson {
     static std::vector<RecordFields::Problem> read(T& record, const nlohmann::ordered_json& in,
                                                    bool strict = false, std::string where = {}) {
         RecordFields r = RecordFields::reader(in, strict, std::move(where));
+        record.fields(r);
+        return r.problems();
+    }
+    // The same from a parsed document; a refused one reads nothing.
+    template <HasFields T>
+    static std::vector<RecordFields::Problem> read(T& record, const JsonDocument& in, bool strict = false,
+                                                   std::string where = {}) {
+        RecordFields r = RecordFields::reader(in.root(), strict, std::move(where));
         record.fields(r);
         return r.problems();
     }

@@ -18,12 +18,12 @@ class StoredRecord {
 
     template <HasFields T> static Outcome read(const std::string& key, const std::string& text, T& record) {
         if (text.empty()) return Outcome::Missing;
-        RecordJson::Parsed parsed = RecordJson::parseObject(text);
-        if (!parsed.error.empty()) {
-            keepUnreadable(key, text, parsed.error);
+        const JsonDocument parsed = RecordJson::parseDocument(text);
+        if (!parsed.error().empty()) {
+            keepUnreadable(key, text, parsed.error());
             return Outcome::Unreadable;
         }
-        const std::vector<RecordFields::Problem> problems = RecordJson::read(record, parsed.value);
+        const std::vector<RecordFields::Problem> problems = RecordJson::read(record, parsed);
         if (problems.empty()) return Outcome::Read;
         keepRepaired(key, text, problems);
         return Outcome::Repaired;
