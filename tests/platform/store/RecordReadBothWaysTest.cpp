@@ -10,78 +10,23 @@
 #include "model/progression/PlayerData.h"
 #include "platform/core/Resources.h"
 #include "platform/store/RecordJson.h"
+#include "support/EveryFieldRecord.h"
 #include "support/TestEngine.h"
 
 // A record read from a parsed document holds what it holds when read from the JSON tree, and notes the
 // same problems; in strict mode both refuse with the same member.
 namespace {
 
-enum class Kind { A = 0, B = 1 };
-
-struct Row {
-    std::string code = "row";
-    int number = 5;
-    void fields(RecordFields& f) {
-        f("code", code);
-        f("number", number);
-    }
-};
-
-struct Sample {
-    int i = 7;
-    uint32_t u = 9;
-    int64_t big = 0;
-    uint64_t ubig = 0;
-    float f = 0.5f;
-    double d = 0;
-    Kind kind = Kind::B;
-    bool open = true;
-    std::string name = "hero";
-    std::array<int, 2> pair{4, 4};
-    std::vector<int> list{1};
-    std::vector<Row> rows;
-    std::vector<std::vector<std::string>> grid;
-    Row best;
-    void fields(RecordFields& r) {
-        r("i", i);
-        r("u", u);
-        r("big", big);
-        r("ubig", ubig);
-        r("f", f);
-        r("d", d);
-        r("kind", kind);
-        r("open", open);
-        r("name", name);
-        r("pair", pair);
-        r("list", list);
-        r("rows", rows);
-        r("grid", grid);
-        r("best", best);
-    }
-};
-
 struct Reading {
-    std::string error;   // parse error
-    std::string written; // the record written back
-    std::vector<std::string> problems;
-    std::string strict; // the member strict reading refused, or ""
+    std::string error; // parse error
+    record_test::RecordReading read;
 };
 
 template <class T, class Parse> Reading readWith(const std::string& text, Parse parse) {
     Reading r;
     const auto parsed = parse(text);
     r.error = parsed.first;
-    if (!r.error.empty()) return r;
-    T record;
-    for (const RecordFields::Problem& p : RecordJson::read(record, *parsed.second))
-        r.problems.push_back(p.line());
-    r.written = RecordJson::write(record);
-    T strict;
-    try {
-        RecordJson::read(strict, *parsed.second, true, "top");
-    } catch (const ContentError& e) {
-        r.strict = e.what();
-    }
+    if (r.error.empty()) r.read = record_test::readRecordFrom<T>(*parsed.second);
     return r;
 }
 
@@ -97,9 +42,9 @@ template <class T> void expectSameBothWays(const std::string& text, const std::s
         return std::make_pair(doc.error(), &doc);
     });
     EXPECT_EQ(direct.error, fromTree.error) << what;
-    EXPECT_EQ(direct.written, fromTree.written) << what;
-    EXPECT_EQ(direct.problems, fromTree.problems) << what;
-    EXPECT_EQ(direct.strict, fromTree.strict) << what;
+    EXPECT_EQ(direct.read.written, fromTree.read.written) << what;
+    EXPECT_EQ(direct.read.problems, fromTree.read.problems) << what;
+    EXPECT_EQ(direct.read.strict, fromTree.read.strict) << what;
 }
 
 TEST(RecordReadBothWaysTest, FieldsProblemsAndStrictErrorsAreTheSame) {
@@ -123,7 +68,7 @@ TEST(RecordReadBothWaysTest, FieldsProblemsAndStrictErrorsAreTheSame) {
         "{\"i\":1,}",
     };
     for (const std::string& text : texts)
-        expectSameBothWays<Sample>(text, text.substr(0, 60));
+        expectSameBothWays<record_test::EveryField>(text, text.substr(0, 60));
 }
 
 TEST(RecordReadBothWaysTest, GameRecordsAndAuthoredContentReadTheSame) {
