@@ -344,8 +344,9 @@ class RecordFields {
 // Bounded parsing of stored or authored JSON text.
 class RecordJson {
   public:
-    static constexpr size_t maxTextBytes = 1 << 20;
-    static constexpr int maxDepth = 64;
+    // Both readers keep the same bounds.
+    static constexpr size_t maxTextBytes = JsonDocument::maxTextBytes;
+    static constexpr int maxDepth = JsonDocument::maxDepth;
 
     // The parsed object, or an error text ("not a JSON object", "deeper than 64 levels", ...).
     struct Parsed {
